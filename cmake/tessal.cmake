@@ -1,0 +1,77 @@
+# Build conventions shared by every directory.
+#
+#   tessal_library(<name> SOURCES ... [DEPS ...])
+#     A static library; DEPS are linked publicly. The repository root and the
+#     stand-in platform (standin/) are include roots of every target.
+#   tessal_test(<name> SOURCES ... [DEPS ...])
+#     A GoogleTest executable linked with gtest_main and registered with CTest.
+#   tessal_benchmark(<name> SOURCES ... [DEPS ...])
+#     A Google Benchmark program under <build>/bench/.
+#   tessal_fuzzer(<name> SOURCES ... [DEPS ...])
+#     A libFuzzer target (only when TESSAL_BUILD_FUZZERS is on).
+
+# Release keeps assertions on: DCHECK and assert stay live in every build we ship
+# to tests. Asan is ASan+UBSan; Tsan is ThreadSanitizer.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1" CACHE STRING "" FORCE)
+set(CMAKE_C_FLAGS_RELEASE "-O2 -g1" CACHE STRING "" FORCE)
+set(_tessal_asan "-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all")
+set(CMAKE_CXX_FLAGS_ASAN "${_tessal_asan}" CACHE STRING "" FORCE)
+set(CMAKE_C_FLAGS_ASAN "${_tessal_asan}" CACHE STRING "" FORCE)
+set(CMAKE_EXE_LINKER_FLAGS_ASAN "-fsanitize=address,undefined" CACHE STRING "" FORCE)
+set(CMAKE_SHARED_LINKER_FLAGS_ASAN "-fsanitize=address,undefined" CACHE STRING "" FORCE)
+set(_tessal_tsan "-O1 -g -fno-omit-frame-pointer -fsanitize=thread")
+set(CMAKE_CXX_FLAGS_TSAN "${_tessal_tsan}" CACHE STRING "" FORCE)
+set(CMAKE_C_FLAGS_TSAN "${_tessal_tsan}" CACHE STRING "" FORCE)
+set(CMAKE_EXE_LINKER_FLAGS_TSAN "-fsanitize=thread" CACHE STRING "" FORCE)
+set(CMAKE_SHARED_LINKER_FLAGS_TSAN "-fsanitize=thread" CACHE STRING "" FORCE)
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Release, Debug, Asan or Tsan" FORCE)
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+find_package(Threads REQUIRED)
+
+function(tessal_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/standin
+                                           ${PROJECT_BINARY_DIR}/gen)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+function(tessal_test name)
+  if(NOT TESSAL_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/standin
+                                             ${PROJECT_BINARY_DIR}/gen)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE
+    TESSAL_TEST_DATA_DIR="${TESSAL_TEST_DATA_DIR}"
+    TESSAL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "TESSAL_TEST_DATA_DIR=${TESSAL_TEST_DATA_DIR}")
+endfunction()
+
+function(tessal_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark Threads::Threads)
+  target_compile_definitions(${name} PRIVATE TESSAL_TEST_DATA_DIR="${TESSAL_TEST_DATA_DIR}")
+endfunction()
+
+function(tessal_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
