@@ -1,0 +1,113 @@
+#include "base/time/time.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "base/time/time_override.h"
+
+namespace base {
+namespace {
+
+TEST(TimeDeltaTest, UnitsAndTruncation) {
+  EXPECT_EQ(Seconds(1.5).InMilliseconds(), 1500);
+  EXPECT_EQ(Milliseconds(-1500).InSeconds(), -1);  // Toward zero.
+  EXPECT_EQ(Microseconds(1001).InMillisecondsRoundedUp(), 2);
+  EXPECT_EQ(Days(1), Hours(24));
+  EXPECT_DOUBLE_EQ(Milliseconds(250).InSecondsF(), 0.25);
+  EXPECT_EQ(Minutes(2) / 4, Seconds(30));
+  EXPECT_EQ(Minutes(1) / Seconds(20), 3.0);
+  EXPECT_EQ(Seconds(7) % Seconds(3), Seconds(1));
+  EXPECT_EQ(Seconds(-7).FloorToMultiple(Seconds(3)), Seconds(-9));
+}
+
+TEST(TimeDeltaTest, SaturatesToInfinities) {
+  const TimeDelta max = TimeDelta::Max();
+  EXPECT_TRUE((TimeDelta::FiniteMax() + Seconds(1)).is_max());
+  EXPECT_TRUE((TimeDelta::FiniteMin() - Seconds(1)).is_min());
+  EXPECT_TRUE((max - Days(1)).is_max());
+  EXPECT_TRUE((Days(1) * std::numeric_limits<int64_t>::max()).is_max());
+  EXPECT_TRUE((Days(-1) * std::numeric_limits<int64_t>::max()).is_min());
+  EXPECT_TRUE(Seconds(1e300).is_max());
+  EXPECT_TRUE((Seconds(1) / 0).is_max());
+  EXPECT_TRUE((-max).is_min());
+  EXPECT_EQ(max.InSecondsF(), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(max.InMilliseconds(), std::numeric_limits<int64_t>::max());
+  EXPECT_TRUE(TimeDelta::Min().magnitude().is_max());
+}
+
+TEST(TimeTest, WindowsEpochAndUnixConversions) {
+  EXPECT_EQ(Time::UnixEpoch().ToDeltaSinceWindowsEpoch().InMicroseconds(),
+            INT64_C(11644473600000000));
+  EXPECT_EQ(Time::FromTimeT(1700000000).ToTimeT(), 1700000000);
+  EXPECT_TRUE(Time::FromTimeT(0).is_null());
+  EXPECT_EQ(Time().ToTimeT(), 0);
+  EXPECT_DOUBLE_EQ(Time::FromSecondsSinceUnixEpoch(1.25).InSecondsFSinceUnixEpoch(),
+                   1.25);
+  EXPECT_EQ(Time::FromMillisecondsSinceUnixEpoch(int64_t{1234})
+                .InMillisecondsSinceUnixEpoch(),
+            1234);
+  Time t = Time::FromDeltaSinceWindowsEpoch(Microseconds(INT64_C(13300000000123456)));
+  EXPECT_EQ(Time::FromTimeVal(t.ToTimeVal()) + Microseconds(0), t);
+}
+
+TEST(TimeTest, SaturatingArithmeticKeepsInfinities) {
+  EXPECT_TRUE((Time::Max() - Days(365)).is_max());
+  EXPECT_TRUE((Time::Now() + TimeDelta::Max()).is_max());
+  EXPECT_TRUE((Time::Min() + Days(1)).is_min());
+  EXPECT_TRUE((Time::Max() - Time::Now()).is_max());
+  EXPECT_EQ(Time::Max().ToTimeT(), std::numeric_limits<time_t>::max());
+  Time near_max = Time::FromDeltaSinceWindowsEpoch(TimeDelta::FiniteMax());
+  EXPECT_TRUE((near_max + Days(1)).is_max());
+}
+
+TEST(TimeTest, ExplodeRoundTripAndInvalidDates) {
+  Time::Exploded e;
+  e.year = 2024;
+  e.month = 2;
+  e.day_of_month = 29;
+  e.hour = 13;
+  e.minute = 5;
+  e.second = 9;
+  e.millisecond = 250;
+  Time t;
+  ASSERT_TRUE(Time::FromUTCExploded(e, &t));
+  Time::Exploded back;
+  t.UTCExplode(&back);
+  EXPECT_EQ(back.year, 2024);
+  EXPECT_EQ(back.month, 2);
+  EXPECT_EQ(back.day_of_month, 29);
+  EXPECT_EQ(back.day_of_week, 4);  // Thursday.
+  EXPECT_EQ(back.millisecond, 250);
+  EXPECT_EQ(t.UTCMidnight() + Hours(13) + Minutes(5) + Seconds(9) +
+                Milliseconds(250),
+            t);
+
+  e.year = 2023;  // No 29 February.
+  EXPECT_FALSE(Time::FromUTCExploded(e, &t));
+  EXPECT_TRUE(t.is_null());
+  e.month = 13;
+  EXPECT_FALSE(Time::FromUTCExploded(e, &t));
+}
+
+Time FixedNow() {
+  return Time::UnixEpoch() + Days(1);
+}
+TimeTicks FixedTicks() {
+  return TimeTicks() + Seconds(5);
+}
+
+TEST(TimeTest, ClockOverridesRedirectNow) {
+  {
+    subtle::ScopedTimeClockOverrides overrides(&FixedNow, &FixedTicks);
+    EXPECT_EQ(Time::Now(), Time::UnixEpoch() + Days(1));
+    EXPECT_EQ(TimeTicks::Now(), TimeTicks() + Seconds(5));
+    EXPECT_NE(Time::NowFromSystemTime(), FixedNow());
+  }
+  EXPECT_NE(Time::Now(), FixedNow());
+  TimeTicks a = TimeTicks::Now();
+  EXPECT_LE(a, TimeTicks::Now());
+}
+
+}  // namespace
+}  // namespace base
