@@ -1,0 +1,17 @@
+// The system's content browser client. Owned by the main delegate; used on
+// the UI thread.
+#ifndef APP_PELVA_CONTENT_BROWSER_CLIENT_H_
+#define APP_PELVA_CONTENT_BROWSER_CLIENT_H_
+
+#include "chrome/browser/chrome_content_browser_client.h"
+
+class PelvaContentBrowserClient : public ChromeContentBrowserClient {
+ public:
+  PelvaContentBrowserClient();
+  PelvaContentBrowserClient(const PelvaContentBrowserClient&) = delete;
+  PelvaContentBrowserClient& operator=(const PelvaContentBrowserClient&) =
+      delete;
+  ~PelvaContentBrowserClient() override;
+};
+
+#endif  // APP_PELVA_CONTENT_BROWSER_CLIENT_H_

@@ -1,0 +1,17 @@
+// The system's content renderer client: one per renderer process, created on
+// first use by the main delegate and destroyed at exit.
+#ifndef APP_PELVA_CONTENT_RENDERER_CLIENT_H_
+#define APP_PELVA_CONTENT_RENDERER_CLIENT_H_
+
+#include "chrome/renderer/chrome_content_renderer_client.h"
+
+class PelvaContentRendererClient : public ChromeContentRendererClient {
+ public:
+  PelvaContentRendererClient() = default;
+  PelvaContentRendererClient(const PelvaContentRendererClient&) = delete;
+  PelvaContentRendererClient& operator=(const PelvaContentRendererClient&) =
+      delete;
+  ~PelvaContentRendererClient() override = default;
+};
+
+#endif  // APP_PELVA_CONTENT_RENDERER_CLIENT_H_

@@ -1,0 +1,7 @@
+#include "content/public/browser/browser_main_parts.h"
+
+namespace content {
+
+void BrowserMainParts::RunMainMessageLoop() {}
+
+}  // namespace content

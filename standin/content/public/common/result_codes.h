@@ -1,0 +1,17 @@
+// Process exit codes of the content layer.
+#ifndef STANDIN_CONTENT_PUBLIC_COMMON_RESULT_CODES_H_
+#define STANDIN_CONTENT_PUBLIC_COMMON_RESULT_CODES_H_
+
+namespace content {
+
+enum ResultCode {
+  RESULT_CODE_NORMAL_EXIT = 0,
+  RESULT_CODE_KILLED = 1,
+  RESULT_CODE_HUNG = 2,
+  RESULT_CODE_KILLED_BAD_MESSAGE = 3,
+  RESULT_CODE_LAST_CODE = 5,
+};
+
+}  // namespace content
+
+#endif  // STANDIN_CONTENT_PUBLIC_COMMON_RESULT_CODES_H_
