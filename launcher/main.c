@@ -29,6 +29,12 @@ static const char kFrameworkRelativePath[] =
 
 typedef int (*ChromeMainPtr)(int, const char**);
 
+// The process either exits or aborts, so nothing is freed; the buffers are
+// held here so that they stay reachable until then.
+char* g_exec_path;
+char* g_exec_path_copy;
+char* g_framework_path;
+
 __attribute__((noreturn, format(printf, 1, 2))) static void FatalError(
     const char* format, ...) {
   char message[4096] = {0};
@@ -87,7 +93,7 @@ int main(int argc, const char** argv) {
   if (GetExecutablePath(NULL, &exec_path_size) != -1) {
     FatalError("_NSGetExecutablePath: get length failed.");
   }
-  char* exec_path = malloc(exec_path_size);
+  char* exec_path = g_exec_path = malloc(exec_path_size);
   if (!exec_path) {
     abort();
   }
@@ -96,7 +102,7 @@ int main(int argc, const char** argv) {
   }
 
   // dirname may write into its argument; keep the original for the message.
-  char* exec_path_copy = strdup(exec_path);
+  char* exec_path_copy = g_exec_path_copy = strdup(exec_path);
   if (!exec_path_copy) {
     abort();
   }
@@ -107,7 +113,7 @@ int main(int argc, const char** argv) {
 
   const size_t parent_dir_len = strlen(parent_dir);
   const size_t framework_path_size = parent_dir_len + 80;
-  char* framework_path = malloc(framework_path_size);
+  char* framework_path = g_framework_path = malloc(framework_path_size);
   if (!framework_path) {
     abort();
   }
