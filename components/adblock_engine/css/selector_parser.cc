@@ -6,13 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "components/adblock_engine/css/internal/ascii.h"
+#include "components/adblock_engine/css/ascii.h"
 
 namespace adblock::css {
 namespace {
 
-using internal::EqualsIgnoringAsciiCase;
-using internal::ToAsciiLower;
 
 constexpr std::string_view kSimplePseudoClasses[] = {
     "first-child",  "last-child", "only-child", "first-of-type",

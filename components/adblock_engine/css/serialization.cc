@@ -4,13 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "components/adblock_engine/css/internal/code_points.h"
+#include "components/adblock_engine/css/utf8.h"
 
 namespace adblock::css {
 namespace {
 
-using internal::AppendUtf8;
-using internal::NextCodePoint;
 
 void AppendCodePointEscape(char32_t c, std::string* out) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -49,7 +47,7 @@ void SerializeIdentifierImpl(std::string_view value,
       first = c;
     }
     if (c == 0) {
-      AppendUtf8(internal::kReplacementCharacter, out);
+      AppendUtf8(kReplacementCharacter, out);
     } else if (IsControl(c) ||
                (check_start && IsDigit(c) &&
                 (index == 0 || (index == 1 && first == '-')))) {
@@ -114,7 +112,7 @@ void SerializeString(std::string_view value, std::string* out) {
   while (pos < value.size()) {
     const char32_t c = NextCodePoint(value, &pos);
     if (c == 0) {
-      AppendUtf8(internal::kReplacementCharacter, out);
+      AppendUtf8(kReplacementCharacter, out);
     } else if (IsControl(c)) {
       AppendCodePointEscape(c, out);
     } else if (c == '"' || c == '\\') {

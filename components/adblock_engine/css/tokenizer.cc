@@ -7,15 +7,12 @@
 #include <system_error>
 #include <utility>
 
-#include "components/adblock_engine/css/internal/ascii.h"
-#include "components/adblock_engine/css/internal/code_points.h"
+#include "components/adblock_engine/css/ascii.h"
+#include "components/adblock_engine/css/utf8.h"
 
 namespace adblock::css {
 namespace {
 
-using internal::AppendUtf8;
-using internal::EqualsIgnoringAsciiCase;
-using internal::kReplacementCharacter;
 
 constexpr char32_t kEof = 0xFFFFFFFF;  // Never a decoded code point.
 
@@ -485,7 +482,7 @@ int32_t Token::IntegerValue() const {
 // static
 std::optional<TokenList> TokenList::Tokenize(std::string_view text) {
   TokenList list;
-  Tokenizer tokenizer(internal::DecodePreprocessed(text));
+  Tokenizer tokenizer(DecodePreprocessed(text));
   // Open blocks: the index of each opener. Only the innermost block's closer
   // ends a block; any other closer is an ordinary token, as CSS prescribes.
   std::vector<uint32_t> open;

@@ -1,19 +1,19 @@
 // UTF-8 helpers of the CSS facility: decoding a text into preprocessed code
 // points (the input stream the tokenizer reads) and encoding code points back.
 //
-//   std::u32string stream = internal::DecodePreprocessed(text);
-//   internal::AppendUtf8(U'\u00e9', &out);
+//   std::u32string stream = DecodePreprocessed(text);
+//   AppendUtf8(U'\u00e9', &out);
 //
 // Stateless functions, safe on any thread.
 
-#ifndef COMPONENTS_ADBLOCK_ENGINE_CSS_INTERNAL_CODE_POINTS_H_
-#define COMPONENTS_ADBLOCK_ENGINE_CSS_INTERNAL_CODE_POINTS_H_
+#ifndef COMPONENTS_ADBLOCK_ENGINE_CSS_UTF8_H_
+#define COMPONENTS_ADBLOCK_ENGINE_CSS_UTF8_H_
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace adblock::css::internal {
+namespace adblock::css {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -35,6 +35,6 @@ void AppendUtf8(char32_t c, std::string* out);
 // True when `text` is well-formed UTF-8 (no surrogates, no overlong forms).
 bool IsValidUtf8(std::string_view text);
 
-}  // namespace adblock::css::internal
+}  // namespace adblock::css
 
-#endif  // COMPONENTS_ADBLOCK_ENGINE_CSS_INTERNAL_CODE_POINTS_H_
+#endif  // COMPONENTS_ADBLOCK_ENGINE_CSS_UTF8_H_

@@ -1,9 +1,9 @@
-#include "components/adblock_engine/css/internal/code_points.h"
+#include "components/adblock_engine/css/utf8.h"
 
 #include <cstddef>
 #include <cstdint>
 
-namespace adblock::css::internal {
+namespace adblock::css {
 
 // Invalid input (a stray continuation byte, a truncated or overlong sequence,
 // a surrogate, a value above U+10FFFF) consumes the bytes of the maximal bad
@@ -115,4 +115,4 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-}  // namespace adblock::css::internal
+}  // namespace adblock::css

@@ -1,17 +1,17 @@
 // ASCII case helpers of the CSS facility: CSS keywords and built-in names
 // match ASCII case-insensitively.
 //
-//   if (internal::EqualsIgnoringAsciiCase(name, "nth-child")) ...
+//   if (EqualsIgnoringAsciiCase(name, "nth-child")) ...
 //
 // Stateless inline functions, safe on any thread.
 
-#ifndef COMPONENTS_ADBLOCK_ENGINE_CSS_INTERNAL_ASCII_H_
-#define COMPONENTS_ADBLOCK_ENGINE_CSS_INTERNAL_ASCII_H_
+#ifndef COMPONENTS_ADBLOCK_ENGINE_CSS_ASCII_H_
+#define COMPONENTS_ADBLOCK_ENGINE_CSS_ASCII_H_
 
 #include <string>
 #include <string_view>
 
-namespace adblock::css::internal {
+namespace adblock::css {
 
 inline char ToAsciiLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
@@ -37,6 +37,6 @@ inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace adblock::css::internal
+}  // namespace adblock::css
 
-#endif  // COMPONENTS_ADBLOCK_ENGINE_CSS_INTERNAL_ASCII_H_
+#endif  // COMPONENTS_ADBLOCK_ENGINE_CSS_ASCII_H_
