@@ -7,9 +7,9 @@ namespace {
 
 constexpr std::string_view kOperatorNames[CosmeticFilterOperator::kTypeCount] =
     {
-        "css-selector",       "has-text",          "matches-attr",
-        "matches-css",        "matches-css-before", "matches-css-after",
-        "matches-path",       "min-text-length",   "upward",
+        "css-selector", "has-text",           "matches-attr",
+        "matches-css",  "matches-css-before", "matches-css-after",
+        "matches-path", "min-text-length",    "upward",
         "xpath",
 };
 
@@ -71,11 +71,11 @@ std::string ProceduralOrActionFilter::ToJson() const {
     out.push_back(',');
     AppendJsonString(kActionKey, &out);
     out.push_back(':');
-    AppendTypedObject(
-        CosmeticFilterAction::Name(action->type),
-        action->type == CosmeticFilterAction::Type::kRemove ? nullptr
-                                                            : &action->text,
-        &out);
+    AppendTypedObject(CosmeticFilterAction::Name(action->type),
+                      action->type == CosmeticFilterAction::Type::kRemove
+                          ? nullptr
+                          : &action->text,
+                      &out);
   }
   out.push_back('}');
   return out;

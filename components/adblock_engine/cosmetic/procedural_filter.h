@@ -5,8 +5,10 @@
 // page gets for a rule that is more than one plain CSS selector, written as
 // compact JSON.
 //
-//   ProceduralOrActionFilter filter{{{CosmeticFilterOperator::Type::kCssSelector, "div"},
-//                                    {CosmeticFilterOperator::Type::kHasText, "Ad"}}};
+//   ProceduralOrActionFilter
+//   filter{{{CosmeticFilterOperator::Type::kCssSelector, "div"},
+//                                    {CosmeticFilterOperator::Type::kHasText,
+//                                    "Ad"}}};
 //   filter.ToJson();  // {"selector":[{"type":"css-selector","arg":"div"},...]}
 //
 // Plain values owning their texts (UTF-8); copyable. No threading concerns.

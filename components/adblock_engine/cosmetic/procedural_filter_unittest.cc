@@ -16,9 +16,10 @@ using ActionType = CosmeticFilterAction::Type;
 
 TEST(ProceduralFilterTest, NamesFollowTheTagOrder) {
   constexpr std::string_view kOperators[] = {
-      "css-selector", "has-text",     "matches-attr",    "matches-css",
-      "matches-css-before", "matches-css-after", "matches-path",
-      "min-text-length", "upward", "xpath",
+      "css-selector", "has-text",           "matches-attr",
+      "matches-css",  "matches-css-before", "matches-css-after",
+      "matches-path", "min-text-length",    "upward",
+      "xpath",
   };
   for (uint8_t i = 0; i < Op::kTypeCount; ++i) {
     EXPECT_EQ(Op::Name(static_cast<OpType>(i)), kOperators[i]);
@@ -39,14 +40,16 @@ TEST(ProceduralFilterTest, ToJson) {
       {{{{OpType::kCssSelector, "div"}, {OpType::kHasText, "Ad"}}},
        R"({"selector":[{"type":"css-selector","arg":"div"},)"
        R"({"type":"has-text","arg":"Ad"}]})"},
-      {{{{OpType::kCssSelector, ".ad"}}, Action{ActionType::kStyle, "color: red"}},
+      {{{{OpType::kCssSelector, ".ad"}},
+        Action{ActionType::kStyle, "color: red"}},
        R"({"selector":[{"type":"css-selector","arg":".ad"}],)"
        R"("action":{"type":"style","arg":"color: red"}})"},
       {{{{OpType::kCssSelector, "div"}, {OpType::kUpward, "2"}},
         Action{ActionType::kRemove, ""}},
        R"({"selector":[{"type":"css-selector","arg":"div"},)"
        R"({"type":"upward","arg":"2"}],"action":{"type":"remove"}})"},
-      {{{{OpType::kXpath, "//a[@x=\"1\"]"}}, Action{ActionType::kRemoveAttr, ""}},
+      {{{{OpType::kXpath, "//a[@x=\"1\"]"}},
+        Action{ActionType::kRemoveAttr, ""}},
        R"({"selector":[{"type":"xpath","arg":"//a[@x=\"1\"]"}],)"
        R"("action":{"type":"remove-attr","arg":""}})"},
       {{{{OpType::kMatchesCssAfter, "content: \"x\""}},
@@ -69,7 +72,8 @@ TEST(JsonStringTest, EscapesOnlyWhatItMust) {
       {"q\"b\\", R"("q\"b\\")"},
       {"\b\t\n\f\r", R"("\b\t\n\f\r")"},
       {std::string_view("\0\x01\x1f\x0b", 4), R"("\u0000\u0001\u001f\u000b")"},
-      {"/ \x7f \xC3\xA9 \xF0\x9F\x98\x80", "\"/ \x7f \xC3\xA9 \xF0\x9F\x98\x80\""},
+      {"/ \x7f \xC3\xA9 \xF0\x9F\x98\x80",
+       "\"/ \x7f \xC3\xA9 \xF0\x9F\x98\x80\""},
       {"", R"("")"},
   };
   for (const Case& c : kCases) {

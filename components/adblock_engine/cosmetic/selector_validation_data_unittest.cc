@@ -21,8 +21,10 @@ struct Marker {
   bool extended;
 };
 
-constexpr Marker kMarkers[] = {
-    {"##", false}, {"#@#", false}, {"#?#", true}, {"#@?#", true}};
+constexpr Marker kMarkers[] = {{"##", false},
+                               {"#@#", false},
+                               {"#?#", true},
+                               {"#@?#", true}};
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
@@ -62,8 +64,8 @@ bool IsBareName(std::string_view s) {
   if (!s.empty() && (s[0] == '#' || s[0] == '.')) {
     s.remove_prefix(1);
   }
-  if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) ||
-                     s[0] == '_')) {
+  if (s.empty() ||
+      !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) {
     return false;
   }
   for (char c : s) {
@@ -137,7 +139,8 @@ TEST(SelectorValidationDataTest, EasyListSelectors) {
       continue;
     }
     ++normalized;
-    std::cout << "  normalized: " << selector << "  ->  " << ops[0].text << "\n";
+    std::cout << "  normalized: " << selector << "  ->  " << ops[0].text
+              << "\n";
     // The normalised text is a fixed point of validation.
     const SelectorResult again = ValidateCssSelector(ops[0].text, false);
     const auto* again_ops =

@@ -76,26 +76,36 @@ TEST(ValidateCssSelectorTest, AcceptsAndNormalizes) {
       {"div:has(:has-text(x))", false, Css("div:has(:has-text(x))")},
       {"a:matches-selector('b' )", false, Css("a:matches-selector(\"b\" )")},
       // Operators split out.
-      {"div:has-text(Ad)", false, {{OpType::kCssSelector, "div"},
-                                   {OpType::kHasText, "Ad"}}},
-      {"div:has-text(Ad) > p", false, {{OpType::kCssSelector, "div"},
-                                       {OpType::kHasText, "Ad"},
-                                       {OpType::kCssSelector, " > p"}}},
-      {"div :has-text(Ad)", false, {{OpType::kCssSelector, "div "},
-                                    {OpType::kHasText, "Ad"}}},
+      {"div:has-text(Ad)",
+       false,
+       {{OpType::kCssSelector, "div"}, {OpType::kHasText, "Ad"}}},
+      {"div:has-text(Ad) > p",
+       false,
+       {{OpType::kCssSelector, "div"},
+        {OpType::kHasText, "Ad"},
+        {OpType::kCssSelector, " > p"}}},
+      {"div :has-text(Ad)",
+       false,
+       {{OpType::kCssSelector, "div "}, {OpType::kHasText, "Ad"}}},
       {":has-text(Ad)", false, {{OpType::kHasText, "Ad"}}},
-      {"div:upward(2)", false, {{OpType::kCssSelector, "div"},
-                                {OpType::kUpward, "2"}}},
-      {"div:has-text('ad')", false, {{OpType::kCssSelector, "div"},
-                                     {OpType::kHasText, "\"ad\""}}},
-      {"div:has-text( ad )", false, {{OpType::kCssSelector, "div"},
-                                     {OpType::kHasText, " ad "}}},
-      {"div:has-text(/a d/i)", false, {{OpType::kCssSelector, "div"},
-                                       {OpType::kHasText, "/a d/i"}}},
-      {"div:min-text-length(abc)", false, {{OpType::kCssSelector, "div"},
-                                           {OpType::kMinTextLength, "abc"}}},
-      {"div:upward(-5)", false, {{OpType::kCssSelector, "div"},
-                                 {OpType::kUpward, "-5"}}},
+      {"div:upward(2)",
+       false,
+       {{OpType::kCssSelector, "div"}, {OpType::kUpward, "2"}}},
+      {"div:has-text('ad')",
+       false,
+       {{OpType::kCssSelector, "div"}, {OpType::kHasText, "\"ad\""}}},
+      {"div:has-text( ad )",
+       false,
+       {{OpType::kCssSelector, "div"}, {OpType::kHasText, " ad "}}},
+      {"div:has-text(/a d/i)",
+       false,
+       {{OpType::kCssSelector, "div"}, {OpType::kHasText, "/a d/i"}}},
+      {"div:min-text-length(abc)",
+       false,
+       {{OpType::kCssSelector, "div"}, {OpType::kMinTextLength, "abc"}}},
+      {"div:upward(-5)",
+       false,
+       {{OpType::kCssSelector, "div"}, {OpType::kUpward, "-5"}}},
       {"a:matches-attr(\"x\"=/y/) + b:matches-css(color: red)"
        ":matches-css-before(x):matches-css-after(y):matches-path(/p/)"
        ":xpath(../..)",
@@ -108,23 +118,29 @@ TEST(ValidateCssSelectorTest, AcceptsAndNormalizes) {
         {OpType::kMatchesCssAfter, "y"},
         {OpType::kMatchesPath, "/p/"},
         {OpType::kXpath, "../.."}}},
-      {".a:has-text(x).b", false, {{OpType::kCssSelector, ".a"},
-                                   {OpType::kHasText, "x"},
-                                   {OpType::kCssSelector, ".b"}}},
+      {".a:has-text(x).b",
+       false,
+       {{OpType::kCssSelector, ".a"},
+        {OpType::kHasText, "x"},
+        {OpType::kCssSelector, ".b"}}},
       // Nested operators stay in the CSS text, under their own name.
       {"div:not(:has-text(Ad))", false, Css("div:not(:has-text(Ad))")},
       {"div:is(:has-text(a), p)", false, Css("div:is(:has-text(a), p)")},
       {"div:not(:-abp-contains(Ad))", true, Css("div:not(:has-text(Ad))")},
       // Aliases behind an extended marker.
-      {"div:-abp-contains(Ad)", true, {{OpType::kCssSelector, "div"},
-                                       {OpType::kHasText, "Ad"}}},
-      {"div:contains(Ad)", true, {{OpType::kCssSelector, "div"},
-                                  {OpType::kHasText, "Ad"}}},
+      {"div:-abp-contains(Ad)",
+       true,
+       {{OpType::kCssSelector, "div"}, {OpType::kHasText, "Ad"}}},
+      {"div:contains(Ad)",
+       true,
+       {{OpType::kCssSelector, "div"}, {OpType::kHasText, "Ad"}}},
       {"div:-abp-has(> p)", true, Css("div:has(> p)")},
       {"div:-abp-has(:-abp-contains(x))", true,
        Css("div:has(:-abp-contains(x))")},
       // The tokenizer replaces NUL as style sheets do.
-      {std::string_view("a\0b", 3), false, Css("a\xEF\xBF\xBD" "b")},
+      {std::string_view("a\0b", 3), false,
+       Css("a\xEF\xBF\xBD"
+           "b")},
   };
   for (const ValidCase& c : kCases) {
     EXPECT_EQ(Describe(ValidateCssSelector(c.selector, c.extended)),
@@ -186,7 +202,7 @@ TEST(ValidateCssSelectorTest, HostileInputIsRefusedNotFatal) {
       "div:has-text('open",
       "div:has-text(\"a\nb\")",  // A bad string cannot be written back.
       "div:has-text(url(a b))",
-      "div:xpath(a\\\nb)",     // A backslash before a newline.
+      "div:xpath(a\\\nb)",  // A backslash before a newline.
       "div\\",
       "div /* open comment",
       "div:has-text(x",
@@ -217,9 +233,11 @@ TEST(ValidateCssSelectorTest, NestingDepthLimit) {
     return s;
   };
   const std::string deepest = nested(css::kMaxBlockDepth);
-  EXPECT_EQ(Describe(ValidateCssSelector(deepest, false)), Describe(Css(deepest)));
-  EXPECT_EQ(Describe(ValidateCssSelector(nested(css::kMaxBlockDepth + 1), false)),
-            Describe(SelectorResult(Error::kInvalidCssSelector)));
+  EXPECT_EQ(Describe(ValidateCssSelector(deepest, false)),
+            Describe(Css(deepest)));
+  EXPECT_EQ(
+      Describe(ValidateCssSelector(nested(css::kMaxBlockDepth + 1), false)),
+      Describe(SelectorResult(Error::kInvalidCssSelector)));
   EXPECT_EQ(Describe(ValidateCssSelector(nested(20000), false)),
             Describe(SelectorResult(Error::kInvalidCssSelector)));
 }

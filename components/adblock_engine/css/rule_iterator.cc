@@ -37,8 +37,8 @@ std::optional<RuleItem> StyleSheetRuleIterator::Next() {
         cursor_.Next();
         end = cursor_.position();
       }
-      switch (handler_->OnAtRule(name, cursor_.Slice(begin, end), block,
-                                 index)) {
+      switch (
+          handler_->OnAtRule(name, cursor_.Slice(begin, end), block, index)) {
         case RuleHandler::AtRuleDecision::kValid:
           return RuleItem::kValid;
         case RuleHandler::AtRuleDecision::kInvalid:
@@ -57,9 +57,8 @@ std::optional<RuleItem> StyleSheetRuleIterator::Next() {
     }
     const uint32_t end = cursor_.position();
     cursor_.Next();
-    const bool valid =
-        handler_->OnQualifiedRule(cursor_.Slice(begin, end),
-                                  cursor_.BlockContents());
+    const bool valid = handler_->OnQualifiedRule(cursor_.Slice(begin, end),
+                                                 cursor_.BlockContents());
     return valid ? RuleItem::kValid : RuleItem::kInvalid;
   }
 }

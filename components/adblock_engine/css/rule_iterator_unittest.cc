@@ -16,9 +16,9 @@ std::string Text(TokenCursor c) {
     EXPECT_TRUE(SerializeToken(t, &out));
     if (t.OpensBlock()) {
       out += Text(c.BlockContents());
-      out += t.type == TokenType::kOpenSquare   ? "]"
+      out += t.type == TokenType::kOpenSquare  ? "]"
              : t.type == TokenType::kOpenCurly ? "}"
-                                                : ")";
+                                               : ")";
     }
   }
   return out;

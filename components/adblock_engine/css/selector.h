@@ -76,7 +76,7 @@ struct Component {
   std::string name;
   // kType and kAttribute.
   NamespaceForm ns = NamespaceForm::kDefault;
-  std::string ns_prefix;  // kNamed only.
+  std::string ns_prefix;   // kNamed only.
   bool universal = false;  // kType: "*" rather than a name.
   // kAttribute.
   AttributeOperator op = AttributeOperator::kExists;

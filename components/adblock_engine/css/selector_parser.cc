@@ -11,11 +11,9 @@
 namespace adblock::css {
 namespace {
 
-
 constexpr std::string_view kSimplePseudoClasses[] = {
-    "first-child",  "last-child", "only-child", "first-of-type",
-    "last-of-type", "only-of-type", "root",     "empty",
-    "scope",        "host",
+    "first-child",  "last-child", "only-child", "first-of-type", "last-of-type",
+    "only-of-type", "root",       "empty",      "scope",         "host",
 };
 constexpr std::string_view kNthPseudoClasses[] = {
     "nth-child",
@@ -114,8 +112,7 @@ bool ParseAnPlusB(TokenCursor c, int32_t* a_out, int32_t* b_out) {
     c.SkipWhitespace();
     if (!c.AtEnd()) {
       const Token& next = c.Next();
-      if (next.type == TokenType::kNumber && next.is_integer &&
-          next.has_sign) {
+      if (next.type == TokenType::kNumber && next.is_integer && next.has_sign) {
         b = next.IntegerValue();
       } else if (next.IsDelim('+') || next.IsDelim('-')) {
         const bool negative = next.IsDelim('-');
@@ -172,25 +169,28 @@ class SelectorParser {
   bool ParseComplex(TokenCursor c, Selector* out);
   // Appends the components of one compound to `out`. An empty compound is
   // not an error here; callers decide.
-  bool ParseCompound(TokenCursor* c, std::vector<SelectorPart>* out,
+  bool ParseCompound(TokenCursor* c,
+                     std::vector<SelectorPart>* out,
                      bool* has_pseudo_element);
   // A (possibly namespace-qualified) type or attribute name. `attribute`
   // selects the attribute grammar: no "*" local name, and "|=" is an
   // operator, not a namespace bar.
-  NameResult ParseQualifiedName(TokenCursor* c, bool attribute,
-                                Component* out);
+  NameResult ParseQualifiedName(TokenCursor* c, bool attribute, Component* out);
   bool ParseAttribute(TokenCursor c, Component* out);
-  bool ParsePseudoClass(TokenCursor* c, bool after_pseudo_element,
+  bool ParsePseudoClass(TokenCursor* c,
+                        bool after_pseudo_element,
                         std::vector<SelectorPart>* out);
   bool ParsePseudoElement(TokenCursor* c, std::vector<SelectorPart>* out);
-  bool ParseBuiltInFunction(std::string_view lower_name, TokenCursor args,
+  bool ParseBuiltInFunction(std::string_view lower_name,
+                            TokenCursor args,
                             Component* out);
 
   SelectorParserHooks& hooks_;
   const bool aliases_;
 };
 
-bool SelectorParser::ParseList(TokenCursor c, bool forgiving,
+bool SelectorParser::ParseList(TokenCursor c,
+                               bool forgiving,
                                SelectorList* out) {
   for (;;) {
     const uint32_t begin = c.position();
@@ -251,10 +251,9 @@ bool SelectorParser::ParseComplex(TokenCursor c, Selector* out) {
   }
 }
 
-SelectorParser::NameResult SelectorParser::ParseQualifiedName(
-    TokenCursor* c,
-    bool attribute,
-    Component* out) {
+SelectorParser::NameResult SelectorParser::ParseQualifiedName(TokenCursor* c,
+                                                              bool attribute,
+                                                              Component* out) {
   if (c->AtEnd()) {
     return NameResult::kAbsent;
   }
@@ -431,7 +430,8 @@ bool SelectorParser::ParsePseudoClass(TokenCursor* c,
   const PseudoClassContext context{after_pseudo_element, aliases_};
   std::optional<Component> component;
   if (t.type == TokenType::kIdent) {
-    const std::string_view built_in = FindBuiltIn(kSimplePseudoClasses, t.value);
+    const std::string_view built_in =
+        FindBuiltIn(kSimplePseudoClasses, t.value);
     if (!built_in.empty()) {
       if (after_pseudo_element) {
         return false;
@@ -444,8 +444,8 @@ bool SelectorParser::ParsePseudoClass(TokenCursor* c,
     }
   } else if (t.type == TokenType::kFunction) {
     const std::string lower = ToAsciiLower(t.value);
-    const bool built_in = lower == "is" || lower == "where" ||
-                          lower == "not" || lower == "host" ||
+    const bool built_in = lower == "is" || lower == "where" || lower == "not" ||
+                          lower == "host" ||
                           !FindBuiltIn(kNthPseudoClasses, lower).empty();
     if (built_in) {
       if (after_pseudo_element) {
@@ -456,8 +456,8 @@ bool SelectorParser::ParsePseudoClass(TokenCursor* c,
         return false;
       }
     } else {
-      component = hooks_.ParseFunctionalPseudoClass(
-          t.value, c->BlockContents(), context);
+      component = hooks_.ParseFunctionalPseudoClass(t.value, c->BlockContents(),
+                                                    context);
     }
   } else {
     return false;
@@ -480,7 +480,8 @@ bool SelectorParser::ParsePseudoElement(TokenCursor* c,
   if (t.type == TokenType::kIdent) {
     component = hooks_.ParsePseudoElement(t.value);
   } else if (t.type == TokenType::kFunction) {
-    component = hooks_.ParseFunctionalPseudoElement(t.value, c->BlockContents());
+    component =
+        hooks_.ParseFunctionalPseudoElement(t.value, c->BlockContents());
   }
   if (!component) {
     return false;

@@ -128,8 +128,7 @@ constexpr NormalizeCase kValid[] = {
     {"[href=foo]", "[href=\"foo\"]"},
     {"[href='foo' i]", "[href=\"foo\" i]"},
     {"[a ~= b S]", "[a~=\"b\" s]"},
-    {"[a|=b][a^=b][a$=b][a*=b]",
-     "[a|=\"b\"][a^=\"b\"][a$=\"b\"][a*=\"b\"]"},
+    {"[a|=b][a^=b][a$=b][a*=b]", "[a|=\"b\"][a^=\"b\"][a$=\"b\"][a*=\"b\"]"},
     {"[a='b'i]", "[a=\"b\" i]"},
     {"[a=\"x\\\"y\"]", "[a=\"x\\\"y\"]"},
     {"[*|a]", "[*|a]"},
@@ -175,24 +174,81 @@ constexpr NormalizeCase kValid[] = {
 TEST(SelectorParserTest, NormalizesValidSelectors) {
   for (const NormalizeCase& c : kValid) {
     TestHooks hooks;
-    EXPECT_EQ(Normalize(c.input, &hooks), std::optional<std::string>(c.expected))
+    EXPECT_EQ(Normalize(c.input, &hooks),
+              std::optional<std::string>(c.expected))
         << "input: " << c.input;
   }
 }
 
 constexpr std::string_view kInvalid[] = {
-    "", " ", "div,", ",div", "a,,b", "div >", "> div", "div > > p", "div >+ p",
-    "svg|a", "[svg|a]", "a|", "[a|]", "*|", "|", "[*]", "#1a", ". a", "div.",
-    "div*", "div#", "[]", "[a=]", "[a=1]", "[a b]", "[a=b x]", "[a=b i s]",
-    "[a==b]", "[a~ =b]", "[a='x\n']", ":not(div, 5)", ":not()",
-    ":nth-child(2n+1 of .a)", ":nth-child(1.5)", ":nth-child(+ n)",
-    ":nth-child(n+)", ":nth-child(n - -1)", ":nth-child()", ":nth-child(a)",
-    ":nth-child(- n)", ":nth-child(n-a)", ":nth-child(+-n)", ":nth-child(2.0n)",
-    ":host(a b)", ":host()", ":host(::before)", "div;", ":", "::", ": hover",
-    "div:", ":: before", ":refused", ":refused(x)", "div::before:first-child",
-    "div::before:hover", "div::before > p", "div::before p", "div::a::b",
-    "div::before.a", "div::before[x]", "div::before#a", ":is(a)b", "a{}",
-    "'a'", "5", "a b!", "div )",
+    "",
+    " ",
+    "div,",
+    ",div",
+    "a,,b",
+    "div >",
+    "> div",
+    "div > > p",
+    "div >+ p",
+    "svg|a",
+    "[svg|a]",
+    "a|",
+    "[a|]",
+    "*|",
+    "|",
+    "[*]",
+    "#1a",
+    ". a",
+    "div.",
+    "div*",
+    "div#",
+    "[]",
+    "[a=]",
+    "[a=1]",
+    "[a b]",
+    "[a=b x]",
+    "[a=b i s]",
+    "[a==b]",
+    "[a~ =b]",
+    "[a='x\n']",
+    ":not(div, 5)",
+    ":not()",
+    ":nth-child(2n+1 of .a)",
+    ":nth-child(1.5)",
+    ":nth-child(+ n)",
+    ":nth-child(n+)",
+    ":nth-child(n - -1)",
+    ":nth-child()",
+    ":nth-child(a)",
+    ":nth-child(- n)",
+    ":nth-child(n-a)",
+    ":nth-child(+-n)",
+    ":nth-child(2.0n)",
+    ":host(a b)",
+    ":host()",
+    ":host(::before)",
+    "div;",
+    ":",
+    "::",
+    ": hover",
+    "div:",
+    ":: before",
+    ":refused",
+    ":refused(x)",
+    "div::before:first-child",
+    "div::before:hover",
+    "div::before > p",
+    "div::before p",
+    "div::a::b",
+    "div::before.a",
+    "div::before[x]",
+    "div::before#a",
+    ":is(a)b",
+    "a{}",
+    "'a'",
+    "5",
+    "a b!",
+    "div )",
 };
 
 TEST(SelectorParserTest, RefusesInvalidSelectors) {
@@ -213,8 +269,8 @@ TEST(SelectorParserTest, HooksSeeNameContextAndAliasFlag) {
 
 TEST(SelectorParserTest, BuiltInNamesNeverReachTheHooks) {
   TestHooks hooks;
-  EXPECT_TRUE(Normalize(":is(a):where(b):not(c):host(d):nth-child(1):root",
-                        &hooks));
+  EXPECT_TRUE(
+      Normalize(":is(a):where(b):not(c):host(d):nth-child(1):root", &hooks));
   EXPECT_TRUE(hooks.calls.empty());
 }
 
@@ -222,8 +278,8 @@ TEST(SelectorParserTest, ComponentsKeepSourceOrder) {
   TestHooks hooks;
   std::optional<TokenList> tokens = TokenList::Tokenize("div.a > p:x");
   ASSERT_TRUE(tokens);
-  std::optional<SelectorList> list = ParseSelectorList(tokens->All(), hooks,
-                                                       false);
+  std::optional<SelectorList> list =
+      ParseSelectorList(tokens->All(), hooks, false);
   ASSERT_TRUE(list);
   ASSERT_EQ(list->selectors.size(), 1u);
   const std::vector<SelectorPart>& parts = list->selectors[0].parts;

@@ -9,7 +9,6 @@
 namespace adblock::css {
 namespace {
 
-
 void AppendCodePointEscape(char32_t c, std::string* out) {
   static constexpr char kHex[] = "0123456789abcdef";
   char digits[8];
@@ -48,12 +47,10 @@ void SerializeIdentifierImpl(std::string_view value,
     }
     if (c == 0) {
       AppendUtf8(kReplacementCharacter, out);
-    } else if (IsControl(c) ||
-               (check_start && IsDigit(c) &&
-                (index == 0 || (index == 1 && first == '-')))) {
+    } else if (IsControl(c) || (check_start && IsDigit(c) &&
+                                (index == 0 || (index == 1 && first == '-')))) {
       AppendCodePointEscape(c, out);
-    } else if (check_start && index == 0 && c == '-' &&
-               pos == value.size()) {
+    } else if (check_start && index == 0 && c == '-' && pos == value.size()) {
       out->append("\\-");
     } else if (c >= 0x80 || c == '-' || c == '_' || IsDigit(c) ||
                IsAsciiLetter(c)) {
@@ -131,11 +128,11 @@ void SerializeNumber(double value, bool is_integer, std::string* out) {
   }
   // Wide enough for every finite double in fixed notation.
   char buffer[400];
-  const auto result =
-      is_integer ? std::to_chars(buffer, buffer + sizeof(buffer), value,
-                                 std::chars_format::fixed, 0)
-                 : std::to_chars(buffer, buffer + sizeof(buffer), value,
-                                 std::chars_format::fixed, 6);
+  const auto result = is_integer
+                          ? std::to_chars(buffer, buffer + sizeof(buffer),
+                                          value, std::chars_format::fixed, 0)
+                          : std::to_chars(buffer, buffer + sizeof(buffer),
+                                          value, std::chars_format::fixed, 6);
   std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
   if (text.find('.') != std::string_view::npos) {
     while (text.back() == '0') {
@@ -249,8 +246,7 @@ bool NeedsCommentBetween(const Token& previous, const Token& next) {
   const TokenType n = next.type;
   const bool word = n == TokenType::kIdent || n == TokenType::kFunction ||
                     n == TokenType::kUrl || n == TokenType::kBadUrl;
-  const bool numeric = n == TokenType::kNumber ||
-                       n == TokenType::kPercentage ||
+  const bool numeric = n == TokenType::kNumber || n == TokenType::kPercentage ||
                        n == TokenType::kDimension;
   const bool minus = next.IsDelim('-');
   switch (previous.type) {

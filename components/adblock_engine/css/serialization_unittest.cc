@@ -16,10 +16,12 @@ struct TextCase {
 
 TEST(SerializationTest, Identifier) {
   constexpr TextCase kCases[] = {
-      {"div", "div"},         {"1a", "\\31 a"},    {"-1", "-\\31 "},
-      {"-", "\\-"},           {"--x", "--x"},      {"a b", "a\\ b"},
-      {"a.b", "a\\.b"},       {"a\x01", "a\\1 "},  {"\x7f", "\\7f "},
-      {"x\xC3\xA9", "x\xC3\xA9"}, {"_a-1", "_a-1"}, {"a\"", "a\\\""},
+      {"div", "div"},    {"1a", "\\31 a"},
+      {"-1", "-\\31 "},  {"-", "\\-"},
+      {"--x", "--x"},    {"a b", "a\\ b"},
+      {"a.b", "a\\.b"},  {"a\x01", "a\\1 "},
+      {"\x7f", "\\7f "}, {"x\xC3\xA9", "x\xC3\xA9"},
+      {"_a-1", "_a-1"},  {"a\"", "a\\\""},
   };
   for (const TextCase& c : kCases) {
     std::string out;
@@ -52,9 +54,10 @@ TEST(SerializationTest, Number) {
     std::string_view expected;
   };
   constexpr NumberCase kCases[] = {
-      {5, true, "5"},          {-3, true, "-3"},       {1.5, false, "1.5"},
-      {0.1234567, false, "0.123457"}, {-0.0, false, "0"}, {1000, false, "1000"},
-      {1e-7, false, "0"},      {0.5, false, "0.5"},
+      {5, true, "5"},      {-3, true, "-3"},
+      {1.5, false, "1.5"}, {0.1234567, false, "0.123457"},
+      {-0.0, false, "0"},  {1000, false, "1000"},
+      {1e-7, false, "0"},  {0.5, false, "0.5"},
   };
   for (const NumberCase& c : kCases) {
     std::string out;

@@ -43,7 +43,9 @@ enum class TokenType : uint8_t {
 
 struct Token {
   // True for a delimiter token holding `c`.
-  bool IsDelim(char32_t c) const { return type == TokenType::kDelim && delim == c; }
+  bool IsDelim(char32_t c) const {
+    return type == TokenType::kDelim && delim == c;
+  }
   // True for the tokens that open a block: function, "(", "[" and "{".
   bool OpensBlock() const {
     return type == TokenType::kFunction || type == TokenType::kOpenParen ||

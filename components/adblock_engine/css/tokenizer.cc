@@ -13,7 +13,6 @@
 namespace adblock::css {
 namespace {
 
-
 constexpr char32_t kEof = 0xFFFFFFFF;  // Never a decoded code point.
 
 bool IsNewline(char32_t c) {

@@ -5,7 +5,8 @@
 // preludes, selector arguments and blocks are read.
 //
 //   std::optional<TokenList> tokens = TokenList::Tokenize("div > p");
-//   for (TokenCursor c = tokens->All(); !c.AtEnd();) { const Token& t = c.Next(); }
+//   for (TokenCursor c = tokens->All(); !c.AtEnd();) { const Token& t =
+//   c.Next(); }
 //
 // A TokenList is immutable after Tokenize and may be read from any thread;
 // cursors are cheap values that borrow it.

@@ -112,23 +112,32 @@ constexpr TokenCase kTokenCases[] = {
     {"url( 'x' )", "function:url ws string:x ws )"},
     {"url(a b)", "bad-url"},
     {"url(a\"b) c", "bad-url ws ident:c"},
-    {"1 +2 -3.5 4e2 .5", "number:1i ws number:2is ws number:-3.5fs ws "
-                         "number:400f ws number:0.5f"},
-    {"10% 3px 2n -n+3 2n-1", "percentage:10i ws dimension:3i:px ws "
-                             "dimension:2i:n ws ident:-n number:3is ws "
-                             "dimension:2i:n-1"},
+    {"1 +2 -3.5 4e2 .5",
+     "number:1i ws number:2is ws number:-3.5fs ws "
+     "number:400f ws number:0.5f"},
+    {"10% 3px 2n -n+3 2n-1",
+     "percentage:10i ws dimension:3i:px ws "
+     "dimension:2i:n ws ident:-n number:3is ws "
+     "dimension:2i:n-1"},
     {"1e 1e+ 1e-2", "dimension:1i:e ws dimension:1i:e delim:+ ws number:0.01f"},
-    {"\\31 a \\0  \\110000  \\D800", "ident:1a ws ident:\xEF\xBF\xBD ws "
-                                   "ident:\xEF\xBF\xBD ws ident:\xEF\xBF\xBD"},
+    {"\\31 a \\0  \\110000  \\D800",
+     "ident:1a ws ident:\xEF\xBF\xBD ws "
+     "ident:\xEF\xBF\xBD ws ident:\xEF\xBF\xBD"},
     {"a\\", "ident:a\xEF\xBF\xBD"},
     {"\\\nx", "delim:\\ ws ident:x"},
     {"a/* note */b/* open", "ident:a ident:b"},
-    {"<!-- --> <!- --x -x - x", "<!-- ws --> ws delim:< delim:! delim:- ws "
-                                "ident:--x ws ident:-x ws delim:- ws ident:x"},
+    {"<!-- --> <!- --x -x - x",
+     "<!-- ws --> ws delim:< delim:! delim:- ws "
+     "ident:--x ws ident:-x ws delim:- ws ident:x"},
     {"@media @1 @-x", "at:media ws delim:@ number:1i ws at:-x"},
     {"a\r\nb\fc", "ident:a ws ident:b ws ident:c"},
-    {std::string_view("a\0b", 3), "ident:a\xEF\xBF\xBD" "b"},
-    {"a\xFF" "b \xE2\x82", "ident:a\xEF\xBF\xBD" "b ws ident:\xEF\xBF\xBD"},
+    {std::string_view("a\0b", 3),
+     "ident:a\xEF\xBF\xBD"
+     "b"},
+    {"a\xFF"
+     "b \xE2\x82",
+     "ident:a\xEF\xBF\xBD"
+     "b ws ident:\xEF\xBF\xBD"},
     {"x\xC3\xA9", "ident:x\xC3\xA9"},
     {"[a|=b]{;}", "[ ident:a delim:| delim:= ident:b ] { ; }"},
 };

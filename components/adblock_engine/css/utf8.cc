@@ -9,9 +9,7 @@ namespace adblock::css {
 // a surrogate, a value above U+10FFFF) consumes the bytes of the maximal bad
 // prefix and yields U+FFFD.
 char32_t NextCodePoint(std::string_view text, size_t* pos) {
-  const auto byte = [&](size_t i) {
-    return static_cast<uint8_t>(text[i]);
-  };
+  const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
   const uint8_t lead = byte(*pos);
   if (lead < 0x80) {
     ++*pos;

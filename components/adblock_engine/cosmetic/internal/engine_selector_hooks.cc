@@ -14,8 +14,8 @@ using Type = CosmeticFilterOperator::Type;
 // Names the page script does not implement, or that other rule syntaxes give
 // a different meaning; a rule using them must not be stored half-understood.
 constexpr std::string_view kAlwaysRefused[] = {
-    "if",         "if-not",         "remove",           "subject",
-    "properties", "-abp-properties", "matches-property", "nth-ancestor",
+    "if",          "if-not",          "remove",           "subject",
+    "properties",  "-abp-properties", "matches-property", "nth-ancestor",
     "remove-attr", "remove-class",
 };
 // Alias names, accepted only behind an extended-syntax marker.
