@@ -9,40 +9,6 @@ namespace {
 
 using Type = CosmeticFilterOperator::Type;
 
-char CloserFor(css::TokenType opener) {
-  switch (opener) {
-    case css::TokenType::kOpenSquare:
-      return ']';
-    case css::TokenType::kOpenCurly:
-      return '}';
-    default:
-      return ')';  // "(" and functions.
-  }
-}
-
-bool AppendTokens(css::TokenCursor c, std::string* out) {
-  const css::Token* previous = nullptr;
-  while (!c.AtEnd()) {
-    const css::Token& token = c.Next();
-    if (previous && css::NeedsCommentBetween(*previous, token)) {
-      out->append("/**/");
-    }
-    if (!css::SerializeToken(token, out)) {
-      return false;
-    }
-    previous = &token;
-    if (token.OpensBlock()) {
-      // Depth is bounded by the token list (css::kMaxBlockDepth).
-      if (!AppendTokens(c.BlockContents(), out)) {
-        return false;
-      }
-      out->push_back(CloserFor(token.type));
-      previous = nullptr;  // A closer never merges with what follows.
-    }
-  }
-  return true;
-}
-
 bool HasTopLevelOperator(const css::Selector& selector) {
   for (const css::SelectorPart& part : selector.parts) {
     const auto* component = std::get_if<css::Component>(&part);
@@ -57,7 +23,7 @@ bool HasTopLevelOperator(const css::Selector& selector) {
 
 std::optional<std::string> CollectArgumentText(css::TokenCursor arguments) {
   std::string text;
-  if (!AppendTokens(arguments, &text)) {
+  if (!css::SerializeTokens(arguments, &text)) {
     return std::nullopt;
   }
   return text;

@@ -11,16 +11,7 @@ namespace {
 
 std::string Text(TokenCursor c) {
   std::string out;
-  while (!c.AtEnd()) {
-    const Token& t = c.Next();
-    EXPECT_TRUE(SerializeToken(t, &out));
-    if (t.OpensBlock()) {
-      out += Text(c.BlockContents());
-      out += t.type == TokenType::kOpenSquare  ? "]"
-             : t.type == TokenType::kOpenCurly ? "}"
-                                               : ")";
-    }
-  }
+  EXPECT_TRUE(SerializeTokens(c, &out));
   return out;
 }
 

@@ -187,6 +187,8 @@ class SelectorParser {
 
   SelectorParserHooks& hooks_;
   const bool aliases_;
+  // How many ":is", ":where" or ":not" arguments enclose the current point.
+  int list_depth_ = 0;
 };
 
 bool SelectorParser::ParseList(TokenCursor c,
@@ -395,8 +397,10 @@ bool SelectorParser::ParseBuiltInFunction(std::string_view lower_name,
     out->kind = ComponentKind::kLogical;
     SelectorList list;
     const bool forgiving = lower_name != "not";
-    if (!ParseList(args, forgiving, &list) ||
-        (!forgiving && list.selectors.empty())) {
+    ++list_depth_;
+    const bool parsed = ParseList(args, forgiving, &list);
+    --list_depth_;
+    if (!parsed || (!forgiving && list.selectors.empty())) {
       return false;
     }
     out->selectors = std::move(list.selectors);
@@ -512,8 +516,10 @@ bool SelectorParser::ParseCompound(TokenCursor* c,
       c->Next();
       if (!c->AtEnd() && c->Peek().type == TokenType::kColon) {
         c->Next();
-        // One pseudo-element per selector, at its very end.
-        if (*has_pseudo_element || !ParsePseudoElement(c, out)) {
+        // One pseudo-element per selector, at its very end, and none in
+        // the argument of ":is", ":where" or ":not", which match elements.
+        if (*has_pseudo_element || list_depth_ > 0 ||
+            !ParsePseudoElement(c, out)) {
           return false;
         }
         *has_pseudo_element = true;

@@ -59,13 +59,7 @@ class TestHooks : public SelectorParserHooks {
   }
   static std::string Text(TokenCursor c) {
     std::string out;
-    while (!c.AtEnd()) {
-      const Token& t = c.Next();
-      EXPECT_TRUE(SerializeToken(t, &out));
-      if (t.OpensBlock()) {
-        out += Text(c.BlockContents()) + ")";
-      }
-    }
+    EXPECT_TRUE(SerializeTokens(c, &out));
     return out;
   }
   static Component Make(ComponentKind kind,
@@ -164,6 +158,7 @@ constexpr NormalizeCase kValid[] = {
     {":not(:is(a, :refused))", ":not(:is(a))"},
     {":host(.a)", ":host(.a)"},
     {":host( div.a )", ":host(div.a)"},
+    {":is(::before, a)", ":is(a)"},
     // Hook components.
     {"div:hover", "div:hover"},
     {"div::before", "div::before"},
@@ -241,6 +236,8 @@ constexpr std::string_view kInvalid[] = {
     "div::before p",
     "div::a::b",
     "div::before.a",
+    ":not(::before)",
+    ":not(:is(a)::x)",
     "div::before[x]",
     "div::before#a",
     ":is(a)b",

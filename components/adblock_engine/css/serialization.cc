@@ -280,4 +280,30 @@ bool NeedsCommentBetween(const Token& previous, const Token& next) {
   }
 }
 
+bool SerializeTokens(TokenCursor tokens, std::string* out) {
+  const Token* previous = nullptr;
+  while (!tokens.AtEnd()) {
+    const Token& token = tokens.Next();
+    if (previous && NeedsCommentBetween(*previous, token)) {
+      out->append("/**/");
+    }
+    if (!SerializeToken(token, out)) {
+      return false;
+    }
+    previous = &token;
+    if (token.OpensBlock()) {
+      if (!SerializeTokens(tokens.BlockContents(), out)) {
+        return false;
+      }
+      Token closer;
+      closer.type = ClosingType(token.type);
+      if (!SerializeToken(closer, out)) {
+        return false;
+      }
+      previous = nullptr;  // A closer never merges with what follows.
+    }
+  }
+  return true;
+}
+
 }  // namespace adblock::css

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "components/adblock_engine/css/token.h"
+#include "components/adblock_engine/css/tokenizer.h"
 
 namespace adblock::css {
 
@@ -41,6 +42,12 @@ void SerializeNumber(double value, bool is_integer, std::string* out);
 // false, `out` partly written) for tokens that have no faithful text: bad
 // strings, bad urls and a lone backslash.
 [[nodiscard]] bool SerializeToken(const Token& token, std::string* out);
+
+// Appends every token of `tokens` in order, whitespace as it was, each block
+// followed by its closer (also one the text left open), and "/**/" between
+// two tokens that would otherwise merge. Fails like SerializeToken. Linear in
+// the tokens; recursion bounded by kMaxBlockDepth.
+[[nodiscard]] bool SerializeTokens(TokenCursor tokens, std::string* out);
 
 // True when `next` written directly after `previous` would tokenize
 // differently (two identifiers merging, "/" and "*" opening a comment, ...);

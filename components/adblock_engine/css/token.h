@@ -41,6 +41,18 @@ enum class TokenType : uint8_t {
   kCloseCurly,
 };
 
+// The closer that ends a block opened by `opener` ("(" and functions: ")").
+inline TokenType ClosingType(TokenType opener) {
+  switch (opener) {
+    case TokenType::kOpenSquare:
+      return TokenType::kCloseSquare;
+    case TokenType::kOpenCurly:
+      return TokenType::kCloseCurly;
+    default:
+      return TokenType::kCloseParen;
+  }
+}
+
 struct Token {
   // True for a delimiter token holding `c`.
   bool IsDelim(char32_t c) const {

@@ -455,17 +455,6 @@ bool Tokenizer::NextToken(Token* token) {
   return true;
 }
 
-TokenType CloserOf(TokenType opener) {
-  switch (opener) {
-    case TokenType::kOpenSquare:
-      return TokenType::kCloseSquare;
-    case TokenType::kOpenCurly:
-      return TokenType::kCloseCurly;
-    default:
-      return TokenType::kCloseParen;  // "(" and functions.
-  }
-}
-
 }  // namespace
 
 int32_t Token::IntegerValue() const {
@@ -492,7 +481,7 @@ std::optional<TokenList> TokenList::Tokenize(std::string_view text) {
     const auto index = static_cast<uint32_t>(list.tokens_.size());
     list.block_end_.push_back(0);
     if (!open.empty() &&
-        token.type == CloserOf(list.tokens_[open.back()].type)) {
+        token.type == ClosingType(list.tokens_[open.back()].type)) {
       list.block_end_[open.back()] = index;
       open.pop_back();
     } else if (token.OpensBlock()) {
