@@ -1,5 +1,6 @@
 #include "components/adblock_engine/lists/filter_line_parser.h"
 
+#include <array>
 #include <string>
 
 #include "components/adblock_engine/engine/domain_services.h"
@@ -14,10 +15,13 @@ using Kind = FilterParseErrorKind;
 
 // Bytes that never stand in a hosts-file host (White_Space is split off
 // before this test).
-bool IsForbiddenHostByte(char c) {
-  static constexpr std::string_view kForbidden = "/^*!?$&(){}[]+=~`|@,'\"><:;";
-  return kForbidden.find(c) != std::string_view::npos;
+constexpr std::array<bool, 256> MakeForbiddenHostBytes() {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view("/^*!?$&(){}[]+=~`|@,'\"><:;"))
+    table[static_cast<unsigned char>(c)] = true;
+  return table;
 }
+constexpr std::array<bool, 256> kForbiddenHostBytes = MakeForbiddenHostBytes();
 
 // Splits `text` into words at runs of White_Space. Stores at most three
 // words; returns how many there were, capped at 3.
@@ -121,7 +125,7 @@ ParseResult<NetworkFilter> ParseHostsLine(std::string_view line,
     return Kind::kUnsupported;
 
   for (char c : host) {
-    if (IsForbiddenHostByte(c))
+    if (kForbiddenHostBytes[static_cast<unsigned char>(c)])
       return Kind::kInvalidHostsEntry;
   }
   const size_t first_dot = host.find('.');
@@ -146,7 +150,7 @@ ParseResult<NetworkFilter> ParseHostsLine(std::string_view line,
   rule.mask = NetworkFilterMask::HOSTS_RULE;
   rule.id = TokenHash(written);
   if (debug)
-    rule.raw_line = TextRef::Own(std::move(written));
+    rule.raw_line = TextRef::Own(written);
   return rule;
 }
 

@@ -96,8 +96,22 @@ const OptionName* FindOption(std::string_view name) {
   return nullptr;
 }
 
+// Plain loops: find_first_of calls memchr once per byte of the text.
 bool HasWildcard(std::string_view text) {
-  return text.find_first_of("*^") != std::string_view::npos;
+  for (char c : text) {
+    if (c == '*' || c == '^')
+      return true;
+  }
+  return false;
+}
+
+// Position of the first "/", "^" or "*", or npos.
+size_t FindHostEnd(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '/' || text[i] == '^' || text[i] == '*')
+      return i;
+  }
+  return std::string_view::npos;
 }
 
 bool IsFullRegex(std::string_view text) {
@@ -451,7 +465,7 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
         m |= mask::LEFT_ANCHOR;
       }
     } else {
-      const size_t p = pattern.find_first_of("/^*");
+      const size_t p = FindHostEnd(pattern);
       host = pattern.substr(0, p);
       if (pattern[p] == '*')
         m |= mask::HOST_THEN_WILDCARD;

@@ -14,8 +14,10 @@
 #ifndef COMPONENTS_ADBLOCK_ENGINE_NETWORK_NETWORK_FILTER_H_
 #define COMPONENTS_ADBLOCK_ENGINE_NETWORK_NETWORK_FILTER_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,34 +86,51 @@ inline constexpr uint8_t BLOCKING_REDIRECT = 0x20;
 }  // namespace NetworkFilterFlags
 
 // A text that either views the parsed line (the common case: no copy) or owns
-// its bytes (a pattern that lower-casing changed, a built raw line). Copies
-// stay valid because no view ever points into the object itself.
+// its bytes (a pattern that lower-casing changed, a built raw line). 24 bytes:
+// an owned text lives on the heap, so moving keeps the view valid, and a copy
+// makes its own bytes.
 class TextRef {
  public:
   TextRef() = default;
   static TextRef Borrow(std::string_view text) {
     TextRef ref;
-    ref.borrowed_ = text;
+    ref.view_ = text;
     return ref;
   }
-  static TextRef Own(std::string text) {
+  static TextRef Own(std::string_view text) {
     TextRef ref;
-    ref.owned_ = std::move(text);
-    ref.is_owned_ = true;
+    ref.CopyFrom(text);
     return ref;
   }
-  std::string_view text() const {
-    return is_owned_ ? std::string_view(owned_) : borrowed_;
+  TextRef(const TextRef& other) { *this = other; }
+  TextRef& operator=(const TextRef& other) {
+    if (this != &other) {
+      if (other.owned_)
+        CopyFrom(other.view_);
+      else
+        *this = Borrow(other.view_);
+    }
+    return *this;
   }
-  bool owns() const { return is_owned_; }
+  TextRef(TextRef&&) = default;
+  TextRef& operator=(TextRef&&) = default;
+
+  std::string_view text() const { return view_; }
+  bool owns() const { return owned_ != nullptr; }
   friend bool operator==(const TextRef& a, const TextRef& b) {
     return a.text() == b.text();
   }
 
  private:
-  std::string_view borrowed_;
-  std::string owned_;
-  bool is_owned_ = false;
+  void CopyFrom(std::string_view text) {
+    std::unique_ptr<char[]> bytes(new char[text.size() ? text.size() : 1]);
+    std::copy(text.begin(), text.end(), bytes.get());
+    view_ = std::string_view(bytes.get(), text.size());
+    owned_ = std::move(bytes);
+  }
+
+  std::string_view view_;
+  std::unique_ptr<char[]> owned_;
 };
 
 // The pattern part of a rule. The parser makes Empty or Simple; only the
