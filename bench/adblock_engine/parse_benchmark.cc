@@ -4,34 +4,28 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "components/adblock_engine/internal/unicode.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
+#include "components/adblock_engine/lists/list_lines.h"
 #include "components/adblock_engine/network/tokens.h"
+#include "components/adblock_engine/test/test_data.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 
 namespace {
 
 std::string ReadFile(const std::string& relative) {
-  std::ifstream in(std::string(TESSAL_TEST_DATA_DIR) + "/" + relative,
-                   std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  return adblock::test::ReadTestData(relative).value_or(std::string());
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const size_t nl = text.find('\n');
-    lines.push_back(text.substr(0, nl));
-    text =
-        nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-  }
+  adblock::ForEachListLine(text, [&](std::string_view line) {
+    lines.push_back(line);
+    return true;
+  });
   return lines;
 }
 

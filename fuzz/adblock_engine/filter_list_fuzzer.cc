@@ -11,6 +11,7 @@
 #include "components/adblock_engine/adblock_engine.h"
 #include "components/adblock_engine/internal/unicode.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
+#include "components/adblock_engine/lists/list_lines.h"
 #include "components/adblock_engine/network/tokens.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 
@@ -99,19 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
 
   adblock::TokenBuffer tokens;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const size_t nl = rest.find('\n');
-    std::string_view line = rest.substr(0, nl);
-    rest =
-        nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
-    if (nl != std::string_view::npos && !line.empty() && line.back() == '\r')
-      line.remove_suffix(1);
+  adblock::ForEachListLine(text, [&](std::string_view line) {
     auto parsed = adblock::ParseFilterLine(line, debug, options);
-    if (!parsed)
-      continue;
-    if (const auto* rule = std::get_if<NetworkFilter>(&parsed.value()))
-      CheckRule(*rule, &tokens);
-  }
+    if (parsed) {
+      if (const auto* rule = std::get_if<NetworkFilter>(&parsed.value()))
+        CheckRule(*rule, &tokens);
+    }
+    return true;
+  });
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "components/adblock_engine/adblock_engine.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -131,6 +132,10 @@ struct Utf8Case {
   std::string_view message;
 };
 
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+  *os << c.message;
+}
+
 class AdblockEngineUtf8Test : public testing::TestWithParam<Utf8Case> {};
 
 TEST_P(AdblockEngineUtf8Test, InvalidTextIsRefusedWithItsExactMessage) {
@@ -178,6 +183,19 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"\xED\xA0\x80",  // a surrogate
                  "utf-8 encoding error: invalid utf-8 sequence of 1 bytes "
                  "from index 0"}));
+
+TEST(AdblockEngineBridgeTest, RefusedListLeavesTheSetAsItWas) {
+  adblock::FilterSet set;
+  EXPECT_TRUE(set.AddFilterList("||a.example^", 3).error.ok());
+  EXPECT_EQ(set.AddFilterList("\x66\xFF", 0).error.kind,
+            adblock::EngineErrorKind::kUtf8);
+  ASSERT_EQ(set.entries().size(), 1u);
+  EXPECT_EQ(set.entries()[0].text, "||a.example^");
+  EXPECT_EQ(set.entries()[0].options.permissions, 3);
+  EXPECT_EQ(set.entries()[0].options.format, 0);
+  EXPECT_EQ(set.entries()[0].options.rule_types, 0);
+  EXPECT_FALSE(set.debug());
+}
 
 TEST(AdblockEngineBridgeTest, DropFunctionsAcceptNull) {
   DropOwnedText(nullptr);

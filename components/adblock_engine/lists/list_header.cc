@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "components/adblock_engine/internal/unicode.h"
+#include "components/adblock_engine/lists/list_lines.h"
 
 namespace adblock {
 
@@ -73,23 +74,17 @@ ListHeader ReadListHeader(std::string_view text) {
       --end;
     window = window.substr(0, end);
   }
-  while (!window.empty()) {
-    const size_t nl = window.find('\n');
-    std::string_view line = window.substr(0, nl);
-    window = nl == std::string_view::npos ? std::string_view()
-                                          : window.substr(nl + 1);
-    if (nl != std::string_view::npos && !line.empty() && line.back() == '\r')
-      line.remove_suffix(1);
+  ForEachListLine(window, [&](std::string_view line) {
     if (line.empty())
-      break;
+      return false;
     if (line[0] == '[')
-      continue;
+      return true;
     if (line[0] != '!')
-      break;
+      return false;
     const std::string_view body = internal::TrimWhiteSpace(line.substr(1));
     const size_t colon = body.find(": ");
     if (colon == std::string_view::npos)
-      continue;
+      return true;
     const std::string_view key = body.substr(0, colon);
     const std::string_view value = body.substr(colon + 2);
     if (key == "Title") {
@@ -102,7 +97,8 @@ ListHeader ReadListHeader(std::string_view text) {
       if (std::holds_alternative<std::monostate>(header.expires))
         header.expires = ParseListExpiry(value);
     }
-  }
+    return true;
+  });
   return header;
 }
 

@@ -5,44 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "components/adblock_engine/engine/engine_error.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
+#include "components/adblock_engine/lists/list_lines.h"
+#include "components/adblock_engine/test/test_data.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 
 namespace adblock {
 namespace {
-
-std::optional<std::string> ReadList(const std::string& name) {
-  std::ifstream in(std::string(TESSAL_TEST_DATA_DIR) + "/lists/" + name,
-                   std::ios::binary);
-  if (!in)
-    return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-// Lines end at "\n"; a "\r" before it goes too; a final piece is a line.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const size_t nl = text.find('\n');
-    std::string_view line = text.substr(0, nl);
-    if (nl != std::string_view::npos && line.ends_with('\r'))
-      line.remove_suffix(1);
-    lines.push_back(line);
-    text =
-        nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-  }
-  return lines;
-}
 
 const char* KindName(const FilterParseError& e) {
   switch (e.kind) {
@@ -192,7 +167,7 @@ struct Counts {
 
 Counts ParseAll(std::string_view text) {
   Counts counts;
-  for (std::string_view line : SplitLines(text)) {
+  ForEachListLine(text, [&](std::string_view line) {
     ++counts.lines;
     ParseResult<ParsedLine> parsed = ParseFilterLine(line, false, {});
     if (parsed) {
@@ -200,7 +175,7 @@ Counts ParseAll(std::string_view text) {
         ++counts.network;
       else
         ++counts.cosmetic;
-      continue;
+      return true;
     }
     std::string_view trimmed = line;
     while (!trimmed.empty() &&
@@ -210,7 +185,7 @@ Counts ParseAll(std::string_view text) {
         (parsed.error().kind == FilterParseErrorKind::kUnsupported ||
          parsed.error().kind == FilterParseErrorKind::kEmpty)) {
       ++counts.comments;
-      continue;
+      return true;
     }
     ++counts.rejected;
     std::string reason = KindName(parsed.error());
@@ -226,7 +201,8 @@ Counts ParseAll(std::string_view text) {
     ++n;
     if (examples.size() < 4)
       examples.emplace_back(line.substr(0, 160));
-  }
+    return true;
+  });
   return counts;
 }
 
@@ -236,7 +212,8 @@ class RealListsTest : public testing::TestWithParam<const char*> {
 };
 
 TEST_P(RealListsTest, EveryLineParsesWithoutCrash) {
-  const std::optional<std::string> text = ReadList(GetParam());
+  const std::optional<std::string> text =
+      test::ReadTestData(std::string("lists/") + GetParam());
   if (!text)
     GTEST_SKIP() << "no " << GetParam() << " under " << TESSAL_TEST_DATA_DIR;
   ASSERT_FALSE(CheckUtf8(*text).has_value());

@@ -118,16 +118,6 @@ bool IsFullRegex(std::string_view text) {
   return text.size() >= 2 && text.front() == '/' && text.back() == '/';
 }
 
-bool IsRemoveparamValue(std::string_view value) {
-  for (char c : value) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                    (c >= '0' && c <= '9') || c == '_' || c == '-';
-    if (!ok)
-      return false;
-  }
-  return true;
-}
-
 // Calls `fn` with each piece of `text` cut at every `separator` (empty pieces
 // included); stops early when `fn` returns false.
 template <typename Fn>
@@ -239,6 +229,18 @@ size_t FindOptionsSeparator(std::string_view line, size_t pattern_start) {
 }
 
 }  // namespace
+
+bool IsRemoveparamName(std::string_view value) {
+  if (value.empty())
+    return false;
+  for (char c : value) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                    (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!ok)
+      return false;
+  }
+  return true;
+}
 
 ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
                                                 bool debug) {
@@ -370,7 +372,7 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
             return fail(Kind::kNegatedRemoveparam);
           if (value.empty())
             return fail(Kind::kEmptyRemoveparam);
-          if (!IsRemoveparamValue(value))
+          if (!IsRemoveparamName(value))
             return fail(Kind::kInvalidRemoveparam);
           rule.modifier_option = TextRef::Borrow(value);
           flags |= flag::REMOVEPARAM;

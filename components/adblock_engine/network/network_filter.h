@@ -154,9 +154,15 @@ struct FilterPart {
 // Real lists stay far below it (a few hundred at most).
 inline constexpr size_t kMaxDomainsPerRule = 4096;
 
+// True when `value` is a removeparam name the engine accepts: one or more
+// ASCII letters, digits, "_" or "-".
+bool IsRemoveparamName(std::string_view value);
+
 struct NetworkFilter {
   // Parses one trimmed network rule line. The result may view `line`.
   // Returns a FilterParseError kind when the line gives no rule.
+  // Cost: O(line length), plus O(d log d) for d domain entries; allocates only
+  // what the record keeps (domain vectors, the host, a lower-cased pattern).
   static ParseResult<NetworkFilter> Parse(std::string_view line, bool debug);
 
   FilterPart filter;

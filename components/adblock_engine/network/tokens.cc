@@ -52,18 +52,6 @@ constexpr std::array<bool, 128> MakeAsciiTokenChars() {
 }
 constexpr std::array<bool, 128> kAsciiTokenChars = MakeAsciiTokenChars();
 
-bool IsRemoveparamName(std::string_view value) {
-  if (value.empty())
-    return false;
-  for (char c : value) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                    (c >= '0' && c <= '9') || c == '_' || c == '-';
-    if (!ok)
-      return false;
-  }
-  return true;
-}
-
 // Stop appending once this many tokens are held; the buffer then keeps one
 // slot for a scheme token or the request's final 0.
 constexpr uint32_t kTokenizeLimit = TokenBuffer::kCapacity - 1;
