@@ -1,0 +1,252 @@
+#include "components/adblock_engine/adblock_engine.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+#include "components/adblock_engine/engine/rule_engine.h"
+#include "components/pelva_palisar/browser/domain_resolver.h"
+
+extern "C" int RunBridgeFromC(void);
+
+namespace {
+
+ByteRange Range(std::string_view text) {
+  return ByteRange{text.data(), text.size()};
+}
+
+std::string Text(const OwnedText& text) {
+  return text.len == 0 ? std::string() : std::string(text.data, text.len);
+}
+
+// Adds `bytes` and returns the error part, dropping the record.
+std::pair<EngineErrorKind, std::string> AddList(FilterSet* set,
+                                                std::string_view bytes) {
+  FilterListMetadata meta =
+      FilterSetAddFilterList(set, bytes.data(), bytes.size(), 0);
+  std::pair<EngineErrorKind, std::string> result{meta.error_kind,
+                                                 Text(meta.error_message)};
+  DropFilterListMetadata(&meta);
+  return result;
+}
+
+TEST(AdblockEngineBridgeTest, HeaderCompilesAndRunsAsC) {
+  EXPECT_EQ(RunBridgeFromC(), 0);
+}
+
+// A set built with nothing in it answers every query with "no rule".
+TEST(AdblockEngineBridgeTest, EmptySetBuildsAnEngineThatMatchesNothing) {
+  pelva_palisar::InstallAdBlockDomainServices();
+  RuleEngineResult built = RuleEngineFromFilterSet(NewFilterSet());
+  ASSERT_NE(built.engine, nullptr);
+  EXPECT_EQ(built.error_kind, ENGINE_ERROR_NONE);
+  EXPECT_EQ(Text(built.error_message), "");
+
+  RequestMatchResult match = RuleEngineMatches(
+      built.engine, Range("https://ads.example/ad.js"), Range("ads.example"),
+      Range("news.example"), Range("script"), true, false, true);
+  EXPECT_FALSE(match.matched);
+  EXPECT_FALSE(match.important);
+  EXPECT_FALSE(match.has_exception);
+  EXPECT_FALSE(match.redirect_present);
+  EXPECT_FALSE(match.rewritten_url_present);
+  DropRequestMatchResult(&match);
+
+  OwnedText csp = RuleEngineGetCspDirectives(
+      built.engine, Range("https://news.example/"), Range("news.example"),
+      Range("news.example"), Range("document"), false);
+  EXPECT_EQ(Text(csp), "");
+  DropOwnedText(&csp);
+
+  OwnedText cosmetic = RuleEngineUrlCosmeticResources(
+      built.engine, Range("https://news.example/page"));
+  EXPECT_EQ(Text(cosmetic),
+            "{\"hide_selectors\":[],\"style_selectors\":{},"
+            "\"remove_selectors\":[],\"remove_attrs\":{},"
+            "\"remove_classes\":{},\"procedural_actions\":[],"
+            "\"exceptions\":[],\"injected_script\":\"\","
+            "\"generichide\":false}");
+  DropOwnedText(&cosmetic);
+
+  const ByteRange classes[] = {Range("ad"), Range("banner")};
+  SelectorList hidden = RuleEngineHiddenClassIdSelectors(
+      built.engine, classes, 2, nullptr, 0, nullptr, 0);
+  EXPECT_EQ(hidden.count, 0u);
+  EXPECT_EQ(hidden.error_kind, ENGINE_ERROR_NONE);
+  DropSelectorList(&hidden);
+
+  RegexDebugEntries regex = RuleEngineGetRegexDebugInfo(built.engine);
+  EXPECT_EQ(regex.count, 0u);
+  EXPECT_EQ(regex.compiled_regex_count, 0u);
+  DropRegexDebugEntries(&regex);
+  DropRuleEngine(built.engine);
+}
+
+TEST(AdblockEngineBridgeTest, PreviouslyMatchedRuleStillCounts) {
+  RuleEngine* engine = BoxRuleEngine(RuleEngineCreateEmpty());
+  RequestMatchResult match =
+      RuleEngineMatches(engine, Range("https://a.example/"), Range("a.example"),
+                        Range("b.example"), Range("image"), true,
+                        /*previously_matched_rule=*/true, false);
+  EXPECT_TRUE(match.matched);
+  EXPECT_FALSE(match.has_exception);
+  DropRequestMatchResult(&match);
+  DropRuleEngine(engine);
+}
+
+TEST(AdblockEngineBridgeTest, ZeroLengthListIsAnEmptyEntry) {
+  FilterSet* set = NewFilterSet();
+  FilterListMetadata meta = FilterSetAddFilterList(set, nullptr, 0, 0);
+  EXPECT_EQ(meta.error_kind, ENGINE_ERROR_NONE);
+  EXPECT_FALSE(meta.title_present);
+  EXPECT_FALSE(meta.homepage_present);
+  EXPECT_FALSE(meta.expires_hours_present);
+  DropFilterListMetadata(&meta);
+  RuleEngineResult built = RuleEngineFromFilterSet(set);
+  EXPECT_EQ(built.error_kind, ENGINE_ERROR_NONE);
+  DropOwnedText(&built.error_message);
+  DropRuleEngine(built.engine);
+}
+
+TEST(AdblockEngineBridgeTest, MetadataComesBackThroughTheBridge) {
+  FilterSet* set = NewFilterSet();
+  constexpr std::string_view kList =
+      "[Adblock Plus 2.0]\n! Title: T\n! Expires: 4 days (update frequency)\n"
+      "! Homepage: H\n||ads.example^\n";
+  FilterListMetadata meta =
+      FilterSetAddFilterList(set, kList.data(), kList.size(), 0);
+  EXPECT_EQ(meta.error_kind, ENGINE_ERROR_NONE);
+  EXPECT_TRUE(meta.title_present);
+  EXPECT_EQ(Text(meta.title), "T");
+  EXPECT_TRUE(meta.homepage_present);
+  EXPECT_EQ(Text(meta.homepage), "H");
+  EXPECT_TRUE(meta.expires_hours_present);
+  EXPECT_EQ(meta.expires_hours, 96);
+  DropFilterListMetadata(&meta);
+  DropFilterSet(set);
+}
+
+struct Utf8Case {
+  std::string_view bytes;
+  std::string_view message;
+};
+
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+  *os << c.message;
+}
+
+class AdblockEngineUtf8Test : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(AdblockEngineUtf8Test, InvalidTextIsRefusedWithItsExactMessage) {
+  FilterSet* set = NewFilterSet();
+  ASSERT_EQ(AddList(set, "||good.example^").first, ENGINE_ERROR_NONE);
+
+  FilterListMetadata meta = FilterSetAddFilterList(set, GetParam().bytes.data(),
+                                                   GetParam().bytes.size(), 0);
+  EXPECT_EQ(meta.error_kind, ENGINE_ERROR_UTF8);
+  EXPECT_EQ(Text(meta.error_message), GetParam().message);
+  EXPECT_FALSE(meta.title_present);
+  EXPECT_FALSE(meta.homepage_present);
+  EXPECT_FALSE(meta.expires_hours_present);
+  DropFilterListMetadata(&meta);
+
+  // The same message comes from the hidden class and id query.
+  RuleEngine* engine = BoxRuleEngine(RuleEngineCreateEmpty());
+  const ByteRange ids[] = {Range("fine"), Range(GetParam().bytes)};
+  SelectorList hidden =
+      RuleEngineHiddenClassIdSelectors(engine, nullptr, 0, ids, 2, nullptr, 0);
+  EXPECT_EQ(hidden.error_kind, ENGINE_ERROR_UTF8);
+  EXPECT_EQ(Text(hidden.error_message), GetParam().message);
+  EXPECT_EQ(hidden.count, 0u);
+  DropSelectorList(&hidden);
+  DropRuleEngine(engine);
+  DropFilterSet(set);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages,
+    AdblockEngineUtf8Test,
+    testing::Values(
+        Utf8Case{"\x66\xFF",
+                 "utf-8 encoding error: invalid utf-8 sequence of 1 bytes "
+                 "from index 1"},
+        Utf8Case{"\x61\xE2\x82",
+                 "utf-8 encoding error: incomplete utf-8 byte sequence from "
+                 "index 1"},
+        Utf8Case{"ab\xE2\x82z",
+                 "utf-8 encoding error: invalid utf-8 sequence of 2 bytes "
+                 "from index 2"},
+        Utf8Case{"\xF0\x9F\x98z",
+                 "utf-8 encoding error: invalid utf-8 sequence of 3 bytes "
+                 "from index 0"},
+        Utf8Case{"\xED\xA0\x80",  // a surrogate
+                 "utf-8 encoding error: invalid utf-8 sequence of 1 bytes "
+                 "from index 0"}));
+
+TEST(AdblockEngineBridgeTest, RefusedListLeavesTheSetAsItWas) {
+  adblock::FilterSet set;
+  EXPECT_TRUE(set.AddFilterList("||a.example^", 3).error.ok());
+  EXPECT_EQ(set.AddFilterList("\x66\xFF", 0).error.kind,
+            adblock::EngineErrorKind::kUtf8);
+  ASSERT_EQ(set.entries().size(), 1u);
+  EXPECT_EQ(set.entries()[0].text, "||a.example^");
+  EXPECT_EQ(set.entries()[0].options.permissions, 3);
+  EXPECT_EQ(set.entries()[0].options.format, 0);
+  EXPECT_EQ(set.entries()[0].options.rule_types, 0);
+  EXPECT_FALSE(set.debug());
+}
+
+TEST(AdblockEngineBridgeTest, DropFunctionsAcceptNull) {
+  DropOwnedText(nullptr);
+  DropFilterListMetadata(nullptr);
+  DropRequestMatchResult(nullptr);
+  DropSelectorList(nullptr);
+  DropRegexDebugEntries(nullptr);
+  DropFilterSet(nullptr);
+  DropRuleEngine(nullptr);
+  DropRuleEngineValue(nullptr);
+}
+
+TEST(AdblockEngineBridgeTest, UseResourcesRefusesUntilResourcesExist) {
+  RuleEngine* engine = BoxRuleEngine(RuleEngineCreateEmpty());
+  EXPECT_FALSE(RuleEngineUseResources(engine, "{}", 2));
+  EXPECT_FALSE(RuleEngineUseResources(engine, "\xFF", 1));
+  DropRuleEngine(engine);
+}
+
+// Broken contracts end the process instead of running on.
+TEST(AdblockEngineBridgeDeathTest, OverlappingCallsOnOneEngine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  adblock::RuleEngine engine = adblock::RuleEngine::CreateEmpty();
+  adblock::RegexCacheGuard::Borrow held(
+      &engine.regex_cache_guard_for_testing());
+  EXPECT_DEATH(engine.Matches("https://a.example/", "a.example", "", "script",
+                              false, false, false),
+               "contract broken");
+}
+
+TEST(AdblockEngineBridgeDeathTest, QueryTextThatIsNotUtf8) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  RuleEngine* engine = BoxRuleEngine(RuleEngineCreateEmpty());
+  EXPECT_DEATH(RuleEngineMatches(engine, Range("https://a.example/\xFF"),
+                                 Range("a.example"), Range(""), Range("script"),
+                                 false, false, false),
+               "contract broken");
+  const ByteRange tags[] = {Range("\xC3")};
+  EXPECT_DEATH(RuleEngineEnableTags(engine, tags, 1), "contract broken");
+  DropRuleEngine(engine);
+}
+
+TEST(AdblockEngineBridgeDeathTest, PageQueryBeforeTheResolverIsInstalled) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The child runs this test alone, in a fresh process: nothing installed.
+  EXPECT_DEATH(
+      {
+        RuleEngine* engine = BoxRuleEngine(RuleEngineCreateEmpty());
+        RuleEngineUrlCosmeticResources(engine, Range("https://a.example/"));
+      },
+      "contract broken");
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "components/adblock_engine/engine/rule_engine.h"
+
+#include "components/adblock_engine/engine/domain_services.h"
+#include "components/adblock_engine/internal/check.h"
+#include "components/adblock_engine/internal/unicode.h"
+
+namespace adblock {
+
+namespace {
+
+// Query texts come from the browser as canonical URLs, hosts and fixed
+// words; anything else is a broken contract, not a reportable error.
+void CheckQueryText(std::string_view text) {
+  ADBLOCK_CHECK(!internal::ValidateUtf8(text).has_value());
+}
+
+}  // namespace
+
+RegexCacheGuard::Borrow::Borrow(RegexCacheGuard* guard) : guard_(guard) {
+  // Held already: two calls on one engine overlapped.
+  ADBLOCK_CHECK(guard_->flag_ == 0);
+  guard_->flag_ = -1;
+}
+
+RegexCacheGuard::Borrow::~Borrow() {
+  guard_->flag_ = 0;
+}
+
+std::string EmptyUrlCosmeticResourcesJson() {
+  std::string json = "{";
+  auto key = [&](std::string_view name, std::string_view empty_value) {
+    if (json.size() > 1)
+      json += ',';
+    json.append("\"").append(name).append("\":").append(empty_value);
+  };
+  key(kHideSelectorsKey, "[]");
+  key(kStyleSelectorsKey, "{}");
+  key(kRemoveSelectorsKey, "[]");
+  key(kRemoveAttrsKey, "{}");
+  key(kRemoveClassesKey, "{}");
+  key(kProceduralActionsKey, "[]");
+  key(kExceptionsKey, "[]");
+  key(kInjectedScriptKey, "\"\"");
+  key(kGenerichideKey, "false");
+  json += '}';
+  return json;
+}
+
+RuleEngine RuleEngine::CreateEmpty() {
+  return FromFilterSet(FilterSet());
+}
+
+RuleEngine RuleEngine::FromFilterSet(FilterSet set) {
+  // The set is consumed here: its texts go when `set` does.
+  return RuleEngine();
+}
+
+bool RuleEngine::UseResources(std::string_view text) {
+  // No resource list is accepted until resources can be stored.
+  return false;
+}
+
+RequestMatchResult RuleEngine::Matches(std::string_view url,
+                                       std::string_view hostname,
+                                       std::string_view source_hostname,
+                                       std::string_view request_type,
+                                       bool third_party,
+                                       bool previously_matched_rule,
+                                       bool force_check_exceptions) {
+  CheckQueryText(url);
+  CheckQueryText(hostname);
+  CheckQueryText(source_hostname);
+  CheckQueryText(request_type);
+  RegexCacheGuard::Borrow borrow(&regex_guard_);
+  RequestMatchResult result;
+  // With no rule stored, only the caller's earlier match can count.
+  result.matched = previously_matched_rule;
+  return result;
+}
+
+std::string RuleEngine::GetCspDirectives(std::string_view url,
+                                         std::string_view hostname,
+                                         std::string_view source_hostname,
+                                         std::string_view request_type,
+                                         bool third_party) {
+  CheckQueryText(url);
+  CheckQueryText(hostname);
+  CheckQueryText(source_hostname);
+  CheckQueryText(request_type);
+  RegexCacheGuard::Borrow borrow(&regex_guard_);
+  return std::string();
+}
+
+std::string RuleEngine::UrlCosmeticResources(std::string_view url) {
+  CheckQueryText(url);
+  ADBLOCK_CHECK(IsDomainResolverInstalled());
+  RegexCacheGuard::Borrow borrow(&regex_guard_);
+  return EmptyUrlCosmeticResourcesJson();
+}
+
+HiddenSelectors RuleEngine::HiddenClassIdSelectors(
+    std::span<const std::string_view> classes,
+    std::span<const std::string_view> ids,
+    std::span<const std::string_view> exceptions) {
+  HiddenSelectors result;
+  for (std::span<const std::string_view> texts : {classes, ids, exceptions}) {
+    for (std::string_view text : texts) {
+      if (std::optional<EngineError> error = CheckUtf8(text)) {
+        result.error = std::move(*error);
+        return result;
+      }
+    }
+  }
+  return result;
+}
+
+void RuleEngine::EnableTags(std::span<const std::string_view> tags) {
+  for (std::string_view tag : tags)
+    CheckQueryText(tag);
+}
+
+void RuleEngine::DisableTags(std::span<const std::string_view> tags) {
+  for (std::string_view tag : tags)
+    CheckQueryText(tag);
+}
+
+RegexDebugInfo RuleEngine::GetRegexDebugInfo() {
+  RegexCacheGuard::Borrow borrow(&regex_guard_);
+  return RegexDebugInfo();
+}
+
+void RuleEngine::SetRegexDiscardPolicy(const RegexDiscardPolicyValue& policy) {
+  RegexCacheGuard::Borrow borrow(&regex_guard_);
+  regex_policy_ = policy;
+}
+
+void RuleEngine::DiscardRegex(uint64_t rule_id) {
+  RegexCacheGuard::Borrow borrow(&regex_guard_);
+}
+
+}  // namespace adblock

@@ -1,0 +1,154 @@
+// RuleEngine: an engine built from a FilterSet, answering the browser's
+// questions about requests and pages. Network storage and matching, cosmetic
+// answers, resources, tags and the regex cache are filled in by their own
+// stages; until a stage exists its query gives the answer for "no matching
+// rule".
+//
+//   RuleEngine engine = RuleEngine::FromFilterSet(std::move(set));
+//   RequestMatchResult r = engine.Matches(url, host, source, "script", true,
+//                                         false, false);
+//
+// Used on one sequence; queries that use the regex cache hold the
+// single-borrow guard for their whole run, and finding it held ends the
+// process (two calls overlapped). Movable, not copyable: it owns its storage.
+
+#ifndef COMPONENTS_ADBLOCK_ENGINE_ENGINE_RULE_ENGINE_H_
+#define COMPONENTS_ADBLOCK_ENGINE_ENGINE_RULE_ENGINE_H_
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "components/adblock_engine/engine/engine_error.h"
+#include "components/adblock_engine/engine/filter_set.h"
+
+namespace adblock {
+
+// Keys of the per-URL cosmetic answer, in the order they are written.
+inline constexpr std::string_view kHideSelectorsKey = "hide_selectors";
+inline constexpr std::string_view kStyleSelectorsKey = "style_selectors";
+inline constexpr std::string_view kRemoveSelectorsKey = "remove_selectors";
+inline constexpr std::string_view kRemoveAttrsKey = "remove_attrs";
+inline constexpr std::string_view kRemoveClassesKey = "remove_classes";
+inline constexpr std::string_view kProceduralActionsKey = "procedural_actions";
+inline constexpr std::string_view kExceptionsKey = "exceptions";
+inline constexpr std::string_view kInjectedScriptKey = "injected_script";
+inline constexpr std::string_view kGenerichideKey = "generichide";
+
+struct RequestMatchResult {
+  bool matched = false;
+  bool important = false;
+  bool has_exception = false;
+  std::optional<std::string> redirect;
+  std::optional<std::string> rewritten_url;
+};
+
+struct HiddenSelectors {
+  std::vector<std::string> selectors;
+  EngineError error;
+};
+
+struct RegexDebugEntryInfo {
+  uint64_t id = 0;
+  std::optional<std::string> regex;
+  uint64_t unused_sec = 0;
+  uint64_t usage_count = 0;
+};
+
+struct RegexDebugInfo {
+  std::vector<RegexDebugEntryInfo> entries;
+  uint64_t compiled_regex_count = 0;
+};
+
+struct EngineDurationValue {
+  uint64_t secs = 0;
+  uint32_t nanos = 0;
+};
+
+struct RegexDiscardPolicyValue {
+  EngineDurationValue cleanup_interval{30, 0};
+  EngineDurationValue discard_unused{180, 0};
+};
+
+// The single-borrow guard of the regex cache: 0 free, -1 borrowed.
+class RegexCacheGuard {
+ public:
+  // Marks the cache borrowed until destroyed.
+  class Borrow {
+   public:
+    explicit Borrow(RegexCacheGuard* guard);
+    ~Borrow();
+    Borrow(const Borrow&) = delete;
+    Borrow& operator=(const Borrow&) = delete;
+
+   private:
+    RegexCacheGuard* guard_;
+  };
+
+  bool borrowed() const { return flag_ != 0; }
+
+ private:
+  intptr_t flag_ = 0;
+};
+
+class RuleEngine {
+ public:
+  // An engine built from an empty set (debug off, optimisation on).
+  static RuleEngine CreateEmpty();
+  // Builds an engine; never fails. Consumes the set.
+  static RuleEngine FromFilterSet(FilterSet set);
+
+  RuleEngine(RuleEngine&&) = default;
+  RuleEngine& operator=(RuleEngine&&) = default;
+  RuleEngine(const RuleEngine&) = delete;
+  RuleEngine& operator=(const RuleEngine&) = delete;
+
+  // False, with the resources unchanged, when `text` is not valid UTF-8 or
+  // not an acceptable resource list.
+  bool UseResources(std::string_view text);
+
+  // REQUIRES (all queries below): every text is valid UTF-8.
+  RequestMatchResult Matches(std::string_view url,
+                             std::string_view hostname,
+                             std::string_view source_hostname,
+                             std::string_view request_type,
+                             bool third_party,
+                             bool previously_matched_rule,
+                             bool force_check_exceptions);
+  std::string GetCspDirectives(std::string_view url,
+                               std::string_view hostname,
+                               std::string_view source_hostname,
+                               std::string_view request_type,
+                               bool third_party);
+  // REQUIRES: the domain resolver is installed.
+  std::string UrlCosmeticResources(std::string_view url);
+  // Texts that are not valid UTF-8 give kUtf8 and no selectors.
+  HiddenSelectors HiddenClassIdSelectors(
+      std::span<const std::string_view> classes,
+      std::span<const std::string_view> ids,
+      std::span<const std::string_view> exceptions);
+  void EnableTags(std::span<const std::string_view> tags);
+  void DisableTags(std::span<const std::string_view> tags);
+
+  RegexDebugInfo GetRegexDebugInfo();
+  void SetRegexDiscardPolicy(const RegexDiscardPolicyValue& policy);
+  void DiscardRegex(uint64_t rule_id);
+
+  RegexCacheGuard& regex_cache_guard_for_testing() { return regex_guard_; }
+
+ private:
+  RuleEngine() = default;
+
+  RegexCacheGuard regex_guard_;
+  RegexDiscardPolicyValue regex_policy_;
+};
+
+// The cosmetic answer when nothing applies: every key present and empty.
+std::string EmptyUrlCosmeticResourcesJson();
+
+}  // namespace adblock
+
+#endif  // COMPONENTS_ADBLOCK_ENGINE_ENGINE_RULE_ENGINE_H_

@@ -1,0 +1,217 @@
+#include "components/adblock_engine/internal/unicode.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace adblock::internal {
+
+namespace {
+
+bool IsContinuation(uint8_t b) {
+  return (b & 0xC0) == 0x80;
+}
+
+// Width of the sequence that a lead byte opens; 0 for bytes that never lead.
+int SequenceWidth(uint8_t b) {
+  if (b < 0x80)
+    return 1;
+  if (b >= 0xC2 && b <= 0xDF)
+    return 2;
+  if (b >= 0xE0 && b <= 0xEF)
+    return 3;
+  if (b >= 0xF0 && b <= 0xF4)
+    return 4;
+  return 0;
+}
+
+// Allowed range of the second byte, which excludes overlong forms, surrogates
+// and code points above U+10FFFF.
+bool SecondByteOk(uint8_t lead, uint8_t second) {
+  switch (lead) {
+    case 0xE0:
+      return second >= 0xA0 && second <= 0xBF;
+    case 0xED:
+      return second >= 0x80 && second <= 0x9F;
+    case 0xF0:
+      return second >= 0x90 && second <= 0xBF;
+    case 0xF4:
+      return second >= 0x80 && second <= 0x8F;
+    default:
+      return IsContinuation(second);
+  }
+}
+
+}  // namespace
+
+std::optional<Utf8Error> ValidateUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+  const size_t n = bytes.size();
+  size_t i = 0;
+  while (i < n) {
+    // ASCII runs are the common case: skip eight bytes at a time.
+    while (i + 8 <= n) {
+      uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      if (word & 0x8080808080808080ull)
+        break;
+      i += 8;
+    }
+    if (i >= n)
+      break;
+    const uint8_t lead = p[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    const int width = SequenceWidth(lead);
+    if (width == 0)
+      return Utf8Error{i, 1};
+    // Each further byte: the text may end (incomplete) or the byte may be
+    // wrong (invalid, its length being the bytes accepted so far).
+    for (int k = 1; k < width; ++k) {
+      if (i + k >= n)
+        return Utf8Error{i, std::nullopt};
+      const bool ok =
+          k == 1 ? SecondByteOk(lead, p[i + 1]) : IsContinuation(p[i + k]);
+      if (!ok)
+        return Utf8Error{i, static_cast<uint8_t>(k)};
+    }
+    i += width;
+  }
+  return std::nullopt;
+}
+
+std::string Utf8ErrorDescription(const Utf8Error& error) {
+  if (error.error_len) {
+    return "invalid utf-8 sequence of " + std::to_string(*error.error_len) +
+           " bytes from index " + std::to_string(error.valid_up_to);
+  }
+  return "incomplete utf-8 byte sequence from index " +
+         std::to_string(error.valid_up_to);
+}
+
+size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t* code_point) {
+  const auto* p = reinterpret_cast<const uint8_t*>(text.data());
+  const uint8_t lead = p[pos];
+  if (lead < 0x80) {
+    *code_point = lead;
+    return 1;
+  }
+  const int width = SequenceWidth(lead);
+  if (width == 0 || pos + width > text.size() ||
+      !SecondByteOk(lead, p[pos + 1])) {
+    *code_point = 0xFFFD;
+    return 1;
+  }
+  uint32_t cp = lead & (0x7F >> width);
+  for (int k = 1; k < width; ++k) {
+    if (!IsContinuation(p[pos + k])) {
+      *code_point = 0xFFFD;
+      return 1;
+    }
+    cp = (cp << 6) | (p[pos + k] & 0x3F);
+  }
+  *code_point = cp;
+  return width;
+}
+
+size_t DecodeUtf8Backward(std::string_view text,
+                          size_t end,
+                          uint32_t* code_point) {
+  const auto* p = reinterpret_cast<const uint8_t*>(text.data());
+  size_t start = end - 1;
+  // At most three continuation bytes precede a lead byte.
+  while (start > 0 && end - start < 4 && IsContinuation(p[start]))
+    --start;
+  uint32_t cp;
+  const size_t len = DecodeUtf8(text, start, &cp);
+  if (start + len != end) {
+    *code_point = 0xFFFD;
+    return 1;
+  }
+  *code_point = cp;
+  return len;
+}
+
+bool IsWhiteSpace(uint32_t c) {
+  if (c <= 0x20)
+    return c == 0x20 || (c >= 0x09 && c <= 0x0D);
+  if (c < 0x85)
+    return false;
+  switch (c) {
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+      return true;
+    default:
+      return c >= 0x2000 && c <= 0x200A;
+  }
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end) {
+    uint32_t cp;
+    const size_t len = DecodeUtf8(text, begin, &cp);
+    if (!IsWhiteSpace(cp))
+      break;
+    begin += len;
+  }
+  while (end > begin) {
+    uint32_t cp;
+    const size_t len = DecodeUtf8Backward(text, end, &cp);
+    if (!IsWhiteSpace(cp))
+      break;
+    end -= len;
+  }
+  return text.substr(begin, end - begin);
+}
+
+bool IsNonAsciiTokenChar(uint32_t c) {
+  const CodePointRange* end = kTokenCharRanges + kTokenCharRangeCount;
+  const CodePointRange* it = std::upper_bound(
+      kTokenCharRanges, end, c,
+      [](uint32_t value, const CodePointRange& r) { return value < r.first; });
+  return it != kTokenCharRanges && c <= (it - 1)->last;
+}
+
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return false;
+  }
+  return true;
+}
+
+bool HasAsciiUpper(std::string_view text) {
+  for (char c : text) {
+    if (c >= 'A' && c <= 'Z')
+      return true;
+  }
+  return false;
+}
+
+std::string AsciiLowered(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    c = AsciiToLower(c);
+  return out;
+}
+
+bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size())
+    return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (AsciiToLower(a[i]) != AsciiToLower(b[i]))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace adblock::internal

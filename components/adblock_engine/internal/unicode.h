@@ -1,0 +1,77 @@
+// Unicode helpers of the engine: UTF-8 validation with exact error positions,
+// decoding of already validated text, the White_Space property used wherever
+// the engine trims or splits, and the token-character class of the tokenizer
+// (ASCII letters and digits, Alphabetic, Nd, Nl, No, and "%").
+//
+// Pure functions over caller-owned bytes; safe from any thread.
+
+#ifndef COMPONENTS_ADBLOCK_ENGINE_INTERNAL_UNICODE_H_
+#define COMPONENTS_ADBLOCK_ENGINE_INTERNAL_UNICODE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace adblock::internal {
+
+// Where and how a byte string stops being UTF-8. `error_len` is the length of
+// the invalid sequence that starts at `valid_up_to`, or nothing when the text
+// ends inside a sequence that was valid so far.
+struct Utf8Error {
+  size_t valid_up_to = 0;
+  std::optional<uint8_t> error_len;
+};
+
+// Nothing when `bytes` is valid UTF-8. O(n); allocates nothing.
+std::optional<Utf8Error> ValidateUtf8(std::string_view bytes);
+
+// "invalid utf-8 sequence of {n} bytes from index {i}" or
+// "incomplete utf-8 byte sequence from index {i}".
+std::string Utf8ErrorDescription(const Utf8Error& error);
+
+// Decodes the character that starts at `text[pos]` into `*code_point` and
+// returns its length in bytes.
+// REQUIRES: `pos < text.size()`. Bytes that are not UTF-8 decode as U+FFFD,
+// one byte at a time, so a caller never loops forever on bad input.
+size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t* code_point);
+
+// Decodes the character that ends at `text[end - 1]`; returns its length.
+// REQUIRES: `0 < end <= text.size()`.
+size_t DecodeUtf8Backward(std::string_view text,
+                          size_t end,
+                          uint32_t* code_point);
+
+// The Unicode White_Space property.
+bool IsWhiteSpace(uint32_t code_point);
+
+// Trims White_Space characters at both ends. The result views `text`.
+std::string_view TrimWhiteSpace(std::string_view text);
+
+// Tokenizer character class for code points at or above 0x80: Alphabetic or
+// general category Nd, Nl, No. Binary search over a table of ranges.
+bool IsNonAsciiTokenChar(uint32_t code_point);
+
+struct CodePointRange {
+  uint32_t first;
+  uint32_t last;
+};
+extern const CodePointRange kTokenCharRanges[];
+extern const size_t kTokenCharRangeCount;
+
+// True when every byte is below 0x80.
+bool IsAscii(std::string_view text);
+
+inline char AsciiToLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+bool HasAsciiUpper(std::string_view text);
+// Copy of `text` with "A" to "Z" lowered; every other byte kept.
+std::string AsciiLowered(std::string_view text);
+// ASCII case-insensitive equality.
+bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b);
+
+}  // namespace adblock::internal
+
+#endif  // COMPONENTS_ADBLOCK_ENGINE_INTERNAL_UNICODE_H_

@@ -1,0 +1,109 @@
+// Why a filter-list line gave no rule. The builder only counts these; nobody
+// is shown them, so the kinds exist to tell rule lines from the rest and to
+// let tests pin down each rejection.
+//
+// Plain values; thread-safe.
+
+#ifndef COMPONENTS_ADBLOCK_ENGINE_LISTS_FILTER_PARSE_ERROR_H_
+#define COMPONENTS_ADBLOCK_ENGINE_LISTS_FILTER_PARSE_ERROR_H_
+
+#include <cstdint>
+#include <utility>
+#include <variant>
+
+namespace adblock {
+
+// Why a line classified as cosmetic gave no rule (stored as one byte).
+enum class CosmeticFilterError : uint8_t {
+  kHostConversionFailed = 0,
+  kInvalidActionSyntax = 1,
+  kUnsupportedSyntax = 2,
+  kMissingMarker = 3,
+  kInvalidStyle = 4,
+  kInvalidCssSelector = 5,
+  kGenericUnhide = 6,
+  kGenericScriptInjection = 7,
+  kGenericAction = 8,
+  kNegatedHostsInUnhide = 9,
+  kEmptySelector = 10,
+  kUnsupportedCaretSelector = 11,
+  kInvalidScriptletArguments = 12,
+  kBracketedHostPart = 13,
+  kProceduralInSelectorList = 14,
+};
+
+enum class FilterParseErrorKind : uint8_t {
+  // Line kinds.
+  kEmpty,
+  kUnsupported,
+  kCosmetic,  // see FilterParseError::cosmetic
+  // Network rule options and pattern.
+  kUnrecognisedOption,
+  kNegatedBadfilter,
+  kNegatedImportant,
+  kNegatedMatchCase,
+  kNegatedTag,
+  kNegatedGenericHide,
+  kNegatedDocument,
+  kNegatedAll,
+  kNegatedRedirect,
+  kEmptyRedirect,
+  kNegatedRemoveparam,
+  kEmptyRemoveparam,
+  kInvalidRemoveparam,
+  kNoSupportedDomains,
+  kCspWithContentType,
+  kMultipleModifierOptions,
+  kMatchCaseWithoutRegex,
+  kHostConversionFailed,
+  kGenericHideWithoutException,
+  kRemoveparamWithException,
+  kGenericHideWithMethod,
+  // Hosts-file lines.
+  kInvalidHostsEntry,
+  // Limits (see kMaxLineBytes and kMaxDomainsPerRule).
+  kLineTooLong,
+  kTooManyDomains,
+};
+
+struct FilterParseError {
+  FilterParseErrorKind kind = FilterParseErrorKind::kUnsupported;
+  // Meaningful only when `kind` is kCosmetic.
+  CosmeticFilterError cosmetic = CosmeticFilterError::kUnsupportedSyntax;
+
+  static FilterParseError Of(FilterParseErrorKind kind) { return {kind, {}}; }
+  static FilterParseError OfCosmetic(CosmeticFilterError error) {
+    return {FilterParseErrorKind::kCosmetic, error};
+  }
+  friend bool operator==(const FilterParseError&,
+                         const FilterParseError&) = default;
+};
+
+// A parsed value or the reason there is none.
+template <typename T>
+class [[nodiscard]] ParseResult {
+ public:
+  ParseResult(T value) : state_(std::move(value)) {}      // NOLINT: implicit
+  ParseResult(FilterParseError error) : state_(error) {}  // NOLINT: implicit
+  ParseResult(FilterParseErrorKind kind)                  // NOLINT: implicit
+      : state_(FilterParseError::Of(kind)) {}
+
+  bool has_value() const { return std::holds_alternative<T>(state_); }
+  explicit operator bool() const { return has_value(); }
+  T& value() & { return std::get<T>(state_); }
+  const T& value() const& { return std::get<T>(state_); }
+  T&& value() && { return std::get<T>(std::move(state_)); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+  // REQUIRES: !has_value().
+  const FilterParseError& error() const {
+    return std::get<FilterParseError>(state_);
+  }
+
+ private:
+  std::variant<T, FilterParseError> state_;
+};
+
+}  // namespace adblock
+
+#endif  // COMPONENTS_ADBLOCK_ENGINE_LISTS_FILTER_PARSE_ERROR_H_
