@@ -7,7 +7,6 @@
 #ifndef BASE_LOCATION_H_
 #define BASE_LOCATION_H_
 
-#include <source_location>
 #include <string>
 
 namespace base {
@@ -18,10 +17,11 @@ class Location {
   constexpr Location(const char* function_name, const char* file_name, int line)
       : function_name_(function_name), file_name_(file_name), line_number_(line) {}
 
-  static constexpr Location Current(
-      std::source_location loc = std::source_location::current()) {
-    return Location(loc.function_name(), loc.file_name(),
-                    static_cast<int>(loc.line()));
+  // The caller's position (default arguments are evaluated at the call).
+  static constexpr Location Current(const char* function_name = __builtin_FUNCTION(),
+                                    const char* file_name = __builtin_FILE(),
+                                    int line_number = __builtin_LINE()) {
+    return Location(function_name, file_name, line_number);
   }
 
   const char* function_name() const { return function_name_; }
