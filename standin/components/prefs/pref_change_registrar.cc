@@ -1,6 +1,7 @@
 #include "components/prefs/pref_change_registrar.h"
 
 #include "base/check.h"
+#include "base/functional/bind.h"
 #include "components/prefs/pref_service.h"
 
 PrefChangeRegistrar::PrefChangeRegistrar() = default;

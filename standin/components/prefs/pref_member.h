@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/functional/bind.h"
 #include "base/functional/callback.h"
 #include "components/prefs/pref_observer.h"
 
