@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Hyphens after the first "." or "@" are left alone.
         ParseCase{"en-GB@a-b", {"en", "", "GB", "", "a-b"}},
         // Only ASCII letters change case.
-        ParseCase{"\xC3\xA9s_\xC3\xA9s", {"\xC3\xA9s", "", "\xC3\xA9S", "", ""}},
+        ParseCase{"\xC3\xA9s_\xC3\xA9s",
+                  {"\xC3\xA9s", "", "\xC3\xA9S", "", ""}},
         ParseCase{"sr_latn_rs", {"sr", "Latn", "RS", "", ""}},
         ParseCase{"sr_1atn_rs", {"sr", "1atn", "RS", "", ""}}));
 
@@ -75,17 +76,17 @@ TEST_P(SystemLocaleIdentifierTest, JoinsLanguageAndCountry) {
   EXPECT_EQ(GetParam().identifier, GetSystemLocaleIdentifier());
 }
 
-INSTANTIATE_TEST_SUITE_P(All,
-                         SystemLocaleIdentifierTest,
-                         testing::Values(
-                             SystemLocaleCase{"en_US.UTF-8", "en_US"},
-                             // No region: the United States.
-                             SystemLocaleCase{"fr", "fr_US"},
-                             SystemLocaleCase{"C", "en_US"},
-                             SystemLocaleCase{"", "en_US"},
-                             SystemLocaleCase{"fr_CA.UTF-8", "fr_CA"},
-                             // Script and modifier never enter it.
-                             SystemLocaleCase{"sr_Latn_RS@latin", "sr_RS"}));
+INSTANTIATE_TEST_SUITE_P(
+    All,
+    SystemLocaleIdentifierTest,
+    testing::Values(SystemLocaleCase{"en_US.UTF-8", "en_US"},
+                    // No region: the United States.
+                    SystemLocaleCase{"fr", "fr_US"},
+                    SystemLocaleCase{"C", "en_US"},
+                    SystemLocaleCase{"", "en_US"},
+                    SystemLocaleCase{"fr_CA.UTF-8", "fr_CA"},
+                    // Script and modifier never enter it.
+                    SystemLocaleCase{"sr_Latn_RS@latin", "sr_RS"}));
 
 // The default locale is fixed per process, so each of these runs in a fresh
 // one.

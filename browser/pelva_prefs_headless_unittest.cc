@@ -86,11 +86,11 @@ class HeadlessPrefsTest : public testing::Test {
 };
 
 TEST_F(HeadlessPrefsTest, SecondRunFindsWhatTheFirstStored) {
-  Write(local_state(),
-        R"({"pelva":{"dark_mode":1,"wallet":{"keyring":"x"}}})");
-  Write(preferences(),
-        R"({"translate":{"enabled":true},"net":{"network_prediction_options":0},)"
-        R"("gcm":{"channel_status":true}})");
+  Write(local_state(), R"({"pelva":{"dark_mode":1,"wallet":{"keyring":"x"}}})");
+  Write(
+      preferences(),
+      R"({"translate":{"enabled":true},"net":{"network_prediction_options":0},)"
+      R"("gcm":{"channel_status":true}})");
   ASSERT_EQ(0, RunBrowser()) << stderr_;
 
   base::Value::Dict state = Read(local_state());
@@ -101,7 +101,8 @@ TEST_F(HeadlessPrefsTest, SecondRunFindsWhatTheFirstStored) {
   EXPECT_EQ(true, profile.FindBoolByDottedPath("pelva.gcm.channel_status"));
   EXPECT_EQ(nullptr, profile.FindByDottedPath("gcm.channel_status"));
   // The one-time reset of an older network-prediction choice.
-  EXPECT_EQ(nullptr, profile.FindByDottedPath("net.network_prediction_options"));
+  EXPECT_EQ(nullptr,
+            profile.FindByDottedPath("net.network_prediction_options"));
 
   // The user now picks a network-prediction setting; it outlives later starts.
   profile.SetByDottedPath("net.network_prediction_options", base::Value(0));

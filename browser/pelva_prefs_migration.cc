@@ -17,7 +17,8 @@ constexpr int kBookmarkBarHidden = 2;
 
 // Copies a value that some store holds for `old_key` to `new_key`, then
 // clears `old_key` either way.
-void CopyThenClear(PrefService* prefs, const char* old_key,
+void CopyThenClear(PrefService* prefs,
+                   const char* old_key,
                    const char* new_key) {
   const PrefService::Preference* old_pref = prefs->FindPreference(old_key);
   CHECK(old_pref) << old_key;
@@ -113,16 +114,11 @@ constexpr const char* kObsoleteWidgetKeys[] = {
 };
 
 constexpr const char* kObsoleteLocalStateKeys[] = {
-    kPlaylistFirstUsageTime,
-    kPlaylistLastUsageTime,
-    kPlaylistUsedSecondDay,
-    kPlaylistUsageWeeklyStorage,
-    kTargetUserForSidebarEnabledTest,
-    kWhatsNewLastVersion,
-    kAdBlockCookieListOptInShown,
-    kPelvaWallet,
-    kPelvaSearchConversion,
-    kPalisarU7KUsage,
+    kPlaylistFirstUsageTime,          kPlaylistLastUsageTime,
+    kPlaylistUsedSecondDay,           kPlaylistUsageWeeklyStorage,
+    kTargetUserForSidebarEnabledTest, kWhatsNewLastVersion,
+    kAdBlockCookieListOptInShown,     kPelvaWallet,
+    kPelvaSearchConversion,           kPalisarU7KUsage,
 };
 
 }  // namespace

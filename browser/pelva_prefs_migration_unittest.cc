@@ -153,7 +153,8 @@ TEST_F(ProfileMigrationTest, SecondRunChangesNothing) {
   prefs_.SetUserPref(kHangoutsEnabled, base::Value(true));
   prefs_.SetUserPref(pelva_sync::prefs::kSyncSeed, base::Value("words"));
   Migrate();
-  const base::Value::Dict after_first = prefs_.user_prefs_store()->values().Clone();
+  const base::Value::Dict after_first =
+      prefs_.user_prefs_store()->values().Clone();
   prefs_.user_prefs_store()->CommitPendingWrite();
   Migrate();
   EXPECT_EQ(after_first, prefs_.user_prefs_store()->values());
@@ -231,13 +232,15 @@ TEST_F(ProfileMigrationTest, StoredTopSitesSwitchMovesToShortcuts) {
 }
 
 TEST_F(ProfileMigrationTest, PrivateSearchTogglesAreClearedUnlessBothOn) {
-  prefs_.SetUserPref(kShowAlternatePrivateSearchEngineToggle, base::Value(true));
+  prefs_.SetUserPref(kShowAlternatePrivateSearchEngineToggle,
+                     base::Value(true));
   Migrate();
   EXPECT_FALSE(HasUserValue(kShowAlternatePrivateSearchEngineToggle));
 
   // Both on: the choice waits for the alternate engine's record rather than
   // being dropped.
-  prefs_.SetUserPref(kShowAlternatePrivateSearchEngineToggle, base::Value(true));
+  prefs_.SetUserPref(kShowAlternatePrivateSearchEngineToggle,
+                     base::Value(true));
   prefs_.SetUserPref(kUseAlternatePrivateSearchEngine, base::Value(true));
   Migrate();
   EXPECT_TRUE(prefs_.GetBoolean(kShowAlternatePrivateSearchEngineToggle));
@@ -271,9 +274,10 @@ TEST_F(LocalStateMigrationTest, ObsoleteKeysAreCleared) {
   EXPECT_EQ(nullptr, local_state_.GetUserPref(kPelvaWallet));
   EXPECT_EQ(-1, local_state_.GetInteger(kPalisarU7KUsage));
   EXPECT_TRUE(local_state_.GetBoolean(kDefaultBrowserPromptEnabled));
-  EXPECT_EQ(nullptr,
-            local_state_.GetUserPref(ntp_background_images::prefs::
-                                         kNewTabPageCachedSuperReferralCode));
+  EXPECT_EQ(
+      nullptr,
+      local_state_.GetUserPref(
+          ntp_background_images::prefs::kNewTabPageCachedSuperReferralCode));
   // Live keys stay.
   EXPECT_EQ(1, local_state_.GetInteger(kPelvaDarkMode));
 }

@@ -86,13 +86,14 @@ TEST_F(PrefsPersistenceTest, ValuesSurviveARestart) {
   }
   // Counters and times are text in the file.
   EXPECT_EQ("1234567890123",
-            *ReadJson(preferences_path()).FindStringByDottedPath(
-                "pelva.stats.ads_blocked"));
+            *ReadJson(preferences_path())
+                 .FindStringByDottedPath("pelva.stats.ads_blocked"));
 
   auto parts = Start();
   EXPECT_EQ(1, parts->local_state()->GetInteger(kPelvaDarkMode));
   EXPECT_EQ(seen, parts->local_state()->GetTime(kIncognitoUsedTimestamp));
-  EXPECT_TRUE(parts->local_state()->GetBoolean(prefs::kMetricsReportingEnabled));
+  EXPECT_TRUE(
+      parts->local_state()->GetBoolean(prefs::kMetricsReportingEnabled));
   PrefService* profile = parts->profile_prefs();
   EXPECT_EQ(1234567890123ull, profile->GetUint64(kAdsBlocked));
   EXPECT_TRUE(profile->GetBoolean(prefs::kOfferTranslateEnabled));
@@ -132,8 +133,8 @@ TEST_F(PrefsPersistenceTest, TruncatedPreferencesStartFromDefaults) {
       JsonPrefStore::GetBadFilePath(preferences_path()), &kept));
   EXPECT_EQ(truncated, kept);
   ReadJson(preferences_path());
-  EXPECT_EQ(2, *ReadJson(local_state_path()).FindIntByDottedPath(
-                   "pelva.dark_mode"));
+  EXPECT_EQ(
+      2, *ReadJson(local_state_path()).FindIntByDottedPath("pelva.dark_mode"));
 }
 
 TEST_F(PrefsPersistenceTest, ObsoleteLocalStateIsClearedFromTheFile) {

@@ -233,10 +233,8 @@ void RegisterPelvaFeatureProfilePrefs(
   registry->RegisterIntegerPref(kSidebarShowOption, 0);
   registry->RegisterIntegerPref(kSidebarItemAddedFeedbackBubbleShowCount, 0);
   registry->RegisterIntegerPref(kSidebarLastUsedBuiltInItemType, 0);
-  registry->RegisterBooleanPref(kSidebarSettingChangeInitialU7KReported,
-                                false);
-  registry->RegisterBooleanPref(kSidebarAlignmentChangedForVerticalTabs,
-                                false);
+  registry->RegisterBooleanPref(kSidebarSettingChangeInitialU7KReported, false);
+  registry->RegisterBooleanPref(kSidebarAlignmentChangedForVerticalTabs, false);
   registry->RegisterBooleanPref(kShowSidePanelButton, true);
   registry->RegisterIntegerPref(kSidePanelWidth, 320);
 

@@ -95,10 +95,10 @@ TEST_F(PelvaProfilePrefsTest, NewTabPageBackgroundDefault) {
   EXPECT_EQ("pelva", *background.FindString("type"));
   EXPECT_EQ(false, background.FindBool("random"));
   EXPECT_EQ("", *background.FindString("selected_value"));
-  EXPECT_TRUE(
-      prefs_.GetList(ntp_background_images::prefs::
-                         kNewTabPageCustomBackgroundImageList)
-          .empty());
+  EXPECT_TRUE(prefs_
+                  .GetList(ntp_background_images::prefs::
+                               kNewTabPageCustomBackgroundImageList)
+                  .empty());
 }
 
 TEST_F(PelvaProfilePrefsTest, SystemKeysCarryNoFlagsAndOverridesKeepThem) {
@@ -113,18 +113,12 @@ TEST_F(PelvaProfilePrefsTest, SystemKeysCarryNoFlagsAndOverridesKeepThem) {
   // Everything else is the system's: no flag, except the two synced
   // private-search keys.
   const std::vector<std::string> kPlatformKeys = {
-      prefs::kRestoreOnStartup,
-      prefs::kPromptForDownload,
-      prefs::kOfferTranslateEnabled,
-      prefs::kAlternateErrorPagesEnabled,
-      prefs::kSearchSuggestEnabled,
-      prefs::kNetworkPredictionOptions,
-      prefs::kHideWebStoreIcon,
-      prefs::kPasswordLeakDetectionEnabled,
-      prefs::kNtpCustomLinksVisible,
-      prefs::kNtpShortcutsVisible,
-      prefs::kShowBookmarkBar,
-      prefs::kBookmarkBarVisibilityState,
+      prefs::kRestoreOnStartup,      prefs::kPromptForDownload,
+      prefs::kOfferTranslateEnabled, prefs::kAlternateErrorPagesEnabled,
+      prefs::kSearchSuggestEnabled,  prefs::kNetworkPredictionOptions,
+      prefs::kHideWebStoreIcon,      prefs::kPasswordLeakDetectionEnabled,
+      prefs::kNtpCustomLinksVisible, prefs::kNtpShortcutsVisible,
+      prefs::kShowBookmarkBar,       prefs::kBookmarkBarVisibilityState,
   };
   for (const std::string& path : prefs_.registry()->registered_paths()) {
     const uint32_t flags = prefs_.FindPreference(path)->registration_flags();
@@ -228,8 +222,8 @@ TEST(PelvaLocalStateDefaultsTest, FreshLocalState) {
   EXPECT_EQ(0.0, local_state.GetDouble(kWhatsNewLastVersion));
   EXPECT_EQ(base::Time(), local_state.GetTime(kIncognitoUsedTimestamp));
   EXPECT_TRUE(local_state.GetBoolean(kDefaultBrowserPromptEnabled));
-  EXPECT_EQ(-1,
-            local_state.GetInteger(ntp_background_images::prefs::kCustomizeUsageU7K));
+  EXPECT_EQ(-1, local_state.GetInteger(
+                    ntp_background_images::prefs::kCustomizeUsageU7K));
   EXPECT_EQ("", local_state.GetString("pelva.ad_block.custom_filters"));
   for (const std::string& path : local_state.registry()->registered_paths()) {
     if (path.find("pelva") != std::string::npos ||

@@ -11,9 +11,8 @@
 void RegisterSearchEngineProviderProfilePrefs(
     user_prefs::PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(kDefaultSearchProviderByExtension, false);
-  registry->RegisterStringPref(
-      kSyncedDefaultPrivateSearchProviderGUID, "",
-      user_prefs::PrefRegistrySyncable::SYNCABLE_PREF);
+  registry->RegisterStringPref(kSyncedDefaultPrivateSearchProviderGUID, "",
+                               user_prefs::PrefRegistrySyncable::SYNCABLE_PREF);
   registry->RegisterDictionaryPref(
       kSyncedDefaultPrivateSearchProviderData,
       user_prefs::PrefRegistrySyncable::SYNCABLE_PREF);

@@ -107,7 +107,8 @@ inline constexpr char kNewTabPageShowsOptions[] =
     "pelva.new_tab_page.shows_options";
 inline constexpr char kPelvaPrivateWindowDisclaimerDismissed[] =
     "pelva.pelva_private_new_tab.private_window_disclaimer_dismissed";
-inline constexpr char kShowNTPSearchBox[] = "pelva.pelva_search.show-ntp-search";
+inline constexpr char kShowNTPSearchBox[] =
+    "pelva.pelva_search.show-ntp-search";
 inline constexpr char kPromptEnableSearchSuggestions[] =
     "pelva.pelva_search.ntp-search_prompt_enable_suggestions";
 inline constexpr char kOtherSearchEnginesEnabled[] =
@@ -149,7 +150,8 @@ inline constexpr char kAlwaysShowBookmarkBarOnNTP[] =
     "pelva.always_show_bookmark_bar_on_ntp";
 inline constexpr char kDefaultBrowserLaunchingCount[] =
     "pelva.default_browser.launching_count";
-inline constexpr char kPelvaSearchVisitCount[] = "pelva.pelva_search_visit_count";
+inline constexpr char kPelvaSearchVisitCount[] =
+    "pelva.pelva_search_visit_count";
 inline constexpr char kTranslateMigratedFromExtension[] =
     "pelva.translate_migrated_from_extension";
 inline constexpr char kHangoutsEnabled[] = "pelva.hangouts_enabled";
@@ -166,7 +168,8 @@ inline constexpr char kCryptoDotComHasInteracted[] =
     "crypto_dot_com.new_tab_page.has_interacted";
 inline constexpr char kGeminiAccessToken[] = "pelva.gemini.access_token";
 inline constexpr char kGeminiRefreshToken[] = "pelva.gemini.refresh_token";
-inline constexpr char kNewTabPageShowGemini[] = "pelva.new_tab_page.show_gemini";
+inline constexpr char kNewTabPageShowGemini[] =
+    "pelva.new_tab_page.show_gemini";
 inline constexpr char kBinanceAccessToken[] = "pelva.binance.access_token";
 inline constexpr char kBinanceRefreshToken[] = "pelva.binance.refresh_token";
 inline constexpr char kNewTabPageShowBinance[] =
@@ -211,7 +214,8 @@ inline constexpr char kSidebarHiddenBuiltInItems[] =
     "pelva.sidebar.hidden_built_in_items";
 inline constexpr char kSidebarKivrenPanelOneShotShot[] =
     "pelva.sidebar.kivren_panel_one_shot_shot";
-inline constexpr char kSidebarShowOption[] = "pelva.sidebar.sidebar_show_option";
+inline constexpr char kSidebarShowOption[] =
+    "pelva.sidebar.sidebar_show_option";
 inline constexpr char kSidebarItemAddedFeedbackBubbleShowCount[] =
     "pelva.sidebar.item_added_feedback_bubble_shown_count";
 inline constexpr char kSidebarLastUsedBuiltInItemType[] =
@@ -222,7 +226,8 @@ inline constexpr char kSidebarAlignmentChangedForVerticalTabs[] =
     "pelva.sidebar.sidebar_alignment_changed_for_vertical_tabs";
 inline constexpr char kShowSidePanelButton[] = "pelva.show_side_panel_button";
 inline constexpr char kSidePanelWidth[] = "pelva.sidebar.side_panel_width";
-inline constexpr char kVerticalTabsEnabled[] = "pelva.tabs.vertical_tabs_enabled";
+inline constexpr char kVerticalTabsEnabled[] =
+    "pelva.tabs.vertical_tabs_enabled";
 inline constexpr char kVerticalTabsCollapsed[] =
     "pelva.tabs.vertical_tabs_collapsed";
 inline constexpr char kVerticalTabsShowTitleOnWindow[] =
@@ -231,7 +236,8 @@ inline constexpr char kVerticalTabsFloatingEnabled[] =
     "pelva.tabs.vertical_tabs_floating_enabled";
 inline constexpr char kVerticalTabsExpandedWidth[] =
     "pelva.tabs.vertical_tabs_expanded_width";
-inline constexpr char kVerticalTabsOnRight[] = "pelva.tabs.vertical_tabs_on_right";
+inline constexpr char kVerticalTabsOnRight[] =
+    "pelva.tabs.vertical_tabs_on_right";
 inline constexpr char kVerticalTabsShowScrollbar[] =
     "pelva.tabs.vertical_tabs_show_scrollbar";
 inline constexpr char kWebDiscoveryEnabled[] = "pelva.web_discovery_enabled";
@@ -246,7 +252,8 @@ inline constexpr char kShowPelvaRewardsButton[] =
 inline constexpr char kHidePelvaRewardsButton[] =
     "pelva.hide_pelva_rewards_button";
 // Also a local-state key, registered there as obsolete.
-inline constexpr char kPelvaSearchConversion[] = "pelva.pelva_search_conversion";
+inline constexpr char kPelvaSearchConversion[] =
+    "pelva.pelva_search_conversion";
 inline constexpr char kWeeklyStorageSearchCount[] =
     "pelva.weekly_storage.search_count";
 inline constexpr char kSearchU7KDefaultSwitch[] =
@@ -292,8 +299,10 @@ inline constexpr char kDefaultBrowserPromptEnabled[] =
 // Obsolete local-state keys, cleared at every start.
 inline constexpr char kPlaylistFirstUsageTime[] =
     "pelva.playlist.first_usage_time";
-inline constexpr char kPlaylistLastUsageTime[] = "pelva.playlist.last_usage_time";
-inline constexpr char kPlaylistUsedSecondDay[] = "pelva.playlist.used_second_day";
+inline constexpr char kPlaylistLastUsageTime[] =
+    "pelva.playlist.last_usage_time";
+inline constexpr char kPlaylistUsedSecondDay[] =
+    "pelva.playlist.used_second_day";
 inline constexpr char kPlaylistUsageWeeklyStorage[] =
     "pelva.playlist.usage_weekly_storage";
 inline constexpr char kTargetUserForSidebarEnabledTest[] =

@@ -44,8 +44,9 @@ TEST_F(JsonPrefStoreTest, ValuesSurviveARestartAsNestedJson) {
   }
   auto file = base::JSONReader::Read(ReadFile(path_));
   ASSERT_TRUE(file && file->is_dict());
-  EXPECT_EQ(false, file->GetDict().FindByDottedPath("pelva.de_amp.enabled")
-                       ->GetBool());
+  EXPECT_EQ(
+      false,
+      file->GetDict().FindByDottedPath("pelva.de_amp.enabled")->GetBool());
 
   JsonPrefStore store(path_);
   EXPECT_EQ(PersistentPrefStore::PREF_READ_ERROR_NONE, store.ReadPrefs());
@@ -131,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CorruptCase{"Truncated", R"({"pelva":{"dark_mode":1,"wid)",
                     PersistentPrefStore::PREF_READ_ERROR_JSON_PARSE},
-        CorruptCase{"Empty", "", PersistentPrefStore::PREF_READ_ERROR_JSON_PARSE},
+        CorruptCase{"Empty", "",
+                    PersistentPrefStore::PREF_READ_ERROR_JSON_PARSE},
         CorruptCase{"Garbage", "\x01\x02 not json",
                     PersistentPrefStore::PREF_READ_ERROR_JSON_PARSE},
         CorruptCase{"TrailingData", R"({"a":1} {"b":2})",

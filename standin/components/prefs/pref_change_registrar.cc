@@ -23,11 +23,9 @@ void PrefChangeRegistrar::Reset() {
 void PrefChangeRegistrar::Add(std::string_view path,
                               const base::RepeatingClosure& obs) {
   CHECK(!obs.is_null());
-  Add(path, base::BindRepeating(
-                [](const base::RepeatingClosure& closure, const std::string&) {
-                  closure.Run();
-                },
-                obs));
+  Add(path, base::BindRepeating([](const base::RepeatingClosure& closure,
+                                   const std::string&) { closure.Run(); },
+                                obs));
 }
 
 void PrefChangeRegistrar::Add(std::string_view path,

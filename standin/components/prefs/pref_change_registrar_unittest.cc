@@ -37,8 +37,8 @@ TEST_F(PrefChangeRegistrarTest, RunsTheKeysCallbackUntilRemoved) {
     PrefChangeRegistrar registrar;
     registrar.Init(&prefs_);
     registrar.Add(kFlag, base::BindRepeating(&Record, &changes));
-    registrar.Add(kName, base::BindRepeating([](int* runs) { ++*runs; },
-                                             &closure_runs));
+    registrar.Add(
+        kName, base::BindRepeating([](int* runs) { ++*runs; }, &closure_runs));
     EXPECT_TRUE(registrar.IsObserved(kFlag));
     prefs_.SetBoolean(kFlag, true);
     prefs_.SetString(kName, "a");

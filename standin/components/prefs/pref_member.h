@@ -75,10 +75,9 @@ class PrefMember : public subtle::PrefMemberBase {
         pref_name, prefs,
         observer.is_null()
             ? NamedChangeCallback()
-            : base::BindRepeating(
-                  [](const base::RepeatingClosure& closure,
-                     const std::string&) { closure.Run(); },
-                  observer));
+            : base::BindRepeating([](const base::RepeatingClosure& closure,
+                                     const std::string&) { closure.Run(); },
+                                  observer));
   }
   void Init(std::string_view pref_name,
             PrefService* prefs,

@@ -47,10 +47,9 @@ void PrefRegistrySimple::RegisterDictionaryPref(std::string_view path,
   RegisterPreference(path, base::Value(base::Value::Dict()), flags);
 }
 
-void PrefRegistrySimple::RegisterDictionaryPref(
-    std::string_view path,
-    base::Value::Dict default_value,
-    uint32_t flags) {
+void PrefRegistrySimple::RegisterDictionaryPref(std::string_view path,
+                                                base::Value::Dict default_value,
+                                                uint32_t flags) {
   RegisterPreference(path, base::Value(std::move(default_value)), flags);
 }
 

@@ -4,7 +4,8 @@
 // the JSON file exactly.
 //
 //   registry->RegisterUint64Pref("pelva.stats.ads_blocked", 0);
-//   registry->RegisterTimePref("pelva.playlist.first_usage_time", base::Time());
+//   registry->RegisterTimePref("pelva.playlist.first_usage_time",
+//   base::Time());
 //
 // Threading: as PrefRegistry.
 

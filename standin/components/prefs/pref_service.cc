@@ -68,7 +68,8 @@ void PrefService::StoreObserver::OnPrefValueChanged(std::string_view key) {
   service_->OnStoreValueChanged(source_, key);
 }
 
-// --- PrefService --------------------------------------------------------------
+// --- PrefService
+// --------------------------------------------------------------
 
 PrefService::PrefService(std::unique_ptr<PrefRegistry> registry,
                          std::unique_ptr<PersistentPrefStore> user_prefs,
@@ -246,8 +247,8 @@ void PrefService::SetUserPrefValue(std::string_view path, base::Value value) {
   const base::Value& default_value = CheckedDefault(path, "write");
   CHECK(value.type() == default_value.type())
       << "Trying to set pref " << path << " of type "
-      << base::Value::GetTypeName(default_value.type()) << " to a value of type "
-      << base::Value::GetTypeName(value.type());
+      << base::Value::GetTypeName(default_value.type())
+      << " to a value of type " << base::Value::GetTypeName(value.type());
   user_prefs_->SetValue(path, std::move(value),
                         registry_->GetRegistrationFlags(path));
 }

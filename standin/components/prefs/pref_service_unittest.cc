@@ -5,13 +5,13 @@
 #include <limits>
 #include <string>
 
+#include <gtest/gtest.h>
 #include "base/time/time.h"
 #include "base/values.h"
 #include "components/prefs/pref_observer.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/scoped_user_pref_update.h"
 #include "components/prefs/testing_pref_service.h"
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -145,9 +145,9 @@ using PrefServiceDeathTest = PrefServiceTest;
 TEST_F(PrefServiceDeathTest, ProgrammingErrorsCheck) {
   EXPECT_DEATH(prefs_.registry()->RegisterIntegerPref(kInt, 1),
                "previously registered pref: test.int");
-  EXPECT_DEATH(prefs_.registry()->SetDefaultPrefValue("test.unknown",
-                                                      base::Value(1)),
-               "unregistered pref: test.unknown");
+  EXPECT_DEATH(
+      prefs_.registry()->SetDefaultPrefValue("test.unknown", base::Value(1)),
+      "unregistered pref: test.unknown");
   EXPECT_DEATH(prefs_.registry()->SetDefaultPrefValue(kInt, base::Value("1")),
                "Wrong type");
   EXPECT_DEATH(prefs_.GetBoolean("test.unknown"),
@@ -165,7 +165,7 @@ TEST_F(PrefServiceTest, ObserversHearRealChangesOnly) {
   RecordingObserver observer;
   prefs_.AddPrefObserver(kInt, &observer);
   prefs_.SetInteger(kInt, 8);
-  prefs_.SetInteger(kInt, 8);  // unchanged
+  prefs_.SetInteger(kInt, 8);       // unchanged
   prefs_.SetBoolean(kBool, false);  // another key
   prefs_.ClearPref(kInt);
   prefs_.ClearPref(kInt);  // nothing to clear

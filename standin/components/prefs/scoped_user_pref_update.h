@@ -25,8 +25,7 @@ class PrefService;
 class ScopedUserPrefUpdateBase {
  public:
   ScopedUserPrefUpdateBase(const ScopedUserPrefUpdateBase&) = delete;
-  ScopedUserPrefUpdateBase& operator=(const ScopedUserPrefUpdateBase&) =
-      delete;
+  ScopedUserPrefUpdateBase& operator=(const ScopedUserPrefUpdateBase&) = delete;
 
  protected:
   ScopedUserPrefUpdateBase(PrefService* service, std::string_view path);

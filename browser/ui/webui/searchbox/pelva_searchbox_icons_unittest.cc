@@ -28,8 +28,8 @@ TEST_P(SearchboxIconsTest, PlatformIconsComeFirstAndUnknownIconsMapToNothing) {
             SearchboxHandler::AutocompleteMatchVectorIconToResourceName(
                 kSearchboxSearchIcon));
   constexpr gfx::VectorIcon kUnknown{"not_an_icon"};
-  EXPECT_EQ("",
-            SearchboxHandler::AutocompleteMatchVectorIconToResourceName(kUnknown));
+  EXPECT_EQ("", SearchboxHandler::AutocompleteMatchVectorIconToResourceName(
+                    kUnknown));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SearchboxIconsTest, testing::Bool());

@@ -58,16 +58,14 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kSideSearchEnabled, true);
   registry->RegisterBooleanPref(prefs::kSearchSuggestEnabled, true, kSyncable);
   // 1: predict on all networks.
-  registry->RegisterIntegerPref(prefs::kNetworkPredictionOptions, 1,
-                                kSyncable);
+  registry->RegisterIntegerPref(prefs::kNetworkPredictionOptions, 1, kSyncable);
   registry->RegisterBooleanPref(prefs::kHideWebStoreIcon, false, kSyncable);
   registry->RegisterBooleanPref(prefs::kScrollToTextFragmentEnabled, true);
   registry->RegisterBooleanPref(prefs::kPasswordsPrefWithNewLabelUsed, false);
   registry->RegisterBooleanPref(prefs::kPasswordLeakDetectionEnabled, true,
                                 kSyncable);
   registry->RegisterBooleanPref(prefs::kSyncPayments, true);
-  registry->RegisterBooleanPref(prefs::kNtpCustomLinksVisible, true,
-                                kSyncable);
+  registry->RegisterBooleanPref(prefs::kNtpCustomLinksVisible, true, kSyncable);
   registry->RegisterBooleanPref(prefs::kNtpShortcutsVisible, true, kSyncable);
   registry->RegisterIntegerPref(prefs::kBookmarksSidePanelViewType, 1);
   registry->RegisterBooleanPref(prefs::kEnableMediaRouter, true);

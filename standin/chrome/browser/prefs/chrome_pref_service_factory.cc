@@ -20,9 +20,8 @@ std::unique_ptr<PrefService> CreateProfilePrefs(
     const base::FilePath& profile_path,
     std::unique_ptr<user_prefs::PrefRegistrySyncable> registry) {
   return std::make_unique<PrefService>(
-      std::move(registry),
-      std::make_unique<JsonPrefStore>(
-          profile_path.Append(chrome::kPreferencesFilename)));
+      std::move(registry), std::make_unique<JsonPrefStore>(profile_path.Append(
+                               chrome::kPreferencesFilename)));
 }
 
 }  // namespace chrome_prefs

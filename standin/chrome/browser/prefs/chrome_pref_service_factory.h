@@ -6,7 +6,8 @@
 //   auto registry = std::make_unique<PrefRegistrySimple>();
 //   chrome::RegisterLocalState(registry.get());
 //   auto local_state = chrome_prefs::CreateLocalState(
-//       user_data_dir.Append(chrome::kLocalStateFilename), std::move(registry));
+//       user_data_dir.Append(chrome::kLocalStateFilename),
+//       std::move(registry));
 //
 // Threading: UI thread; reads the file.
 

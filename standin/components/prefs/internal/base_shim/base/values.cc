@@ -11,7 +11,8 @@ namespace {
 }
 }  // namespace
 
-// --- Dict ---------------------------------------------------------------------
+// --- Dict
+// ---------------------------------------------------------------------
 
 Value::Dict::Dict() = default;
 Value::Dict::Dict(Dict&&) noexcept = default;
@@ -180,7 +181,8 @@ bool Value::Dict::operator==(const Dict& other) const {
   return storage_ == other.storage_;
 }
 
-// --- List ---------------------------------------------------------------------
+// --- List
+// ---------------------------------------------------------------------
 
 Value::List::List() = default;
 Value::List::List(List&&) noexcept = default;
@@ -198,19 +200,34 @@ Value::List Value::List::Clone() const {
 void Value::List::Append(Value&& value) {
   storage_.push_back(std::move(value));
 }
-void Value::List::Append(bool value) { Append(Value(value)); }
-void Value::List::Append(int value) { Append(Value(value)); }
-void Value::List::Append(double value) { Append(Value(value)); }
-void Value::List::Append(std::string_view value) { Append(Value(value)); }
-void Value::List::Append(const char* value) { Append(Value(value)); }
-void Value::List::Append(Dict&& value) { Append(Value(std::move(value))); }
-void Value::List::Append(List&& value) { Append(Value(std::move(value))); }
+void Value::List::Append(bool value) {
+  Append(Value(value));
+}
+void Value::List::Append(int value) {
+  Append(Value(value));
+}
+void Value::List::Append(double value) {
+  Append(Value(value));
+}
+void Value::List::Append(std::string_view value) {
+  Append(Value(value));
+}
+void Value::List::Append(const char* value) {
+  Append(Value(value));
+}
+void Value::List::Append(Dict&& value) {
+  Append(Value(std::move(value)));
+}
+void Value::List::Append(List&& value) {
+  Append(Value(std::move(value)));
+}
 
 bool Value::List::operator==(const List& other) const {
   return storage_ == other.storage_;
 }
 
-// --- Value --------------------------------------------------------------------
+// --- Value
+// --------------------------------------------------------------------
 
 Value::Value() = default;
 Value::Value(Type type) {
@@ -341,40 +358,50 @@ Value::List* Value::GetIfList() {
 }
 
 bool Value::GetBool() const {
-  if (!is_bool()) WrongType();
+  if (!is_bool())
+    WrongType();
   return std::get<bool>(data_);
 }
 int Value::GetInt() const {
-  if (!is_int()) WrongType();
+  if (!is_int())
+    WrongType();
   return std::get<int>(data_);
 }
 double Value::GetDouble() const {
-  if (is_int()) return std::get<int>(data_);
-  if (!is_double()) WrongType();
+  if (is_int())
+    return std::get<int>(data_);
+  if (!is_double())
+    WrongType();
   return std::get<double>(data_);
 }
 const std::string& Value::GetString() const {
-  if (!is_string()) WrongType();
+  if (!is_string())
+    WrongType();
   return std::get<std::string>(data_);
 }
 std::string& Value::GetString() {
-  if (!is_string()) WrongType();
+  if (!is_string())
+    WrongType();
   return std::get<std::string>(data_);
 }
 const Value::Dict& Value::GetDict() const {
-  if (!is_dict()) WrongType();
+  if (!is_dict())
+    WrongType();
   return *std::get<std::unique_ptr<Dict>>(data_);
 }
 Value::Dict& Value::GetDict() {
-  if (!is_dict()) WrongType();
+  if (!is_dict())
+    WrongType();
   return *std::get<std::unique_ptr<Dict>>(data_);
 }
 const Value::List& Value::GetList() const {
-  if (!is_list()) WrongType();
+  if (!is_list())
+    WrongType();
   return *std::get<std::unique_ptr<List>>(data_);
 }
 Value::List& Value::GetList() {
-  if (!is_list()) WrongType();
+  if (!is_list())
+    WrongType();
   return *std::get<std::unique_ptr<List>>(data_);
 }
 Value::Dict Value::TakeDict() && {

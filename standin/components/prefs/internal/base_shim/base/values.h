@@ -14,7 +14,16 @@ namespace base {
 
 class Value {
  public:
-  enum class Type { NONE = 0, BOOLEAN, INTEGER, DOUBLE, STRING, BINARY, DICT, LIST };
+  enum class Type {
+    NONE = 0,
+    BOOLEAN,
+    INTEGER,
+    DOUBLE,
+    STRING,
+    BINARY,
+    DICT,
+    LIST
+  };
 
   class Dict;
   class List;
@@ -161,8 +170,13 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
-  std::variant<std::monostate, bool, int, double, std::string,
-               std::unique_ptr<Dict>, std::unique_ptr<List>>
+  std::variant<std::monostate,
+               bool,
+               int,
+               double,
+               std::string,
+               std::unique_ptr<Dict>,
+               std::unique_ptr<List>>
       data_;
 };
 

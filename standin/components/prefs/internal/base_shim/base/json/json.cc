@@ -35,7 +35,8 @@ class Parser {
 
  private:
   void Fail(const char* message) {
-    if (failed_) return;
+    if (failed_)
+      return;
     failed_ = true;
     error_.message = message;
     int line = 1, column = 1;
@@ -54,8 +55,9 @@ class Parser {
   }
 
   void SkipWhitespace() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
-                                   text_[pos_] == '\n' || text_[pos_] == '\r')) {
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' ||
+            text_[pos_] == '\r')) {
       ++pos_;
     }
   }
@@ -78,17 +80,24 @@ class Parser {
       return std::nullopt;
     }
     char c = text_[pos_];
-    if (c == '{') return ParseDict(depth);
-    if (c == '[') return ParseList(depth);
+    if (c == '{')
+      return ParseDict(depth);
+    if (c == '[')
+      return ParseList(depth);
     if (c == '"') {
       std::optional<std::string> s = ParseString();
-      if (!s) return std::nullopt;
+      if (!s)
+        return std::nullopt;
       return Value(std::move(*s));
     }
-    if (c == '-' || (c >= '0' && c <= '9')) return ParseNumber();
-    if (Consume("true")) return Value(true);
-    if (Consume("false")) return Value(false);
-    if (Consume("null")) return Value();
+    if (c == '-' || (c >= '0' && c <= '9'))
+      return ParseNumber();
+    if (Consume("true"))
+      return Value(true);
+    if (Consume("false"))
+      return Value(false);
+    if (Consume("null"))
+      return Value();
     Fail("Unexpected token.");
     return std::nullopt;
   }
@@ -108,7 +117,8 @@ class Parser {
         return std::nullopt;
       }
       std::optional<std::string> key = ParseString();
-      if (!key) return std::nullopt;
+      if (!key)
+        return std::nullopt;
       SkipWhitespace();
       if (pos_ >= text_.size() || text_[pos_] != ':') {
         Fail("Expected ':'.");
@@ -117,7 +127,8 @@ class Parser {
       ++pos_;
       SkipWhitespace();
       std::optional<Value> value = ParseValue(depth + 1);
-      if (!value) return std::nullopt;
+      if (!value)
+        return std::nullopt;
       dict.Set(*key, std::move(*value));
       SkipWhitespace();
       if (pos_ < text_.size() && text_[pos_] == ',') {
@@ -144,7 +155,8 @@ class Parser {
     while (true) {
       SkipWhitespace();
       std::optional<Value> value = ParseValue(depth + 1);
-      if (!value) return std::nullopt;
+      if (!value)
+        return std::nullopt;
       list.Append(std::move(*value));
       SkipWhitespace();
       if (pos_ < text_.size() && text_[pos_] == ',') {
@@ -179,15 +191,20 @@ class Parser {
   }
 
   bool ParseHex4(uint32_t* out) {
-    if (pos_ + 4 > text_.size()) return false;
+    if (pos_ + 4 > text_.size())
+      return false;
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) {
       char c = text_[pos_ + i];
       v <<= 4;
-      if (c >= '0' && c <= '9') v |= c - '0';
-      else if (c >= 'a' && c <= 'f') v |= c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F') v |= c - 'A' + 10;
-      else return false;
+      if (c >= '0' && c <= '9')
+        v |= c - '0';
+      else if (c >= 'a' && c <= 'f')
+        v |= c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F')
+        v |= c - 'A' + 10;
+      else
+        return false;
     }
     pos_ += 4;
     *out = v;
@@ -213,17 +230,34 @@ class Parser {
         continue;
       }
       ++pos_;
-      if (pos_ >= text_.size()) break;
+      if (pos_ >= text_.size())
+        break;
       char e = text_[pos_++];
       switch (e) {
-        case '"': out.push_back('"'); break;
-        case '\\': out.push_back('\\'); break;
-        case '/': out.push_back('/'); break;
-        case 'b': out.push_back('\b'); break;
-        case 'f': out.push_back('\f'); break;
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
+        case '"':
+          out.push_back('"');
+          break;
+        case '\\':
+          out.push_back('\\');
+          break;
+        case '/':
+          out.push_back('/');
+          break;
+        case 'b':
+          out.push_back('\b');
+          break;
+        case 'f':
+          out.push_back('\f');
+          break;
+        case 'n':
+          out.push_back('\n');
+          break;
+        case 'r':
+          out.push_back('\r');
+          break;
+        case 't':
+          out.push_back('\t');
+          break;
         case 'u': {
           uint32_t cp = 0;
           if (!ParseHex4(&cp)) {
@@ -257,7 +291,8 @@ class Parser {
   std::optional<Value> ParseNumber() {
     size_t start = pos_;
     bool is_double = false;
-    if (text_[pos_] == '-') ++pos_;
+    if (text_[pos_] == '-')
+      ++pos_;
     if (pos_ >= text_.size() || !(text_[pos_] >= '0' && text_[pos_] <= '9')) {
       Fail("Invalid number.");
       return std::nullopt;
@@ -265,13 +300,15 @@ class Parser {
     if (text_[pos_] == '0') {
       ++pos_;
     } else {
-      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
+        ++pos_;
     }
     if (pos_ < text_.size() && text_[pos_] == '.') {
       is_double = true;
       ++pos_;
       size_t digits = pos_;
-      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
+        ++pos_;
       if (pos_ == digits) {
         Fail("Invalid number.");
         return std::nullopt;
@@ -280,9 +317,11 @@ class Parser {
     if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
       is_double = true;
       ++pos_;
-      if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+      if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-'))
+        ++pos_;
       size_t digits = pos_;
-      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
+        ++pos_;
       if (pos_ == digits) {
         Fail("Invalid number.");
         return std::nullopt;
@@ -291,7 +330,8 @@ class Parser {
     std::string number(text_.substr(start, pos_ - start));
     if (!is_double) {
       int value = 0;
-      if (StringToInt(number, &value)) return Value(value);
+      if (StringToInt(number, &value))
+        return Value(value);
     }
     double d = std::strtod(number.c_str(), nullptr);
     if (!std::isfinite(d)) {
@@ -311,13 +351,27 @@ void WriteString(std::string_view s, std::string* out) {
   out->push_back('"');
   for (unsigned char c : s) {
     switch (c) {
-      case '"': *out += "\\\""; break;
-      case '\\': *out += "\\\\"; break;
-      case '\b': *out += "\\b"; break;
-      case '\f': *out += "\\f"; break;
-      case '\n': *out += "\\n"; break;
-      case '\r': *out += "\\r"; break;
-      case '\t': *out += "\\t"; break;
+      case '"':
+        *out += "\\\"";
+        break;
+      case '\\':
+        *out += "\\\\";
+        break;
+      case '\b':
+        *out += "\\b";
+        break;
+      case '\f':
+        *out += "\\f";
+        break;
+      case '\n':
+        *out += "\\n";
+        break;
+      case '\r':
+        *out += "\\r";
+        break;
+      case '\t':
+        *out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -337,11 +391,13 @@ bool WriteDict(const Value::Dict& dict, std::string* out) {
   out->push_back('{');
   bool first = true;
   for (const auto& [key, value] : dict) {
-    if (!first) out->push_back(',');
+    if (!first)
+      out->push_back(',');
     first = false;
     WriteString(key, out);
     out->push_back(':');
-    if (!WriteValue(value, out)) return false;
+    if (!WriteValue(value, out))
+      return false;
   }
   out->push_back('}');
   return true;
@@ -360,10 +416,12 @@ bool WriteValue(const Value& value, std::string* out) {
       return true;
     case Value::Type::DOUBLE: {
       double d = value.GetDouble();
-      if (!std::isfinite(d)) return false;
+      if (!std::isfinite(d))
+        return false;
       std::string text = NumberToString(d);
       // Keep a double a double when read back.
-      if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+      if (text.find_first_of(".eE") == std::string::npos)
+        text += ".0";
       *out += text;
       return true;
     }
@@ -376,9 +434,11 @@ bool WriteValue(const Value& value, std::string* out) {
       out->push_back('[');
       bool first = true;
       for (const Value& item : value.GetList()) {
-        if (!first) out->push_back(',');
+        if (!first)
+          out->push_back(',');
         first = false;
-        if (!WriteValue(item, out)) return false;
+        if (!WriteValue(item, out))
+          return false;
       }
       out->push_back(']');
       return true;
@@ -393,7 +453,8 @@ bool WriteValue(const Value& value, std::string* out) {
 
 std::optional<Value> JSONReader::Read(std::string_view json) {
   Result result = Parser(json).Parse();
-  if (!result.has_value()) return std::nullopt;
+  if (!result.has_value())
+    return std::nullopt;
   return std::move(*result);
 }
 
