@@ -1,7 +1,6 @@
 #include "browser/pelva_profile_prefs.h"
 
 #include "base/feature_list.h"
-#include "base/time/time.h"
 #include "base/values.h"
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
