@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 #include <map>
 #include <string>
@@ -16,6 +15,7 @@
 #include "components/adblock_engine/engine/engine_error.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
 #include "components/adblock_engine/lists/list_lines.h"
+#include "components/adblock_engine/test/cosmetic_filter_invariants.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 
@@ -204,35 +204,6 @@ struct CosmeticCounts {
   size_t broken_invariants = 0;
 };
 
-bool SortedNonEmpty(const std::optional<std::vector<uint64_t>>& hashes) {
-  return !hashes ||
-         (!hashes->empty() && std::is_sorted(hashes->begin(), hashes->end()));
-}
-
-// The invariants of a parsed cosmetic rule that filing relies on.
-bool KeepsInvariants(const cosmetic::CosmeticFilter& rule) {
-  namespace mask = cosmetic::CosmeticFilterMask;
-  if (rule.selector.empty() ||
-      (rule.mask & ~(mask::UNHIDE | mask::SCRIPT_INJECT)))
-    return false;
-  if (!SortedNonEmpty(rule.hostnames) || !SortedNonEmpty(rule.entities) ||
-      !SortedNonEmpty(rule.not_hostnames) || !SortedNonEmpty(rule.not_entities))
-    return false;
-  if ((rule.mask & mask::SCRIPT_INJECT) &&
-      (!rule.plain_selector() || rule.action))
-    return false;
-  if (rule.is_generic() && (!rule.plain_selector() || rule.action))
-    return false;
-  if ((rule.mask & mask::UNHIDE) && (rule.not_hostnames || rule.not_entities))
-    return false;
-  // Only negated hosts: a plain hiding rule, which has a generic form.
-  if (!rule.hostnames && !rule.entities &&
-      (!rule.plain_selector() || rule.action ||
-       (rule.mask & mask::SCRIPT_INJECT)))
-    return false;
-  return true;
-}
-
 void CountCosmetic(const cosmetic::CosmeticFilter& rule,
                    CosmeticCounts* counts) {
   namespace mask = cosmetic::CosmeticFilterMask;
@@ -241,7 +212,7 @@ void CountCosmetic(const cosmetic::CosmeticFilter& rule,
   counts->scriptlets += (rule.mask & mask::SCRIPT_INJECT) != 0;
   counts->actions += rule.action.has_value();
   counts->procedural += !rule.plain_selector();
-  counts->broken_invariants += !KeepsInvariants(rule);
+  counts->broken_invariants += !test::KeepsCosmeticInvariants(rule);
 }
 
 struct Counts {
