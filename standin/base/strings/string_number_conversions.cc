@@ -120,7 +120,7 @@ std::string NumberToString(double value) {
     return std::signbit(value) ? "-0" : "0";
   }
   // Shortest digits in scientific form, then laid out the way script engines
-  // print numbers: plain for exponents in [-7, 21), exponent form otherwise.
+  // print numbers: plain for decimal exponents in [-6, 21), exponent form otherwise.
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof(buf), value,
                          std::chars_format::scientific);
@@ -141,7 +141,7 @@ std::string NumberToString(double value) {
                   sci.data() + sci.size(), exponent);
   int n = static_cast<int>(digits.size());
   std::string out = negative ? "-" : "";
-  if (exponent >= 21 || exponent < -7) {
+  if (exponent >= 21 || exponent < -6) {
     out += digits[0];
     if (n > 1) {
       out += '.';

@@ -1,0 +1,607 @@
+#include "base/json/json_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "base/strings/string_util.h"
+#include "base/strings/stringprintf.h"
+#include "base/strings/utf_string_conversions.h"
+
+namespace base {
+
+namespace {
+
+constexpr char kSyntaxError[] = "Syntax error.";
+constexpr char kInvalidEscape[] = "Invalid escape sequence.";
+constexpr char kUnexpectedToken[] = "Unexpected token.";
+constexpr char kTrailingComma[] = "Trailing comma not allowed.";
+constexpr char kTooMuchNesting[] = "Too much nesting.";
+constexpr char kUnexpectedDataAfterRoot[] =
+    "Unexpected data after root element.";
+constexpr char kUnsupportedEncoding[] =
+    "Unsupported encoding. JSON must be UTF-8.";
+constexpr char kUnquotedDictionaryKey[] = "Object keys must be quoted.";
+constexpr char kInvalidNumber[] = "Invalid number.";
+constexpr char kNumberOutOfRange[] = "Number out of range.";
+constexpr char kUnexpectedEnd[] = "Unexpected end of input.";
+constexpr char kControlCharacter[] = "Invalid control character in string.";
+constexpr char kUnterminatedComment[] = "Unterminated comment.";
+
+constexpr uint32_t kReplacementCharacter = 0xFFFD;
+
+class Parser {
+ public:
+  Parser(int options, size_t max_depth)
+      : options_(options),
+        max_depth_(std::min(max_depth, JSONReader::kMaxAllowedDepth)) {}
+
+  std::optional<Value> Parse(std::string_view input) {
+    input_ = input;
+    pos_ = 0;
+    if (input_.starts_with("\xEF\xBB\xBF")) {
+      pos_ = 3;
+    }
+    if (!SkipWhitespace()) {
+      return std::nullopt;
+    }
+    if (AtEnd()) {
+      return Fail(kUnexpectedEnd);
+    }
+    std::optional<Value> root = ParseValue(0);
+    if (!root) {
+      return std::nullopt;
+    }
+    if (!SkipWhitespace()) {
+      return std::nullopt;
+    }
+    if (!AtEnd()) {
+      return Fail(kUnexpectedDataAfterRoot);
+    }
+    return root;
+  }
+
+  JSONReader::Error TakeError() { return std::move(error_); }
+
+ private:
+  bool AtEnd() const { return pos_ >= input_.size(); }
+  char Peek() const { return input_[pos_]; }
+  bool Allows(int option) const { return (options_ & option) != 0; }
+
+  // Records the first error, at the current position.
+  std::nullopt_t Fail(const char* what) { return FailAt(pos_, what); }
+  std::nullopt_t FailAt(size_t pos, const char* what) {
+    if (error_.message.empty()) {
+      int line = 1;
+      size_t line_start = 0;
+      size_t end = std::min(pos, input_.size());
+      for (size_t i = 0; i < end; ++i) {
+        if (input_[i] == '\n') {
+          ++line;
+          line_start = i + 1;
+        }
+      }
+      error_.line = line;
+      error_.column = static_cast<int>(end - line_start) + 1;
+      error_.message =
+          StringPrintf("Line: %d, column: %d, %s", error_.line, error_.column,
+                       what);
+    }
+    return std::nullopt;
+  }
+
+  // Skips blanks and, when allowed, comments. False (with an error) on an
+  // unterminated comment or a stray '/'.
+  bool SkipWhitespace() {
+    while (!AtEnd()) {
+      char c = Peek();
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        ++pos_;
+        continue;
+      }
+      if (c != '/' || !Allows(JSON_ALLOW_COMMENTS)) {
+        return true;
+      }
+      if (pos_ + 1 >= input_.size()) {
+        Fail(kSyntaxError);
+        return false;
+      }
+      char next = input_[pos_ + 1];
+      if (next == '/') {
+        pos_ += 2;
+        while (!AtEnd() && Peek() != '\n' && Peek() != '\r') {
+          ++pos_;
+        }
+      } else if (next == '*') {
+        size_t start = pos_;
+        size_t close = input_.find("*/", pos_ + 2);
+        if (close == std::string_view::npos) {
+          FailAt(start, kUnterminatedComment);
+          return false;
+        }
+        pos_ = close + 2;
+      } else {
+        Fail(kSyntaxError);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::optional<Value> ParseValue(size_t depth) {
+    if (AtEnd()) {
+      return Fail(kUnexpectedEnd);
+    }
+    char c = Peek();
+    switch (c) {
+      case '{':
+        return ParseObject(depth + 1);
+      case '[':
+        return ParseArray(depth + 1);
+      case '"': {
+        std::string s;
+        if (!ParseString(&s)) {
+          return std::nullopt;
+        }
+        return Value(std::move(s));
+      }
+      case 't':
+        return ParseLiteral("true", Value(true));
+      case 'f':
+        return ParseLiteral("false", Value(false));
+      case 'n':
+        return ParseLiteral("null", Value());
+      default:
+        if (c == '-' || IsAsciiDigit(c)) {
+          return ParseNumber();
+        }
+        return Fail(kUnexpectedToken);
+    }
+  }
+
+  std::optional<Value> ParseLiteral(std::string_view literal, Value value) {
+    if (input_.substr(pos_, literal.size()) != literal) {
+      return Fail(kSyntaxError);
+    }
+    pos_ += literal.size();
+    return value;
+  }
+
+  std::optional<Value> ParseObject(size_t depth) {
+    if (depth > max_depth_) {
+      return Fail(kTooMuchNesting);
+    }
+    ++pos_;  // '{'
+    Value::Dict dict;
+    if (!SkipWhitespace()) {
+      return std::nullopt;
+    }
+    if (!AtEnd() && Peek() == '}') {
+      ++pos_;
+      return Value(std::move(dict));
+    }
+    while (true) {
+      if (AtEnd()) {
+        return Fail(kUnexpectedEnd);
+      }
+      if (Peek() != '"') {
+        return Fail(kUnquotedDictionaryKey);
+      }
+      std::string key;
+      if (!ParseString(&key)) {
+        return std::nullopt;
+      }
+      if (!SkipWhitespace()) {
+        return std::nullopt;
+      }
+      if (AtEnd()) {
+        return Fail(kUnexpectedEnd);
+      }
+      if (Peek() != ':') {
+        return Fail(kSyntaxError);
+      }
+      ++pos_;
+      if (!SkipWhitespace()) {
+        return std::nullopt;
+      }
+      std::optional<Value> value = ParseValue(depth);
+      if (!value) {
+        return std::nullopt;
+      }
+      dict.Set(key, std::move(*value));
+      if (!SkipWhitespace()) {
+        return std::nullopt;
+      }
+      if (AtEnd()) {
+        return Fail(kUnexpectedEnd);
+      }
+      if (Peek() == '}') {
+        ++pos_;
+        return Value(std::move(dict));
+      }
+      if (Peek() != ',') {
+        return Fail(kSyntaxError);
+      }
+      size_t comma = pos_;
+      ++pos_;
+      if (!SkipWhitespace()) {
+        return std::nullopt;
+      }
+      if (!AtEnd() && Peek() == '}') {
+        if (!Allows(JSON_ALLOW_TRAILING_COMMAS)) {
+          return FailAt(comma, kTrailingComma);
+        }
+        ++pos_;
+        return Value(std::move(dict));
+      }
+    }
+  }
+
+  std::optional<Value> ParseArray(size_t depth) {
+    if (depth > max_depth_) {
+      return Fail(kTooMuchNesting);
+    }
+    ++pos_;  // '['
+    Value::List list;
+    if (!SkipWhitespace()) {
+      return std::nullopt;
+    }
+    if (!AtEnd() && Peek() == ']') {
+      ++pos_;
+      return Value(std::move(list));
+    }
+    while (true) {
+      std::optional<Value> value = ParseValue(depth);
+      if (!value) {
+        return std::nullopt;
+      }
+      list.Append(std::move(*value));
+      if (!SkipWhitespace()) {
+        return std::nullopt;
+      }
+      if (AtEnd()) {
+        return Fail(kUnexpectedEnd);
+      }
+      if (Peek() == ']') {
+        ++pos_;
+        return Value(std::move(list));
+      }
+      if (Peek() != ',') {
+        return Fail(kSyntaxError);
+      }
+      size_t comma = pos_;
+      ++pos_;
+      if (!SkipWhitespace()) {
+        return std::nullopt;
+      }
+      if (!AtEnd() && Peek() == ']') {
+        if (!Allows(JSON_ALLOW_TRAILING_COMMAS)) {
+          return FailAt(comma, kTrailingComma);
+        }
+        ++pos_;
+        return Value(std::move(list));
+      }
+    }
+  }
+
+  // Reads `count` hex digits at pos_; false when they are not there.
+  bool ReadHex(size_t count, uint32_t* out) {
+    if (pos_ + count > input_.size()) {
+      return false;
+    }
+    uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) {
+      char c = input_[pos_ + i];
+      if (!IsHexDigit(c)) {
+        return false;
+      }
+      value = (value << 4) | static_cast<uint32_t>(HexDigitToInt(c));
+    }
+    pos_ += count;
+    *out = value;
+    return true;
+  }
+
+  // Decodes one UTF-8 sequence at pos_ (non-characters allowed); returns
+  // false on a malformed, overlong or surrogate sequence, consuming one byte.
+  bool DecodeUTF8(uint32_t* cp) {
+    unsigned char c = static_cast<unsigned char>(input_[pos_]);
+    size_t len;
+    uint32_t value;
+    uint32_t min;
+    if ((c & 0xE0) == 0xC0) {
+      len = 2;
+      value = c & 0x1F;
+      min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3;
+      value = c & 0x0F;
+      min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4;
+      value = c & 0x07;
+      min = 0x10000;
+    } else {
+      ++pos_;
+      return false;
+    }
+    if (pos_ + len > input_.size()) {
+      ++pos_;
+      return false;
+    }
+    for (size_t i = 1; i < len; ++i) {
+      unsigned char cc = static_cast<unsigned char>(input_[pos_ + i]);
+      if ((cc & 0xC0) != 0x80) {
+        ++pos_;
+        return false;
+      }
+      value = (value << 6) | (cc & 0x3F);
+    }
+    if (value < min || value > 0x10FFFF ||
+        (value >= 0xD800 && value <= 0xDFFF)) {
+      ++pos_;
+      return false;
+    }
+    pos_ += len;
+    *cp = value;
+    return true;
+  }
+
+  bool ParseString(std::string* out) {
+    ++pos_;  // '"'
+    while (true) {
+      if (AtEnd()) {
+        Fail(kUnexpectedEnd);
+        return false;
+      }
+      size_t start = pos_;
+      unsigned char c = static_cast<unsigned char>(Peek());
+      if (c == '"') {
+        ++pos_;
+        return true;
+      }
+      if (c == '\\') {
+        if (!ParseEscape(out)) {
+          return false;
+        }
+        continue;
+      }
+      if (c < 0x20) {
+        if (!Allows(JSON_ALLOW_CONTROL_CHARS)) {
+          Fail(kControlCharacter);
+          return false;
+        }
+        out->push_back(static_cast<char>(c));
+        ++pos_;
+        continue;
+      }
+      if (c < 0x80) {
+        out->push_back(static_cast<char>(c));
+        ++pos_;
+        continue;
+      }
+      uint32_t cp;
+      if (!DecodeUTF8(&cp)) {
+        if (!Allows(JSON_REPLACE_INVALID_CHARACTERS)) {
+          FailAt(start, kUnsupportedEncoding);
+          return false;
+        }
+        cp = kReplacementCharacter;
+      }
+      WriteUnicodeCharacter(cp, out);
+    }
+  }
+
+  bool ParseEscape(std::string* out) {
+    size_t start = pos_;
+    ++pos_;  // '\'
+    if (AtEnd()) {
+      Fail(kUnexpectedEnd);
+      return false;
+    }
+    char c = Peek();
+    ++pos_;
+    switch (c) {
+      case '"':
+      case '\\':
+      case '/':
+        out->push_back(c);
+        return true;
+      case 'b':
+        out->push_back('\b');
+        return true;
+      case 'f':
+        out->push_back('\f');
+        return true;
+      case 'n':
+        out->push_back('\n');
+        return true;
+      case 'r':
+        out->push_back('\r');
+        return true;
+      case 't':
+        out->push_back('\t');
+        return true;
+      case 'v':
+        if (!Allows(JSON_ALLOW_VERT_TAB)) {
+          break;
+        }
+        out->push_back('\v');
+        return true;
+      case 'x': {
+        uint32_t value;
+        if (!Allows(JSON_ALLOW_X_ESCAPES) || !ReadHex(2, &value)) {
+          break;
+        }
+        WriteUnicodeCharacter(value, out);
+        return true;
+      }
+      case 'u': {
+        uint32_t unit;
+        if (!ReadHex(4, &unit)) {
+          break;
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+          // A high surrogate needs a low one right after it.
+          size_t before_low = pos_;
+          uint32_t low;
+          if (input_.substr(pos_, 2) == "\\u" && (pos_ += 2, ReadHex(4, &low)) &&
+              low >= 0xDC00 && low <= 0xDFFF) {
+            WriteUnicodeCharacter(0x10000 + ((unit - 0xD800) << 10) +
+                                      (low - 0xDC00),
+                                  out);
+            return true;
+          }
+          pos_ = before_low;
+          if (!Allows(JSON_REPLACE_INVALID_CHARACTERS)) {
+            break;
+          }
+          WriteUnicodeCharacter(kReplacementCharacter, out);
+          return true;
+        }
+        if (unit >= 0xDC00 && unit <= 0xDFFF) {
+          if (!Allows(JSON_REPLACE_INVALID_CHARACTERS)) {
+            break;
+          }
+          WriteUnicodeCharacter(kReplacementCharacter, out);
+          return true;
+        }
+        WriteUnicodeCharacter(unit, out);
+        return true;
+      }
+      default:
+        break;
+    }
+    FailAt(start, kInvalidEscape);
+    return false;
+  }
+
+  std::optional<Value> ParseNumber() {
+    size_t start = pos_;
+    if (Peek() == '-') {
+      ++pos_;
+    }
+    if (AtEnd() || !IsAsciiDigit(Peek())) {
+      return FailAt(start, kInvalidNumber);
+    }
+    // The decimal magnitude (position of the first significant digit), to
+    // tell an overflow from an underflow.
+    int64_t magnitude = 0;
+    if (Peek() == '0') {
+      ++pos_;
+      if (!AtEnd() && IsAsciiDigit(Peek())) {
+        return FailAt(start, kInvalidNumber);  // No leading zeros.
+      }
+    } else {
+      while (!AtEnd() && IsAsciiDigit(Peek())) {
+        ++magnitude;
+        ++pos_;
+      }
+    }
+    bool integral = true;
+    if (!AtEnd() && Peek() == '.') {
+      integral = false;
+      ++pos_;
+      if (AtEnd() || !IsAsciiDigit(Peek())) {
+        return FailAt(start, kInvalidNumber);
+      }
+      bool significant = magnitude > 0;
+      while (!AtEnd() && IsAsciiDigit(Peek())) {
+        if (!significant && Peek() == '0') {
+          --magnitude;
+        } else {
+          significant = true;
+        }
+        ++pos_;
+      }
+    }
+    int64_t exponent = 0;
+    if (!AtEnd() && (Peek() == 'e' || Peek() == 'E')) {
+      integral = false;
+      ++pos_;
+      bool negative = false;
+      if (!AtEnd() && (Peek() == '+' || Peek() == '-')) {
+        negative = Peek() == '-';
+        ++pos_;
+      }
+      if (AtEnd() || !IsAsciiDigit(Peek())) {
+        return FailAt(start, kInvalidNumber);
+      }
+      while (!AtEnd() && IsAsciiDigit(Peek())) {
+        exponent = std::min<int64_t>(exponent * 10 + (Peek() - '0'), 1 << 30);
+        ++pos_;
+      }
+      if (negative) {
+        exponent = -exponent;
+      }
+    }
+    std::string_view text = input_.substr(start, pos_ - start);
+    if (integral) {
+      int value = 0;
+      auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (r.ec == std::errc() && r.ptr == text.data() + text.size()) {
+        return Value(value);
+      }
+    }
+    double value = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec == std::errc::result_out_of_range && magnitude + exponent <= 0) {
+      // Too small for a double: it reads as zero.
+      return Value(text.starts_with('-') ? -0.0 : 0.0);
+    }
+    if (r.ec != std::errc() || !std::isfinite(value)) {
+      return FailAt(start, kNumberOutOfRange);
+    }
+    return Value(value);
+  }
+
+  const int options_;
+  const size_t max_depth_;
+  std::string_view input_;
+  size_t pos_ = 0;
+  JSONReader::Error error_;
+};
+
+}  // namespace
+
+// static
+std::optional<Value> JSONReader::Read(std::string_view json, int options,
+                                      size_t max_depth) {
+  return Parser(options, max_depth).Parse(json);
+}
+
+// static
+std::optional<Value::Dict> JSONReader::ReadDict(std::string_view json,
+                                                int options,
+                                                size_t max_depth) {
+  std::optional<Value> value = Read(json, options, max_depth);
+  if (!value || !value->is_dict()) {
+    return std::nullopt;
+  }
+  return std::move(*value).TakeDict();
+}
+
+// static
+std::optional<Value::List> JSONReader::ReadList(std::string_view json,
+                                                int options,
+                                                size_t max_depth) {
+  std::optional<Value> value = Read(json, options, max_depth);
+  if (!value || !value->is_list()) {
+    return std::nullopt;
+  }
+  return std::move(*value).TakeList();
+}
+
+// static
+JSONReader::Result JSONReader::ReadAndReturnValueWithError(
+    std::string_view json, int options, size_t max_depth) {
+  Parser parser(options, max_depth);
+  std::optional<Value> value = parser.Parse(json);
+  if (!value) {
+    return unexpected(parser.TakeError());
+  }
+  return std::move(*value);
+}
+
+}  // namespace base
