@@ -106,9 +106,9 @@ TEST_F(HeadlessPrefsTest, SecondRunFindsWhatTheFirstStored) {
 
   // The user now picks a network-prediction setting; it outlives later starts.
   profile.SetByDottedPath("net.network_prediction_options", base::Value(0));
-  std::string json;
-  ASSERT_TRUE(base::JSONWriter::Write(profile, &json));
-  Write(preferences(), json);
+  std::optional<std::string> json = base::WriteJson(profile);
+  ASSERT_TRUE(json);
+  Write(preferences(), *json);
   ASSERT_EQ(0, RunBrowser()) << stderr_;
   ASSERT_EQ(0, RunBrowser()) << stderr_;
   profile = Read(preferences());

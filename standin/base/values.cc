@@ -590,13 +590,21 @@ bool Value::Dict::RemoveByDottedPath(std::string_view path) {
 }
 
 std::optional<Value> Value::Dict::ExtractByDottedPath(std::string_view path) {
-  std::string_view parent;
-  std::string_view key;
-  if (!SplitLastComponent(path, &parent, &key)) {
+  const size_t dot = path.find('.');
+  if (dot == std::string_view::npos) {
+    return Extract(path);
+  }
+  const std::string_view head = path.substr(0, dot);
+  Dict* child = FindDict(head);
+  if (!child) {
     return std::nullopt;
   }
-  Dict* dict = FindDictPath(this, parent);
-  return dict ? dict->Extract(key) : std::nullopt;
+  std::optional<Value> extracted = child->ExtractByDottedPath(path.substr(dot + 1));
+  // A dictionary left empty by the removal goes too.
+  if (extracted && child->empty()) {
+    Remove(head);
+  }
+  return extracted;
 }
 
 void Value::Dict::Merge(Dict dictionary) {

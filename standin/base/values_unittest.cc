@@ -67,7 +67,12 @@ TEST(ValuesTest, DottedPaths) {
   EXPECT_EQ(dict.FindByDottedPath("a.missing.c"), nullptr);
   EXPECT_TRUE(dict.RemoveByDottedPath("a.b.c"));
   EXPECT_FALSE(dict.RemoveByDottedPath("a.b.c"));
-  EXPECT_TRUE(dict.FindDictByDottedPath("a.b")->empty());
+  // Dictionaries left empty by a removal go with it.
+  EXPECT_EQ(dict.FindDictByDottedPath("a"), nullptr);
+  ASSERT_TRUE(dict.SetByDottedPath("p.q", 1));
+  ASSERT_TRUE(dict.SetByDottedPath("p.r", 2));
+  EXPECT_TRUE(dict.RemoveByDottedPath("p.q"));
+  EXPECT_EQ(dict.FindIntByDottedPath("p.r"), 2);
 }
 
 TEST(ValuesTest, MergeIsRecursiveForDictionaries) {

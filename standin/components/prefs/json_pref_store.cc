@@ -67,13 +67,13 @@ bool JsonPrefStore::CommitPendingWrite() {
   if (!has_pending_write()) {
     return true;
   }
-  std::string json;
-  if (!base::JSONWriter::Write(values(), &json)) {
+  std::optional<std::string> json = base::WriteJson(values());
+  if (!json) {
     LOG(ERROR) << "Cannot serialize the preferences of " << path_;
     return false;
   }
   if (!base::CreateDirectory(path_.DirName()) ||
-      !base::ImportantFileWriter::WriteFileAtomically(path_, json,
+      !base::ImportantFileWriter::WriteFileAtomically(path_, *json,
                                                       "Preferences")) {
     LOG(ERROR) << "Cannot write the preferences file " << path_;
     return false;
