@@ -9,6 +9,8 @@
 #include "base/feature_list.h"
 #include "base/logging.h"
 #include "base/no_destructor.h"
+#include "base/task/single_thread_task_executor.h"
+#include "base/task/thread_pool/thread_pool_instance.h"
 #include "content/public/app/content_main_delegate.h"
 #include "content/public/browser/content_browser_client.h"
 #include "content/public/common/content_switches.h"
@@ -45,18 +47,23 @@ int RunBrowserProcess(ContentMainDelegate* delegate) {
   }
   parts->PostEarlyInitialization();
   parts->PreCreateMainMessageLoop();
+  // The main thread becomes the UI thread.
+  base::SingleThreadTaskExecutor ui_task_executor;
   parts->PostCreateMainMessageLoop();
   if (int code = parts->PreCreateThreads()) {
     return code;
   }
+  base::ThreadPoolInstance::CreateAndStartWithDefaultParams("Browser");
   parts->PostCreateThreads();
-  if (int code = parts->PreMainMessageLoopRun()) {
-    return code;
+  int result = parts->PreMainMessageLoopRun();
+  if (result == RESULT_CODE_NORMAL_EXIT) {
+    parts->RunMainMessageLoop();
   }
-  parts->RunMainMessageLoop();
   parts->PostMainMessageLoopRun();
+  base::ThreadPoolInstance::Get()->Shutdown();
+  base::ThreadPoolInstance::Set(nullptr);
   parts->PostDestroyThreads();
-  return RESULT_CODE_NORMAL_EXIT;
+  return result;
 }
 
 int RunChildProcess(ContentMainDelegate* delegate,
