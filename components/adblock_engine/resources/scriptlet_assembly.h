@@ -1,0 +1,55 @@
+// Scriptlet assembly: turns the scriptlet calls that apply to a page into the
+// one script the browser injects there. Each call names a scriptlet resource
+// (a template with "{{1}}".."{{9}}" placeholders, or a script that defines a
+// function) and gives it values; the resource's dependencies are emitted
+// once, before the calls, and every call is wrapped so that one throwing
+// scriptlet does not stop the others.
+//
+//   std::vector<ScriptletCall> calls = {{{"set-x", "a", "1"}, /*mask=*/0}};
+//   std::string script = AssembleInjectedScript(calls, storage);
+//
+// Values come from filter lists and are escaped so that none can leave the
+// string literal it is placed in (see internal/script_string.h).
+//
+// Pure function of its inputs; safe on any thread that may read the storage.
+
+#ifndef COMPONENTS_ADBLOCK_ENGINE_RESOURCES_SCRIPTLET_ASSEMBLY_H_
+#define COMPONENTS_ADBLOCK_ENGINE_RESOURCES_SCRIPTLET_ASSEMBLY_H_
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "components/adblock_engine/resources/resource_storage.h"
+
+namespace adblock {
+
+// One distinct call text of a page's scriptlet rules, split into its
+// arguments (argument 0 is the scriptlet name, with or without ".js"), and
+// the union of the permission masks of the lists of every rule with that
+// call text.
+struct ScriptletCall {
+  std::vector<std::string> arguments;
+  uint8_t permission = 0;
+};
+
+// The injected script: the text of every collected dependency (and of every
+// function-style scriptlet) followed by a line feed, then each assembled call
+// between "try {\n" and "\n} catch ( e ) { }\n". Calls are assembled in the
+// order given (the page's calls have no order of their own). A call is
+// skipped when it has no arguments, when its only value is a "{...}" object
+// text, when its scriptlet is missing, needs more permission than the call
+// has, or is not a template or "application/javascript", or when one of its
+// dependencies is missing or needs more permission; dependencies it collected
+// before failing are still emitted. Empty when nothing applies.
+//
+// O(total size of the output + the resources visited); the dependency walk
+// is iterative, and a resource already collected (by canonical name, however
+// the dependency names it) is not visited again, so dependency cycles end.
+std::string AssembleInjectedScript(std::span<const ScriptletCall> calls,
+                                   const ResourceStorage& resources);
+
+}  // namespace adblock
+
+#endif  // COMPONENTS_ADBLOCK_ENGINE_RESOURCES_SCRIPTLET_ASSEMBLY_H_
