@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "components/adblock_engine/resources/internal/base64.h"
+#include "components/adblock_engine/resources/scriptlet_assembly.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "gtest/gtest.h"
 #include "rapidjson/document.h"
@@ -433,39 +434,61 @@ TEST(MimeTypeTest, ParsesExactTextsAndPrintsCanonically) {
 
 // ---- The shared resource list ----
 
-TEST(ResourceDataTest, ReadsEveryRedirectResourceOfTheSharedList) {
-  const std::optional<std::string> json =
-      test::ReadTestData("resources/redirects.json");
-  if (!json)
-    GTEST_SKIP() << "resources/redirects.json is absent from "
-                 << TESSAL_TEST_DATA_DIR;
-  ResourceStorageResult storage = ResourceStorage::FromJson(*json);
-  ASSERT_TRUE(storage) << storage.error().message;
-  EXPECT_EQ(storage->size(), 43u);
+class SharedResourcesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::optional<std::string> json =
+        test::ReadTestData("resources/redirects.json");
+    if (!json) {
+      GTEST_SKIP() << "resources/redirects.json is absent from "
+                   << TESSAL_TEST_DATA_DIR;
+    }
+    json_ = *std::move(json);
+    ResourceStorageResult storage = ResourceStorage::FromJson(json_);
+    ASSERT_TRUE(storage) << storage.error().message;
+    storage_ = std::move(storage).value();
+  }
+
+  std::string json_;
+  ResourceStorage storage_;
+};
+
+TEST_F(SharedResourcesTest, ReadsEveryRedirectResource) {
+  EXPECT_EQ(storage_.size(), 43u);
 
   rapidjson::Document records;
-  records.Parse(json->data(), json->size());
+  records.Parse(json_.data(), json_.size());
   ASSERT_TRUE(records.IsArray());
   for (const auto& record : records.GetArray()) {
     const std::string name = record["name"].GetString();
-    const StoredResource* resource = storage->GetResource(name);
+    const StoredResource* resource = storage_.GetResource(name);
     ASSERT_TRUE(resource) << name;
     for (const auto& alias : record["aliases"].GetArray())
-      EXPECT_EQ(storage->GetResource(alias.GetString()), resource) << name;
+      EXPECT_EQ(storage_.GetResource(alias.GetString()), resource) << name;
     // Accepted base64 is canonical, so the data URL carries the list's own
     // content text.
-    EXPECT_EQ(storage->GetRedirectDataUrl(name),
+    EXPECT_EQ(storage_.GetRedirectDataUrl(name),
               "data:" + std::string(record["kind"]["mime"].GetString()) +
                   ";base64," + record["content"].GetString())
         << name;
   }
-  const StoredResource* gif = storage->GetResource("1x1-transparent.gif");
+  const StoredResource* gif = storage_.GetResource("1x1-transparent.gif");
   ASSERT_TRUE(gif);
   EXPECT_EQ(gif->name, "1x1.gif");
   EXPECT_EQ(gif->content.type, ResourceContent::Type::kRaw);
   EXPECT_TRUE(gif->content.bytes.starts_with("GIF89a"));
-  EXPECT_EQ(storage->GetRedirectDataUrl("noopjs"),
-            storage->GetRedirectDataUrl("noop.js"));
+  EXPECT_EQ(storage_.GetRedirectDataUrl("noopjs"),
+            storage_.GetRedirectDataUrl("noop.js"));
+}
+
+TEST_F(SharedResourcesTest, RedirectScriptsAssembleAsTemplates) {
+  const ScriptletCall calls[] = {
+      {{"noop.js"}, 0}, {{"noopjs"}, 0}, {{"noop.css"}, 0}, {{"1x1.gif"}, 0}};
+  // "noopjs" is no scriptlet name: ".js" is added, and "noopjs.js" does not
+  // exist; the CSS and GIF resources are not scripts.
+  EXPECT_EQ(AssembleInjectedScript(calls, storage_),
+            "try {\n" + storage_.GetResource("noop.js")->content.bytes +
+                "\n} catch ( e ) { }\n");
 }
 
 }  // namespace

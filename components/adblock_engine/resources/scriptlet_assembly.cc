@@ -1,6 +1,8 @@
 #include "components/adblock_engine/resources/scriptlet_assembly.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -96,10 +98,23 @@ std::string_view FunctionScriptletName(std::string_view text) {
   return name;
 }
 
-// Replaces every `placeholder` in `text` by `replacement`, literally.
-std::string ReplaceAll(std::string_view text,
-                       std::string_view placeholder,
-                       std::string_view replacement) {
+// Replaces every `placeholder` in `text` by `replacement`, literally; nothing
+// when the result would be longer than kMaxScriptletCallBytes.
+std::optional<std::string> ReplaceAll(std::string_view text,
+                                      std::string_view placeholder,
+                                      std::string_view replacement) {
+  size_t occurrences = 0;
+  for (size_t at = text.find(placeholder); at != std::string_view::npos;
+       at = text.find(placeholder, at + placeholder.size())) {
+    ++occurrences;
+  }
+  // Both sizes are bounded by texts held in memory, so the product fits in
+  // 64 bits.
+  const uint64_t result_size =
+      text.size() - occurrences * placeholder.size() +
+      static_cast<uint64_t>(occurrences) * replacement.size();
+  if (result_size > kMaxScriptletCallBytes)
+    return std::nullopt;
   std::string out;
   size_t from = 0;
   for (size_t at = text.find(placeholder); at != std::string_view::npos;
@@ -113,9 +128,10 @@ std::string ReplaceAll(std::string_view text,
 
 // Fills "{{1}}" to "{{9}}" with the escaped values, one number after the
 // other, each on the previous step's result; placeholders without a value
-// stay as written.
-std::string FillTemplate(std::string_view text,
-                         std::span<const std::string> values) {
+// stay as written. Nothing when a step would grow the text past
+// kMaxScriptletCallBytes.
+std::optional<std::string> FillTemplate(std::string_view text,
+                                        std::span<const std::string> values) {
   std::string filled(text);
   const size_t count = std::min(values.size(), kMaxPlaceholders);
   std::string placeholder = "{{0}}";
@@ -124,7 +140,10 @@ std::string FillTemplate(std::string_view text,
     placeholder[2] = static_cast<char>('0' + n);
     escaped.clear();
     internal::AppendScriptStringContent(values[n - 1], &escaped);
-    filled = ReplaceAll(filled, placeholder, escaped);
+    std::optional<std::string> step = ReplaceAll(filled, placeholder, escaped);
+    if (!step)
+      return std::nullopt;
+    filled = *std::move(step);
   }
   return filled;
 }
@@ -143,8 +162,7 @@ std::string FunctionCall(std::string_view function_name,
   return call;
 }
 
-// A lone "{...}" value is an options object that these scriptlets cannot
-// take; such calls are skipped.
+// A call whose only value is a "{...}" text is not assembled.
 bool IsLoneObjectValue(std::span<const std::string> values) {
   return values.size() == 1 && !values[0].empty() && values[0].front() == '{' &&
          values[0].back() == '}';
@@ -190,17 +208,20 @@ std::string AssembleInjectedScript(std::span<const ScriptletCall> calls,
     // Both callable kinds have text content.
     const std::string_view text = scriptlet->content.bytes;
     const std::string_view function_name = FunctionScriptletName(text);
-    call_part.append(kWrapperHead);
+    std::string call_text;
     if (!function_name.empty()) {
       // The definition is emitted once, with the dependencies; the call
       // only invokes it.
       if (!dependencies.Contains(scriptlet->name))
         dependencies.Append(scriptlet);
-      call_part.append(FunctionCall(function_name, values));
+      call_text = FunctionCall(function_name, values);
     } else {
-      call_part.append(FillTemplate(text, values));
+      std::optional<std::string> filled = FillTemplate(text, values);
+      if (!filled)
+        continue;
+      call_text = *std::move(filled);
     }
-    call_part.append(kWrapperTail);
+    call_part.append(kWrapperHead).append(call_text).append(kWrapperTail);
   }
 
   std::string script;

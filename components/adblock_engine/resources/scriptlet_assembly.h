@@ -25,6 +25,12 @@
 
 namespace adblock {
 
+// A value may hold placeholders of later numbers, which are filled again in
+// their own step, so a few hundred bytes of list text could otherwise grow a
+// call by a factor of their count to the eighth power. Real calls are a few
+// kilobytes; a template call whose filling would pass this size is skipped.
+inline constexpr uint64_t kMaxScriptletCallBytes = 1 << 20;
+
 // One distinct call text of a page's scriptlet rules, split into its
 // arguments (argument 0 is the scriptlet name, with or without ".js"), and
 // the union of the permission masks of the lists of every rule with that
@@ -41,8 +47,10 @@ struct ScriptletCall {
 // skipped when it has no arguments, when its only value is a "{...}" object
 // text, when its scriptlet is missing, needs more permission than the call
 // has, or is not a template or "application/javascript", or when one of its
-// dependencies is missing or needs more permission; dependencies it collected
-// before failing are still emitted. Empty when nothing applies.
+// dependencies is missing or needs more permission, or when filling its
+// template would make the call longer than kMaxScriptletCallBytes;
+// dependencies it collected before
+// failing are still emitted. Empty when nothing applies.
 //
 // O(total size of the output + the resources visited); the dependency walk
 // is iterative, and a resource already collected (by canonical name, however

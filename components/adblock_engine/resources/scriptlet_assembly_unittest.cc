@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "components/adblock_engine/resources/internal/base64.h"
-#include "components/adblock_engine/test/test_data.h"
 #include "gtest/gtest.h"
 
 namespace adblock {
@@ -77,6 +76,29 @@ TEST_F(ScriptletAssemblyTest, FillsTemplatePlaceholders) {
   for (const auto& c : cases) {
     EXPECT_EQ(Assemble({{c.arguments, 0}}), Wrapped(c.call)) << c.arguments[0];
   }
+}
+
+// Values holding later placeholders are filled again; a chain of them must not
+// grow a call without bound.
+TEST_F(ScriptletAssemblyTest, SkipsCallsThatFillingWouldMakeTooLong) {
+  Add("t.js", kTemplate, "{{1}}");
+  std::vector<std::string> bomb = {"t"};
+  for (int n = 2; n <= 9; ++n) {
+    std::string value;
+    for (int i = 0; i < 200; ++i)
+      value += "{{" + std::to_string(n) + "}}";
+    bomb.push_back(value);
+  }
+  bomb.push_back("x");
+  const std::string at_limit(kMaxScriptletCallBytes, 'a');
+  EXPECT_EQ(Assemble({{bomb, 0}, {{"t", "fine"}, 0}}), Wrapped("fine"));
+  EXPECT_EQ(Assemble({{{"t", at_limit}, 0}}), Wrapped(at_limit));
+  EXPECT_EQ(Assemble({{{"t", at_limit + "a"}, 0}}), "");
+  // Escaping counts: 1/6 of the limit in quotation marks grows six-fold.
+  EXPECT_EQ(
+      Assemble(
+          {{{"t", std::string(kMaxScriptletCallBytes / 6 + 1, '\x01')}, 0}}),
+      "");
 }
 
 TEST_F(ScriptletAssemblyTest, CallsFunctionStyleScriptletsAndEmitsThemOnce) {
@@ -236,22 +258,6 @@ TEST_F(ScriptletAssemblyTest, ValuesCannotLeaveTheirLiterals) {
             Wrapped("a = `" + kEscaped + "`;"));
   EXPECT_EQ(Assemble({{{"fn", kAttack}, 0}}),
             "function fn(v) {}\n" + Wrapped("fn(\"" + kEscaped + "\")"));
-}
-
-TEST(ScriptletDataTest, SharedRedirectScriptsAssembleAsTemplates) {
-  const std::optional<std::string> json =
-      test::ReadTestData("resources/redirects.json");
-  if (!json)
-    GTEST_SKIP() << "resources/redirects.json is absent from "
-                 << TESSAL_TEST_DATA_DIR;
-  ResourceStorageResult storage = ResourceStorage::FromJson(*json);
-  ASSERT_TRUE(storage) << storage.error().message;
-  const ScriptletCall calls[] = {
-      {{"noop.js"}, 0}, {{"noopjs"}, 0}, {{"noop.css"}, 0}, {{"1x1.gif"}, 0}};
-  const std::string script = AssembleInjectedScript(calls, *storage);
-  // "noopjs" is no scriptlet name: ".js" is added, and "noopjs.js" does not
-  // exist; the CSS and GIF resources are not scripts.
-  EXPECT_EQ(script, Wrapped(storage->GetResource("noop.js")->content.bytes));
 }
 
 }  // namespace

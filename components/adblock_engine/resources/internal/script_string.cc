@@ -3,40 +3,45 @@
 #include "components/adblock_engine/cosmetic/json_string.h"
 
 namespace adblock::internal {
+namespace {
+
+// What is escaped on top of the JSON escaping, with its escape.
+struct ExtraEscape {
+  std::string_view text;
+  std::string_view escape;
+};
+constexpr ExtraEscape kExtraEscapes[] = {
+    {"'", "\\u0027"},
+    {"`", "\\u0060"},
+    {"$", "\\u0024"},
+    {"<", "\\u003c"},
+    {"\xE2\x80\xA8", "\\u2028"},
+    {"\xE2\x80\xA9", "\\u2029"},
+};
+
+}  // namespace
 
 void AppendScriptStringContent(std::string_view value, std::string* out) {
   std::string json;
   cosmetic::AppendJsonString(value, &json);
-  // The JSON escapes themselves use none of the characters replaced below,
-  // so this pass only ever sees characters of the value.
+  // The JSON escapes themselves use none of the texts replaced below, so
+  // this pass only ever sees characters of the value.
   const std::string_view escaped(json.data() + 1, json.size() - 2);
   out->reserve(out->size() + escaped.size());
-  for (size_t i = 0; i < escaped.size(); ++i) {
-    switch (escaped[i]) {
-      case '\'':
-        out->append("\\u0027");
+  size_t i = 0;
+  while (i < escaped.size()) {
+    const ExtraEscape* extra = nullptr;
+    for (const ExtraEscape& candidate : kExtraEscapes) {
+      if (escaped.substr(i).starts_with(candidate.text)) {
+        extra = &candidate;
         break;
-      case '`':
-        out->append("\\u0060");
-        break;
-      case '$':
-        out->append("\\u0024");
-        break;
-      case '<':
-        out->append("\\u003c");
-        break;
-      case '\xE2':
-        // U+2028 and U+2029 are E2 80 A8 and E2 80 A9.
-        if (escaped.substr(i + 1, 1) == "\x80" && i + 2 < escaped.size() &&
-            (escaped[i + 2] == '\xA8' || escaped[i + 2] == '\xA9')) {
-          out->append(escaped[i + 2] == '\xA8' ? "\\u2028" : "\\u2029");
-          i += 2;
-          break;
-        }
-        out->push_back(escaped[i]);
-        break;
-      default:
-        out->push_back(escaped[i]);
+      }
+    }
+    if (extra) {
+      out->append(extra->escape);
+      i += extra->text.size();
+    } else {
+      out->push_back(escaped[i++]);
     }
   }
 }
