@@ -3,6 +3,8 @@
 #ifndef APP_PELVA_CONTENT_BROWSER_CLIENT_H_
 #define APP_PELVA_CONTENT_BROWSER_CLIENT_H_
 
+#include <memory>
+
 #include "chrome/browser/chrome_content_browser_client.h"
 
 class PelvaContentBrowserClient : public ChromeContentBrowserClient {
@@ -12,6 +14,9 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
   PelvaContentBrowserClient& operator=(const PelvaContentBrowserClient&) =
       delete;
   ~PelvaContentBrowserClient() override;
+
+  std::unique_ptr<content::BrowserMainParts> CreateBrowserMainParts(
+      bool is_integration_test) override;
 };
 
 #endif  // APP_PELVA_CONTENT_BROWSER_CLIENT_H_

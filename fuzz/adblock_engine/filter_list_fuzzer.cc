@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the filter-list side of the engine: the list text
 // goes through the bridge (UTF-8 check and header), then every line through
-// the line parser with parse options taken from the first byte. Parsed rules
-// must keep the invariants that storage and matching rely on.
+// the line parser with parse options taken from the first byte. Parsed rules,
+// network and cosmetic, must keep the invariants that storage and matching
+// rely on.
 
 #include <algorithm>
 #include <cstddef>
@@ -9,10 +10,12 @@
 #include <string_view>
 
 #include "components/adblock_engine/adblock_engine.h"
+#include "components/adblock_engine/cosmetic/scriptlet_arguments.h"
 #include "components/adblock_engine/internal/unicode.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
 #include "components/adblock_engine/lists/list_lines.h"
 #include "components/adblock_engine/network/tokens.h"
+#include "components/adblock_engine/test/cosmetic_filter_invariants.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 
 namespace {
@@ -73,6 +76,17 @@ void CheckRule(const NetworkFilter& rule, adblock::TokenBuffer* tokens) {
   Require(tokens->size() <= adblock::TokenBuffer::kCapacity);
 }
 
+void CheckCosmeticRule(const adblock::cosmetic::CosmeticFilter& rule,
+                       bool debug) {
+  Require(adblock::test::KeepsCosmeticInvariants(rule));
+  Require(rule.raw_line.has_value() == debug);
+  // Scriptlet texts are split again when the scriptlets are assembled.
+  if (rule.mask & adblock::cosmetic::CosmeticFilterMask::SCRIPT_INJECT) {
+    Require(adblock::cosmetic::SplitScriptletArguments(rule.selector[0].text)
+                .has_value());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -105,6 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (parsed) {
       if (const auto* rule = std::get_if<NetworkFilter>(&parsed.value()))
         CheckRule(*rule, &tokens);
+      else
+        CheckCosmeticRule(
+            std::get<adblock::cosmetic::CosmeticFilter>(parsed.value()),
+            debug);
     }
     return true;
   });

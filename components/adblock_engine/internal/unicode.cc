@@ -153,24 +153,32 @@ bool IsWhiteSpace(uint32_t c) {
   }
 }
 
-std::string_view TrimWhiteSpace(std::string_view text) {
+std::string_view TrimWhiteSpaceStart(std::string_view text) {
   size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end) {
+  while (begin < text.size()) {
     uint32_t cp;
     const size_t len = DecodeUtf8(text, begin, &cp);
     if (!IsWhiteSpace(cp))
       break;
     begin += len;
   }
-  while (end > begin) {
+  return text.substr(begin);
+}
+
+std::string_view TrimWhiteSpaceEnd(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0) {
     uint32_t cp;
     const size_t len = DecodeUtf8Backward(text, end, &cp);
     if (!IsWhiteSpace(cp))
       break;
     end -= len;
   }
-  return text.substr(begin, end - begin);
+  return text.substr(0, end);
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+  return TrimWhiteSpaceEnd(TrimWhiteSpaceStart(text));
 }
 
 bool IsNonAsciiTokenChar(uint32_t c) {

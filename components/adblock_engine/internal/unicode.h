@@ -46,8 +46,11 @@ size_t DecodeUtf8Backward(std::string_view text,
 // The Unicode White_Space property.
 bool IsWhiteSpace(uint32_t code_point);
 
-// Trims White_Space characters at both ends. The result views `text`.
+// Trims White_Space characters at both ends, at the start only, or at the
+// end only. The result views `text`.
 std::string_view TrimWhiteSpace(std::string_view text);
+std::string_view TrimWhiteSpaceStart(std::string_view text);
+std::string_view TrimWhiteSpaceEnd(std::string_view text);
 
 // Tokenizer character class for code points at or above 0x80: Alphabetic or
 // general category Nd, Nl, No. Binary search over a table of ranges.

@@ -55,6 +55,12 @@ ParseResult<ParsedLine> FromNetwork(ParseResult<NetworkFilter> parsed) {
   return ParsedLine(std::move(parsed).value());
 }
 
+ParseResult<ParsedLine> FromCosmetic(cosmetic::CosmeticFilterResult parsed) {
+  if (const auto* error = std::get_if<CosmeticFilterError>(&parsed))
+    return FilterParseError::OfCosmetic(*error);
+  return ParsedLine(std::get<cosmetic::CosmeticFilter>(std::move(parsed)));
+}
+
 ParseResult<ParsedLine> ParseStandardLine(std::string_view line,
                                           bool debug,
                                           const ListParseOptions& options) {
@@ -93,9 +99,9 @@ ParseResult<ParsedLine> ParseStandardLine(std::string_view line,
       if (!between.empty() && between != "?")
         return FilterParseError::OfCosmetic(
             CosmeticFilterError::kUnsupportedSyntax);
-      return ParsedLine(CosmeticLine{line, first, second, exception,
-                                     between == "?", debug,
-                                     options.permissions});
+      return FromCosmetic(cosmetic::ParseCosmeticFilter(
+          {line, first, second, exception, between == "?", debug,
+           options.permissions}));
     }
   }
 

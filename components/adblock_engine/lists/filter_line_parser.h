@@ -15,6 +15,7 @@
 #include <string_view>
 #include <variant>
 
+#include "components/adblock_engine/cosmetic/cosmetic_filter.h"
 #include "components/adblock_engine/lists/filter_parse_error.h"
 #include "components/adblock_engine/lists/list_header.h"
 #include "components/adblock_engine/network/network_filter.h"
@@ -26,19 +27,7 @@ namespace adblock {
 // large public lists are about 6 KiB.
 inline constexpr size_t kMaxLineBytes = 64 * 1024;
 
-// A line classified as a cosmetic rule, with its marker read: what the
-// cosmetic rule parser takes.
-struct CosmeticLine {
-  std::string_view line;  // trimmed; views the caller's line
-  size_t first_marker;    // byte index of the first "#"
-  size_t second_marker;   // byte index of the "#" that closes the marker
-  bool exception;         // "#@#" or "#@?#"
-  bool extended;          // "#?#" or "#@?#"
-  bool keep_raw_line;     // the filter set's debug flag
-  uint8_t permissions;
-};
-
-using ParsedLine = std::variant<NetworkFilter, CosmeticLine>;
+using ParsedLine = std::variant<NetworkFilter, cosmetic::CosmeticFilter>;
 
 ParseResult<ParsedLine> ParseFilterLine(std::string_view line,
                                         bool debug,

@@ -43,7 +43,8 @@ class FilterLineParserTest : public testing::Test {
       case Expect::kCosmetic:
         ASSERT_TRUE(parsed.has_value())
             << static_cast<int>(parsed.error().kind);
-        EXPECT_TRUE(std::holds_alternative<CosmeticLine>(parsed.value()));
+        EXPECT_TRUE(
+            std::holds_alternative<cosmetic::CosmeticFilter>(parsed.value()));
         break;
       case Expect::kError:
         ASSERT_FALSE(parsed.has_value());
@@ -125,20 +126,30 @@ TEST_F(FilterLineParserTest, RuleTypesExcludeLines) {
   Check({"/banner/", Expect::kNetwork}, odd);
 }
 
+// The marker's reading reaches the cosmetic parser: the exception flag, the
+// extended-syntax flag (which lets the alias operator names through), the
+// debug flag and the list's permissions.
 TEST_F(FilterLineParserTest, CosmeticMarkerIsRead) {
   ListParseOptions options;
   options.permissions = 0x5;
-  const std::string line = "a.example#@?#.ad";
+  const std::string line = "a.example#@?#div:-abp-contains(Ad)";
   ParseResult<ParsedLine> parsed = ParseFilterLine(line, true, options);
+  ASSERT_TRUE(parsed.has_value()) << static_cast<int>(parsed.error().cosmetic);
+  const auto& rule = std::get<cosmetic::CosmeticFilter>(parsed.value());
+  EXPECT_EQ(rule.mask, cosmetic::CosmeticFilterMask::UNHIDE);
+  EXPECT_EQ(rule.hostnames, std::vector<uint64_t>{TokenHash("a.example")});
+  ASSERT_EQ(rule.selector.size(), 2u);
+  EXPECT_EQ(rule.selector[1].type,
+            cosmetic::CosmeticFilterOperator::Type::kHasText);
+  EXPECT_EQ(rule.raw_line, line);
+  EXPECT_EQ(rule.permission, 0x5);
+
+  parsed = ParseFilterLine("a.example#@#div:-abp-contains(Ad)", false, {});
+  ASSERT_FALSE(parsed.has_value());
+  EXPECT_EQ(parsed.error(), Cos(CosmeticFilterError::kInvalidCssSelector));
+  parsed = ParseFilterLine("a.example##.ad", false, {});
   ASSERT_TRUE(parsed.has_value());
-  const CosmeticLine& cosmetic = std::get<CosmeticLine>(parsed.value());
-  EXPECT_EQ(cosmetic.first_marker, 9u);
-  EXPECT_EQ(cosmetic.second_marker, 12u);
-  EXPECT_TRUE(cosmetic.exception);
-  EXPECT_TRUE(cosmetic.extended);
-  EXPECT_TRUE(cosmetic.keep_raw_line);
-  EXPECT_EQ(cosmetic.permissions, 0x5);
-  EXPECT_EQ(cosmetic.line, line);
+  EXPECT_FALSE(std::get<cosmetic::CosmeticFilter>(parsed.value()).raw_line);
 }
 
 TEST_F(FilterLineParserTest, LongLinesAreRejected) {

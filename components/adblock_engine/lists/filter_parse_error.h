@@ -11,26 +11,12 @@
 #include <utility>
 #include <variant>
 
+#include "components/adblock_engine/cosmetic/cosmetic_filter_error.h"
+
 namespace adblock {
 
-// Why a line classified as cosmetic gave no rule (stored as one byte).
-enum class CosmeticFilterError : uint8_t {
-  kHostConversionFailed = 0,
-  kInvalidActionSyntax = 1,
-  kUnsupportedSyntax = 2,
-  kMissingMarker = 3,
-  kInvalidStyle = 4,
-  kInvalidCssSelector = 5,
-  kGenericUnhide = 6,
-  kGenericScriptInjection = 7,
-  kGenericAction = 8,
-  kNegatedHostsInUnhide = 9,
-  kEmptySelector = 10,
-  kUnsupportedCaretSelector = 11,
-  kInvalidScriptletArguments = 12,
-  kBracketedHostPart = 13,
-  kProceduralInSelectorList = 14,
-};
+// Why a line classified as cosmetic gave no rule.
+using cosmetic::CosmeticFilterError;
 
 enum class FilterParseErrorKind : uint8_t {
   // Line kinds.

@@ -1,7 +1,9 @@
 // Every line of the large public lists goes through the line parser: nothing
 // may crash (this test also runs under ASan+UBSan), and the counts of rules,
 // cosmetic lines, comments and rejected lines are printed with the reasons for
-// rejection, so that a change in what is accepted shows.
+// rejection, so that a change in what is accepted shows. Cosmetic rules get a
+// count of their own by kind and by error, and each accepted one must keep
+// the invariants the cosmetic cache relies on.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "components/adblock_engine/engine/engine_error.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
 #include "components/adblock_engine/lists/list_lines.h"
+#include "components/adblock_engine/test/cosmetic_filter_invariants.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 
@@ -75,6 +78,42 @@ const char* KindName(const FilterParseError& e) {
       return "LineTooLong";
     case FilterParseErrorKind::kTooManyDomains:
       return "TooManyDomains";
+  }
+  return "?";
+}
+
+const char* CosmeticKindName(CosmeticFilterError e) {
+  switch (e) {
+    case CosmeticFilterError::kHostConversionFailed:
+      return "HostConversionFailed";
+    case CosmeticFilterError::kInvalidActionSyntax:
+      return "InvalidActionSyntax";
+    case CosmeticFilterError::kUnsupportedSyntax:
+      return "UnsupportedSyntax";
+    case CosmeticFilterError::kMissingMarker:
+      return "MissingMarker";
+    case CosmeticFilterError::kInvalidStyle:
+      return "InvalidStyle";
+    case CosmeticFilterError::kInvalidCssSelector:
+      return "InvalidCssSelector";
+    case CosmeticFilterError::kGenericUnhide:
+      return "GenericUnhide";
+    case CosmeticFilterError::kGenericScriptInjection:
+      return "GenericScriptInjection";
+    case CosmeticFilterError::kGenericAction:
+      return "GenericAction";
+    case CosmeticFilterError::kNegatedHostsInUnhide:
+      return "NegatedHostsInUnhide";
+    case CosmeticFilterError::kEmptySelector:
+      return "EmptySelector";
+    case CosmeticFilterError::kUnsupportedCaretSelector:
+      return "UnsupportedCaretSelector";
+    case CosmeticFilterError::kInvalidScriptletArguments:
+      return "InvalidScriptletArguments";
+    case CosmeticFilterError::kBracketedHostPart:
+      return "BracketedHostPart";
+    case CosmeticFilterError::kProceduralInSelectorList:
+      return "ProceduralInSelectorList";
   }
   return "?";
 }
@@ -153,10 +192,34 @@ bool IsCommentLine(std::string_view trimmed) {
          (trimmed[0] == '#' && trimmed.size() > 1 && trimmed[1] == ' ');
 }
 
+// What the accepted cosmetic rules are.
+struct CosmeticCounts {
+  size_t generic = 0;
+  size_t host_specific = 0;
+  size_t exceptions = 0;
+  size_t scriptlets = 0;
+  size_t actions = 0;
+  size_t procedural = 0;
+  size_t rejected = 0;
+  size_t broken_invariants = 0;
+};
+
+void CountCosmetic(const cosmetic::CosmeticFilter& rule,
+                   CosmeticCounts* counts) {
+  namespace mask = cosmetic::CosmeticFilterMask;
+  ++(rule.is_generic() ? counts->generic : counts->host_specific);
+  counts->exceptions += (rule.mask & mask::UNHIDE) != 0;
+  counts->scriptlets += (rule.mask & mask::SCRIPT_INJECT) != 0;
+  counts->actions += rule.action.has_value();
+  counts->procedural += !rule.plain_selector();
+  counts->broken_invariants += !test::KeepsCosmeticInvariants(rule);
+}
+
 struct Counts {
   size_t lines = 0;
   size_t network = 0;
   size_t cosmetic = 0;
+  CosmeticCounts cosmetic_kinds;
   size_t comments = 0;
   size_t rejected = 0;
   // Rejected because they use an option the engine does not read.
@@ -171,10 +234,13 @@ Counts ParseAll(std::string_view text) {
     ++counts.lines;
     ParseResult<ParsedLine> parsed = ParseFilterLine(line, false, {});
     if (parsed) {
-      if (std::holds_alternative<NetworkFilter>(parsed.value()))
+      if (std::holds_alternative<NetworkFilter>(parsed.value())) {
         ++counts.network;
-      else
+      } else {
         ++counts.cosmetic;
+        CountCosmetic(std::get<cosmetic::CosmeticFilter>(parsed.value()),
+                      &counts.cosmetic_kinds);
+      }
       return true;
     }
     std::string_view trimmed = line;
@@ -189,8 +255,10 @@ Counts ParseAll(std::string_view text) {
     }
     ++counts.rejected;
     std::string reason = KindName(parsed.error());
-    if (parsed.error().kind == FilterParseErrorKind::kCosmetic)
-      reason += "/" + std::to_string(static_cast<int>(parsed.error().cosmetic));
+    if (parsed.error().kind == FilterParseErrorKind::kCosmetic) {
+      ++counts.cosmetic_kinds.rejected;
+      reason += std::string("/") + CosmeticKindName(parsed.error().cosmetic);
+    }
     if (parsed.error().kind == FilterParseErrorKind::kUnrecognisedOption) {
       if (std::optional<std::string> name = UnknownOptionName(line)) {
         ++counts.unknown_option;
@@ -223,6 +291,13 @@ TEST_P(RealListsTest, EveryLineParsesWithoutCrash) {
             << counts.network << " network rules, " << counts.cosmetic
             << " cosmetic, " << counts.comments << " comments, "
             << counts.rejected << " rejected\n";
+  const CosmeticCounts& c = counts.cosmetic_kinds;
+  std::cout << "  cosmetic: " << counts.cosmetic << " accepted (" << c.generic
+            << " generic, " << c.host_specific << " host-specific, "
+            << c.exceptions << " exceptions, " << c.scriptlets
+            << " scriptlets, " << c.actions << " with an action, "
+            << c.procedural << " procedural), " << c.rejected
+            << " rejected (by kind below)\n";
   for (const auto& [reason, entry] : counts.reasons) {
     std::cout << "  " << reason << ": " << entry.first << "\n";
     for (const std::string& example : entry.second)
@@ -238,6 +313,9 @@ TEST_P(RealListsTest, EveryLineParsesWithoutCrash) {
   EXPECT_EQ(counts.reasons.count("LineTooLong"), 0u);
   EXPECT_EQ(counts.reasons.count("TooManyDomains"), 0u);
   EXPECT_EQ(counts.reasons.count("HostConversionFailed"), 0u);
+  EXPECT_EQ(c.broken_invariants, 0u);
+  EXPECT_EQ(counts.reasons.count("Cosmetic/HostConversionFailed"), 0u);
+  EXPECT_EQ(counts.reasons.count("Cosmetic/MissingMarker"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists,

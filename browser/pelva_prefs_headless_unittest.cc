@@ -1,0 +1,134 @@
+// Runs the real browser (build/Tessal.app) headless, twice or more on one
+// user-data directory, and reads its preference files in between.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "base/files/file_util.h"
+#include "base/files/scoped_temp_dir.h"
+#include "base/json/json_reader.h"
+#include "base/json/json_writer.h"
+#include "base/values.h"
+
+extern char** environ;
+
+namespace {
+
+class HeadlessPrefsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!base::PathExists(base::FilePath(TESSAL_LAUNCHER_PATH))) {
+      GTEST_SKIP() << "No browser built at " << TESSAL_LAUNCHER_PATH;
+    }
+    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
+    user_data_dir_ = temp_dir_.GetPath().Append("profile dir");
+    ASSERT_TRUE(base::CreateDirectory(user_data_dir_.Append("Default")));
+  }
+
+  // One headless run; returns its exit code, or -1 when it did not exit.
+  int RunBrowser() {
+    const std::string program = TESSAL_LAUNCHER_PATH;
+    const std::string headless = "--headless";
+    const std::string dir = "--user-data-dir=" + user_data_dir_.value();
+    const std::string log = temp_dir_.GetPath().Append("stderr").value();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv = {const_cast<char*>(program.c_str()),
+                               const_cast<char*>(headless.c_str()),
+                               const_cast<char*>(dir.c_str()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr,
+                                    argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << program;
+      return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    base::ReadFileToString(base::FilePath(log), &stderr_);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  base::FilePath local_state() const {
+    return user_data_dir_.Append("Local State");
+  }
+  base::FilePath preferences() const {
+    return user_data_dir_.Append("Default").Append("Preferences");
+  }
+
+  void Write(const base::FilePath& path, const std::string& json) {
+    ASSERT_TRUE(base::WriteFile(path, json));
+  }
+
+  base::Value::Dict Read(const base::FilePath& path) {
+    std::string contents;
+    EXPECT_TRUE(base::ReadFileToString(path, &contents)) << path;
+    auto value = base::JSONReader::Read(contents);
+    EXPECT_TRUE(value && value->is_dict()) << path << ": " << contents;
+    return value && value->is_dict() ? std::move(*value).TakeDict()
+                                     : base::Value::Dict();
+  }
+
+  base::ScopedTempDir temp_dir_;
+  base::FilePath user_data_dir_;
+  std::string stderr_;
+};
+
+TEST_F(HeadlessPrefsTest, SecondRunFindsWhatTheFirstStored) {
+  Write(local_state(), R"({"pelva":{"dark_mode":1,"wallet":{"keyring":"x"}}})");
+  Write(
+      preferences(),
+      R"({"translate":{"enabled":true},"net":{"network_prediction_options":0},)"
+      R"("gcm":{"channel_status":true}})");
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+
+  base::Value::Dict state = Read(local_state());
+  EXPECT_EQ(1, state.FindIntByDottedPath("pelva.dark_mode"));
+  EXPECT_EQ(nullptr, state.FindByDottedPath("pelva.wallet"));
+  base::Value::Dict profile = Read(preferences());
+  EXPECT_EQ(true, profile.FindBoolByDottedPath("translate.enabled"));
+  EXPECT_EQ(true, profile.FindBoolByDottedPath("pelva.gcm.channel_status"));
+  EXPECT_EQ(nullptr, profile.FindByDottedPath("gcm.channel_status"));
+  // The one-time reset of an older network-prediction choice.
+  EXPECT_EQ(nullptr,
+            profile.FindByDottedPath("net.network_prediction_options"));
+
+  // The user now picks a network-prediction setting; it outlives later starts.
+  profile.SetByDottedPath("net.network_prediction_options", base::Value(0));
+  std::string json;
+  ASSERT_TRUE(base::JSONWriter::Write(profile, &json));
+  Write(preferences(), json);
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+  profile = Read(preferences());
+  EXPECT_EQ(0, profile.FindIntByDottedPath("net.network_prediction_options"));
+  EXPECT_EQ(true, profile.FindBoolByDottedPath("translate.enabled"));
+  EXPECT_EQ(1, Read(local_state()).FindIntByDottedPath("pelva.dark_mode"));
+}
+
+TEST_F(HeadlessPrefsTest, CorruptPreferencesDoNotStopTheBrowser) {
+  Write(local_state(), R"({"pelva":{"dark_mode":2}})");
+  Write(preferences(), R"({"translate":{"enabled":tr)");
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+  EXPECT_NE(std::string::npos, stderr_.find("Preferences.bad")) << stderr_;
+
+  std::string kept;
+  ASSERT_TRUE(base::ReadFileToString(
+      base::FilePath(preferences().value() + ".bad"), &kept));
+  EXPECT_EQ(R"({"translate":{"enabled":tr)", kept);
+  Read(preferences());
+  EXPECT_EQ(2, Read(local_state()).FindIntByDottedPath("pelva.dark_mode"));
+}
+
+}  // namespace

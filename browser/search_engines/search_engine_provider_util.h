@@ -1,0 +1,45 @@
+// Preferences of the private-window search engine choice: their registration
+// (done for every profile by the provider service's factory) and the one-time
+// migration of the former "alternate private engine" toggles.
+//
+//   RegisterSearchEngineProviderProfilePrefs(registry);
+//   MigrateAlternatePrivateSearchEnginePrefs(prefs);
+//
+// Threading: UI thread.
+
+#ifndef BROWSER_SEARCH_ENGINES_SEARCH_ENGINE_PROVIDER_UTIL_H_
+#define BROWSER_SEARCH_ENGINES_SEARCH_ENGINE_PROVIDER_UTIL_H_
+
+#include <optional>
+#include <string>
+
+#include "base/values.h"
+
+class PrefService;
+
+namespace user_prefs {
+class PrefRegistrySyncable;
+}
+
+// The by-extension key, then the GUID and data keys (both synced).
+void RegisterSearchEngineProviderProfilePrefs(
+    user_prefs::PrefRegistrySyncable* registry);
+
+// The alternate private-window engine (the prepopulated engine with id 501,
+// else 515, else 516) as the choice keys store it.
+struct AlternatePrivateSearchEngine {
+  std::string sync_guid;
+  base::Value::Dict data;
+};
+
+// The alternate engine's record, or nothing while the prepopulated engine
+// records are not available in this build.
+std::optional<AlternatePrivateSearchEngine> GetAlternatePrivateSearchEngine();
+
+// When both former toggles are true, stores the alternate engine as the
+// private-window choice; then clears both toggles. When the engine's record
+// is not available, both toggles are left as they are so that the user's
+// choice is carried over by a later start instead of being lost.
+void MigrateAlternatePrivateSearchEnginePrefs(PrefService* prefs);
+
+#endif  // BROWSER_SEARCH_ENGINES_SEARCH_ENGINE_PROVIDER_UTIL_H_

@@ -1,0 +1,49 @@
+#include "chrome/common/channel_info.h"
+
+#include <utility>
+
+#ifndef TESSAL_CHANNEL
+#define TESSAL_CHANNEL "stable"
+#endif
+
+namespace chrome {
+namespace {
+
+std::optional<version_info::Channel>& ChannelOverride() {
+  static std::optional<version_info::Channel> channel;
+  return channel;
+}
+
+}  // namespace
+
+version_info::Channel ChannelFromName(std::string_view name) {
+  if (name == "stable") {
+    return version_info::Channel::STABLE;
+  }
+  if (name == "beta") {
+    return version_info::Channel::BETA;
+  }
+  if (name == "dev") {
+    return version_info::Channel::DEV;
+  }
+  if (name == "nightly") {
+    return version_info::Channel::CANARY;
+  }
+  return version_info::Channel::UNKNOWN;
+}
+
+version_info::Channel GetChannel() {
+  if (ChannelOverride()) {
+    return *ChannelOverride();
+  }
+  return ChannelFromName(TESSAL_CHANNEL);
+}
+
+ScopedChannelOverride::ScopedChannelOverride(version_info::Channel channel)
+    : previous_(std::exchange(ChannelOverride(), channel)) {}
+
+ScopedChannelOverride::~ScopedChannelOverride() {
+  ChannelOverride() = previous_;
+}
+
+}  // namespace chrome

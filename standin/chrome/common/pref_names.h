@@ -1,0 +1,61 @@
+// Names of the platform's preference keys that the system reads, writes,
+// migrates or gives new defaults.
+//
+// Threading: constants only.
+
+#ifndef STANDIN_CHROME_COMMON_PREF_NAMES_H_
+#define STANDIN_CHROME_COMMON_PREF_NAMES_H_
+
+namespace prefs {
+
+// Profile.
+inline constexpr char kRestoreOnStartup[] = "session.restore_on_startup";
+inline constexpr char kPromptForDownload[] = "download.prompt_for_download";
+inline constexpr char kOfferTranslateEnabled[] = "translate.enabled";
+inline constexpr char kAlternateErrorPagesEnabled[] =
+    "alternate_error_pages.enabled";
+inline constexpr char kSafeBrowsingExtendedReportingOptInAllowed[] =
+    "safebrowsing.extended_reporting_opt_in_allowed";
+inline constexpr char kSafeBrowsingScoutReportingEnabled[] =
+    "safebrowsing.scout_reporting_enabled";
+inline constexpr char kSafeBrowsingDeepScanningEnabled[] =
+    "safebrowsing.deep_scanning_enabled";
+inline constexpr char kSideSearchEnabled[] = "side_search.enabled";
+inline constexpr char kSearchSuggestEnabled[] = "search.suggest_enabled";
+inline constexpr char kNetworkPredictionOptions[] =
+    "net.network_prediction_options";
+inline constexpr char kHideWebStoreIcon[] = "hide_web_store_icon";
+inline constexpr char kScrollToTextFragmentEnabled[] =
+    "scroll_to_text_fragment_enabled";
+inline constexpr char kPasswordsPrefWithNewLabelUsed[] =
+    "passwords_pref_with_new_label_used";
+inline constexpr char kPasswordLeakDetectionEnabled[] =
+    "profile.password_manager_leak_detection";
+inline constexpr char kSyncPayments[] = "sync.payments";
+inline constexpr char kNtpCustomLinksVisible[] = "ntp.custom_links_visible";
+inline constexpr char kNtpShortcutsVisible[] = "ntp.shortcust_visible";
+inline constexpr char kBookmarksSidePanelViewType[] =
+    "bookmarks.side_panel.view_type";
+inline constexpr char kEnableMediaRouter[] = "media_router.enable_media_router";
+inline constexpr char kAIModeSettings[] = "omnibox.ai_mode_settings";
+inline constexpr char kSplitViewDragAndDropEnabled[] =
+    "browser.split_view_drag_and_drop_enabled";
+inline constexpr char kWebRtcEventLogCollectionAllowed[] =
+    "webrtc.event_logs_collection";
+inline constexpr char kWebRtcTextLogCollectionAllowed[] =
+    "webrtc.text_log_collection_allowed";
+inline constexpr char kVerticalTabsEnabled[] = "vertical_tabs.enabled";
+inline constexpr char kShowBookmarkBar[] = "bookmark_bar.show_on_all_tabs";
+// 0 shown on all tabs, 1 on the new tab page only, 2 hidden.
+inline constexpr char kBookmarkBarVisibilityState[] =
+    "bookmark_bar.visibility_state";
+inline constexpr char kSyncLocalDataOutOfSync[] = "sync.local_data_out_of_sync";
+
+// Local state.
+inline constexpr char kConfirmToQuitEnabled[] = "browser.confirm_to_quit";
+inline constexpr char kMetricsReportingEnabled[] =
+    "user_experience_metrics.reporting_enabled";
+
+}  // namespace prefs
+
+#endif  // STANDIN_CHROME_COMMON_PREF_NAMES_H_

@@ -1,0 +1,50 @@
+// The user's stored preferences of one file ("Local State", or a profile's
+// "Preferences"), kept as one JSON object. ReadPrefs() loads the file;
+// CommitPendingWrite() writes every value back atomically (a temporary file,
+// then a rename), so a crash leaves the old file or the new one.
+//
+//   auto store = std::make_unique<JsonPrefStore>(dir.Append("Preferences"));
+//   store->ReadPrefs();
+//   ...
+//   store->CommitPendingWrite();  // at shutdown
+//
+// A file that cannot be parsed is moved aside to "<name>.bad" and the store
+// starts empty; if it cannot be moved, or the file cannot be read at all, the
+// store starts empty and read-only, so the file is never overwritten. Both
+// are logged. Entries of the file that no registered key reads are kept and
+// written back unchanged.
+//
+// Writes happen only in CommitPendingWrite(); the browser commits at shutdown.
+// Threading: one sequence; ReadPrefs() and CommitPendingWrite() block on the
+// disk.
+
+#ifndef STANDIN_COMPONENTS_PREFS_JSON_PREF_STORE_H_
+#define STANDIN_COMPONENTS_PREFS_JSON_PREF_STORE_H_
+
+#include "base/files/file_path.h"
+#include "components/prefs/in_memory_pref_store.h"
+
+class JsonPrefStore : public InMemoryPrefStore {
+ public:
+  explicit JsonPrefStore(const base::FilePath& path);
+  ~JsonPrefStore() override;
+
+  // Where a file that cannot be parsed is moved.
+  static base::FilePath GetBadFilePath(const base::FilePath& path);
+
+  // PersistentPrefStore:
+  PrefReadError ReadPrefs() override;
+  bool ReadOnly() const override;
+  bool CommitPendingWrite() override;
+
+  const base::FilePath& path() const { return path_; }
+
+ private:
+  // Moves the unparsable file aside; read-only when that fails.
+  void MoveBadFileAside(const std::string& reason);
+
+  const base::FilePath path_;
+  bool read_only_ = false;
+};
+
+#endif  // STANDIN_COMPONENTS_PREFS_JSON_PREF_STORE_H_
