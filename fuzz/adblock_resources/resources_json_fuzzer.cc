@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "components/adblock_engine/css/utf8.h"
+#include "components/adblock_engine/internal/unicode.h"
 #include "components/adblock_engine/resources/internal/base64.h"
 #include "components/adblock_engine/resources/resource_storage.h"
 #include "components/adblock_engine/resources/scriptlet_assembly.h"
@@ -23,6 +23,10 @@ using adblock::StoredResource;
 void Require(bool condition) {
   if (!condition)
     __builtin_trap();
+}
+
+bool IsUtf8(std::string_view text) {
+  return !adblock::internal::ValidateUtf8(text).has_value();
 }
 
 void AddString(const rapidjson::Value& value, std::vector<std::string>* out) {
@@ -89,22 +93,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(!storage.error().message.empty());
     return 0;
   }
-  Require(adblock::css::IsValidUtf8(text));
+  Require(IsUtf8(text));
 
   const std::vector<std::string> names = MentionedNames(text);
-  std::vector<adblock::ScriptletCall> calls;
+  std::vector<std::string> call_texts;
   for (const std::string& name : names) {
     const StoredResource* resource = storage->GetResource(name);
     if (resource) {
       Require(storage->GetResource(resource->name) == resource);
       if (resource->content.type == adblock::ResourceContent::Type::kText)
-        Require(adblock::css::IsValidUtf8(resource->content.bytes));
+        Require(IsUtf8(resource->content.bytes));
     }
     CheckRedirect(*storage, name, resource);
-    calls.push_back({{name, "'\"`${x}</script>", "{{2}}"},
-                     static_cast<uint8_t>(calls.size() % 2 ? 0xFF : 0)});
+    call_texts.push_back(name + ", x'\"`${x}</script>, {{2}}");
   }
+  // Half the calls with every permission bit, half with none.
+  adblock::ScriptletCalls calls;
+  for (size_t i = 0; i < call_texts.size(); ++i)
+    calls[call_texts[i]] |= i % 2 ? 0xFF : 0;
   const std::string script = adblock::AssembleInjectedScript(calls, *storage);
-  Require(adblock::css::IsValidUtf8(script));
+  Require(IsUtf8(script));
   return 0;
 }

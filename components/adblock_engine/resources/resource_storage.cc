@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "components/adblock_engine/css/utf8.h"
+#include "components/adblock_engine/internal/unicode.h"
 #include "components/adblock_engine/resources/internal/base64.h"
 #include "components/adblock_engine/resources/internal/resource_list_reader.h"
 
@@ -48,7 +48,7 @@ std::optional<AddResourceError> ResourceStorage::Add(Resource resource) {
     return AddResourceError::kInvalidBase64Content;
   ResourceContent content;
   if (resource.kind.has_text_content()) {
-    if (!css::IsValidUtf8(*bytes))
+    if (internal::ValidateUtf8(*bytes))
       return AddResourceError::kInvalidUtf8Content;
     content.type = ResourceContent::Type::kText;
   }

@@ -482,8 +482,8 @@ TEST_F(SharedResourcesTest, ReadsEveryRedirectResource) {
 }
 
 TEST_F(SharedResourcesTest, RedirectScriptsAssembleAsTemplates) {
-  const ScriptletCall calls[] = {
-      {{"noop.js"}, 0}, {{"noopjs"}, 0}, {{"noop.css"}, 0}, {{"1x1.gif"}, 0}};
+  const ScriptletCalls calls = {
+      {"noop.js", 0}, {"noopjs", 0}, {"noop.css", 0}, {"1x1.gif", 0}};
   // "noopjs" is no scriptlet name: ".js" is added, and "noopjs.js" does not
   // exist; the CSS and GIF resources are not scripts.
   EXPECT_EQ(AssembleInjectedScript(calls, storage_),

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "components/adblock_engine/cosmetic/scriptlet_arguments.h"
 #include "components/adblock_engine/resources/internal/script_string.h"
 
 namespace adblock {
@@ -175,29 +177,31 @@ bool IsCallableKind(ResourceKind kind) {
 
 }  // namespace
 
-std::string AssembleInjectedScript(std::span<const ScriptletCall> calls,
+std::string AssembleInjectedScript(const ScriptletCalls& calls,
                                    const ResourceStorage& resources) {
   DependencyList dependencies;
   std::string call_part;
-  for (const ScriptletCall& call : calls) {
-    if (call.arguments.empty())
+  for (const auto& [call, mask] : calls) {
+    // Stored call texts always split; the rule parser checked them.
+    std::optional<std::vector<std::string>> arguments =
+        cosmetic::SplitScriptletArguments(call);
+    if (!arguments || arguments->empty())
       continue;
-    std::string name = call.arguments[0];
+    std::string name = (*arguments)[0];
     if (!name.ends_with(kScriptletNameSuffix))
       name.append(kScriptletNameSuffix);
     const std::span<const std::string> values =
-        std::span(call.arguments).subspan(1);
+        std::span(*arguments).subspan(1);
     if (IsLoneObjectValue(values))
       continue;
 
     const StoredResource* scriptlet =
-        resources.GetPermittedResource(name, call.permission).resource;
+        resources.GetPermittedResource(name, mask).resource;
     if (!scriptlet || !IsCallableKind(scriptlet->kind))
       continue;
     bool dependencies_found = true;
     for (const std::string& dependency : scriptlet->dependencies) {
-      if (!AddScriptletDependency(resources, dependency, call.permission,
-                                  &dependencies)) {
+      if (!AddScriptletDependency(resources, dependency, mask, &dependencies)) {
         dependencies_found = false;
         break;
       }

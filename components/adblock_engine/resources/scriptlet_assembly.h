@@ -5,7 +5,8 @@
 // once, before the calls, and every call is wrapped so that one throwing
 // scriptlet does not stop the others.
 //
-//   std::vector<ScriptletCall> calls = {{{"set-x", "a", "1"}, /*mask=*/0}};
+//   ScriptletCalls calls;
+//   calls["set-x, a, 1"] |= rule_permission;
 //   std::string script = AssembleInjectedScript(calls, storage);
 //
 // Values come from filter lists and are escaped so that none can leave the
@@ -17,9 +18,10 @@
 #define COMPONENTS_ADBLOCK_ENGINE_RESOURCES_SCRIPTLET_ASSEMBLY_H_
 
 #include <cstdint>
-#include <span>
+#include <functional>
+#include <map>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "components/adblock_engine/resources/resource_storage.h"
 
@@ -31,31 +33,29 @@ namespace adblock {
 // kilobytes; a template call whose filling would pass this size is skipped.
 inline constexpr uint64_t kMaxScriptletCallBytes = 1 << 20;
 
-// One distinct call text of a page's scriptlet rules, split into its
-// arguments (argument 0 is the scriptlet name, with or without ".js"), and
-// the union of the permission masks of the lists of every rule with that
-// call text.
-struct ScriptletCall {
-  std::vector<std::string> arguments;
-  uint8_t permission = 0;
-};
+// The scriptlet calls of a page: each distinct call text of its "+js(...)"
+// rules (the text between "+js(" and the final ")"; argument 0 names the
+// scriptlet, with or without ".js") mapped to the union of the permission
+// masks of the lists those rules came from. Keys view texts that must outlive
+// the assembly (the cosmetic storage's). Ordered by text, so that a page gets
+// the same script every time.
+using ScriptletCalls = std::map<std::string_view, uint8_t, std::less<>>;
 
 // The injected script: the text of every collected dependency (and of every
 // function-style scriptlet) followed by a line feed, then each assembled call
-// between "try {\n" and "\n} catch ( e ) { }\n". Calls are assembled in the
-// order given (the page's calls have no order of their own). A call is
-// skipped when it has no arguments, when its only value is a "{...}" object
-// text, when its scriptlet is missing, needs more permission than the call
-// has, or is not a template or "application/javascript", or when one of its
-// dependencies is missing or needs more permission, or when filling its
-// template would make the call longer than kMaxScriptletCallBytes;
-// dependencies it collected before
-// failing are still emitted. Empty when nothing applies.
+// between "try {\n" and "\n} catch ( e ) { }\n", in the order of the map. A
+// call is skipped when its text does not split into arguments or gives none,
+// when its only value is a "{...}" object text, when its scriptlet is missing,
+// needs more permission than the call has, or is not a template or
+// "application/javascript", or when one of its dependencies is missing or needs
+// more permission, or when filling its template would make the call longer than
+// kMaxScriptletCallBytes; dependencies it collected before failing are still
+// emitted. Empty when nothing applies.
 //
 // O(total size of the output + the resources visited); the dependency walk
 // is iterative, and a resource already collected (by canonical name, however
 // the dependency names it) is not visited again, so dependency cycles end.
-std::string AssembleInjectedScript(std::span<const ScriptletCall> calls,
+std::string AssembleInjectedScript(const ScriptletCalls& calls,
                                    const ResourceStorage& resources);
 
 }  // namespace adblock

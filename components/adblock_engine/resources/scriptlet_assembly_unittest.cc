@@ -35,8 +35,13 @@ class ScriptletAssemblyTest : public testing::Test {
         << name;
   }
 
-  std::string Assemble(std::vector<ScriptletCall> calls) {
-    return AssembleInjectedScript(calls, storage_);
+  // Masks of equal call texts are joined, as the page's collection does.
+  std::string Assemble(
+      std::initializer_list<std::pair<std::string_view, uint8_t>> calls) {
+    ScriptletCalls joined;
+    for (const auto& [text, mask] : calls)
+      joined[text] |= mask;
+    return AssembleInjectedScript(joined, storage_);
   }
 
   ResourceStorage storage_;
@@ -45,8 +50,12 @@ class ScriptletAssemblyTest : public testing::Test {
 TEST_F(ScriptletAssemblyTest, NothingAppliesGivesAnEmptyScript) {
   Add("set.js", kTemplate, "set({{1}})");
   EXPECT_EQ(Assemble({}), "");
-  EXPECT_EQ(Assemble({{{}, 0}}), "");
-  EXPECT_EQ(Assemble({{{"unknown"}, 0xFF}}), "");
+  EXPECT_EQ(Assemble({{"", 0}}), "");
+  EXPECT_EQ(Assemble({{" \t", 0}}), "");
+  // Texts the rule parser would have refused do not split.
+  EXPECT_EQ(Assemble({{"set, 'open", 0}}), "");
+  EXPECT_EQ(Assemble({{"'set' x", 0}}), "");
+  EXPECT_EQ(Assemble({{"unknown", 0xFF}}), "");
 }
 
 TEST_F(ScriptletAssemblyTest, FillsTemplatePlaceholders) {
@@ -56,48 +65,49 @@ TEST_F(ScriptletAssemblyTest, FillsTemplatePlaceholders) {
   Add("chain.js", kTemplate, "{{1}}|{{2}}");
   Add("dollar.js", kTemplate, "v = \"{{1}}\"");
   struct {
-    std::vector<std::string> arguments;
+    std::string_view text;
     std::string_view call;
   } const cases[] = {
-      {{"t", "x", "y"}, "f('x', 'y', 'x')"},
-      {{"t.js", "x", "y"}, "f('x', 'y', 'x')"},
+      {"t, x, y", "f('x', 'y', 'x')"},
+      {"t.js, x, y", "f('x', 'y', 'x')"},
+      {"t, 'x, y', \"z\"", "f('x, y', 'z', 'x, y')"},
       // A placeholder without a value stays as written.
-      {{"t", "x"}, "f('x', '{{2}}', 'x')"},
-      {{"t"}, "f('{{1}}', '{{2}}', '{{1}}')"},
-      {{"t", "", ""}, "f('', '', '')"},
+      {"t, x", "f('x', '{{2}}', 'x')"},
+      {"t", "f('{{1}}', '{{2}}', '{{1}}')"},
+      {"t,,,", "f('', '', '')"},
       // Only nine values are used; "{{10}}" is no placeholder.
-      {{"ten", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
-       "123456789|{{10}}"},
+      {"ten, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10", "123456789|{{10}}"},
       // Each number is filled in the result of the one before.
-      {{"chain", "{{2}}", "two"}, "two|two"},
-      // Replacement is literal: "$1" and "$&" mean nothing.
-      {{"dollar", "a\"b"}, "v = \"a\\\"b\""},
+      {"chain, {{2}}, two", "two|two"},
+      // A quotation mark gets a backslash and no quotes around it.
+      {"dollar, a\"b", "v = \"a\\\"b\""},
+      // Replacement is literal: "$1" and "$&" mean nothing ("$" is escaped).
+      {"dollar, $1 $&", "v = \"\\u00241 \\u0024&\""},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Assemble({{c.arguments, 0}}), Wrapped(c.call)) << c.arguments[0];
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(Assemble({{c.text, 0}}), Wrapped(c.call)) << c.text;
 }
 
 // Values holding later placeholders are filled again; a chain of them must not
 // grow a call without bound.
 TEST_F(ScriptletAssemblyTest, SkipsCallsThatFillingWouldMakeTooLong) {
   Add("t.js", kTemplate, "{{1}}");
-  std::vector<std::string> bomb = {"t"};
+  // Value n holds 200 placeholders of number n + 1: 200^8 copies of "x".
+  std::string bomb = "t";
   for (int n = 2; n <= 9; ++n) {
-    std::string value;
+    bomb += ", ";
     for (int i = 0; i < 200; ++i)
-      value += "{{" + std::to_string(n) + "}}";
-    bomb.push_back(value);
+      bomb += "{{" + std::to_string(n) + "}}";
   }
-  bomb.push_back("x");
+  bomb += ", x";
   const std::string at_limit(kMaxScriptletCallBytes, 'a');
-  EXPECT_EQ(Assemble({{bomb, 0}, {{"t", "fine"}, 0}}), Wrapped("fine"));
-  EXPECT_EQ(Assemble({{{"t", at_limit}, 0}}), Wrapped(at_limit));
-  EXPECT_EQ(Assemble({{{"t", at_limit + "a"}, 0}}), "");
-  // Escaping counts: 1/6 of the limit in quotation marks grows six-fold.
+  EXPECT_EQ(Assemble({{bomb, 0}, {"t, fine", 0}}), Wrapped("fine"));
+  EXPECT_EQ(Assemble({{"t, " + at_limit, 0}}), Wrapped(at_limit));
+  EXPECT_EQ(Assemble({{"t, " + at_limit + "a", 0}}), "");
+  // Escaping counts: each U+0001 is written as six characters.
   EXPECT_EQ(
       Assemble(
-          {{{"t", std::string(kMaxScriptletCallBytes / 6 + 1, '\x01')}, 0}}),
+          {{"t, " + std::string(kMaxScriptletCallBytes / 6 + 1, '\x01'), 0}}),
       "");
 }
 
@@ -105,10 +115,12 @@ TEST_F(ScriptletAssemblyTest, CallsFunctionStyleScriptletsAndEmitsThemOnce) {
   const std::string_view kSetX =
       "function setX(name, value) {\n  window[name] = value;\n}";
   Add("set-x.js", kJs, kSetX);
-  const std::string script = Assemble(
-      {{{"set-x", "a", "b"}, 0}, {{"set-x.js", "c\"d"}, 0}, {{"set-x"}, 0}});
-  EXPECT_EQ(script, std::string(kSetX) + "\n" + Wrapped(R"(setX("a", "b"))") +
-                        Wrapped(R"(setX("c\"d"))") + Wrapped("setX()"));
+  const std::string script =
+      Assemble({{"set-x, a, b", 0}, {"set-x.js, c\"d", 0}, {"set-x", 0}});
+  // The calls come in the order of their texts.
+  EXPECT_EQ(script, std::string(kSetX) + "\n" + Wrapped("setX()") +
+                        Wrapped(R"(setX("a", "b"))") +
+                        Wrapped(R"(setX("c\"d"))"));
 }
 
 TEST_F(ScriptletAssemblyTest, RecognisesFunctionStyleOnlyAtTheVeryStart) {
@@ -135,11 +147,11 @@ TEST_F(ScriptletAssemblyTest, RecognisesFunctionStyleOnlyAtTheVeryStart) {
     internal::EncodeBase64(c.text, &content);
     ASSERT_EQ(storage.Add(Resource{"s.js", {}, kJs, content, {}, 0}),
               std::nullopt);
-    const ScriptletCall call{{"s", "a", "b"}, 0};
     const std::string expected =
         c.function_style ? std::string(c.text) + "\n" + Wrapped(c.call)
                          : Wrapped(c.call);
-    EXPECT_EQ(AssembleInjectedScript({&call, 1}, storage), expected) << c.text;
+    EXPECT_EQ(AssembleInjectedScript({{"s, a, b", 0}}, storage), expected)
+        << c.text;
   }
 }
 
@@ -148,17 +160,17 @@ TEST_F(ScriptletAssemblyTest, ChecksKindsAndTheLoneObjectValue) {
   Add("js.js", kJs, "j({{1}})");
   Add("lib.js", kFn, "function lib() {}");
   Add("style.js", ResourceKind::Mime(MimeType::kTextCss), "a {}");
-  EXPECT_EQ(Assemble({{{"tpl", "1"}, 0}}), Wrapped("t(1)"));
-  EXPECT_EQ(Assemble({{{"js", "1"}, 0}}), Wrapped("j(1)"));
-  EXPECT_EQ(Assemble({{{"lib"}, 0}}), "");
-  EXPECT_EQ(Assemble({{{"style"}, 0}}), "");
+  EXPECT_EQ(Assemble({{"tpl, 1", 0}}), Wrapped("t(1)"));
+  EXPECT_EQ(Assemble({{"js, 1", 0}}), Wrapped("j(1)"));
+  EXPECT_EQ(Assemble({{"lib", 0}}), "");
+  EXPECT_EQ(Assemble({{"style", 0}}), "");
   // One value in braces is an options object: skipped; with a second value
   // it is an ordinary value.
-  EXPECT_EQ(Assemble({{{"tpl", "{a: 1}"}, 0}}), "");
-  EXPECT_EQ(Assemble({{{"tpl", "{}"}, 0}}), "");
-  EXPECT_EQ(Assemble({{{"tpl", "{a: 1}", "x"}, 0}}), Wrapped("t({a: 1})"));
-  EXPECT_EQ(Assemble({{{"tpl", "{"}, 0}}), Wrapped("t({)"));
-  EXPECT_EQ(Assemble({{{"tpl", "x}"}, 0}}), Wrapped("t(x})"));
+  EXPECT_EQ(Assemble({{"tpl, {a: 1}", 0}}), "");
+  EXPECT_EQ(Assemble({{"tpl, {}", 0}}), "");
+  EXPECT_EQ(Assemble({{"tpl, {a: 1}, x", 0}}), Wrapped("t({a: 1})"));
+  EXPECT_EQ(Assemble({{"tpl, {", 0}}), Wrapped("t({)"));
+  EXPECT_EQ(Assemble({{"tpl, x}", 0}}), Wrapped("t(x})"));
 }
 
 TEST_F(ScriptletAssemblyTest, EmitsDependenciesDepthFirstBeforeTheCalls) {
@@ -168,7 +180,7 @@ TEST_F(ScriptletAssemblyTest, EmitsDependenciesDepthFirstBeforeTheCalls) {
   Add("d.css", ResourceKind::Mime(MimeType::kTextCss), "d {}");
   Add("e.png", ResourceKind::Mime(MimeType::kImagePng), "\x89PNG");
   Add("other.js", kJs, "function other() {}", {"c.fn"});
-  EXPECT_EQ(Assemble({{{"main"}, 0}, {{"other", "x"}, 0}}),
+  EXPECT_EQ(Assemble({{"main", 0}, {"other, x", 0}}),
             "function b() {}\n"
             "d {}\n"
             "function c() {}\n"
@@ -182,7 +194,7 @@ TEST_F(ScriptletAssemblyTest,
   Add("ok.fn", kFn, "function ok() {}");
   Add("late.fn", kFn, "function late() {}");
   Add("fine.js", kTemplate, "fine()");
-  EXPECT_EQ(Assemble({{{"broken"}, 0}, {{"fine"}, 0}}),
+  EXPECT_EQ(Assemble({{"broken", 0}, {"fine", 0}}),
             "function ok() {}\n" + Wrapped("fine()"));
 }
 
@@ -190,12 +202,14 @@ TEST_F(ScriptletAssemblyTest, PermissionOfScriptletAndDependencies) {
   Add("trusted.js", kTemplate, "trusted()", {}, /*permission=*/1);
   Add("uses-trusted-lib.js", kTemplate, "user()", {"trusted.fn"});
   Add("trusted.fn", kFn, "function trustedLib() {}", {}, /*permission=*/1);
-  EXPECT_EQ(Assemble({{{"trusted"}, 0}}), "");
-  EXPECT_EQ(Assemble({{{"trusted"}, 2}}), "");
-  EXPECT_EQ(Assemble({{{"trusted"}, 1}}), Wrapped("trusted()"));
-  EXPECT_EQ(Assemble({{{"trusted"}, 3}}), Wrapped("trusted()"));
-  EXPECT_EQ(Assemble({{{"uses-trusted-lib"}, 0}}), "");
-  EXPECT_EQ(Assemble({{{"uses-trusted-lib"}, 1}}),
+  EXPECT_EQ(Assemble({{"trusted", 0}}), "");
+  EXPECT_EQ(Assemble({{"trusted", 2}}), "");
+  EXPECT_EQ(Assemble({{"trusted", 1}}), Wrapped("trusted()"));
+  EXPECT_EQ(Assemble({{"trusted", 3}}), Wrapped("trusted()"));
+  // Two rules with one call text, one of them from a list granted bit 1.
+  EXPECT_EQ(Assemble({{"trusted", 0}, {"trusted", 1}}), Wrapped("trusted()"));
+  EXPECT_EQ(Assemble({{"uses-trusted-lib", 0}}), "");
+  EXPECT_EQ(Assemble({{"uses-trusted-lib", 1}}),
             "function trustedLib() {}\n" + Wrapped("user()"));
 }
 
@@ -209,7 +223,7 @@ TEST_F(ScriptletAssemblyTest, DependencyCyclesEnd) {
   // A resource that depends on itself by alias.
   Add("self.fn", kFn, "function self() {}", {"me"}, 0, {"me"});
   Add("start.js", kTemplate, "start()", {"a.fn", "ex", "me", "x.fn"});
-  EXPECT_EQ(Assemble({{{"start"}, 0}}),
+  EXPECT_EQ(Assemble({{"start", 0}}),
             "function a() {}\n"
             "function b() {}\n"
             "function x() {}\n"
@@ -222,7 +236,7 @@ TEST_F(ScriptletAssemblyTest, AliasOfACollectedResourceIsNotEmittedTwice) {
   Add("lib.fn", kFn, "function lib() {}", {}, 0, {"library"});
   Add("one.js", kTemplate, "one()", {"lib.fn"});
   Add("two.js", kTemplate, "two()", {"library"});
-  EXPECT_EQ(Assemble({{{"one"}, 0}, {{"two"}, 0}}),
+  EXPECT_EQ(Assemble({{"one", 0}, {"two", 0}}),
             "function lib() {}\n" + Wrapped("one()") + Wrapped("two()"));
 }
 
@@ -235,7 +249,7 @@ TEST_F(ScriptletAssemblyTest, LongDependencyChainNeedsNoDeepStack) {
     Add("r" + std::to_string(i), kFn, "", std::move(next));
   }
   Add("go.js", kTemplate, "go()", {"r0"});
-  const std::string script = Assemble({{{"go"}, 0}});
+  const std::string script = Assemble({{"go", 0}});
   EXPECT_EQ(script, std::string(kLength, '\n') + Wrapped("go()"));
 }
 
@@ -246,17 +260,18 @@ TEST_F(ScriptletAssemblyTest, ValuesCannotLeaveTheirLiterals) {
   Add("double.js", kTemplate, "a = \"{{1}}\";");
   Add("tick.js", kTemplate, "a = `{{1}}`;");
   Add("fn.js", kJs, "function fn(v) {}");
-  const std::string kAttack = "'\"`; ${alert(1)}\\\n</script><script>x()";
+  // No comma and no quote at its start: the splitter keeps it whole.
+  const std::string kValue = "x'\"`;\n${alert(1)}\\</script><script>x()";
   const std::string kEscaped =
-      "\\u0027\\\"\\u0060; \\u0024{alert(1)}\\\\\\n\\u003c/script>"
+      "x\\u0027\\\"\\u0060;\\n\\u0024{alert(1)}\\\\\\u003c/script>"
       "\\u003cscript>x()";
-  EXPECT_EQ(Assemble({{{"single", kAttack}, 0}}),
+  EXPECT_EQ(Assemble({{"single, " + kValue, 0}}),
             Wrapped("a = '" + kEscaped + "';"));
-  EXPECT_EQ(Assemble({{{"double", kAttack}, 0}}),
+  EXPECT_EQ(Assemble({{"double, " + kValue, 0}}),
             Wrapped("a = \"" + kEscaped + "\";"));
-  EXPECT_EQ(Assemble({{{"tick", kAttack}, 0}}),
+  EXPECT_EQ(Assemble({{"tick, " + kValue, 0}}),
             Wrapped("a = `" + kEscaped + "`;"));
-  EXPECT_EQ(Assemble({{{"fn", kAttack}, 0}}),
+  EXPECT_EQ(Assemble({{"fn, " + kValue, 0}}),
             "function fn(v) {}\n" + Wrapped("fn(\"" + kEscaped + "\")"));
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "components/adblock_engine/css/utf8.h"
+#include "components/adblock_engine/internal/unicode.h"
 #include "rapidjson/document.h"
 #include "rapidjson/error/en.h"
 
@@ -42,6 +42,10 @@ constexpr std::array<bool, kFieldCount> kFieldRequired = {true, false, true,
 
 // Iterative parsing keeps a deeply nested text from exhausting the stack.
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag;
+
+bool IsUtf8(std::string_view text) {
+  return !ValidateUtf8(text).has_value();
+}
 
 std::string_view View(const rapidjson::Value& string) {
   return std::string_view(string.GetString(), string.GetStringLength());
@@ -114,7 +118,7 @@ class RecordReader {
   bool ReadText(const rapidjson::Value& value,
                 std::string_view key,
                 std::string* out) {
-    if (!value.IsString() || !css::IsValidUtf8(View(value))) {
+    if (!value.IsString() || !IsUtf8(View(value))) {
       Fail("\"" + std::string(key) + "\" is not a string");
       return false;
     }
@@ -131,7 +135,7 @@ class RecordReader {
     }
     out->reserve(value.Size());
     for (const auto& item : value.GetArray()) {
-      if (!item.IsString() || !css::IsValidUtf8(View(item))) {
+      if (!item.IsString() || !IsUtf8(View(item))) {
         Fail("\"" + std::string(key) + "\" is not an array of strings");
         return false;
       }
@@ -150,7 +154,7 @@ class RecordReader {
       const auto& member = *value.MemberBegin();
       const std::string_view key = View(member.name);
       if (key == kMimeKey && member.value.IsString() &&
-          css::IsValidUtf8(View(member.value))) {
+          IsUtf8(View(member.value))) {
         *out = ResourceKind::Mime(ParseMimeType(View(member.value)));
         return true;
       }
@@ -173,8 +177,8 @@ class RecordReader {
 std::optional<ResourceListError> ReadResourceList(
     std::string_view text,
     const std::function<void(Resource)>& on_record) {
-  if (!css::IsValidUtf8(text))
-    return ResourceListError{Kind::kInvalidUtf8, "not valid UTF-8"};
+  if (const std::optional<Utf8Error> error = ValidateUtf8(text))
+    return ResourceListError{Kind::kInvalidUtf8, Utf8ErrorDescription(*error)};
   // The reader's memory stream reports a NUL byte as the end of the input,
   // which would let "[]\0x" pass as "[]". JSON allows no raw NUL anywhere.
   if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
