@@ -75,3 +75,35 @@ function(tessal_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
+
+# tessal_flatbuffers(<name> SCHEMAS a.fbs ... [INCLUDE_DIRS ...])
+#   Generates <schema>_generated.h for each schema under <build>/gen/<same
+#   relative directory>, so sources include it by its repository path, and
+#   makes <name> an interface library that carries the headers and the
+#   FlatBuffers runtime. Schemas may include each other by path relative to
+#   the repository root.
+find_program(TESSAL_FLATC flatc REQUIRED)
+function(tessal_flatbuffers name)
+  cmake_parse_arguments(ARG "" "" "SCHEMAS" ${ARGN})
+  set(_outputs)
+  foreach(_schema ${ARG_SCHEMAS})
+    get_filename_component(_abs ${_schema} ABSOLUTE)
+    file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_abs})
+    get_filename_component(_rel_dir ${_rel} DIRECTORY)
+    get_filename_component(_stem ${_rel} NAME_WE)
+    set(_out_dir ${PROJECT_BINARY_DIR}/gen/${_rel_dir})
+    set(_out ${_out_dir}/${_stem}_generated.h)
+    add_custom_command(
+      OUTPUT ${_out}
+      COMMAND ${TESSAL_FLATC} --cpp --scoped-enums --keep-prefix
+              -I ${PROJECT_SOURCE_DIR} -o ${_out_dir} ${_abs}
+      DEPENDS ${_abs} ${ARG_SCHEMAS}
+      COMMENT "flatc ${_rel}"
+      VERBATIM)
+    list(APPEND _outputs ${_out})
+  endforeach()
+  add_custom_target(${name}_gen DEPENDS ${_outputs})
+  add_library(${name} INTERFACE)
+  add_dependencies(${name} ${name}_gen)
+  target_include_directories(${name} INTERFACE ${PROJECT_BINARY_DIR}/gen)
+endfunction()
