@@ -1,0 +1,42 @@
+// The URL canonicaliser behind GURL: one pass over the input, writing the
+// canonical spec and the position of each part. Used only by url/.
+
+#ifndef URL_INTERNAL_CANON_H_
+#define URL_INTERNAL_CANON_H_
+
+#include <string>
+#include <string_view>
+
+#include "url/parsed.h"
+
+namespace url::internal {
+
+// Canonicalises `input` as an absolute URL into `*out` (cleared first) and
+// `*parsed`. Returns false when the input is not a valid URL; `*out` then holds
+// what could be made of it and `*parsed` may be partial.
+// Allocates only `*out` (reserved once) unless the input carries tabs or
+// newlines, percent-escaped or non-ASCII host bytes. O(input).
+bool Canonicalize(std::string_view input, std::string* out, Parsed* parsed);
+
+// Resolves `relative` against the canonical, valid URL (`base_spec`,
+// `base_parsed`). Same contract as Canonicalize.
+bool ResolveRelative(std::string_view base_spec,
+                     const Parsed& base_parsed,
+                     std::string_view relative,
+                     std::string* out,
+                     Parsed* parsed);
+
+// Canonicalises a host as a standard URL's host is: IPv6 in brackets, IPv4 in
+// any of its numeric forms, or a domain (IDNA to ASCII, lower case). Appends
+// to `*out`; returns false for a host that no URL could carry.
+bool CanonicalizeStandardHost(std::string_view host, std::string* out);
+
+// True for a host CanonicalizeStandardHost wrote as an IP address.
+bool IsCanonicalIPAddress(std::string_view canonical_host);
+
+// Percent-decodes `text` (invalid escapes stay as they are).
+std::string PercentDecode(std::string_view text);
+
+}  // namespace url::internal
+
+#endif  // URL_INTERNAL_CANON_H_
