@@ -1,0 +1,38 @@
+#include "components/pelva_palisar/core/common/features.h"
+
+namespace pelva_palisar::features {
+
+BASE_FEATURE(kPelvaExtensionNetworkBlocking,
+             "PelvaExtensionNetworkBlocking",
+             base::FEATURE_DISABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaShowStrictFingerprintingMode,
+             "PelvaShowStrictFingerprintingMode",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaDomainBlock,
+             "PelvaDomainBlock",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaDomainBlock1PES,
+             "PelvaDomainBlock1PES",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaWebcompatExceptionsService,
+             "PelvaWebcompatExceptionsService",
+             base::FEATURE_DISABLED_BY_DEFAULT);
+
+}  // namespace pelva_palisar::features
+
+namespace net::features {
+
+BASE_FEATURE(kPelvaHttpsByDefault,
+             "HttpsByDefault",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaFirstPartyEphemeralStorage,
+             "PelvaFirstPartyEphemeralStorage",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaForgetFirstPartyStorage,
+             "PelvaForgetFirstPartyStorage",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+constinit const base::FeatureParam<bool> kPelvaForgetFirstPartyStorageByDefault{
+    &kPelvaForgetFirstPartyStorage, "PelvaForgetFirstPartyStorageByDefault",
+    false};
+
+}  // namespace net::features

@@ -1,0 +1,37 @@
+// Features that decide how Palisar settings are read and applied.
+
+#ifndef COMPONENTS_PELVA_PALISAR_CORE_COMMON_FEATURES_H_
+#define COMPONENTS_PELVA_PALISAR_CORE_COMMON_FEATURES_H_
+
+#include "base/feature_list.h"
+#include "base/metrics/field_trial_params.h"
+
+namespace pelva_palisar::features {
+
+// Palisar protects requests of extension pages too.
+BASE_DECLARE_FEATURE(kPelvaExtensionNetworkBlocking);
+// The strict fingerprinting mode is offered (else block reads as standard).
+BASE_DECLARE_FEATURE(kPelvaShowStrictFingerprintingMode);
+// Navigations to domains the ad-block lists block are handled.
+BASE_DECLARE_FEATURE(kPelvaDomainBlock);
+// Standard-mode domain blocking makes first-party storage ephemeral.
+BASE_DECLARE_FEATURE(kPelvaDomainBlock1PES);
+// The webcompat exceptions service starts with the browser.
+BASE_DECLARE_FEATURE(kPelvaWebcompatExceptionsService);
+
+}  // namespace pelva_palisar::features
+
+namespace net::features {
+
+// Navigations are upgraded to HTTPS by the Palisar setting.
+BASE_DECLARE_FEATURE(kPelvaHttpsByDefault);
+// First-party storage can be made ephemeral.
+BASE_DECLARE_FEATURE(kPelvaFirstPartyEphemeralStorage);
+// A site's first-party storage can be forgotten when its last tab closes.
+BASE_DECLARE_FEATURE(kPelvaForgetFirstPartyStorage);
+// Forgetting is every site's default.
+extern const base::FeatureParam<bool> kPelvaForgetFirstPartyStorageByDefault;
+
+}  // namespace net::features
+
+#endif  // COMPONENTS_PELVA_PALISAR_CORE_COMMON_FEATURES_H_

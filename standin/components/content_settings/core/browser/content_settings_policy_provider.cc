@@ -1,0 +1,104 @@
+#include "components/content_settings/core/browser/content_settings_policy_provider.h"
+
+#include "base/check.h"
+#include "base/functional/bind.h"
+#include "base/logging.h"
+#include "base/no_destructor.h"
+#include "components/constants/pref_names.h"
+#include "components/prefs/pref_service.h"
+
+namespace content_settings {
+
+// static
+const std::vector<PolicyProvider::PrefsForManagedContentSettingsMapEntry>&
+PolicyProvider::GetManagedContentSettingsMapEntries() {
+  // The system's rows come first. The platform's own managed lists are not
+  // stood in: nothing here sets them.
+  static const base::NoDestructor<
+      std::vector<PrefsForManagedContentSettingsMapEntry>>
+      entries({
+          {kManagedPalisarDisabledForUrls, ContentSettingsType::PELVA_PALISAR,
+           CONTENT_SETTING_BLOCK},
+          {kManagedPalisarEnabledForUrls, ContentSettingsType::PELVA_PALISAR,
+           CONTENT_SETTING_ALLOW},
+      });
+  return *entries;
+}
+
+PolicyProvider::PolicyProvider(PrefService* prefs) : prefs_(prefs) {
+  CHECK(prefs_);
+  registrar_.Init(prefs_);
+  for (const auto& entry : GetManagedContentSettingsMapEntries()) {
+    if (prefs_->FindPreference(entry.pref_name)) {
+      registrar_.Add(entry.pref_name,
+                     base::BindRepeating(&PolicyProvider::OnPreferenceChanged,
+                                         base::Unretained(this)));
+    }
+  }
+  ReadManagedContentSettings();
+}
+
+PolicyProvider::~PolicyProvider() {
+  DCHECK(!prefs_) << "ShutdownOnUIThread() was not called";
+}
+
+void PolicyProvider::ReadManagedContentSettings() {
+  rules_.clear();
+  for (const auto& entry : GetManagedContentSettingsMapEntries()) {
+    if (!prefs_->FindPreference(entry.pref_name) ||
+        !prefs_->IsManagedPreference(entry.pref_name)) {
+      continue;
+    }
+    for (const base::Value& item : prefs_->GetList(entry.pref_name)) {
+      const std::string* text = item.GetIfString();
+      ContentSettingsPattern pattern =
+          text ? ContentSettingsPattern::FromString(*text)
+               : ContentSettingsPattern();
+      if (!pattern.IsValid()) {
+        LOG(WARNING) << "Invalid pattern strings: "
+                     << (text ? *text : std::string("(not a string)"));
+        continue;
+      }
+      rules_.SetValue(pattern, ContentSettingsPattern::Wildcard(),
+                      entry.content_type, ContentSettingToValue(entry.setting),
+                      {});
+    }
+  }
+}
+
+void PolicyProvider::OnPreferenceChanged() {
+  if (!prefs_) {
+    return;
+  }
+  ReadManagedContentSettings();
+  NotifyObservers(ContentSettingsPattern::Wildcard(),
+                  ContentSettingsPattern::Wildcard(),
+                  ContentSettingsType::DEFAULT);
+}
+
+std::unique_ptr<RuleIterator> PolicyProvider::GetRuleIterator(
+    ContentSettingsType type,
+    bool off_the_record) const {
+  // Policy applies to the regular and off-the-record profile alike.
+  if (off_the_record) {
+    return nullptr;
+  }
+  return rules_.GetRuleIterator(type);
+}
+
+bool PolicyProvider::SetWebsiteSetting(
+    const ContentSettingsPattern& primary_pattern,
+    const ContentSettingsPattern& secondary_pattern,
+    ContentSettingsType type,
+    base::Value&& value,
+    const ContentSettingConstraints& constraints) {
+  return false;
+}
+
+void PolicyProvider::ShutdownOnUIThread() {
+  RemoveAllObservers();
+  registrar_.RemoveAll();
+  prefs_ = nullptr;
+}
+
+}  // namespace content_settings

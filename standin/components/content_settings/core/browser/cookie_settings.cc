@@ -1,0 +1,35 @@
+#include "components/content_settings/core/browser/cookie_settings.h"
+
+#include "components/content_settings/core/browser/host_content_settings_map.h"
+#include "components/content_settings/core/common/pref_names.h"
+#include "components/pref_registry/pref_registry_syncable.h"
+#include "components/prefs/pref_service.h"
+
+namespace content_settings {
+
+CookieSettings::CookieSettings(HostContentSettingsMap* map,
+                               PrefService* prefs,
+                               bool is_incognito)
+    : map_(map), prefs_(prefs), is_incognito_(is_incognito) {}
+
+CookieSettings::~CookieSettings() = default;
+
+// static
+void CookieSettings::RegisterProfilePrefs(
+    user_prefs::PrefRegistrySyncable* registry) {
+  registry->RegisterIntegerPref(prefs::kCookieControlsMode,
+                                static_cast<int>(CookieControlsMode::kOff));
+}
+
+ContentSetting CookieSettings::GetDefaultCookieSetting() const {
+  return map_->GetDefaultContentSetting(ContentSettingsType::COOKIES);
+}
+
+bool CookieSettings::ShouldBlockThirdPartyCookies() const {
+  auto mode = static_cast<CookieControlsMode>(
+      prefs_->GetInteger(prefs::kCookieControlsMode));
+  return mode == CookieControlsMode::kBlockThirdParty ||
+         (mode == CookieControlsMode::kIncognitoOnly && is_incognito_);
+}
+
+}  // namespace content_settings

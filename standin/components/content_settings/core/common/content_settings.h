@@ -1,0 +1,116 @@
+// Values of content settings and the records that carry a rule out of the
+// framework: a pattern pair, its value, its metadata and where it came from.
+//
+//   ContentSetting s = ValueToContentSetting(rule.setting_value);
+//
+// Threading: plain values; any thread.
+
+#ifndef STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_COMMON_CONTENT_SETTINGS_H_
+#define STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_COMMON_CONTENT_SETTINGS_H_
+
+#include <string>
+#include <vector>
+
+#include "base/time/time.h"
+#include "base/values.h"
+#include "components/content_settings/core/common/content_settings_pattern.h"
+#include "components/content_settings/core/common/content_settings_types.h"
+
+enum ContentSetting {
+  CONTENT_SETTING_DEFAULT = 0,
+  CONTENT_SETTING_ALLOW = 1,
+  CONTENT_SETTING_BLOCK = 2,
+  CONTENT_SETTING_ASK = 3,
+  CONTENT_SETTING_SESSION_ONLY = 4,
+  CONTENT_SETTING_NUM_SETTINGS = 5,
+};
+
+// CONTENT_SETTING_DEFAULT for anything but an integer in [1, 4]: a value
+// from a store or a renderer is never trusted to be in range.
+ContentSetting ValueToContentSetting(const base::Value& value);
+// CONTENT_SETTING_DEFAULT for a number outside [1, 4].
+ContentSetting IntToContentSettingOrDefault(int value);
+// A value for the rule (none for CONTENT_SETTING_DEFAULT, which removes).
+base::Value ContentSettingToValue(ContentSetting setting);
+
+namespace content_settings {
+
+// Where a rule or default came from, in the map's precedence.
+enum class ProviderType {
+  kPolicyProvider = 0,
+  kPrefProvider = 8,
+  kWebcompatExceptionsProvider = 11,
+  kDefaultProvider = 14,
+  kNone = 15,
+};
+
+enum class SettingSource {
+  kNone,
+  kPolicy,
+  kUser,
+  kExtension,
+  kAllowList,
+  kTpcdGrant,
+};
+
+SettingSource GetSettingSourceFromProviderType(ProviderType type);
+
+enum class SessionModel {
+  DURABLE = 0,
+  USER_SESSION = 1,
+};
+
+// Extra facts stored with a rule. Default: no expiry, durable.
+struct RuleMetaData {
+  base::Time last_modified;
+  base::Time expiration;
+  SessionModel session_model = SessionModel::DURABLE;
+
+  bool IsExpired(base::Time now) const {
+    return !expiration.is_null() && expiration <= now;
+  }
+  friend bool operator==(const RuleMetaData&, const RuleMetaData&) = default;
+};
+
+// What the caller of a setter asks of the new rule.
+struct ContentSettingConstraints {
+  ContentSettingConstraints() : ContentSettingConstraints(base::Time::Now()) {}
+  explicit ContentSettingConstraints(base::Time now) : created_at(now) {}
+
+  base::Time created_at;
+  // Zero: no expiry.
+  base::TimeDelta lifetime;
+  SessionModel session_model = SessionModel::DURABLE;
+};
+
+}  // namespace content_settings
+
+// One rule as the map reports it.
+struct ContentSettingPatternSource {
+  ContentSettingPatternSource();
+  ContentSettingPatternSource(const ContentSettingsPattern& primary_pattern,
+                              const ContentSettingsPattern& secondary_pattern,
+                              base::Value setting_value,
+                              content_settings::ProviderType source,
+                              bool incognito,
+                              content_settings::RuleMetaData metadata = {});
+  ContentSettingPatternSource(const ContentSettingPatternSource& other);
+  ContentSettingPatternSource& operator=(
+      const ContentSettingPatternSource& other);
+  ContentSettingPatternSource(ContentSettingPatternSource&&);
+  ContentSettingPatternSource& operator=(ContentSettingPatternSource&&);
+  ~ContentSettingPatternSource();
+
+  ContentSetting GetContentSetting() const;
+
+  ContentSettingsPattern primary_pattern;
+  ContentSettingsPattern secondary_pattern;
+  base::Value setting_value;
+  content_settings::RuleMetaData metadata;
+  content_settings::ProviderType source = content_settings::ProviderType::kNone;
+  bool incognito = false;
+};
+
+using ContentSettingsForOneType = std::vector<ContentSettingPatternSource>;
+
+#endif  // STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_COMMON_CONTENT_SETTINGS_H_
