@@ -1,0 +1,27 @@
+#include "components/pelva_palisar/core/browser/pelva_palisar_test_util.h"
+
+#include "components/constants/pref_names.h"
+
+namespace pelva_palisar {
+
+void RegisterContentSettingsPrefsForTesting(
+    user_prefs::PrefRegistrySyncable* registry) {
+  HostContentSettingsMap::RegisterProfilePrefs(registry);
+  content_settings::CookieSettings::RegisterProfilePrefs(registry);
+  registry->RegisterListPref(kManagedPalisarDisabledForUrls);
+  registry->RegisterListPref(kManagedPalisarEnabledForUrls);
+}
+
+TestContentSettings::TestContentSettings(bool off_the_record) {
+  RegisterContentSettingsPrefsForTesting(prefs_.registry());
+  map_ = std::make_unique<HostContentSettingsMap>(&prefs_, off_the_record, true,
+                                                  false);
+  cookie_settings_ = std::make_unique<content_settings::CookieSettings>(
+      map_.get(), &prefs_, off_the_record);
+}
+
+TestContentSettings::~TestContentSettings() {
+  map_->ShutdownOnUIThread();
+}
+
+}  // namespace pelva_palisar
