@@ -24,7 +24,6 @@ constexpr std::string_view kControlTypeTexts[] = {
 
 constexpr char kFirstPartyPattern[] = "https://firstParty/*";
 constexpr char kFirstPartyURL[] = "https://firstParty/";
-constexpr char kBalancedPattern[] = "https://balanced";
 constexpr char kExtensionScheme[] = "chrome-extension";
 
 ContentSettingsPattern FirstPartyPattern() {
@@ -284,22 +283,6 @@ void SetFingerprintingControlType(HostContentSettingsMap* map,
   }
   SetSiteRule(map, site, ContentSettingsPattern::Wildcard(),
               T::PELVA_FINGERPRINTING_V2, setting);
-}
-
-ContentSetting GetFingerprintingSettingFromRules(
-    const ContentSettingsForOneType& rules,
-    const GURL& url) {
-  // "https://balanced" and "https://balanced/*" are one pattern.
-  static const base::NoDestructor<ContentSettingsPattern> balanced(
-      ContentSettingsPattern::FromString(kBalancedPattern));
-  for (const ContentSettingPatternSource& rule : rules) {
-    if (rule.secondary_pattern == *balanced ||
-        !rule.primary_pattern.Matches(url)) {
-      continue;
-    }
-    return ValueToContentSetting(rule.setting_value);
-  }
-  return CONTENT_SETTING_DEFAULT;
 }
 
 ControlType GetFingerprintingControlType(HostContentSettingsMap* map,

@@ -18,6 +18,7 @@
 
 #include "components/content_settings/core/common/content_settings.h"
 #include "components/content_settings/core/common/content_settings_pattern.h"
+#include "components/pelva_palisar/core/common/pelva_palisar_rules.h"
 
 class GURL;
 class HostContentSettingsMap;
@@ -88,12 +89,6 @@ void SetFingerprintingControlType(HostContentSettingsMap* map,
                                   const GURL& url);
 ControlType GetFingerprintingControlType(HostContentSettingsMap* map,
                                          const GURL& url);
-// The first rule (in the given precedence order) whose primary pattern
-// matches `url`, skipping old rules with the "https://balanced" secondary
-// pattern; CONTENT_SETTING_DEFAULT when none.
-ContentSetting GetFingerprintingSettingFromRules(
-    const ContentSettingsForOneType& rules,
-    const GURL& url);
 
 // Cookies (types 127 and 128, and the platform's cookie default). Takes
 // ALLOW, BLOCK or BLOCK_THIRD_PARTY; DEFAULT writes nothing.
