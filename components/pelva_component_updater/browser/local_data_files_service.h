@@ -1,0 +1,74 @@
+// The browser-wide service of the local data files component (the rule
+// files several services read: webcompat exceptions and others). Each time
+// the component is ready (first install and every update) every observer is
+// told its install directory.
+//
+//   LocalDataFilesService service;
+//   MyObserver observer(&service);  // a ComponentDataObserver
+//   service.Start();
+//
+// Threading: the UI thread.
+
+#ifndef COMPONENTS_PELVA_COMPONENT_UPDATER_BROWSER_LOCAL_DATA_FILES_SERVICE_H_
+#define COMPONENTS_PELVA_COMPONENT_UPDATER_BROWSER_LOCAL_DATA_FILES_SERVICE_H_
+
+#include <string>
+#include <vector>
+
+#include "base/files/file_path.h"
+
+namespace pelva_component_updater {
+
+class ComponentDataObserver;
+
+class LocalDataFilesService {
+ public:
+  LocalDataFilesService();
+  LocalDataFilesService(const LocalDataFilesService&) = delete;
+  LocalDataFilesService& operator=(const LocalDataFilesService&) = delete;
+  ~LocalDataFilesService();
+
+  // Registers the component once; later calls do nothing.
+  void Start();
+  bool is_started() const { return started_; }
+
+  // An observer is added once (checked) and must be removed before it dies.
+  void AddObserver(ComponentDataObserver* observer);
+  void RemoveObserver(ComponentDataObserver* observer);
+
+  // Called by the component's installer when a version is ready.
+  void OnComponentReady(const std::string& component_id,
+                        const base::FilePath& install_dir,
+                        const std::string& manifest);
+
+ private:
+  bool started_ = false;
+  std::vector<ComponentDataObserver*> observers_;
+};
+
+// A consumer of the component: added to the service's observers on
+// construction, removed by ResetObservation() or destruction.
+class ComponentDataObserver {
+ public:
+  // `service` must outlive the observer or its ResetObservation().
+  explicit ComponentDataObserver(LocalDataFilesService* service);
+  ComponentDataObserver(const ComponentDataObserver&) = delete;
+  ComponentDataObserver& operator=(const ComponentDataObserver&) = delete;
+  virtual ~ComponentDataObserver();
+
+  virtual void OnComponentReady(const std::string& component_id,
+                                const base::FilePath& install_dir,
+                                const std::string& manifest) = 0;
+  virtual void ResetObservation();
+
+ private:
+  LocalDataFilesService* service_;
+};
+
+// The whole content of the file; "" (with a logged error) when it cannot be
+// read or is empty. Blocks: run it on a thread-pool sequence that may block.
+std::string GetDATFileAsString(const base::FilePath& file_path);
+
+}  // namespace pelva_component_updater
+
+#endif  // COMPONENTS_PELVA_COMPONENT_UPDATER_BROWSER_LOCAL_DATA_FILES_SERVICE_H_
