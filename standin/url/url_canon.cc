@@ -1,0 +1,27 @@
+#include "url/url_canon.h"
+
+#include "url/internal/canon.h"
+
+namespace url {
+
+std::string CanonicalizeHost(std::string_view host, CanonHostInfo* info) {
+  std::string out;
+  if (!internal::CanonicalizeStandardHost(host, &out)) {
+    info->family = CanonHostInfo::BROKEN;
+    return std::string();
+  }
+  if (!out.empty() && out.front() == '[') {
+    info->family = CanonHostInfo::IPV6;
+  } else if (internal::IsCanonicalIPAddress(out)) {
+    info->family = CanonHostInfo::IPV4;
+  } else {
+    info->family = CanonHostInfo::NEUTRAL;
+  }
+  return out;
+}
+
+bool HostIsIPAddress(std::string_view canonical_host) {
+  return internal::IsCanonicalIPAddress(canonical_host);
+}
+
+}  // namespace url
