@@ -6,8 +6,10 @@ namespace base {
 
 namespace {
 
-void LogInvalid(const Feature& feature, std::string_view param_name,
-                const std::string& value, const char* type) {
+void LogInvalid(const Feature& feature,
+                std::string_view param_name,
+                const std::string& value,
+                const char* type) {
   LOG(WARNING) << "Failed to parse feature parameter " << feature.name << "."
                << param_name << " = \"" << value << "\" as " << type
                << "; using the default.";
@@ -30,7 +32,8 @@ std::optional<TimeDelta> ParseTimeDelta(std::string_view text) {
   };
   for (const Unit& unit : kUnits) {
     if (text.size() > unit.suffix.size() && text.ends_with(unit.suffix)) {
-      std::string_view number = text.substr(0, text.size() - unit.suffix.size());
+      std::string_view number =
+          text.substr(0, text.size() - unit.suffix.size());
       double value = 0;
       if (StringToDouble(number, &value)) {
         return Microseconds(value * static_cast<double>(unit.us));

@@ -46,18 +46,19 @@ TimeDelta GetFieldTrialParamByFeatureAsTimeDelta(const Feature& feature,
 template <typename T, bool IsEnum = std::is_enum_v<T>>
 struct FeatureParam;
 
-#define BASE_INTERNAL_FEATURE_PARAM(T, Getter)                              \
-  template <>                                                              \
-  struct FeatureParam<T, false> {                                          \
-    constexpr FeatureParam(const Feature* feature, const char* name,       \
-                           T default_value)                                \
-        : feature(feature), name(name), default_value(default_value) {}    \
-    FeatureParam(const FeatureParam&) = delete;                            \
-    FeatureParam& operator=(const FeatureParam&) = delete;                 \
-    T Get() const { return Getter(*feature, name, default_value); }        \
-    const Feature* const feature;                                          \
-    const char* const name;                                                \
-    const T default_value;                                                 \
+#define BASE_INTERNAL_FEATURE_PARAM(T, Getter)                          \
+  template <>                                                           \
+  struct FeatureParam<T, false> {                                       \
+    constexpr FeatureParam(const Feature* feature,                      \
+                           const char* name,                            \
+                           T default_value)                             \
+        : feature(feature), name(name), default_value(default_value) {} \
+    FeatureParam(const FeatureParam&) = delete;                         \
+    FeatureParam& operator=(const FeatureParam&) = delete;              \
+    T Get() const { return Getter(*feature, name, default_value); }     \
+    const Feature* const feature;                                       \
+    const char* const name;                                             \
+    const T default_value;                                              \
   }
 
 BASE_INTERNAL_FEATURE_PARAM(bool, GetFieldTrialParamByFeatureAsBool);
