@@ -1,4 +1,5 @@
 #include "url/origin.h"
+
 #include <ostream>
 
 #include "url/gurl.h"
