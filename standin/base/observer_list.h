@@ -8,9 +8,10 @@
 // An observer removed during iteration is skipped from then on; one added
 // during iteration is notified by the iterations already running. Observers
 // deriving from base::CheckedObserver are also checked for being destroyed
-// while still in the list. With `check_empty` the list CHECKs at destruction
-// that every observer has been removed; without `allow_reentrancy` a nested
-// iteration CHECKs.
+// while still in the list. The list may be destroyed by an observer during
+// iteration; the iteration then ends. With `check_empty` the list CHECKs at
+// destruction that every observer has been removed; without
+// `allow_reentrancy` a nested iteration CHECKs.
 //
 // Threading: used on one sequence, not thread-safe.
 
@@ -57,24 +58,20 @@ class ObserverList {
 
     Iter() = default;
     explicit Iter(const ObserverList* list) : list_(list) {
-      CHECK(allow_reentrancy || list_->iteration_depth_ == 0)
+      CHECK(allow_reentrancy || list_->live_iters_.empty())
           << "re-entrant iteration of a non-reentrant ObserverList";
-      ++list_->iteration_depth_;
+      Attach();
       SkipRemoved();
     }
     Iter(const Iter& other) : list_(other.list_), index_(other.index_) {
-      if (list_) {
-        ++list_->iteration_depth_;
-      }
+      Attach();
     }
     Iter& operator=(const Iter& other) {
       if (this != &other) {
         Detach();
         list_ = other.list_;
         index_ = other.index_;
-        if (list_) {
-          ++list_->iteration_depth_;
-        }
+        Attach();
       }
       return *this;
     }
@@ -103,19 +100,31 @@ class ObserverList {
     ObserverType* operator->() const { return &**this; }
 
    private:
+    friend class ObserverList;
+
     bool AtEnd() const { return !list_ || index_ >= list_->entries_.size(); }
     void SkipRemoved() {
       while (!AtEnd() && !list_->entries_[index_].observer) {
         ++index_;
       }
     }
+    void Attach() {
+      if (list_) {
+        list_->live_iters_.push_back(this);
+      }
+    }
     void Detach() {
-      if (list_ && --list_->iteration_depth_ == 0) {
-        list_->Compact();
+      if (list_) {
+        std::vector<Iter*>& iters = list_->live_iters_;
+        iters.erase(std::find(iters.rbegin(), iters.rend(), this).base() - 1);
+        if (iters.empty()) {
+          list_->Compact();
+        }
       }
       list_ = nullptr;
     }
 
+    // Null at the end, and once the list is destroyed.
     const ObserverList* list_ = nullptr;
     size_t index_ = 0;
   };
@@ -127,7 +136,12 @@ class ObserverList {
   ObserverList(const ObserverList&) = delete;
   ObserverList& operator=(const ObserverList&) = delete;
   ~ObserverList() {
-    CHECK_EQ(iteration_depth_, 0) << "ObserverList destroyed while iterated";
+    // An observer may destroy the list's owner while being notified; the
+    // running iterations then end without touching it again.
+    for (Iter* iter : live_iters_) {
+      iter->list_ = nullptr;
+    }
+    live_iters_.clear();
     if constexpr (check_empty) {
       CHECK(empty()) << "ObserverList destroyed with observers still in it";
     }
@@ -155,7 +169,7 @@ class ObserverList {
       return;
     }
     OnRemoved(*it);
-    if (iteration_depth_ > 0) {
+    if (!live_iters_.empty()) {
       // Running iterators hold indices; the slot is dropped when they finish.
       it->observer = nullptr;
     } else {
@@ -172,7 +186,7 @@ class ObserverList {
       OnRemoved(entry);
       entry.observer = nullptr;
     }
-    if (iteration_depth_ == 0) {
+    if (live_iters_.empty()) {
       entries_.clear();
     }
   }
@@ -220,7 +234,8 @@ class ObserverList {
 
   // Mutable so that const iteration can drop removed slots when it ends.
   mutable std::vector<Entry> entries_;
-  mutable int iteration_depth_ = 0;
+  // Iterators in use; removed slots are dropped when the last one ends.
+  mutable std::vector<Iter*> live_iters_;
 };
 
 }  // namespace base

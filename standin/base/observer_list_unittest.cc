@@ -116,6 +116,27 @@ TEST(ObserverListTest, ClearDuringIterationAndNestedIteration) {
   EXPECT_FALSE(after.IsInObserverList());
 }
 
+TEST(ObserverListTest, ListDestroyedDuringIterationEndsIt) {
+  struct Owner {
+    ObserverList<Observer> list;
+  };
+  auto owner = std::make_unique<Owner>();
+  static std::unique_ptr<Owner>* owner_slot = nullptr;
+  owner_slot = &owner;
+  Counter destroys_owner(
+      [](Counter*, ObserverList<Observer>*) { owner_slot->reset(); });
+  Counter after;
+  owner->list.AddObserver(&destroys_owner);
+  owner->list.AddObserver(&after);
+  for (Observer& o : owner->list) {
+    o.OnEvent(nullptr);
+  }
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(destroys_owner.calls, 1);
+  EXPECT_EQ(after.calls, 0);
+  EXPECT_FALSE(after.IsInObserverList());
+}
+
 TEST(ObserverListTest, RemovingAnAbsentObserverDoesNothing) {
   ObserverList<Observer> list;
   Counter a;

@@ -1,36 +1,16 @@
 #include "url/origin.h"
 
-#include <sys/random.h>
-
-#include <cerrno>
-
 #include <ostream>
 
-#include "base/check.h"
 #include "url/gurl.h"
 #include "url/url_constants.h"
 
 namespace url {
 
-Origin::Nonce Origin::Nonce::Create() {
-  uint64_t words[2];
-  size_t filled = 0;
-  auto* bytes = reinterpret_cast<unsigned char*>(words);
-  while (filled < sizeof(words)) {
-    ssize_t n = getrandom(bytes + filled, sizeof(words) - filled, 0);
-    // An opaque origin that could collide with another is a security hole;
-    // refuse to run without the system's random source.
-    PCHECK(n > 0 || errno == EINTR) << "getrandom";
-    if (n > 0) {
-      filled += static_cast<size_t>(n);
-    }
-  }
-  return Nonce{words[0], words[1]};
-}
+Origin::Origin() : nonce_(base::UnguessableToken::Create()) {}
 
-Origin::Origin() : nonce_(Nonce::Create()) {}
-
-Origin::Origin(SchemeHostPort tuple, std::optional<Nonce> nonce)
+Origin::Origin(SchemeHostPort tuple,
+               std::optional<base::UnguessableToken> nonce)
     : tuple_(std::move(tuple)), nonce_(nonce) {}
 
 Origin::Origin(const Origin&) = default;
@@ -105,7 +85,7 @@ bool Origin::IsSameOriginWith(const GURL& url) const {
 }
 
 Origin Origin::DeriveNewOpaqueOrigin() const {
-  return Origin(tuple_, Nonce::Create());
+  return Origin(tuple_, base::UnguessableToken::Create());
 }
 
 std::string Origin::GetDebugString() const {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "base/unguessable_token.h"
 #include "url/scheme_host_port.h"
 
 class GURL;
@@ -79,18 +80,10 @@ class Origin {
   friend bool operator<(const Origin& a, const Origin& b);
 
  private:
-  // 128 random bits that name one opaque origin.
-  struct Nonce {
-    uint64_t high = 0;
-    uint64_t low = 0;
-    static Nonce Create();
-    friend auto operator<=>(const Nonce&, const Nonce&) = default;
-  };
+  Origin(SchemeHostPort tuple, std::optional<base::UnguessableToken> nonce);
 
-  Origin(SchemeHostPort tuple, std::optional<Nonce> nonce);
-
-  SchemeHostPort tuple_;        // the tuple, or the precursor when opaque
-  std::optional<Nonce> nonce_;  // set exactly when opaque
+  SchemeHostPort tuple_;  // the tuple, or the precursor when opaque
+  std::optional<base::UnguessableToken> nonce_;  // set exactly when opaque
 };
 
 std::ostream& operator<<(std::ostream& out, const Origin& origin);

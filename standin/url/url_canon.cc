@@ -4,7 +4,8 @@
 
 namespace url {
 
-std::string CanonicalizeHost(std::string_view host, CanonHostInfo* info) {
+std::string CanonicalizeStandardHost(std::string_view host,
+                                     CanonHostInfo* info) {
   std::string out;
   if (!internal::CanonicalizeStandardHost(host, &out)) {
     info->family = CanonHostInfo::BROKEN;

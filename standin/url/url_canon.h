@@ -2,7 +2,7 @@
 // patterns, registrable-domain look-ups).
 //
 //   url::CanonHostInfo info;
-//   std::string host = url::CanonicalizeHost("EXAMPLE.com", &info);
+//   std::string host = url::CanonicalizeStandardHost("EXAMPLE.com", &info);
 //
 // Stateless; safe on any thread.
 
@@ -29,7 +29,8 @@ struct CanonHostInfo {
 // `host` in the form a standard URL gives it (lower case, IDNA to ASCII,
 // canonical IPv4, bracketed IPv6), or "" with family BROKEN when no URL could
 // carry it.
-std::string CanonicalizeHost(std::string_view host, CanonHostInfo* info);
+std::string CanonicalizeStandardHost(std::string_view host,
+                                     CanonHostInfo* info);
 
 // Whether a host in canonical form is an IPv4 or bracketed IPv6 address.
 bool HostIsIPAddress(std::string_view canonical_host);

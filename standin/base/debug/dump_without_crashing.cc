@@ -7,17 +7,19 @@
 #include "base/logging.h"
 #include "base/no_destructor.h"
 #include "base/synchronization/lock.h"
+#include "base/thread_annotations.h"
 
 namespace base::debug {
 namespace {
 
 struct DumpState {
   Lock lock;
-  std::map<std::pair<std::string, int>, TimeTicks> last_dump;
-  int count = 0;
+  int count GUARDED_BY(lock) = 0;
+  // Keyed by file and line: the function name adds nothing.
+  std::map<std::pair<std::string, int>, Time> last_dump GUARDED_BY(lock);
 };
 
-DumpState& State() {
+DumpState& GetState() {
   static NoDestructor<DumpState> state;
   return *state;
 }
@@ -26,33 +28,37 @@ DumpState& State() {
 
 bool DumpWithoutCrashing(const Location& location,
                          TimeDelta time_between_dumps) {
-  DumpState& state = State();
-  const TimeTicks now = TimeTicks::Now();
+  DumpState& state = GetState();
+  const Time now = Time::Now();
   {
     AutoLock guard(state.lock);
-    auto key = std::make_pair(std::string(location.file_name()),
-                              location.line_number());
+    auto key = std::make_pair(
+        std::string(location.file_name() ? location.file_name() : ""),
+        location.line_number());
     auto it = state.last_dump.find(key);
-    if (it != state.last_dump.end() && now - it->second < time_between_dumps) {
+    // A clock that went back (a test's mock) does not extend the quiet time.
+    if (it != state.last_dump.end() && now - it->second < time_between_dumps &&
+        now >= it->second) {
       return false;
     }
     state.last_dump[key] = now;
     ++state.count;
   }
-  LOG(ERROR) << "Dump without crashing at " << location.file_name() << ":"
-             << location.line_number();
+  LOG(ERROR) << "Dump without crashing at " << location.ToString();
   return true;
 }
 
-int GetDumpCountForTesting() {
-  AutoLock guard(State().lock);
-  return State().count;
+int GetDumpWithoutCrashingCountForTesting() {
+  DumpState& state = GetState();
+  AutoLock guard(state.lock);
+  return state.count;
 }
 
-void ResetDumpWithoutCrashingForTesting() {
-  AutoLock guard(State().lock);
-  State().last_dump.clear();
-  State().count = 0;
+void ResetDumpWithoutCrashingThrottlingForTesting() {
+  DumpState& state = GetState();
+  AutoLock guard(state.lock);
+  state.count = 0;
+  state.last_dump.clear();
 }
 
 }  // namespace base::debug

@@ -1,11 +1,11 @@
-// A diagnostic report of a state that should not happen, taken without
-// stopping the process. Reports from one place are throttled: a second call
-// from the same location within `time_between_dumps` takes none.
+// Reports an unexpected state as a crash dump and carries on. Dumps from one
+// source position are throttled: at most one per `time_between_dumps`
+// (a day by default), so a fault hit in a loop costs one report.
 //
 //   base::debug::DumpWithoutCrashing(FROM_HERE, base::Days(1));
 //
-// The stand-in keeps no crash reporter: a report is a log line and a count.
-// Thread-safe.
+// No crash reporter runs here, so a dump is a counted log line. Throttling
+// follows Time::Now(), which tests can mock. Threading: any thread.
 
 #ifndef BASE_DEBUG_DUMP_WITHOUT_CRASHING_H_
 #define BASE_DEBUG_DUMP_WITHOUT_CRASHING_H_
@@ -15,13 +15,14 @@
 
 namespace base::debug {
 
-// True when a report was taken.
+// Returns whether a dump was taken (false when throttled).
 bool DumpWithoutCrashing(const Location& location = Location::Current(),
                          TimeDelta time_between_dumps = Days(1));
 
-// Reports taken so far, and forgetting the throttle state (tests only).
-int GetDumpCountForTesting();
-void ResetDumpWithoutCrashingForTesting();
+// Dumps taken since start (or the last reset).
+int GetDumpWithoutCrashingCountForTesting();
+// Forgets the count and every position's last dump.
+void ResetDumpWithoutCrashingThrottlingForTesting();
 
 }  // namespace base::debug
 

@@ -118,7 +118,7 @@ std::string GetDomainAndRegistry(const url::Origin& origin,
 std::string GetDomainAndRegistry(std::string_view host,
                                  PrivateRegistryFilter filter) {
   url::CanonHostInfo info;
-  std::string canonical = url::CanonicalizeHost(host, &info);
+  std::string canonical = url::CanonicalizeStandardHost(host, &info);
   return DomainAndRegistry(canonical, filter);
 }
 
@@ -163,7 +163,7 @@ size_t GetHostRegistryLength(std::string_view host,
                              UnknownRegistryFilter unknown_filter,
                              PrivateRegistryFilter private_filter) {
   url::CanonHostInfo info;
-  std::string canonical = url::CanonicalizeHost(host, &info);
+  std::string canonical = url::CanonicalizeStandardHost(host, &info);
   return GetCanonicalHostRegistryLength(canonical, unknown_filter,
                                         private_filter);
 }

@@ -1,0 +1,47 @@
+// The request-OTR rules of one profile and the question every main-frame
+// navigation asks of them: should this URL be offered off the record?
+//
+//   service.ApplyConfig(file_text);
+//   if (service.ShouldOfferOTR(url)) ...
+//
+// Used on the UI thread only.
+
+#ifndef COMPONENTS_REQUEST_OTR_BROWSER_REQUEST_OTR_SERVICE_H_
+#define COMPONENTS_REQUEST_OTR_BROWSER_REQUEST_OTR_SERVICE_H_
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "components/request_otr/browser/request_otr_rule.h"
+
+class GURL;
+
+namespace request_otr {
+
+// Neither copyable nor movable: one per profile, held by pointer.
+class RequestOTRService {
+ public:
+  RequestOTRService();
+  RequestOTRService(const RequestOTRService&) = delete;
+  RequestOTRService& operator=(const RequestOTRService&) = delete;
+  ~RequestOTRService();
+
+  // Replaces the rules with those of `contents`; a text that does not parse
+  // keeps the rules in force.
+  void ApplyConfig(std::string_view contents);
+
+  // One set lookup for URLs outside every rule's site; then the rules in
+  // order.
+  bool ShouldOfferOTR(const GURL& url) const;
+
+ private:
+  std::vector<std::unique_ptr<RequestOTRRule>> rules_;
+  std::set<std::string, std::less<>> host_cache_;
+};
+
+}  // namespace request_otr
+
+#endif  // COMPONENTS_REQUEST_OTR_BROWSER_REQUEST_OTR_SERVICE_H_
