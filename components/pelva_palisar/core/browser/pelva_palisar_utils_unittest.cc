@@ -131,7 +131,7 @@ TEST_F(PalisarUtilsTest, PalisarEnabled) {
 }
 
 TEST_F(PalisarUtilsTest, PalisarEnabledRefusesAWildcardOnceADayReported) {
-  base::debug::ResetDumpWithoutCrashingForTesting();
+  base::debug::ResetDumpWithoutCrashingThrottlingForTesting();
   base::test::ScopedLogCapture log;
   // Not empty, but no host: the site pattern would be the wildcard.
   SetPelvaPalisarEnabled(map(), false, GURL("http://"));
@@ -139,7 +139,7 @@ TEST_F(PalisarUtilsTest, PalisarEnabledRefusesAWildcardOnceADayReported) {
   EXPECT_TRUE(
       log.Contains("Url for palisar setting cannot be blank or result "
                    "in a wildcard content setting."));
-  EXPECT_EQ(1, base::debug::GetDumpCountForTesting());
+  EXPECT_EQ(1, base::debug::GetDumpWithoutCrashingCountForTesting());
   EXPECT_EQ(0u, UserRuleCount(T::PELVA_PALISAR));
 }
 
