@@ -56,8 +56,10 @@ std::optional<CanonicalHost> CanonicalizeHost(std::string_view host) {
   if (!url.is_valid() || url.host().empty()) {
     return std::nullopt;
   }
+  // Trailing dots name the same host; dropping every one keeps the
+  // canonical form a fixed point ("a.." and "a." are both "a").
   std::string canonical = url.host();
-  if (canonical.back() == '.') {
+  while (!canonical.empty() && canonical.back() == '.') {
     canonical.pop_back();
   }
   if (canonical.empty() ||
@@ -289,7 +291,7 @@ bool ContentSettingsPattern::Matches(const GURL& url) const {
     return false;
   }
   std::string_view host = url.host_piece();
-  if (host.ends_with('.')) {
+  while (host.ends_with('.')) {
     host.remove_suffix(1);
   }
   if (parts_.has_domain_wildcard ? !IsSubDomainOrEqual(host, parts_.host)
