@@ -529,6 +529,17 @@ TEST(GURLTest, ReplaceComponentsRefusesBadHostAndPort) {
     r.SetPortStr(port);
     EXPECT_FALSE(url.ReplaceComponents(r).is_valid()) << port;
   }
+  for (const char* scheme : {"", "http:evil", "1http", "ht tp", "a/b"}) {
+    GURL::Replacements r;
+    r.SetSchemeStr(scheme);
+    EXPECT_FALSE(url.ReplaceComponents(r).is_valid()) << scheme;
+  }
+  GURL::Replacements host_like_path;
+  host_like_path.SetPathStr("//evil.com/x");
+  GURL replaced = GURL("foo:/a").ReplaceComponents(host_like_path);
+  EXPECT_FALSE(replaced.has_host());
+  EXPECT_EQ("//evil.com/x", replaced.path());
+
   GURL::Replacements v6;
   v6.SetHostStr("[::1]");
   EXPECT_EQ("http://[::1]/p", url.ReplaceComponents(v6).spec());
