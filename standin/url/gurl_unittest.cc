@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(DotSegments,
                              {"http://a/b/c/..?q#r", "http://a/b/?q#r"},
                              {"foo://h/a/../b", "foo://h/b"},
                              {"foo:/a/./b/../c", "foo:/a/c"},
+                             {"foo:/.//p", "foo:/.//p"},
+                             {"foo:/.///../b/", "foo:/.//b/"},
+                             {"foo:/a/..//b", "foo:/.//b"},
                          }));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -322,6 +325,12 @@ TEST(GURLTest, Components) {
   EXPECT_EQ("q", data.query());
   EXPECT_EQ("r", data.ref());
 
+  GURL dotted("foo:/.//p?q");
+  EXPECT_EQ("//p", dotted.path());
+  EXPECT_EQ("q", dotted.query());
+  EXPECT_FALSE(dotted.has_host());
+  EXPECT_EQ("foo:/.//x", dotted.Resolve("x").spec());
+
   GURL file("file:///tmp/x");
   EXPECT_FALSE(file.has_host());
   EXPECT_EQ("/tmp/x", file.path());
@@ -520,6 +529,17 @@ TEST(GURLTest, ReplaceComponentsRefusesBadHostAndPort) {
     r.SetPortStr(port);
     EXPECT_FALSE(url.ReplaceComponents(r).is_valid()) << port;
   }
+  for (const char* scheme : {"", "http:evil", "1http", "ht tp", "a/b"}) {
+    GURL::Replacements r;
+    r.SetSchemeStr(scheme);
+    EXPECT_FALSE(url.ReplaceComponents(r).is_valid()) << scheme;
+  }
+  GURL::Replacements host_like_path;
+  host_like_path.SetPathStr("//evil.com/x");
+  GURL replaced = GURL("foo:/a").ReplaceComponents(host_like_path);
+  EXPECT_FALSE(replaced.has_host());
+  EXPECT_EQ("//evil.com/x", replaced.path());
+
   GURL::Replacements v6;
   v6.SetHostStr("[::1]");
   EXPECT_EQ("http://[::1]/p", url.ReplaceComponents(v6).spec());

@@ -18,8 +18,9 @@ namespace {
 struct EncodeSet {
   uint64_t bits[2] = {0, 0};
 
+  // Only ASCII is in a set; callers handle bytes >= 0x80 themselves.
   constexpr bool Has(unsigned char c) const {
-    return (bits[c >> 6] >> (c & 63)) & 1;
+    return c < 0x80 && ((bits[c >> 6] >> (c & 63)) & 1);
   }
 };
 
@@ -58,6 +59,41 @@ constexpr bool IsForbiddenDomainByte(unsigned char c) {
 }
 
 constexpr char kHexUpper[] = "0123456789ABCDEF";
+
+// A set of delimiter bytes, looked up in one step per input byte: the
+// string_view find_first_of scans its whole argument for every byte.
+struct ByteSet {
+  bool has[256] = {};
+};
+
+constexpr ByteSet MakeByteSet(std::string_view bytes) {
+  ByteSet set;
+  for (char c : bytes) {
+    set.has[static_cast<unsigned char>(c)] = true;
+  }
+  return set;
+}
+
+constexpr ByteSet kNewlineOrTab = MakeByteSet("\t\n\r");
+constexpr ByteSet kQueryOrRef = MakeByteSet("?#");
+constexpr ByteSet kSpecialAuthorityEnd = MakeByteSet("/\\?#");
+constexpr ByteSet kAuthorityEnd = MakeByteSet("/?#");
+
+// Position of the first byte of `set` in s[from..], or s.size().
+size_t FindFirstOf(std::string_view s, const ByteSet& set, size_t from = 0) {
+  for (size_t i = from; i < s.size(); ++i) {
+    if (set.has[static_cast<unsigned char>(s[i])]) {
+      return i;
+    }
+  }
+  return s.size();
+}
+
+void LowerInPlace(std::string* out, size_t from) {
+  for (size_t i = from; i < out->size(); ++i) {
+    (*out)[i] = base::ToLowerASCII((*out)[i]);
+  }
+}
 
 void AppendPercentByte(unsigned char c, std::string* out) {
   out->push_back('%');
@@ -149,7 +185,7 @@ std::string_view Prepare(std::string_view in, std::string* buffer) {
     --e;
   }
   in = in.substr(b, e - b);
-  if (in.find_first_of("\t\n\r") == std::string_view::npos) {
+  if (FindFirstOf(in, kNewlineOrTab) == in.size()) {
     return in;
   }
   buffer->reserve(in.size());
@@ -602,10 +638,7 @@ bool CanonicalizePathQueryAndRef(std::string_view rest,
                                  PathKind kind,
                                  std::string* out,
                                  Parsed* parsed) {
-  size_t end = rest.find_first_of("?#");
-  if (end == std::string_view::npos) {
-    end = rest.size();
-  }
+  const size_t end = FindFirstOf(rest, kQueryOrRef);
   bool ok = CanonicalizePath(rest.substr(0, end), kind, out, &parsed->path);
   ok &= CanonicalizeQueryAndRef(rest.substr(end), kind != PathKind::kNonSpecial,
                                 out, parsed);
@@ -695,10 +728,7 @@ bool CanonicalizeStandard(std::string_view scheme,
   while (p < rest.size() && IsSlash(rest[p])) {
     ++p;
   }
-  size_t end = rest.find_first_of("/\\?#", p);
-  if (end == std::string_view::npos) {
-    end = rest.size();
-  }
+  const size_t end = FindFirstOf(rest, kSpecialAuthorityEnd, p);
   out->append("//");
   if (!CanonicalizeAuthority(rest.substr(p, end - p), /*standard=*/true,
                              DefaultPortForScheme(scheme), out, parsed)) {
@@ -713,10 +743,7 @@ bool CanonicalizeFile(std::string_view rest, std::string* out, Parsed* parsed) {
   std::string_view path = rest;
   std::string_view host;
   if (rest.size() >= 2 && IsSlash(rest[0]) && IsSlash(rest[1])) {
-    size_t end = rest.find_first_of("/\\?#", 2);
-    if (end == std::string_view::npos) {
-      end = rest.size();
-    }
+    const size_t end = FindFirstOf(rest, kSpecialAuthorityEnd, 2);
     std::string_view authority = rest.substr(2, end - 2);
     if (IsWindowsDriveLetter(authority)) {
       path = rest.substr(2);
@@ -742,10 +769,7 @@ bool CanonicalizeNonStandard(std::string_view rest,
                              std::string* out,
                              Parsed* parsed) {
   if (rest.size() >= 2 && rest[0] == '/' && rest[1] == '/') {
-    size_t end = rest.find_first_of("/?#", 2);
-    if (end == std::string_view::npos) {
-      end = rest.size();
-    }
+    const size_t end = FindFirstOf(rest, kAuthorityEnd, 2);
     out->append("//");
     if (!CanonicalizeAuthority(rest.substr(2, end - 2), /*standard=*/false,
                                PORT_UNSPECIFIED, out, parsed)) {
@@ -755,14 +779,23 @@ bool CanonicalizeNonStandard(std::string_view rest,
                                        out, parsed);
   }
   if (!rest.empty() && rest[0] == '/') {
-    return CanonicalizePathQueryAndRef(rest, PathKind::kNonSpecial, out,
-                                       parsed);
+    const size_t path_begin = out->size();
+    bool ok =
+        CanonicalizePathQueryAndRef(rest, PathKind::kNonSpecial, out, parsed);
+    // A path that came out starting with "//" would read back as a host;
+    // "/." in front keeps it a path ("foo:/.//p"), outside the path part.
+    if (out->compare(path_begin, 2, "//") == 0) {
+      out->insert(path_begin, "/.");
+      for (Component* c : {&parsed->path, &parsed->query, &parsed->ref}) {
+        if (c->is_valid()) {
+          c->begin += 2;
+        }
+      }
+    }
+    return ok;
   }
   // An opaque path: "data:text/plain,x", "about:blank", "javascript:...".
-  size_t end = rest.find_first_of("?#");
-  if (end == std::string_view::npos) {
-    end = rest.size();
-  }
+  const size_t end = FindFirstOf(rest, kQueryOrRef);
   parsed->path.begin = static_cast<int>(out->size());
   bool ok = AppendEscaped(rest.substr(0, end), kC0ControlSet, out);
   parsed->path.len = static_cast<int>(out->size()) - parsed->path.begin;
@@ -783,9 +816,8 @@ bool CanonicalizePrepared(std::string_view in,
     return false;
   }
   out->reserve(in.size() + 8);
-  for (size_t i = 0; i < scheme_len; ++i) {
-    out->push_back(base::ToLowerASCII(in[i]));
-  }
+  out->append(in.data(), scheme_len);
+  LowerInPlace(out, 0);
   parsed->scheme = Component(0, static_cast<int>(scheme_len));
   out->push_back(':');
   std::string_view scheme = in.substr(0, scheme_len);
@@ -826,9 +858,8 @@ bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
   }
   const size_t start = out->size();
   if (ascii) {
-    for (char c : host) {
-      out->push_back(base::ToLowerASCII(c));
-    }
+    out->append(host);
+    LowerInPlace(out, start);
   } else {
     if (!base::IsStringUTF8AllowingNoncharacters(host)) {
       return false;
@@ -848,8 +879,9 @@ bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
         out->resize(start);
         return false;
       }
-      out->push_back(base::ToLowerASCII(*c));
+      out->push_back(*c);
     }
+    LowerInPlace(out, start);
     if (out->size() == start) {
       return false;
     }
