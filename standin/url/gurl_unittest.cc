@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(DotSegments,
                              {"http://a/b/c/..?q#r", "http://a/b/?q#r"},
                              {"foo://h/a/../b", "foo://h/b"},
                              {"foo:/a/./b/../c", "foo:/a/c"},
+                             {"foo:/.//p", "foo:/.//p"},
+                             {"foo:/.///../b/", "foo:/.//b/"},
+                             {"foo:/a/..//b", "foo:/.//b"},
                          }));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,6 +324,12 @@ TEST(GURLTest, Components) {
   EXPECT_EQ("text/plain,hi", data.path());
   EXPECT_EQ("q", data.query());
   EXPECT_EQ("r", data.ref());
+
+  GURL dotted("foo:/.//p?q");
+  EXPECT_EQ("//p", dotted.path());
+  EXPECT_EQ("q", dotted.query());
+  EXPECT_FALSE(dotted.has_host());
+  EXPECT_EQ("foo:/.//x", dotted.Resolve("x").spec());
 
   GURL file("file:///tmp/x");
   EXPECT_FALSE(file.has_host());

@@ -18,8 +18,9 @@ namespace {
 struct EncodeSet {
   uint64_t bits[2] = {0, 0};
 
+  // Only ASCII is in a set; callers handle bytes >= 0x80 themselves.
   constexpr bool Has(unsigned char c) const {
-    return (bits[c >> 6] >> (c & 63)) & 1;
+    return c < 0x80 && ((bits[c >> 6] >> (c & 63)) & 1);
   }
 };
 
@@ -755,8 +756,20 @@ bool CanonicalizeNonStandard(std::string_view rest,
                                        out, parsed);
   }
   if (!rest.empty() && rest[0] == '/') {
-    return CanonicalizePathQueryAndRef(rest, PathKind::kNonSpecial, out,
-                                       parsed);
+    const size_t path_begin = out->size();
+    bool ok =
+        CanonicalizePathQueryAndRef(rest, PathKind::kNonSpecial, out, parsed);
+    // A path that came out starting with "//" would read back as a host;
+    // "/." in front keeps it a path ("foo:/.//p"), outside the path part.
+    if (out->compare(path_begin, 2, "//") == 0) {
+      out->insert(path_begin, "/.");
+      for (Component* c : {&parsed->path, &parsed->query, &parsed->ref}) {
+        if (c->is_valid()) {
+          c->begin += 2;
+        }
+      }
+    }
+    return ok;
   }
   // An opaque path: "data:text/plain,x", "about:blank", "javascript:...".
   size_t end = rest.find_first_of("?#");
