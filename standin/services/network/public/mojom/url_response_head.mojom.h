@@ -1,0 +1,24 @@
+// The head of a response that a URL loader hands its client: the fields the
+// system sets or reads.
+//
+// A copyable value; the headers are shared by reference count.
+
+#ifndef SERVICES_NETWORK_PUBLIC_MOJOM_URL_RESPONSE_HEAD_MOJOM_H_
+#define SERVICES_NETWORK_PUBLIC_MOJOM_URL_RESPONSE_HEAD_MOJOM_H_
+
+#include <string>
+
+#include "base/memory/scoped_refptr.h"
+#include "net/http/http_response_headers.h"
+
+namespace network::mojom {
+
+struct URLResponseHead {
+  std::string mime_type;
+  std::string charset;
+  scoped_refptr<net::HttpResponseHeaders> headers;
+};
+
+}  // namespace network::mojom
+
+#endif  // SERVICES_NETWORK_PUBLIC_MOJOM_URL_RESPONSE_HEAD_MOJOM_H_
