@@ -43,6 +43,12 @@ struct CanonicalHost {
 };
 
 std::optional<CanonicalHost> CanonicalizeHost(std::string_view host) {
+  // Trailing dots name the same host. They go before canonicalising too,
+  // since they can change how the rest reads ("0.." is no IPv4 address but
+  // "0" is), and again after, so the canonical text is a fixed point.
+  while (host.ends_with('.')) {
+    host.remove_suffix(1);
+  }
   if (host.empty() || HasForbiddenHostCharacter(host)) {
     return std::nullopt;
   }
@@ -56,8 +62,6 @@ std::optional<CanonicalHost> CanonicalizeHost(std::string_view host) {
   if (!url.is_valid() || url.host().empty()) {
     return std::nullopt;
   }
-  // Trailing dots name the same host; dropping every one keeps the
-  // canonical form a fixed point ("a.." and "a." are both "a").
   std::string canonical = url.host();
   while (!canonical.empty() && canonical.back() == '.') {
     canonical.pop_back();

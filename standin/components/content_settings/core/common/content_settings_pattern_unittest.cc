@@ -34,6 +34,7 @@ TEST(ContentSettingsPatternTest, CanonicalForms) {
       {"*:8080", "*:8080"},
       {"example.com.", "example.com"},
       {"htt..:333", "htt:333"},
+      {"0..", "0.0.0.0"},
       {"https://balanced", "https://balanced"},
       {"https://balanced/*", "https://balanced"},
       {"https://firstParty/*", "https://firstparty"},
