@@ -72,6 +72,16 @@ void DefaultProvider::ReadDefault(ContentSettingsType type) {
   }
 }
 
+std::unique_ptr<Rule> DefaultProvider::GetRule(const GURL& primary_url,
+                                               const GURL& secondary_url,
+                                               ContentSettingsType type,
+                                               bool off_the_record) const {
+  if (off_the_record) {
+    return nullptr;
+  }
+  return defaults_.GetRule(primary_url, secondary_url, type, base::Time::Now());
+}
+
 std::unique_ptr<RuleIterator> DefaultProvider::GetRuleIterator(
     ContentSettingsType type,
     bool off_the_record) const {

@@ -30,6 +30,10 @@ class DefaultProvider : public ObservableProvider {
   // An integer default of every registered content-setting type.
   static void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry);
 
+  std::unique_ptr<Rule> GetRule(const GURL& primary_url,
+                                const GURL& secondary_url,
+                                ContentSettingsType type,
+                                bool off_the_record) const override;
   std::unique_ptr<RuleIterator> GetRuleIterator(
       ContentSettingsType type,
       bool off_the_record) const override;

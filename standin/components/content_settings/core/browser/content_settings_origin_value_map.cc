@@ -1,5 +1,7 @@
 #include "components/content_settings/core/browser/content_settings_origin_value_map.h"
 
+#include "url/gurl.h"
+
 namespace content_settings {
 
 OriginValueMap::OriginValueMap() = default;
@@ -19,6 +21,25 @@ std::unique_ptr<RuleIterator> OriginValueMap::GetRuleIterator(
                        entry.metadata);
   }
   return std::make_unique<RuleIterator>(std::move(rules));
+}
+
+std::unique_ptr<Rule> OriginValueMap::GetRule(const GURL& primary_url,
+                                              const GURL& secondary_url,
+                                              ContentSettingsType type,
+                                              base::Time now) const {
+  base::AutoLock lock(lock_);
+  auto it = rules_.find(type);
+  if (it == rules_.end()) {
+    return nullptr;
+  }
+  for (const auto& [patterns, entry] : it->second) {
+    if (!entry.metadata.IsExpired(now) && patterns.first.Matches(primary_url) &&
+        patterns.second.Matches(secondary_url)) {
+      return std::make_unique<Rule>(patterns.first, patterns.second,
+                                    entry.value.Clone(), entry.metadata);
+    }
+  }
+  return nullptr;
 }
 
 const base::Value* OriginValueMap::GetValueForTesting(

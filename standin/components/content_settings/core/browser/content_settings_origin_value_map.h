@@ -14,7 +14,10 @@
 
 #include "base/synchronization/lock.h"
 #include "base/thread_annotations.h"
+#include "base/time/time.h"
 #include "components/content_settings/core/browser/content_settings_rule.h"
+
+class GURL;
 
 namespace content_settings {
 
@@ -27,6 +30,13 @@ class OriginValueMap {
 
   // Null when there is no rule of `type`.
   std::unique_ptr<RuleIterator> GetRuleIterator(ContentSettingsType type) const;
+  // A copy of the first unexpired rule (in precedence order) matching both
+  // URLs, or null. Copies nothing else: reads on the request path stay O(rules
+  // scanned) without a snapshot.
+  std::unique_ptr<Rule> GetRule(const GURL& primary_url,
+                                const GURL& secondary_url,
+                                ContentSettingsType type,
+                                base::Time now) const;
   // Null when the pair has no rule.
   const base::Value* GetValueForTesting(const ContentSettingsPattern& primary,
                                         const ContentSettingsPattern& secondary,

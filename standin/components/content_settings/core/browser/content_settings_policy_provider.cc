@@ -76,6 +76,16 @@ void PolicyProvider::OnPreferenceChanged() {
                   ContentSettingsType::DEFAULT);
 }
 
+std::unique_ptr<Rule> PolicyProvider::GetRule(const GURL& primary_url,
+                                              const GURL& secondary_url,
+                                              ContentSettingsType type,
+                                              bool off_the_record) const {
+  if (off_the_record) {
+    return nullptr;
+  }
+  return rules_.GetRule(primary_url, secondary_url, type, base::Time::Now());
+}
+
 std::unique_ptr<RuleIterator> PolicyProvider::GetRuleIterator(
     ContentSettingsType type,
     bool off_the_record) const {

@@ -35,6 +35,10 @@ class PolicyProvider : public ObservableProvider {
   static const std::vector<PrefsForManagedContentSettingsMapEntry>&
   GetManagedContentSettingsMapEntries();
 
+  std::unique_ptr<Rule> GetRule(const GURL& primary_url,
+                                const GURL& secondary_url,
+                                ContentSettingsType type,
+                                bool off_the_record) const override;
   std::unique_ptr<RuleIterator> GetRuleIterator(
       ContentSettingsType type,
       bool off_the_record) const override;

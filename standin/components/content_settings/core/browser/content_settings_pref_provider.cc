@@ -118,6 +118,18 @@ void PrefProvider::OnPrefChanged(ContentSettingsType type) {
                   ContentSettingsPattern::Wildcard(), type);
 }
 
+std::unique_ptr<Rule> PrefProvider::GetRule(const GURL& primary_url,
+                                            const GURL& secondary_url,
+                                            ContentSettingsType type,
+                                            bool off_the_record) const {
+  if (off_the_record && !off_the_record_) {
+    return nullptr;
+  }
+  const OriginValueMap& rules =
+      off_the_record ? off_the_record_rules_ : stored_rules_;
+  return rules.GetRule(primary_url, secondary_url, type, base::Time::Now());
+}
+
 std::unique_ptr<RuleIterator> PrefProvider::GetRuleIterator(
     ContentSettingsType type,
     bool off_the_record) const {

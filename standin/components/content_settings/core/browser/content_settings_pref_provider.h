@@ -42,6 +42,10 @@ class PrefProvider : public ObservableProvider {
   // The exceptions dictionary of every registered type.
   static void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry);
 
+  std::unique_ptr<Rule> GetRule(const GURL& primary_url,
+                                const GURL& secondary_url,
+                                ContentSettingsType type,
+                                bool off_the_record) const override;
   std::unique_ptr<RuleIterator> GetRuleIterator(
       ContentSettingsType type,
       bool off_the_record) const override;

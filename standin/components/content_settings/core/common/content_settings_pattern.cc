@@ -1,7 +1,6 @@
 #include "components/content_settings/core/common/content_settings_pattern.h"
 
 #include <optional>
-#include <vector>
 
 #include "base/strings/string_util.h"
 #include "url/gurl.h"
@@ -42,7 +41,7 @@ struct CanonicalHost {
   bool is_ip = false;
 };
 
-std::optional<CanonicalHost> CanonicalizeHost(std::string_view host) {
+std::optional<CanonicalHost> CanonicalizeHostOnce(std::string_view host) {
   // Trailing dots name the same host. They go before canonicalising too,
   // since they can change how the rest reads ("0.." is no IPv4 address but
   // "0" is), and again after, so the canonical text is a fixed point.
@@ -73,6 +72,21 @@ std::optional<CanonicalHost> CanonicalizeHost(std::string_view host) {
   return CanonicalHost{std::move(canonical), url.HostIsIPAddress()};
 }
 
+// A pattern prints its canonical host, so that host must read back as
+// itself: one whose unescaping made it something else ("%2a" becoming a
+// wildcard character) is refused.
+std::optional<CanonicalHost> CanonicalizeHost(std::string_view host) {
+  std::optional<CanonicalHost> canonical = CanonicalizeHostOnce(host);
+  if (!canonical) {
+    return std::nullopt;
+  }
+  std::optional<CanonicalHost> again = CanonicalizeHostOnce(canonical->host);
+  if (!again || again->host != canonical->host) {
+    return std::nullopt;
+  }
+  return canonical;
+}
+
 std::optional<std::string> CanonicalizePort(std::string_view port) {
   if (port.empty() || port.size() > 5) {
     return std::nullopt;
@@ -98,21 +112,30 @@ bool IsSubDomainOrEqual(std::string_view host, std::string_view domain) {
          host[host.size() - domain.size() - 1] == '.';
 }
 
-// Labels from the top-level one down, so that a domain is a prefix of its
-// subdomains.
-std::vector<std::string_view> ReversedLabels(std::string_view host) {
-  std::vector<std::string_view> labels;
-  while (!host.empty()) {
-    size_t dot = host.rfind('.');
-    if (dot == std::string_view::npos) {
-      labels.push_back(host);
-      break;
+// Walks a host's labels from the top-level one down, so that a domain is a
+// prefix of its subdomains. Allocates nothing: patterns are compared on
+// every rule insertion.
+class ReversedLabels {
+ public:
+  explicit ReversedLabels(std::string_view host) : rest_(host) {}
+  bool Next(std::string_view* label) {
+    if (rest_.empty()) {
+      return false;
     }
-    labels.push_back(host.substr(dot + 1));
-    host = host.substr(0, dot);
+    size_t dot = rest_.rfind('.');
+    if (dot == std::string_view::npos) {
+      *label = rest_;
+      rest_ = std::string_view();
+    } else {
+      *label = rest_.substr(dot + 1);
+      rest_ = rest_.substr(0, dot);
+    }
+    return true;
   }
-  return labels;
-}
+
+ private:
+  std::string_view rest_;
+};
 
 using Relation = ContentSettingsPattern::Relation;
 
@@ -151,20 +174,25 @@ Relation CompareHost(const ContentSettingsPattern::PatternParts& a,
   if (a.host == b.host && a.has_domain_wildcard == b.has_domain_wildcard) {
     return ContentSettingsPattern::IDENTITY;
   }
-  std::vector<std::string_view> la = ReversedLabels(a.host);
-  std::vector<std::string_view> lb = ReversedLabels(b.host);
-  size_t common = std::min(la.size(), lb.size());
-  for (size_t i = 0; i < common; ++i) {
-    if (la[i] != lb[i]) {
-      return DisjointByOrder(la[i] < lb[i]);
+  ReversedLabels walk_a(a.host);
+  ReversedLabels walk_b(b.host);
+  std::string_view label_a;
+  std::string_view label_b;
+  bool more_a = walk_a.Next(&label_a);
+  bool more_b = walk_b.Next(&label_b);
+  while (more_a && more_b) {
+    if (label_a != label_b) {
+      return DisjointByOrder(label_a < label_b);
     }
+    more_a = walk_a.Next(&label_a);
+    more_b = walk_b.Next(&label_b);
   }
-  if (la.size() == lb.size()) {
+  if (!more_a && !more_b) {
     // Same host, one with subdomains: the exact host is the more specific.
     return a.has_domain_wildcard ? ContentSettingsPattern::SUCCESSOR
                                  : ContentSettingsPattern::PREDECESSOR;
   }
-  if (la.size() < lb.size()) {
+  if (!more_a) {
     return a.has_domain_wildcard ? ContentSettingsPattern::SUCCESSOR
                                  : ContentSettingsPattern::DISJOINT_ORDER_POST;
   }

@@ -82,6 +82,8 @@ TEST(ContentSettingsPatternTest, RejectsMalformedInput) {
       "https://user@example.com",
       "https://example.com#frag",
       "https://%zz.com",
+      "%2a31.33.&32",
+      "https://%2A.example.com",
       "https://exa%00mple.com",
       "https://[::1",
       "https://::1",
