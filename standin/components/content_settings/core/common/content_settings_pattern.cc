@@ -319,7 +319,7 @@ bool ContentSettingsPattern::Matches(const GURL& url) const {
   if (!is_valid_) {
     return false;
   }
-  if (!parts_.is_scheme_wildcard && parts_.scheme != url.scheme()) {
+  if (!parts_.is_scheme_wildcard && parts_.scheme != url.scheme_piece()) {
     return false;
   }
   std::string_view host = url.host_piece();
@@ -336,7 +336,7 @@ bool ContentSettingsPattern::Matches(const GURL& url) const {
       return false;
     }
   }
-  if (!parts_.is_path_wildcard && url.path() != parts_.path) {
+  if (!parts_.is_path_wildcard && url.path_piece() != parts_.path) {
     return false;
   }
   return true;
