@@ -253,8 +253,13 @@ ContentSettingsPattern ContentSettingsPattern::FromString(
     if (rest == "/*") {
       return ContentSettingsPattern(std::move(parts), true);
     }
+    // Only a path: no query or fragment, and nothing that canonicalises to
+    // the wildcard path's text.
+    if (rest.find_first_of("?#") != std::string_view::npos) {
+      return ContentSettingsPattern();
+    }
     GURL url(std::string("file://").append(rest));
-    if (!url.is_valid() || !url.host().empty()) {
+    if (!url.is_valid() || !url.host().empty() || url.path_piece() == "/*") {
       return ContentSettingsPattern();
     }
     parts.path = url.path();
