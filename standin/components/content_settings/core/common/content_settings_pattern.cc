@@ -84,7 +84,9 @@ std::optional<CanonicalHost> CanonicalizeHost(std::string_view host) {
   if (!again || again->host != canonical->host) {
     return std::nullopt;
   }
-  return canonical;
+  // What the printed host reads as ("6.6.1.2.%2E" is no IPv4 address, but
+  // its canonical text is).
+  return again;
 }
 
 std::optional<std::string> CanonicalizePort(std::string_view port) {

@@ -73,6 +73,7 @@ TEST(ContentSettingsPatternTest, RejectsMalformedInput) {
       "https://[*.]",
       "https://[*.]*",
       "https://[*.]192.168.0.1",
+      "[*.]6.6.1.2.%2E",
       "https://example.com:0",
       "https://example.com:65536",
       "https://example.com:12a",
