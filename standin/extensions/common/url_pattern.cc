@@ -234,12 +234,16 @@ URLPattern::ParseResult URLPattern::Parse(std::string_view pattern) {
   }
   std::string canonical_host;
   if (!host.empty()) {
-    std::optional<std::string> canonical =
-        CanonicalizeHost(StripTrailingDot(host));
+    // The dot goes after canonicalisation, which may itself leave one (an
+    // ignorable code point before it is dropped).
+    std::optional<std::string> canonical = CanonicalizeHost(host);
     if (!canonical) {
       return ParseResult::kInvalidHost;
     }
-    canonical_host = std::move(*canonical);
+    canonical_host = std::string(StripTrailingDot(*canonical));
+    if (canonical_host == ".") {
+      return ParseResult::kInvalidHost;
+    }
   } else if (!match_subdomains && !is_file) {
     return ParseResult::kEmptyHost;
   }
