@@ -241,7 +241,8 @@ URLPattern::ParseResult URLPattern::Parse(std::string_view pattern) {
       return ParseResult::kInvalidHost;
     }
     canonical_host = std::string(StripTrailingDot(*canonical));
-    if (canonical_host == ".") {
+    // "a.com.." names no host that a trailing dot could be ignored on.
+    if (canonical_host.ends_with('.')) {
       return ParseResult::kInvalidHost;
     }
   } else if (!match_subdomains && !is_file) {

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"https://example.com:8a/*", ParseResult::kInvalidPort},
         ParseCase{"https://*./*", ParseResult::kInvalidHost},
         ParseCase{"https://./*", ParseResult::kInvalidHost},
+        ParseCase{"https://*.a.com../*", ParseResult::kInvalidHost},
         ParseCase{"https://user@example.com/*", ParseResult::kInvalidHost},
         ParseCase{"https://exa mple.com/*", ParseResult::kInvalidHost},
         ParseCase{"https://[::1/*", ParseResult::kInvalidHost}));
