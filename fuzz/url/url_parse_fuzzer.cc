@@ -65,6 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GURL::Replacements host;
     host.SetHostStr(relative);
     CheckCanonical(base.ReplaceComponents(host));
+    GURL::Replacements scheme;
+    scheme.SetSchemeStr(relative);
+    scheme.SetUsernameStr(relative);
+    scheme.SetRefStr(relative);
+    CheckCanonical(base.ReplaceComponents(scheme));
   }
   return 0;
 }

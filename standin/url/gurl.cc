@@ -36,6 +36,19 @@ bool IsPlausibleHost(std::string_view host) {
   return host.find_first_of("/\\?#@:") == std::string_view::npos;
 }
 
+// A scheme text that cannot run into the rest of the URL ("http:evil").
+bool IsValidScheme(std::string_view scheme) {
+  if (scheme.empty() || !base::IsAsciiAlpha(scheme[0])) {
+    return false;
+  }
+  for (char c : scheme) {
+    if (!base::IsAsciiAlphaNumeric(c) && c != '+' && c != '-' && c != '.') {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 GURL::GURL() = default;
@@ -109,6 +122,9 @@ GURL GURL::ReplaceComponents(const Replacements& r) const {
       (needs_host && host.empty())) {
     return GURL(spec_, url::Parsed(), false);
   }
+  if (r.touches(R::kScheme) && !IsValidScheme(scheme)) {
+    return GURL(spec_, url::Parsed(), false);
+  }
   if (r.touches(R::kPort) && !base::ContainsOnlyChars(port, "0123456789")) {
     return GURL(spec_, url::Parsed(), false);
   }
@@ -140,6 +156,10 @@ GURL GURL::ReplaceComponents(const Replacements& r) const {
   if (has_authority && !path.empty() && path.front() != '/' &&
       !(standard && path.front() == '\\')) {
     text.push_back('/');
+  }
+  if (!has_authority && path.starts_with("//")) {
+    // Without a host, "//" would read back as the start of one.
+    text.append("/.");
   }
   AppendWithDelimitersEscaped(path, "?#", &text);
   if (present(R::kQuery, parsed_.query)) {

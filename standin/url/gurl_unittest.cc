@@ -263,6 +263,10 @@ INSTANTIATE_TEST_SUITE_P(NoURL,
                              {"http://a/?\xC0\xAF", nullptr},
                              {"http://a/#\xED\xA0\x80", nullptr},
                              {"data:\xF5", nullptr},
+        {"http://\xFF@a/", nullptr},
+        {"http://u:\xC3@a/", nullptr},
+        {"foo://\xFF/", nullptr},
+        {"foo://h/\xE0\x80\x80", nullptr},
                          }));
 
 TEST(GURLTest, NulBytesAreEscapedInPathAndRefusedInHost) {
@@ -529,6 +533,17 @@ TEST(GURLTest, ReplaceComponentsRefusesBadHostAndPort) {
     r.SetPortStr(port);
     EXPECT_FALSE(url.ReplaceComponents(r).is_valid()) << port;
   }
+  for (const char* scheme : {"", "http:evil", "1http", "ht tp", "a/b"}) {
+    GURL::Replacements r;
+    r.SetSchemeStr(scheme);
+    EXPECT_FALSE(url.ReplaceComponents(r).is_valid()) << scheme;
+  }
+  GURL::Replacements host_like_path;
+  host_like_path.SetPathStr("//evil.com/x");
+  GURL replaced = GURL("foo:/a").ReplaceComponents(host_like_path);
+  EXPECT_FALSE(replaced.has_host());
+  EXPECT_EQ("//evil.com/x", replaced.path());
+
   GURL::Replacements v6;
   v6.SetHostStr("[::1]");
   EXPECT_EQ("http://[::1]/p", url.ReplaceComponents(v6).spec());

@@ -2,6 +2,7 @@
 
 #include <idn2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,20 @@
 
 namespace url::internal {
 namespace {
+
+// A set of delimiter bytes, looked up in one step per input byte: the
+// string_view find_first_of scans its whole argument for every byte.
+struct ByteSet {
+  bool has[256] = {};
+};
+
+constexpr ByteSet MakeByteSet(std::string_view bytes) {
+  ByteSet set;
+  for (char c : bytes) {
+    set.has[static_cast<unsigned char>(c)] = true;
+  }
+  return set;
+}
 
 // A set of ASCII bytes to percent-encode; bytes >= 0x80 are always encoded.
 struct EncodeSet {
@@ -54,11 +69,42 @@ constexpr EncodeSet kForbiddenHostSet = [] {
   return set;
 }();
 
+// Per byte, since every host byte is tested.
+constexpr ByteSet kForbiddenDomainBytes = [] {
+  ByteSet set;
+  for (int c = 0; c < 0x80; ++c) {
+    set.has[c] = c <= 0x20 || c == '%' || c == 0x7F ||
+                 kForbiddenHostSet.Has(static_cast<unsigned char>(c));
+  }
+  return set;
+}();
+
 constexpr bool IsForbiddenDomainByte(unsigned char c) {
-  return c <= 0x20 || c == '%' || c == 0x7F || kForbiddenHostSet.Has(c);
+  return kForbiddenDomainBytes.has[c];
 }
 
 constexpr char kHexUpper[] = "0123456789ABCDEF";
+
+constexpr ByteSet kNewlineOrTab = MakeByteSet("\t\n\r");
+constexpr ByteSet kQueryOrRef = MakeByteSet("?#");
+constexpr ByteSet kSpecialAuthorityEnd = MakeByteSet("/\\?#");
+constexpr ByteSet kAuthorityEnd = MakeByteSet("/?#");
+
+// Position of the first byte of `set` in s[from..], or s.size().
+size_t FindFirstOf(std::string_view s, const ByteSet& set, size_t from = 0) {
+  for (size_t i = from; i < s.size(); ++i) {
+    if (set.has[static_cast<unsigned char>(s[i])]) {
+      return i;
+    }
+  }
+  return s.size();
+}
+
+void LowerInPlace(std::string* out, size_t from) {
+  for (size_t i = from; i < out->size(); ++i) {
+    (*out)[i] = base::ToLowerASCII((*out)[i]);
+  }
+}
 
 void AppendPercentByte(unsigned char c, std::string* out) {
   out->push_back('%');
@@ -150,7 +196,7 @@ std::string_view Prepare(std::string_view in, std::string* buffer) {
     --e;
   }
   in = in.substr(b, e - b);
-  if (in.find_first_of("\t\n\r") == std::string_view::npos) {
+  if (FindFirstOf(in, kNewlineOrTab) == in.size()) {
     return in;
   }
   buffer->reserve(in.size());
@@ -255,7 +301,8 @@ bool EndsInANumber(std::string_view host) {
   if (last.empty()) {
     return false;
   }
-  if (base::ContainsOnlyChars(last, "0123456789")) {
+  if (std::all_of(last.begin(), last.end(),
+                  [](char c) { return base::IsAsciiDigit(c); })) {
     return true;
   }
   if (last.size() >= 2 && last[0] == '0' &&
@@ -603,10 +650,7 @@ bool CanonicalizePathQueryAndRef(std::string_view rest,
                                  PathKind kind,
                                  std::string* out,
                                  Parsed* parsed) {
-  size_t end = rest.find_first_of("?#");
-  if (end == std::string_view::npos) {
-    end = rest.size();
-  }
+  const size_t end = FindFirstOf(rest, kQueryOrRef);
   bool ok = CanonicalizePath(rest.substr(0, end), kind, out, &parsed->path);
   ok &= CanonicalizeQueryAndRef(rest.substr(end), kind != PathKind::kNonSpecial,
                                 out, parsed);
@@ -696,10 +740,7 @@ bool CanonicalizeStandard(std::string_view scheme,
   while (p < rest.size() && IsSlash(rest[p])) {
     ++p;
   }
-  size_t end = rest.find_first_of("/\\?#", p);
-  if (end == std::string_view::npos) {
-    end = rest.size();
-  }
+  const size_t end = FindFirstOf(rest, kSpecialAuthorityEnd, p);
   out->append("//");
   if (!CanonicalizeAuthority(rest.substr(p, end - p), /*standard=*/true,
                              DefaultPortForScheme(scheme), out, parsed)) {
@@ -714,10 +755,7 @@ bool CanonicalizeFile(std::string_view rest, std::string* out, Parsed* parsed) {
   std::string_view path = rest;
   std::string_view host;
   if (rest.size() >= 2 && IsSlash(rest[0]) && IsSlash(rest[1])) {
-    size_t end = rest.find_first_of("/\\?#", 2);
-    if (end == std::string_view::npos) {
-      end = rest.size();
-    }
+    const size_t end = FindFirstOf(rest, kSpecialAuthorityEnd, 2);
     std::string_view authority = rest.substr(2, end - 2);
     if (IsWindowsDriveLetter(authority)) {
       path = rest.substr(2);
@@ -743,10 +781,7 @@ bool CanonicalizeNonStandard(std::string_view rest,
                              std::string* out,
                              Parsed* parsed) {
   if (rest.size() >= 2 && rest[0] == '/' && rest[1] == '/') {
-    size_t end = rest.find_first_of("/?#", 2);
-    if (end == std::string_view::npos) {
-      end = rest.size();
-    }
+    const size_t end = FindFirstOf(rest, kAuthorityEnd, 2);
     out->append("//");
     if (!CanonicalizeAuthority(rest.substr(2, end - 2), /*standard=*/false,
                                PORT_UNSPECIFIED, out, parsed)) {
@@ -772,10 +807,7 @@ bool CanonicalizeNonStandard(std::string_view rest,
     return ok;
   }
   // An opaque path: "data:text/plain,x", "about:blank", "javascript:...".
-  size_t end = rest.find_first_of("?#");
-  if (end == std::string_view::npos) {
-    end = rest.size();
-  }
+  const size_t end = FindFirstOf(rest, kQueryOrRef);
   parsed->path.begin = static_cast<int>(out->size());
   bool ok = AppendEscaped(rest.substr(0, end), kC0ControlSet, out);
   parsed->path.len = static_cast<int>(out->size()) - parsed->path.begin;
@@ -796,9 +828,8 @@ bool CanonicalizePrepared(std::string_view in,
     return false;
   }
   out->reserve(in.size() + 8);
-  for (size_t i = 0; i < scheme_len; ++i) {
-    out->push_back(base::ToLowerASCII(in[i]));
-  }
+  out->append(in.data(), scheme_len);
+  LowerInPlace(out, 0);
   parsed->scheme = Component(0, static_cast<int>(scheme_len));
   out->push_back(':');
   std::string_view scheme = in.substr(0, scheme_len);
@@ -839,9 +870,8 @@ bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
   }
   const size_t start = out->size();
   if (ascii) {
-    for (char c : host) {
-      out->push_back(base::ToLowerASCII(c));
-    }
+    out->append(host);
+    LowerInPlace(out, start);
   } else {
     if (!base::IsStringUTF8AllowingNoncharacters(host)) {
       return false;
@@ -861,8 +891,9 @@ bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
         out->resize(start);
         return false;
       }
-      out->push_back(base::ToLowerASCII(*c));
+      out->push_back(*c);
     }
+    LowerInPlace(out, start);
     if (out->size() == start) {
       return false;
     }

@@ -2,7 +2,14 @@
 
 #include <libpsl.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
 #include "base/check.h"
+#include "base/synchronization/lock.h"
+#include "base/thread_annotations.h"
 #include "url/gurl.h"
 #include "url/origin.h"
 #include "url/url_canon.h"
@@ -21,10 +28,98 @@ const psl_ctx_t* PublicSuffixList() {
   return list;
 }
 
-// Registry length of a canonical, non-IP, non-empty host. Looks at each
-// label boundary from the left; the first suffix the list calls public is the
-// registry (the list's wildcard and exception rules are applied by libpsl).
-// O(labels) look-ups; copies the host once to terminate it.
+// Where the public suffix of a host (without its trailing dot) starts, for
+// the ICANN section alone and with the private section: a byte offset, or
+// kNoSuffix when no suffix of the host is listed.
+struct SuffixPositions {
+  static constexpr int32_t kNoSuffix = -1;
+  int32_t icann = kNoSuffix;
+  int32_t any = kNoSuffix;
+};
+
+// The first suffix at a label boundary, from the left, that the list calls
+// public (libpsl applies the wildcard and exception rules). O(labels) list
+// look-ups of a few thousand instructions each.
+int32_t FindPublicSuffix(const std::string& host, int type) {
+  const psl_ctx_t* list = PublicSuffixList();
+  size_t pos = 0;
+  while (true) {
+    // A suffix starting at an empty label ("a..com") is never a registry.
+    if (host[pos] != '.' &&
+        psl_is_public_suffix2(list, host.c_str() + pos, type)) {
+      return static_cast<int32_t>(pos);
+    }
+    size_t dot = host.find('.', pos);
+    if (dot == std::string::npos) {
+      return SuffixPositions::kNoSuffix;
+    }
+    pos = dot + 1;
+  }
+}
+
+// Requests ask about the same few hosts over and over, and a list look-up
+// costs microseconds, so answers are kept per host. The shards keep threads
+// from queueing on one lock; a full shard is emptied (the cache only saves
+// work, it never changes an answer).
+class SuffixCache {
+ public:
+  static constexpr size_t kShards = 16;
+  static constexpr size_t kMaxHostsPerShard = 1024;
+  static constexpr size_t kMaxHostLength = 255;
+
+  static SuffixCache& Get() {
+    static SuffixCache* const cache = new SuffixCache();
+    return *cache;
+  }
+
+  SuffixPositions Lookup(std::string_view host) {
+    if (host.size() > kMaxHostLength) {
+      return Compute(std::string(host));
+    }
+    Shard& shard = shards_[std::hash<std::string_view>()(host) % kShards];
+    {
+      base::AutoLock lock(shard.lock);
+      auto it = shard.hosts.find(host);
+      if (it != shard.hosts.end()) {
+        return it->second;
+      }
+    }
+    std::string key(host);
+    SuffixPositions positions = Compute(key);
+    base::AutoLock lock(shard.lock);
+    if (shard.hosts.size() >= kMaxHostsPerShard) {
+      shard.hosts.clear();
+    }
+    shard.hosts.emplace(std::move(key), positions);
+    return positions;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const {
+      return std::hash<std::string_view>()(s);
+    }
+  };
+  struct Shard {
+    base::Lock lock;
+    std::unordered_map<std::string, SuffixPositions, Hash, std::equal_to<>>
+        hosts GUARDED_BY(lock);
+  };
+
+  static SuffixPositions Compute(const std::string& host) {
+    SuffixPositions positions;
+    positions.icann =
+        FindPublicSuffix(host, PSL_TYPE_ICANN | PSL_TYPE_NO_STAR_RULE);
+    positions.any =
+        FindPublicSuffix(host, PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE);
+    return positions;
+  }
+
+  Shard shards_[kShards];
+};
+
+// Registry length of a canonical, non-IP, non-empty host.
 size_t RegistryLength(std::string_view host,
                       UnknownRegistryFilter unknown,
                       PrivateRegistryFilter filter) {
@@ -33,24 +128,12 @@ size_t RegistryLength(std::string_view host,
   if (host.empty() || host.back() == '.') {
     return 0;
   }
-  const int type =
-      (filter == INCLUDE_PRIVATE_REGISTRIES ? PSL_TYPE_ANY : PSL_TYPE_ICANN) |
-      PSL_TYPE_NO_STAR_RULE;
-  const std::string terminated(host);
-  const psl_ctx_t* list = PublicSuffixList();
-  size_t pos = 0;
-  while (true) {
-    // A suffix starting at an empty label ("a..com") is never a registry.
-    if (host[pos] != '.' &&
-        psl_is_public_suffix2(list, terminated.c_str() + pos, type)) {
-      // A host that is itself a registry has no domain under it.
-      return pos == 0 ? 0 : host.size() - pos + trailing_dot;
-    }
-    size_t dot = host.find('.', pos);
-    if (dot == std::string_view::npos) {
-      break;
-    }
-    pos = dot + 1;
+  SuffixPositions positions = SuffixCache::Get().Lookup(host);
+  int32_t pos =
+      filter == INCLUDE_PRIVATE_REGISTRIES ? positions.any : positions.icann;
+  if (pos != SuffixPositions::kNoSuffix) {
+    // A host that is itself a registry has no domain under it.
+    return pos == 0 ? 0 : host.size() - pos + trailing_dot;
   }
   if (unknown == EXCLUDE_UNKNOWN_REGISTRIES) {
     return 0;

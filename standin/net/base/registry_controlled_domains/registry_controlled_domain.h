@@ -12,7 +12,9 @@
 // distribution's file), loaded once. Suffixes listed in the list's private
 // section (hosting providers such as blogspot.com) count as registries only
 // with INCLUDE_PRIVATE_REGISTRIES. IP addresses have no registrable domain.
-// Thread-safe: the loaded list is immutable.
+// Thread-safe: the loaded list is immutable, and the per-host answers kept to
+// spare repeated look-ups (a bounded cache) are behind sharded locks. A look-up
+// allocates its result; a host seen before costs one hash and one lock.
 
 #ifndef NET_BASE_REGISTRY_CONTROLLED_DOMAINS_REGISTRY_CONTROLLED_DOMAIN_H_
 #define NET_BASE_REGISTRY_CONTROLLED_DOMAINS_REGISTRY_CONTROLLED_DOMAIN_H_

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "url/gurl.h"
 #include "url/origin.h"
 
@@ -203,6 +207,30 @@ TEST(RegistryControlledDomainTest, SameDomainOrHost) {
   EXPECT_FALSE(SameDomainOrHost(origin.DeriveNewOpaqueOrigin(),
                                 origin.DeriveNewOpaqueOrigin(),
                                 INCLUDE_PRIVATE_REGISTRIES));
+}
+
+// Answers are cached per host; many threads and more hosts than the cache
+// holds must still get the list's answer every time.
+TEST(RegistryControlledDomainTest, ConcurrentAndManyHosts) {
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t, &wrong] {
+      for (int i = 0; i < 20000; ++i) {
+        std::string label = "h" + std::to_string((i * 7 + t) % 5000);
+        std::string expected =
+            i % 2 ? label + ".blogspot.com" : label + ".co.uk";
+        GURL url("https://www." + expected + "/");
+        if (GetDomainAndRegistry(url, INCLUDE_PRIVATE_REGISTRIES) != expected) {
+          ++wrong[t];
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(std::vector<int>(4, 0), wrong);
 }
 
 }  // namespace
