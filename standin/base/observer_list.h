@@ -199,14 +199,6 @@ class ObserverList {
   Iter begin() const { return Iter(this); }
   Iter end() const { return Iter(); }
 
-  // Calls `method` on every observer, as Notify(&Observer::OnChanged, x).
-  template <typename Method, typename... Args>
-  void Notify(Method method, const Args&... args) {
-    for (ObserverType& observer : *this) {
-      (observer.*method)(args...);
-    }
-  }
-
  private:
   auto Find(const ObserverType* observer) {
     return std::find_if(

@@ -10,6 +10,7 @@
 
 #include "base/containers/contains.h"
 #include "base/containers/flat_set.h"
+#include "base/strings/string_util.h"
 #include "base/test/gtest_util.h"
 
 namespace base {

@@ -16,6 +16,9 @@ using Sample = HistogramBase::Sample;
 using Kind = HistogramBase::Kind;
 
 constexpr Sample kSampleMax = std::numeric_limits<Sample>::max();
+// More buckets than this belong in a sparse histogram; the cap keeps a bad
+// argument from allocating gigabytes.
+constexpr size_t kMaxBucketCount = 10002;
 
 const char* KindName(Kind kind) {
   switch (kind) {
@@ -39,8 +42,9 @@ void AdjustArguments(Sample& minimum, Sample& maximum, size_t& bucket_count) {
     maximum = minimum + 1;
   }
   bucket_count = std::max<size_t>(bucket_count, 3);
-  bucket_count = std::min<size_t>(bucket_count,
-                                  static_cast<size_t>(maximum) - minimum + 2);
+  bucket_count = std::min<size_t>({bucket_count,
+                                   static_cast<size_t>(maximum) - minimum + 2,
+                                   kMaxBucketCount});
 }
 
 // Each boundary is the previous one times a constant ratio that spreads the

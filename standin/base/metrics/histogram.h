@@ -8,9 +8,9 @@
 //
 // Arguments out of range are adjusted as the platform does: minimum at least
 // 1, maximum below INT32_MAX and above minimum, 3 <= bucket_count <=
-// maximum - minimum + 2. A later FactoryGet of the same name with other
-// arguments is a contract breach (DCHECK). Returned pointers live for the
-// process. Threading: any thread.
+// maximum - minimum + 2, and at most 10002 buckets. A later FactoryGet of the
+// same name with other arguments is a contract breach (DCHECK). Returned
+// pointers live for the process. Threading: any thread.
 
 #ifndef BASE_METRICS_HISTOGRAM_H_
 #define BASE_METRICS_HISTOGRAM_H_

@@ -82,22 +82,24 @@ TEST_P(ExponentialRangesTest, SpanMinimumToMaximumStrictlyIncreasing) {
       shape.name, shape.min, shape.max, shape.buckets, 0));
   const std::vector<HistogramBase::Sample>& ranges = histogram->ranges();
   const size_t n = shape.adjusted_buckets;
+  // Maximum below INT32_MAX, which closes the overflow bucket.
+  const int max = std::min(shape.max, INT32_MAX - 1);
   ASSERT_EQ(histogram->bucket_count(), n);
   ASSERT_EQ(ranges.size(), n + 1);
   EXPECT_EQ(ranges[0], 0);
   EXPECT_EQ(ranges[1], std::max(shape.min, 1));  // Minimum at least 1.
-  EXPECT_EQ(ranges[n - 1], shape.max);
+  EXPECT_EQ(ranges[n - 1], max);
   EXPECT_EQ(ranges[n], INT32_MAX);
   for (size_t i = 1; i < ranges.size(); ++i) {
     EXPECT_LT(ranges[i - 1], ranges[i]) << "at " << i;
   }
   // Every sample lands in the bucket whose bounds hold it.
-  for (HistogramBase::Sample s : {0, shape.min, shape.max - 1, shape.max}) {
+  for (HistogramBase::Sample s : {0, shape.min, max - 1, max}) {
     HistogramBase::Sample min = histogram->BucketMinFor(s);
     EXPECT_LE(min, s);
     EXPECT_EQ(histogram->BucketMinFor(min), min);
   }
-  EXPECT_EQ(histogram->BucketMinFor(INT32_MAX), shape.max);
+  EXPECT_EQ(histogram->BucketMinFor(INT32_MAX), max);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExponentialShape{"T.Exp.Dense", 1, 100, 50, 50},
                       ExponentialShape{"T.Exp.Memory", 1000, 500000, 50, 50},
                       ExponentialShape{"T.Exp.Tight", 5, 10, 20, 7},
-                      ExponentialShape{"T.Exp.ZeroMin", 0, 50, 2, 3}));
+                      ExponentialShape{"T.Exp.ZeroMin", 0, 50, 2, 3},
+                      ExponentialShape{"T.Exp.Huge", 1, INT32_MAX, 1 << 30,
+                                       10002}));
 
 TEST(HistogramTest, TimesAreWholeMillisecondsClampedToTheRange) {
   HistogramTester histograms;

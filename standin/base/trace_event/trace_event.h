@@ -39,11 +39,6 @@ int Swallow(const Args&...);
 #define TRACE_EVENT_END1(category, name, arg1_name, arg1_val) \
   TRACE_EVENT1(category, name, arg1_name, arg1_val)
 
-#define TRACE_EVENT_INSTANT(category, name, ...) \
-  TRACE_EVENT(category, name __VA_OPT__(, ) __VA_ARGS__)
-#define TRACE_EVENT_INSTANT0(category, name, scope) \
-  INTERNAL_TRACE_EVENT_UNUSED(category, name, scope)
-
 #define TRACE_ID_LOCAL(id) (id)
 #define TRACE_EVENT_NESTABLE_ASYNC_BEGIN0(category, name, id) \
   INTERNAL_TRACE_EVENT_UNUSED(category, name, id)
