@@ -1,5 +1,7 @@
 #include "extensions/common/url_pattern.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/check.h"
