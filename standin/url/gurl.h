@@ -39,30 +39,12 @@ class GURL {
     void SetPathStr(std::string_view s) { Set(kPath, s); }
     void SetQueryStr(std::string_view s) { Set(kQuery, s); }
     void SetRefStr(std::string_view s) { Set(kRef, s); }
-    void ClearUsername() {
-      parts_[kUsername].reset();
-      cleared(kUsername);
-    }
-    void ClearPassword() {
-      parts_[kPassword].reset();
-      cleared(kPassword);
-    }
-    void ClearPort() {
-      parts_[kPort].reset();
-      cleared(kPort);
-    }
-    void ClearPath() {
-      parts_[kPath].reset();
-      cleared(kPath);
-    }
-    void ClearQuery() {
-      parts_[kQuery].reset();
-      cleared(kQuery);
-    }
-    void ClearRef() {
-      parts_[kRef].reset();
-      cleared(kRef);
-    }
+    void ClearUsername() { Clear(kUsername); }
+    void ClearPassword() { Clear(kPassword); }
+    void ClearPort() { Clear(kPort); }
+    void ClearPath() { Clear(kPath); }
+    void ClearQuery() { Clear(kQuery); }
+    void ClearRef() { Clear(kRef); }
 
    private:
     friend class GURL;
@@ -81,7 +63,10 @@ class GURL {
       parts_[p] = std::string(s);
       touched_ |= 1u << p;
     }
-    void cleared(Part p) { touched_ |= 1u << p; }
+    void Clear(Part p) {
+      parts_[p].reset();
+      touched_ |= 1u << p;
+    }
     bool touches(Part p) const { return touched_ & (1u << p); }
 
     std::optional<std::string> parts_[kPartCount];

@@ -1,5 +1,7 @@
 #include "extensions/common/url_pattern.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/check.h"
@@ -234,12 +236,17 @@ URLPattern::ParseResult URLPattern::Parse(std::string_view pattern) {
   }
   std::string canonical_host;
   if (!host.empty()) {
-    std::optional<std::string> canonical =
-        CanonicalizeHost(StripTrailingDot(host));
+    // The dot goes after canonicalisation, which may itself leave one (an
+    // ignorable code point before it is dropped).
+    std::optional<std::string> canonical = CanonicalizeHost(host);
     if (!canonical) {
       return ParseResult::kInvalidHost;
     }
-    canonical_host = std::move(*canonical);
+    canonical_host = std::string(StripTrailingDot(*canonical));
+    // "a.com.." names no host that a trailing dot could be ignored on.
+    if (canonical_host.ends_with('.')) {
+      return ParseResult::kInvalidHost;
+    }
   } else if (!match_subdomains && !is_file) {
     return ParseResult::kEmptyHost;
   }

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"https://example.com:/*", ParseResult::kInvalidPort},
         ParseCase{"https://example.com:8a/*", ParseResult::kInvalidPort},
         ParseCase{"https://*./*", ParseResult::kInvalidHost},
+        ParseCase{"https://./*", ParseResult::kInvalidHost},
+        ParseCase{"https://*.a.com../*", ParseResult::kInvalidHost},
         ParseCase{"https://user@example.com/*", ParseResult::kInvalidHost},
         ParseCase{"https://exa mple.com/*", ParseResult::kInvalidHost},
         ParseCase{"https://[::1/*", ParseResult::kInvalidHost}));
@@ -132,6 +134,24 @@ TEST(URLPatternTest, LongGlobStaysLinearInMemory) {
   std::string path = "/" + std::string(20000, 'a');
   URLPattern pattern(kWeb, "https://a.test/*a*a*a*a*a*a*a*a*b");
   EXPECT_FALSE(pattern.MatchesURL(GURL("https://a.test" + path)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(URLPatternTest, CanonicalTextParsesToItself) {
+  // An ignorable code point before the trailing dot is dropped only by
+  // canonicalisation.
+  for (const char* text : {"https://a.com.\xef\xbb\xbf/*", "https://A.COM./x",
+                           "*://*.xn--bcher-kva.de/*", "http://[::1]:80/"}) {
+    URLPattern pattern(kWeb);
+    ASSERT_EQ(pattern.Parse(text), ParseResult::kSuccess) << text;
+    URLPattern reparsed(kWeb);
+    ASSERT_EQ(reparsed.Parse(pattern.GetAsString()), ParseResult::kSuccess)
+        << text;
+    EXPECT_EQ(reparsed.GetAsString(), pattern.GetAsString()) << text;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <idn2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,20 @@
 
 namespace url::internal {
 namespace {
+
+// A set of delimiter bytes, looked up in one step per input byte: the
+// string_view find_first_of scans its whole argument for every byte.
+struct ByteSet {
+  bool has[256] = {};
+};
+
+constexpr ByteSet MakeByteSet(std::string_view bytes) {
+  ByteSet set;
+  for (char c : bytes) {
+    set.has[static_cast<unsigned char>(c)] = true;
+  }
+  return set;
+}
 
 // A set of ASCII bytes to percent-encode; bytes >= 0x80 are always encoded.
 struct EncodeSet {
@@ -54,25 +69,21 @@ constexpr EncodeSet kForbiddenHostSet = [] {
   return set;
 }();
 
+// Per byte, since every host byte is tested.
+constexpr ByteSet kForbiddenDomainBytes = [] {
+  ByteSet set;
+  for (int c = 0; c < 0x80; ++c) {
+    set.has[c] = c <= 0x20 || c == '%' || c == 0x7F ||
+                 kForbiddenHostSet.Has(static_cast<unsigned char>(c));
+  }
+  return set;
+}();
+
 constexpr bool IsForbiddenDomainByte(unsigned char c) {
-  return c <= 0x20 || c == '%' || c == 0x7F || kForbiddenHostSet.Has(c);
+  return kForbiddenDomainBytes.has[c];
 }
 
 constexpr char kHexUpper[] = "0123456789ABCDEF";
-
-// A set of delimiter bytes, looked up in one step per input byte: the
-// string_view find_first_of scans its whole argument for every byte.
-struct ByteSet {
-  bool has[256] = {};
-};
-
-constexpr ByteSet MakeByteSet(std::string_view bytes) {
-  ByteSet set;
-  for (char c : bytes) {
-    set.has[static_cast<unsigned char>(c)] = true;
-  }
-  return set;
-}
 
 constexpr ByteSet kNewlineOrTab = MakeByteSet("\t\n\r");
 constexpr ByteSet kQueryOrRef = MakeByteSet("?#");
@@ -290,7 +301,8 @@ bool EndsInANumber(std::string_view host) {
   if (last.empty()) {
     return false;
   }
-  if (base::ContainsOnlyChars(last, "0123456789")) {
+  if (std::all_of(last.begin(), last.end(),
+                  [](char c) { return base::IsAsciiDigit(c); })) {
     return true;
   }
   if (last.size() >= 2 && last[0] == '0' &&
