@@ -122,6 +122,11 @@ TEST_F(PelvaProfilePrefsTest, SystemKeysCarryNoFlagsAndOverridesKeepThem) {
   };
   for (const std::string& path : prefs_.registry()->registered_paths()) {
     const uint32_t flags = prefs_.FindPreference(path)->registration_flags();
+    if (path.starts_with("profile.content_settings.") ||
+        path.starts_with("profile.default_content_setting_values.")) {
+      // Content-settings keys take their flags from the type's registration.
+      continue;
+    }
     if (std::find(kPlatformKeys.begin(), kPlatformKeys.end(), path) !=
         kPlatformKeys.end()) {
       EXPECT_EQ(PrefRegistrySyncable::SYNCABLE_PREF, flags) << path;

@@ -8,6 +8,7 @@
 #include "components/constants/pref_names.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
+#include "components/content_settings/core/browser/host_content_settings_map.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/pref_service.h"
 
@@ -90,8 +91,9 @@ void RegisterLocalState(PrefRegistrySimple* registry) {
 void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry) {
   RegisterBrowsingDataPrefs(registry);
   RegisterPelvaClearDataPrefs(registry);
-  // After the content-settings keys (the Palisar rule storage's keys come
-  // with its preference provider), the policy provider's.
+  // Every registered content-settings type's exception and default keys,
+  // then the policy provider's.
+  HostContentSettingsMap::RegisterProfilePrefs(registry);
   RegisterPolicyProviderPrefs(registry);
   RegisterSyncDevicePrefs(registry);
   RegisterPlatformProfilePrefs(registry);
