@@ -263,10 +263,10 @@ INSTANTIATE_TEST_SUITE_P(NoURL,
                              {"http://a/?\xC0\xAF", nullptr},
                              {"http://a/#\xED\xA0\x80", nullptr},
                              {"data:\xF5", nullptr},
-        {"http://\xFF@a/", nullptr},
-        {"http://u:\xC3@a/", nullptr},
-        {"foo://\xFF/", nullptr},
-        {"foo://h/\xE0\x80\x80", nullptr},
+                             {"http://\xFF@a/", nullptr},
+                             {"http://u:\xC3@a/", nullptr},
+                             {"foo://\xFF/", nullptr},
+                             {"foo://h/\xE0\x80\x80", nullptr},
                          }));
 
 TEST(GURLTest, NulBytesAreEscapedInPathAndRefusedInHost) {

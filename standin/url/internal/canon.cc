@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 #include "base/strings/string_util.h"
 #include "url/url_constants.h"
@@ -876,22 +875,17 @@ bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
     if (!base::IsStringUTF8AllowingNoncharacters(host)) {
       return false;
     }
-    // UTS #46 non-transitional processing maps, lower-cases and
-    // NFC-normalises before the labels go to Punycode.
-    char* ascii_host = nullptr;
-    std::string terminated(host);
-    if (idn2_to_ascii_8z(terminated.c_str(), &ascii_host,
-                         IDN2_NONTRANSITIONAL | IDN2_NFC_INPUT) != IDN2_OK) {
+    std::string ascii_host;
+    if (!DomainToASCII(host, &ascii_host)) {
       return false;
     }
-    std::unique_ptr<char, decltype(&idn2_free)> owned(ascii_host, &idn2_free);
-    for (const char* c = ascii_host; *c; ++c) {
+    for (char c : ascii_host) {
       // The mapping can produce ASCII that no domain may hold (U+FF0F is '/').
-      if (IsForbiddenDomainByte(static_cast<unsigned char>(*c))) {
+      if (IsForbiddenDomainByte(static_cast<unsigned char>(c))) {
         out->resize(start);
         return false;
       }
-      out->push_back(*c);
+      out->push_back(c);
     }
     LowerInPlace(out, start);
     if (out->size() == start) {
@@ -908,6 +902,24 @@ bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
     out->resize(start);
     AppendIPv4(address, out);
   }
+  return true;
+}
+
+bool DomainToASCII(std::string_view utf8_host, std::string* out) {
+  // libidn2 reads up to a NUL, which no host may hold anyway.
+  if (utf8_host.find('\0') != std::string_view::npos ||
+      !base::IsStringUTF8AllowingNoncharacters(utf8_host)) {
+    return false;
+  }
+  const std::string terminated(utf8_host);
+  char* converted = nullptr;
+  if (idn2_to_ascii_8z(terminated.c_str(), &converted,
+                       IDN2_NONTRANSITIONAL | IDN2_NFC_INPUT) != IDN2_OK) {
+    idn2_free(converted);
+    return false;
+  }
+  out->assign(converted);
+  idn2_free(converted);
   return true;
 }
 
