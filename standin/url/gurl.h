@@ -98,6 +98,7 @@ class GURL {
   // `relative` resolved against this URL as a page resolves a link. An
   // invalid result for an invalid base, or for a relative path against a URL
   // with an opaque path ("data:", "about:blank"; a "#ref" still works).
+  // O(length of both); allocates the joined text and the result's spec.
   GURL Resolve(std::string_view relative) const;
 
   GURL ReplaceComponents(const Replacements& replacements) const;
