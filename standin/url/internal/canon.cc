@@ -363,7 +363,7 @@ void AppendIPv4(uint32_t address, std::string* out) {
 bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
   std::array<uint16_t, 8>& a = *address;
   a.fill(0);
-  int piece = 0;
+  int group = 0;
   int compress = -1;
   size_t p = 0;
   const size_t n = s.size();
@@ -373,10 +373,10 @@ bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
       return false;
     }
     p += 2;
-    compress = ++piece;
+    compress = ++group;
   }
   while (p < n) {
-    if (piece == 8) {
+    if (group == 8) {
       return false;
     }
     if (s[p] == ':') {
@@ -384,7 +384,7 @@ bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
         return false;
       }
       ++p;
-      compress = ++piece;
+      compress = ++group;
       continue;
     }
     uint32_t value = 0;
@@ -396,7 +396,7 @@ bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
     }
     if (at(p) == '.') {
       // An IPv4 address in the last 32 bits.
-      if (length == 0 || piece > 6) {
+      if (length == 0 || group > 6) {
         return false;
       }
       p -= length;
@@ -427,10 +427,10 @@ bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
           }
           ++p;
         }
-        a[piece] = static_cast<uint16_t>(a[piece] * 0x100 + v4);
+        a[group] = static_cast<uint16_t>(a[group] * 0x100 + v4);
         ++numbers_seen;
         if (numbers_seen == 2 || numbers_seen == 4) {
-          ++piece;
+          ++group;
         }
       }
       if (numbers_seen != 4) {
@@ -446,23 +446,23 @@ bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
     } else if (p < n) {
       return false;
     }
-    a[piece++] = static_cast<uint16_t>(value);
+    a[group++] = static_cast<uint16_t>(value);
   }
   if (compress != -1) {
-    int swaps = piece - compress;
-    piece = 7;
-    while (piece != 0 && swaps > 0) {
-      std::swap(a[piece], a[compress + swaps - 1]);
-      --piece;
+    int swaps = group - compress;
+    group = 7;
+    while (group != 0 && swaps > 0) {
+      std::swap(a[group], a[compress + swaps - 1]);
+      --group;
       --swaps;
     }
-  } else if (piece != 8) {
+  } else if (group != 8) {
     return false;
   }
   return true;
 }
 
-// Lower-case hex, the first longest run of two or more zero pieces as "::".
+// Lower-case hex, the first longest run of two or more zero groups as "::".
 void AppendIPv6(const std::array<uint16_t, 8>& a, std::string* out) {
   int best = -1, best_len = 1;
   for (int i = 0; i < 8;) {
