@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "net/base/data_url.h"
+#include "net/base/escape.h"
 #include "net/base/registry_controlled_domains/registry_controlled_domain.h"
+#include "net/base/url_util.h"
 #include "url/gurl.h"
 #include "url/origin.h"
 
@@ -54,6 +57,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string domain = net::registry_controlled_domains::GetDomainAndRegistry(
       base, net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES);
   Require(domain.empty() || base.host_piece().ends_with(domain));
+
+  // Unescaping never grows a text.
+  const net::UnescapeRule::Type all =
+      net::UnescapeRule::SPACES | net::UnescapeRule::PATH_SEPARATORS |
+      net::UnescapeRule::URL_SPECIAL_CHARS_EXCEPT_PATH_SEPARATORS |
+      net::UnescapeRule::REPLACE_PLUS_WITH_SPACE;
+  Require(net::UnescapeURLComponent(base_text, all).size() <= base_text.size());
+  std::string escaped = net::EscapeQueryParamValue(base_text, true);
+  Require(net::UnescapeURLComponent(escaped, all).size() <= escaped.size());
+
+  std::string mime, charset, body;
+  if (net::DataURL::Parse(base, &mime, &charset, &body)) {
+    Require(!mime.empty());
+  }
+  for (net::QueryIterator it(base); !it.IsAtEnd(); it.Advance()) {
+    std::string value;
+    Require(net::GetValueForKeyInQuery(base, it.GetKey(), &value));
+  }
+  CheckCanonical(net::AppendOrReplaceQueryParameter(base, base_text, "v"));
 
   if (newline != std::string_view::npos) {
     std::string_view relative = input.substr(newline + 1);

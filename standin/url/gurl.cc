@@ -101,13 +101,13 @@ GURL GURL::ReplaceComponents(const Replacements& r) const {
     return *this;
   }
   using R = Replacements;
-  auto part = [&](R::Part p, const url::Component& own) -> std::string_view {
+  auto part = [&](R::Field p, const url::Component& own) -> std::string_view {
     if (!r.touches(p)) {
       return Piece(own);
     }
     return r.parts_[p] ? std::string_view(*r.parts_[p]) : std::string_view();
   };
-  auto present = [&](R::Part p, const url::Component& own) {
+  auto present = [&](R::Field p, const url::Component& own) {
     return r.touches(p) ? r.parts_[p].has_value() : own.is_valid();
   };
 

@@ -26,9 +26,10 @@
 
 class GURL {
  public:
-  // Parts to set or clear in ReplaceComponents. Set texts are copied and need
-  // not outlive the call. Set values are canonicalised as a parsed URL's parts
-  // are; a host or port that cannot be one makes the result invalid.
+  // URL components to set or clear in ReplaceComponents. Set texts are copied
+  // and need not outlive the call. Set values are canonicalised as a parsed
+  // URL's parts are; a host or port that cannot be one makes the result
+  // invalid.
   class Replacements {
    public:
     void SetSchemeStr(std::string_view s) { Set(kScheme, s); }
@@ -48,7 +49,7 @@ class GURL {
 
    private:
     friend class GURL;
-    enum Part {
+    enum Field {
       kScheme,
       kUsername,
       kPassword,
@@ -59,15 +60,15 @@ class GURL {
       kRef,
       kPartCount
     };
-    void Set(Part p, std::string_view s) {
+    void Set(Field p, std::string_view s) {
       parts_[p] = std::string(s);
       touched_ |= 1u << p;
     }
-    void Clear(Part p) {
+    void Clear(Field p) {
       parts_[p].reset();
       touched_ |= 1u << p;
     }
-    bool touches(Part p) const { return touched_ & (1u << p); }
+    bool touches(Field p) const { return touched_ & (1u << p); }
 
     std::optional<std::string> parts_[kPartCount];
     unsigned touched_ = 0;
@@ -98,6 +99,7 @@ class GURL {
   // `relative` resolved against this URL as a page resolves a link. An
   // invalid result for an invalid base, or for a relative path against a URL
   // with an opaque path ("data:", "about:blank"; a "#ref" still works).
+  // O(length of both); allocates the joined text and the result's spec.
   GURL Resolve(std::string_view relative) const;
 
   GURL ReplaceComponents(const Replacements& replacements) const;

@@ -77,6 +77,28 @@ INSTANTIATE_TEST_SUITE_P(Port,
                              {"http://:80/", nullptr},
                          }));
 
+// Authorities that are easy to split wrongly.
+INSTANTIATE_TEST_SUITE_P(
+    Authority,
+    GURLCanonTest,
+    testing::ValuesIn(std::vector<CanonCase>{
+        {"http::@c:29", "http://c:29/"},
+        {"http://::@c@d:2", "http://:%3A%40c@d:2/"},
+        {"http://&a:foo(b]c@d:2/", "http://&a:foo(b%5Dc@d:2/"},
+        {"http://a:b@c:29/d", "http://a:b@c:29/d"},
+        {"http://a@b@c/", "http://a%40b@c/"},
+        {"http://u/p@h/", "http://u/p@h/"},
+        {"http://a.com?x", "http://a.com/?x"},
+        {"http://a.com#x", "http://a.com/#x"},
+        {"http://[::127.0.0.1]/", "http://[::7f00:1]/"},
+        {"http://192.0x00A80001/", "http://192.168.0.1/"},
+        {"http://%30%78%63%30%2e%30%32%35%30.01/", "http://192.168.0.1/"},
+        {"http://%zz%66%a.com/", nullptr},
+        {"http://[www.example.com]/", nullptr},
+        {"http://[::1]:/", "http://[::1]/"},
+        {"http://a:80:80/", nullptr},
+    }));
+
 INSTANTIATE_TEST_SUITE_P(DotSegments,
                          GURLCanonTest,
                          testing::ValuesIn(std::vector<CanonCase>{
@@ -263,10 +285,10 @@ INSTANTIATE_TEST_SUITE_P(NoURL,
                              {"http://a/?\xC0\xAF", nullptr},
                              {"http://a/#\xED\xA0\x80", nullptr},
                              {"data:\xF5", nullptr},
-        {"http://\xFF@a/", nullptr},
-        {"http://u:\xC3@a/", nullptr},
-        {"foo://\xFF/", nullptr},
-        {"foo://h/\xE0\x80\x80", nullptr},
+                             {"http://\xFF@a/", nullptr},
+                             {"http://u:\xC3@a/", nullptr},
+                             {"foo://\xFF/", nullptr},
+                             {"foo://h/\xE0\x80\x80", nullptr},
                          }));
 
 TEST(GURLTest, NulBytesAreEscapedInPathAndRefusedInHost) {

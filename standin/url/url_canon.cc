@@ -1,5 +1,6 @@
 #include "url/url_canon.h"
 
+#include "base/strings/utf_string_conversions.h"
 #include "url/internal/canon.h"
 
 namespace url {
@@ -19,6 +20,17 @@ std::string CanonicalizeStandardHost(std::string_view host,
     info->family = CanonHostInfo::NEUTRAL;
   }
   return out;
+}
+
+bool IDNToASCII(std::u16string_view src, std::u16string* out) {
+  std::string utf8;
+  std::string ascii;
+  if (!base::UTF16ToUTF8(src.data(), src.size(), &utf8) ||
+      !internal::DomainToASCII(utf8, &ascii)) {
+    return false;
+  }
+  *out = base::UTF8ToUTF16(ascii);
+  return true;
 }
 
 bool HostIsIPAddress(std::string_view canonical_host) {

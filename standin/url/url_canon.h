@@ -32,6 +32,12 @@ struct CanonHostInfo {
 std::string CanonicalizeStandardHost(std::string_view host,
                                      CanonHostInfo* info);
 
+// The IDNA to-ASCII conversion GURL applies to non-ASCII hosts (UTS #46,
+// non-transitional): "B\u00FCcher.de" gives "xn--bcher-kva.de". False when the
+// host cannot be converted. It checks nothing else: a host with characters no
+// URL host may hold converts if IDNA allows them.
+bool IDNToASCII(std::u16string_view src, std::u16string* out);
+
 // Whether a host in canonical form is an IPv4 or bracketed IPv6 address.
 bool HostIsIPAddress(std::string_view canonical_host);
 

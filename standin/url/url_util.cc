@@ -33,9 +33,23 @@ std::vector<std::string>& AddedSchemes() {
   return *added;
 }
 
-const BuiltinScheme* FindBuiltin(std::string_view scheme) {
+bool HasUpper(std::string_view s) {
+  return std::any_of(s.begin(), s.end(),
+                     [](char c) { return base::IsAsciiUpper(c); });
+}
+
+// Called for every parsed URL: schemes are nearly always lower case already,
+// so compare bytes and fold case only when there is a capital.
+bool SchemeEquals(std::string_view lower_name,
+                  std::string_view scheme,
+                  bool scheme_has_upper) {
+  return scheme_has_upper ? base::EqualsCaseInsensitiveASCII(lower_name, scheme)
+                          : lower_name == scheme;
+}
+
+const BuiltinScheme* FindBuiltin(std::string_view scheme, bool has_upper) {
   for (const BuiltinScheme& s : kBuiltinSchemes) {
-    if (base::EqualsCaseInsensitiveASCII(s.name, scheme)) {
+    if (SchemeEquals(s.name, scheme, has_upper)) {
       return &s;
     }
   }
@@ -45,11 +59,12 @@ const BuiltinScheme* FindBuiltin(std::string_view scheme) {
 }  // namespace
 
 SchemeType GetSchemeType(std::string_view scheme) {
-  if (const BuiltinScheme* s = FindBuiltin(scheme)) {
+  const bool has_upper = HasUpper(scheme);
+  if (const BuiltinScheme* s = FindBuiltin(scheme, has_upper)) {
     return s->type;
   }
   for (const std::string& added : AddedSchemes()) {
-    if (base::EqualsCaseInsensitiveASCII(added, scheme)) {
+    if (SchemeEquals(added, scheme, has_upper)) {
       return SchemeType::kStandard;
     }
   }
@@ -61,7 +76,7 @@ bool IsStandard(std::string_view scheme) {
 }
 
 int DefaultPortForScheme(std::string_view scheme) {
-  const BuiltinScheme* s = FindBuiltin(scheme);
+  const BuiltinScheme* s = FindBuiltin(scheme, HasUpper(scheme));
   return s ? s->default_port : PORT_UNSPECIFIED;
 }
 

@@ -31,7 +31,7 @@ url::Origin SiteOf(const url::Origin& origin) {
       default_port == url::PORT_UNSPECIFIED
           ? 0
           : static_cast<uint16_t>(default_port));
-  // Parts of a valid origin always make a valid site; stay opaque if not.
+  // The tuple of a valid origin always makes a valid site; stay opaque if not.
   return site ? *site : origin.DeriveNewOpaqueOrigin();
 }
 

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 #include "base/strings/string_util.h"
 #include "url/url_constants.h"
@@ -364,7 +363,7 @@ void AppendIPv4(uint32_t address, std::string* out) {
 bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
   std::array<uint16_t, 8>& a = *address;
   a.fill(0);
-  int piece = 0;
+  int group = 0;
   int compress = -1;
   size_t p = 0;
   const size_t n = s.size();
@@ -374,10 +373,10 @@ bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
       return false;
     }
     p += 2;
-    compress = ++piece;
+    compress = ++group;
   }
   while (p < n) {
-    if (piece == 8) {
+    if (group == 8) {
       return false;
     }
     if (s[p] == ':') {
@@ -385,7 +384,7 @@ bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
         return false;
       }
       ++p;
-      compress = ++piece;
+      compress = ++group;
       continue;
     }
     uint32_t value = 0;
@@ -397,7 +396,7 @@ bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
     }
     if (at(p) == '.') {
       // An IPv4 address in the last 32 bits.
-      if (length == 0 || piece > 6) {
+      if (length == 0 || group > 6) {
         return false;
       }
       p -= length;
@@ -428,10 +427,10 @@ bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
           }
           ++p;
         }
-        a[piece] = static_cast<uint16_t>(a[piece] * 0x100 + v4);
+        a[group] = static_cast<uint16_t>(a[group] * 0x100 + v4);
         ++numbers_seen;
         if (numbers_seen == 2 || numbers_seen == 4) {
-          ++piece;
+          ++group;
         }
       }
       if (numbers_seen != 4) {
@@ -447,23 +446,23 @@ bool ParseIPv6(std::string_view s, std::array<uint16_t, 8>* address) {
     } else if (p < n) {
       return false;
     }
-    a[piece++] = static_cast<uint16_t>(value);
+    a[group++] = static_cast<uint16_t>(value);
   }
   if (compress != -1) {
-    int swaps = piece - compress;
-    piece = 7;
-    while (piece != 0 && swaps > 0) {
-      std::swap(a[piece], a[compress + swaps - 1]);
-      --piece;
+    int swaps = group - compress;
+    group = 7;
+    while (group != 0 && swaps > 0) {
+      std::swap(a[group], a[compress + swaps - 1]);
+      --group;
       --swaps;
     }
-  } else if (piece != 8) {
+  } else if (group != 8) {
     return false;
   }
   return true;
 }
 
-// Lower-case hex, the first longest run of two or more zero pieces as "::".
+// Lower-case hex, the first longest run of two or more zero groups as "::".
 void AppendIPv6(const std::array<uint16_t, 8>& a, std::string* out) {
   int best = -1, best_len = 1;
   for (int i = 0; i < 8;) {
@@ -876,22 +875,17 @@ bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
     if (!base::IsStringUTF8AllowingNoncharacters(host)) {
       return false;
     }
-    // UTS #46 non-transitional processing maps, lower-cases and
-    // NFC-normalises before the labels go to Punycode.
-    char* ascii_host = nullptr;
-    std::string terminated(host);
-    if (idn2_to_ascii_8z(terminated.c_str(), &ascii_host,
-                         IDN2_NONTRANSITIONAL | IDN2_NFC_INPUT) != IDN2_OK) {
+    std::string ascii_host;
+    if (!DomainToASCII(host, &ascii_host)) {
       return false;
     }
-    std::unique_ptr<char, decltype(&idn2_free)> owned(ascii_host, &idn2_free);
-    for (const char* c = ascii_host; *c; ++c) {
+    for (char c : ascii_host) {
       // The mapping can produce ASCII that no domain may hold (U+FF0F is '/').
-      if (IsForbiddenDomainByte(static_cast<unsigned char>(*c))) {
+      if (IsForbiddenDomainByte(static_cast<unsigned char>(c))) {
         out->resize(start);
         return false;
       }
-      out->push_back(*c);
+      out->push_back(c);
     }
     LowerInPlace(out, start);
     if (out->size() == start) {
@@ -908,6 +902,24 @@ bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
     out->resize(start);
     AppendIPv4(address, out);
   }
+  return true;
+}
+
+bool DomainToASCII(std::string_view utf8_host, std::string* out) {
+  // libidn2 reads up to a NUL, which no host may hold anyway.
+  if (utf8_host.find('\0') != std::string_view::npos ||
+      !base::IsStringUTF8AllowingNoncharacters(utf8_host)) {
+    return false;
+  }
+  const std::string terminated(utf8_host);
+  char* converted = nullptr;
+  if (idn2_to_ascii_8z(terminated.c_str(), &converted,
+                       IDN2_NONTRANSITIONAL | IDN2_NFC_INPUT) != IDN2_OK) {
+    idn2_free(converted);
+    return false;
+  }
+  out->assign(converted);
+  idn2_free(converted);
   return true;
 }
 

@@ -31,6 +31,10 @@ bool ResolveRelative(std::string_view base_spec,
 // to `*out`; returns false for a host that no URL could carry.
 bool CanonicalizeStandardHost(std::string_view host, std::string* out);
 
+// UTS #46 non-transitional to-ASCII of a UTF-8 host (mapping, lower case,
+// NFC, Punycode labels). False when the host cannot be converted.
+bool DomainToASCII(std::string_view utf8_host, std::string* out);
+
 // True for a host CanonicalizeStandardHost wrote as an IP address.
 bool IsCanonicalIPAddress(std::string_view canonical_host);
 
