@@ -49,8 +49,8 @@ const Corpus* GetCorpus() {
       adblock::ForEachListLine(*list, [&](std::string_view line) {
         auto parsed = adblock::ParseFilterLine(line, false, {});
         if (parsed) {
-          if (auto* rule =
-                  std::get_if<adblock::cosmetic::CosmeticFilter>(&parsed.value()))
+          if (auto* rule = std::get_if<adblock::cosmetic::CosmeticFilter>(
+                  &parsed.value()))
             builder.AddRule(std::move(*rule));
         }
         return true;
@@ -60,8 +60,8 @@ const Corpus* GetCorpus() {
     fbb.Finish(builder.Write(fbb));
     c->storage.resize(fbb.GetSize() / 8 + 1);
     std::memcpy(c->storage.data(), fbb.GetBufferPointer(), fbb.GetSize());
-    c->table =
-        flatbuffers::GetRoot<adblock::fb::CosmeticFilterCache>(c->storage.data());
+    c->table = flatbuffers::GetRoot<adblock::fb::CosmeticFilterCache>(
+        c->storage.data());
     c->prepared = std::make_unique<PreparedCosmeticCache>(c->table);
     // "sourceUrl" values, found without a JSON reader: the corpus writes
     // them as plain strings without escapes.
@@ -130,9 +130,8 @@ void BM_HiddenClassIdSelectors(benchmark::State& state) {
       "ad",      "ads",    "banner", "sidebar", "content", "header",
       "footer",  "nav",    "post",   "article", "sponsor", "promo",
       "ad-slot", "button", "social", "widget"};
-  const std::vector<std::string_view> ids = {"main", "ad", "top", "sidebar",
-                                             "banner", "footer", "comments",
-                                             "ads"};
+  const std::vector<std::string_view> ids = {
+      "main", "ad", "top", "sidebar", "banner", "footer", "comments", "ads"};
   size_t found = 0;
   for (auto _ : state) {
     auto selectors =

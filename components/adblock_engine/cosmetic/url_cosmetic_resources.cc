@@ -236,8 +236,15 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
   remove.erase(std::unique(remove.begin(), remove.end()), remove.end());
 
   std::string json;
-  json.reserve(256 + (generichide ? 0 : generic_json_.size()) + script.size() +
-               script.size() / 8);
+  // One allocation in the usual case: escaping rarely adds an eighth.
+  size_t estimate = 256 + (generichide ? 0 : generic_json_.size()) +
+                    script.size() + script.size() / 8;
+  for (const auto* texts :
+       {&selection.hide, &selection.procedural, &selection.exceptions}) {
+    for (const std::string_view text : *texts)
+      estimate += text.size() + text.size() / 8 + 3;
+  }
+  json.reserve(estimate);
   json.push_back('{');
   AppendKey("hide_selectors", &json);
   json.push_back('[');
