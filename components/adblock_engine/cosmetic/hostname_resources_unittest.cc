@@ -131,5 +131,22 @@ TEST_F(HostnameResourcesTest, ScriptletMasksJoinAndExceptionsRemove) {
   EXPECT_THAT(Select(cache, "clear.example.com").scriptlets, IsEmpty());
 }
 
+// "~A##+js(x)" and "~A##.r:remove()" have no generic form: filed as the cache
+// files negated hosts, they would apply nowhere and their exception for A
+// would cancel A's own rule of the same text. The rule parser refuses them.
+TEST_F(HostnameResourcesTest, NegationOnlyActionsAndScriptletsCancelNothing) {
+  TestCosmeticCache cache({
+      "example.com##+js(set-x)",
+      "~example.com##+js(set-x)",
+      "example.com##.r:remove()",
+      "~example.com##.r:remove()",
+  });
+  HostnameSelection page = Select(cache, "example.com");
+  EXPECT_THAT(page.scriptlets, ElementsAre(Pair("set-x", 0)));
+  EXPECT_EQ(page.procedural.size(), 1u);
+  EXPECT_THAT(Select(cache, "other.org").scriptlets, IsEmpty());
+  EXPECT_THAT(Select(cache, "other.org").procedural, IsEmpty());
+}
+
 }  // namespace
 }  // namespace adblock::cosmetic
