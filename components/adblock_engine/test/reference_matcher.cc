@@ -243,6 +243,14 @@ ReferenceMatcher::ReferenceMatcher(std::span<const std::string_view> lists) {
       list = kTagged;
     lists_[list].push_back(Rule{std::move(rule)});
   }
+  // The records no longer move: the dense copy may view them.
+  for (int list = 0; list < kListCount; ++list) {
+    for (const Rule& rule : lists_[list]) {
+      const std::optional<std::string>& host = rule.filter.hostname;
+      hot_[list].push_back(
+          Hot{rule.filter.mask, host ? std::string_view(*host) : ""});
+    }
+  }
 }
 
 ReferenceMatcher::~ReferenceMatcher() = default;
@@ -263,9 +271,7 @@ bool ReferenceMatcher::UseResources(std::string_view json) {
   return true;
 }
 
-bool ReferenceMatcher::RuleMatches(Rule& rule, const Request& r) {
-  const NetworkFilter& f = rule.filter;
-  const uint32_t m = f.mask;
+bool ReferenceMatcher::PassesMaskGates(uint32_t m, const Request& r) {
   if (!(m & r.type_bit) &&
       !(r.type_bit == mask::TYPE_DOCUMENT && (m & mask::EXCEPTION))) {
     return false;
@@ -277,7 +283,13 @@ bool ReferenceMatcher::RuleMatches(Rule& rule, const Request& r) {
     return false;
   }
   // Browser requests carry no method.
-  if (m & mask::ALL_METHODS)
+  return !(m & mask::ALL_METHODS);
+}
+
+bool ReferenceMatcher::RuleMatches(Rule& rule, const Request& r) {
+  const NetworkFilter& f = rule.filter;
+  const uint32_t m = f.mask;
+  if (!PassesMaskGates(m, r))
     return false;
   auto in = [&](const std::vector<uint64_t>& domains) {
     return std::any_of(
@@ -358,7 +370,16 @@ std::vector<const ReferenceMatcher::Rule*> ReferenceMatcher::Check(
     bool with_tags,
     bool first_only) {
   std::vector<const Rule*> found;
-  for (Rule& rule : lists_[list]) {
+  const std::vector<Hot>& hot = hot_[list];
+  for (size_t i = 0; i < hot.size(); ++i) {
+    // The same gates RuleMatches runs, taken early on the dense copy.
+    if (!PassesMaskGates(hot[i].mask, request) ||
+        ((hot[i].mask & mask::HOSTNAME_ANCHOR) &&
+         !HostAnchorMatches(hot[i].hostname, request.hostname,
+                            hot[i].mask & mask::HOST_THEN_WILDCARD))) {
+      continue;
+    }
+    Rule& rule = lists_[list][i];
     if (RuleMatches(rule, request) && Counts(rule, with_tags)) {
       found.push_back(&rule);
       if (first_only)

@@ -79,6 +79,8 @@ class ReferenceMatcher {
     kListCount
   };
 
+  // Type, party, scheme and method: what the mask alone decides.
+  static bool PassesMaskGates(uint32_t mask, const Request& request);
   bool RuleMatches(Rule& rule, const Request& request);
   bool Counts(const Rule& rule, bool with_tags) const;
   // Matching rules of one list in list order; stops at the first when
@@ -90,6 +92,13 @@ class ReferenceMatcher {
 
   std::vector<std::unique_ptr<const std::string>> texts_;  // rules view them
   std::vector<Rule> lists_[kListCount];
+  // What rejects most rules, kept dense beside the records (in step with
+  // `lists_`), so that a scan touches few of the large records.
+  struct Hot {
+    uint32_t mask = 0;
+    std::string_view hostname;
+  };
+  std::vector<Hot> hot_[kListCount];
   std::set<std::string, std::less<>> tags_;
   SharedResourceStorage resources_ = ResourceStorage::NewEmpty();
 };
