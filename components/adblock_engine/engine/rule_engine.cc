@@ -56,8 +56,12 @@ RuleEngine RuleEngine::FromFilterSet(FilterSet set) {
 }
 
 bool RuleEngine::UseResources(std::string_view text) {
-  // No resource list is accepted until resources can be stored.
-  return false;
+  ResourceStorageResult storage = ResourceStorage::FromJson(text);
+  if (!storage)
+    return false;
+  resources_ =
+      std::make_shared<const ResourceStorage>(std::move(storage).value());
+  return true;
 }
 
 RequestMatchResult RuleEngine::Matches(std::string_view url,

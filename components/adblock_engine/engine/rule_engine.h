@@ -24,6 +24,7 @@
 
 #include "components/adblock_engine/engine/engine_error.h"
 #include "components/adblock_engine/engine/filter_set.h"
+#include "components/adblock_engine/resources/resource_storage.h"
 
 namespace adblock {
 
@@ -107,8 +108,12 @@ class RuleEngine {
   RuleEngine& operator=(const RuleEngine&) = delete;
 
   // False, with the resources unchanged, when `text` is not valid UTF-8 or
-  // not an acceptable resource list.
+  // not an acceptable resource list. Records the storage rejects one by one
+  // are left out; the call still succeeds.
   bool UseResources(std::string_view text);
+  // The storage the engine's resource provider reads; the bridge's handle
+  // shares it.
+  const SharedResourceStorage& resources() const { return resources_; }
 
   // REQUIRES (all queries below): every text is valid UTF-8.
   RequestMatchResult Matches(std::string_view url,
@@ -144,6 +149,8 @@ class RuleEngine {
 
   RegexCacheGuard regex_guard_;
   RegexDiscardPolicyValue regex_policy_;
+  // A new engine serves no resources until UseResources succeeds.
+  SharedResourceStorage resources_ = ResourceStorage::NewEmpty();
 };
 
 // The cosmetic answer when nothing applies: every key present and empty.
