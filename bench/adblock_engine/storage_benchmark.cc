@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,9 +83,8 @@ size_t LookUp(const adblock::RuleStorage& storage,
               const adblock::test::CorpusRequest& r,
               std::vector<adblock::MatchedRule>& all) {
   const adblock::TagSet no_tags;
-  adblock::NetworkRequest request =
-      adblock::NetworkRequest::New(r.url, r.hostname, r.source_hostname,
-                                   r.request_type, r.third_party, "");
+  adblock::NetworkRequest request = adblock::NetworkRequest::New(
+      r.url, r.hostname, r.source_hostname, r.request_type, r.third_party, "");
   regex.CleanupUnused();
   adblock::RuleMatcher matcher(storage, request, regex);
   size_t found = 0;
@@ -115,14 +116,52 @@ void BM_RuleLookupWarm(benchmark::State& state) {
     LookUp(*storage, regex, r, all);
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        LookUp(*storage, regex, data.requests[i], all));
+    benchmark::DoNotOptimize(LookUp(*storage, regex, data.requests[i], all));
     if (++i == data.requests.size())
       i = 0;
   }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RuleLookupWarm);
+
+// Median and 99th percentile of one warm lookup over the corpus (each request
+// timed as the best of a few runs, which removes scheduler noise).
+void BM_RuleLookupPercentiles(benchmark::State& state) {
+  const Data& data = GetData();
+  if (!data.ok) {
+    state.SkipWithError("shared lists or request corpus missing");
+    return;
+  }
+  auto storage = Build(data);
+  adblock::RegexManager regex;
+  std::vector<adblock::MatchedRule> all;
+  for (const auto& r : data.requests)
+    LookUp(*storage, regex, r, all);
+  std::vector<double> ns(data.requests.size());
+  for (auto _ : state) {
+    for (size_t i = 0; i < data.requests.size(); ++i) {
+      double best = 1e18;
+      for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(
+            LookUp(*storage, regex, data.requests[i], all));
+        const auto end = std::chrono::steady_clock::now();
+        best = std::min(
+            best,
+            std::chrono::duration<double, std::nano>(end - start).count());
+      }
+      ns[i] = best;
+    }
+  }
+  std::sort(ns.begin(), ns.end());
+
+  state.counters["median_ns"] = ns[ns.size() / 2];
+  state.counters["p99_ns"] = ns[ns.size() * 99 / 100];
+  state.counters["max_ns"] = ns.back();
+}
+BENCHMARK(BM_RuleLookupPercentiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The whole corpus on a fresh regex cache: first-use compiles included.
 void BM_RuleLookupCold(benchmark::State& state) {

@@ -16,7 +16,7 @@
 namespace adblock {
 namespace {
 
-constexpr const char* kListNames[] = {"csp",         "exceptions", "important",
+constexpr const char* kListNames[] = {"csp",         "exceptions",  "important",
                                       "redirect",    "removeparam", "filters",
                                       "generichide", "tagged"};
 
@@ -24,7 +24,8 @@ class RealListsEngineTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     pelva_palisar::InstallAdBlockDomainServices();
-    std::optional<std::string> easylist = test::ReadTestData("lists/easylist.txt");
+    std::optional<std::string> easylist =
+        test::ReadTestData("lists/easylist.txt");
     std::optional<std::string> easyprivacy =
         test::ReadTestData("lists/easyprivacy.txt");
     if (!easylist || !easyprivacy)
@@ -34,9 +35,7 @@ class RealListsEngineTest : public testing::Test {
     (void)set.AddFilterList(*easyprivacy, 0);
     storage_ = BuildRuleStorage(std::move(set), /*optimize=*/true);
   }
-  static void TearDownTestSuite() {
-    storage_.reset();
-  }
+  static void TearDownTestSuite() { storage_.reset(); }
   void SetUp() override {
     if (!storage_)
       GTEST_SKIP() << "lists/easylist.txt or lists/easyprivacy.txt is absent "
@@ -55,11 +54,11 @@ TEST_F(RealListsEngineTest, BuildsAndReportsStatistics) {
   std::printf("storage: %zu bytes, %u domain hashes\n", storage.size(),
               storage.root().domain_hashes()->size());
   for (const fb::ListStats* s : *stats) {
-    std::printf("list \"%s\": %u network, %u cosmetic, %u without rule, %u "
-                "skipped\n",
-                s->title() ? s->title()->c_str() : "", s->network_rules(),
-                s->cosmetic_rules(), s->lines_without_rule(),
-                s->rules_skipped());
+    std::printf(
+        "list \"%s\": %u network, %u cosmetic, %u without rule, %u "
+        "skipped\n",
+        s->title() ? s->title()->c_str() : "", s->network_rules(),
+        s->cosmetic_rules(), s->lines_without_rule(), s->rules_skipped());
     EXPECT_GT(s->network_rules(), 40000u);
     EXPECT_EQ(s->rules_skipped(), 0u);
   }
@@ -75,11 +74,11 @@ TEST_F(RealListsEngineTest, BuildsAndReportsStatistics) {
         fused_patterns += patterns->size();
       }
     }
-    std::printf("  %-11s token entries %6u, domain entries %6u, key 0: %4u "
-                "rules (%u fused groups of %u patterns)\n",
-                kListNames[i], list.token_keys()->size(),
-                list.domain_keys()->size(), key0.end - key0.begin, fused,
-                fused_patterns);
+    std::printf(
+        "  %-11s token entries %6u, domain entries %6u, key 0: %4u "
+        "rules (%u fused groups of %u patterns)\n",
+        kListNames[i], list.token_keys()->size(), list.domain_keys()->size(),
+        key0.end - key0.begin, fused, fused_patterns);
   }
   // Key 0 of the blocking list is what every request tests: fusing must
   // have kept it small.
@@ -115,8 +114,9 @@ TEST_F(RealListsEngineTest, EveryRegexRuleCompilesOrFailsAsAValue) {
   size_t errors = 0;
   for (const RegexCacheEntryInfo& entry : regex.Entries())
     errors += entry.regex == "ERROR";
-  std::printf("regex-kind entries %zu, distinct rules %zu, compile errors %zu\n",
-              regex_rules, regex.Entries().size(), errors);
+  std::printf(
+      "regex-kind entries %zu, distinct rules %zu, compile errors %zu\n",
+      regex_rules, regex.Entries().size(), errors);
   EXPECT_GT(regex.Entries().size(), 500u);
   EXPECT_LT(errors, 20u);
 }
@@ -141,9 +141,9 @@ TEST_F(RealListsEngineTest, KnownRequestsFindTheirLists) {
        "news.example.org", "script", NetworkListId::kFilters, false},
   };
   for (const Case& c : cases) {
-    NetworkRequest request = NetworkRequest::New(
-        c.url, c.host, c.source, c.type,
-        std::string_view(c.host) != c.source, "");
+    NetworkRequest request =
+        NetworkRequest::New(c.url, c.host, c.source, c.type,
+                            std::string_view(c.host) != c.source, "");
     RegexManager regex;
     RuleMatcher matcher(*storage_, request, regex);
     EXPECT_EQ(matcher.CheckFirst(c.list, TagSet()).has_value(), c.expected)
