@@ -99,7 +99,8 @@ std::optional<std::string> RemoveQueryParams(
       kept.append("=").append(*param.value);
   }
   std::string rewritten(url.substr(0, question));
-  if (!first) {
+  // Pieces that are all empty leave an empty query, which goes with its "?".
+  if (!kept.empty()) {
     rewritten += '?';
     rewritten += kept;
   }
