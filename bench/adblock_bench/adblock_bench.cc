@@ -4,7 +4,11 @@
 //
 //   adblock-bench --list easylist.txt --list easyprivacy.txt
 //       --resources redirects.json --requests annotated-dev.jsonl
-//       [--repeat N] [--dump out.jsonl] [--json out.json]
+//       [--repeat N] [--dump out.jsonl] [--json out.json] [--cosmetic]
+//
+// With --cosmetic it also times RuleEngineUrlCosmeticResources once for each
+// distinct "sourceUrl" of the corpus, and RuleEngineHiddenClassIdSelectors
+// for a fixed set of class and id names.
 //
 // Requests are asked the way the browser asks: its host and page host from
 // the URLs, its type word from the browser's resource-type mapping, the
@@ -20,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -45,17 +50,22 @@ struct Options {
   int repeat = 5;
   std::optional<std::string> dump;
   std::optional<std::string> json;
+  bool cosmetic = false;
 };
 
 constexpr char kUsage[] =
     "usage: adblock-bench --list FILE [--list FILE ...] "
     "[--resources FILE.json] --requests FILE.jsonl [--repeat N] "
-    "[--dump OUT.jsonl] [--json OUT.json]\n";
+    "[--dump OUT.jsonl] [--json OUT.json] [--cosmetic]\n";
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--cosmetic") {
+      options.cosmetic = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       std::cerr << "adblock-bench: " << arg << " needs a value\n";
       return std::nullopt;
@@ -196,6 +206,70 @@ void WriteDumpLine(std::ostream& out,
   out << '\n';
 }
 
+// Class and id names as pages commonly report them.
+constexpr const char* kClassNames[] = {
+    "ad",      "ads",    "banner", "sidebar", "content", "header",
+    "footer",  "nav",    "post",   "article", "sponsor", "promo",
+    "ad-slot", "button", "social", "widget"};
+constexpr const char* kIdNames[] = {"main",   "ad",     "top",      "sidebar",
+                                    "banner", "footer", "comments", "ads"};
+
+struct CosmeticFigures {
+  size_t pages = 0;
+  Percentiles page;
+  Percentiles hidden;
+  size_t hidden_selectors = 0;
+};
+
+CosmeticFigures TimeCosmetic(RuleEngine* engine,
+                             const std::vector<CorpusRequest>& requests) {
+  CosmeticFigures figures;
+  std::vector<std::string_view> pages;
+  for (const CorpusRequest& r : requests)
+    pages.push_back(r.source_url);
+  std::sort(pages.begin(), pages.end());
+  pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+  figures.pages = pages.size();
+
+  std::vector<int64_t> ns;
+  ns.reserve(pages.size());
+  for (const std::string_view page : pages) {
+    const Clock::time_point start = Clock::now();
+    OwnedText answer = RuleEngineUrlCosmeticResources(
+        engine, ByteRange{page.data(), page.size()});
+    const Clock::time_point end = Clock::now();
+    DropOwnedText(&answer);
+    ns.push_back(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(end - start)
+            .count());
+  }
+  figures.page = Summarise(std::move(ns));
+
+  std::vector<ByteRange> classes;
+  for (const char* name : kClassNames)
+    classes.push_back(ByteRange{name, std::strlen(name)});
+  std::vector<ByteRange> ids;
+  for (const char* name : kIdNames)
+    ids.push_back(ByteRange{name, std::strlen(name)});
+  constexpr int kHiddenRuns = 1000;
+  std::vector<int64_t> hidden_ns;
+  hidden_ns.reserve(kHiddenRuns);
+  for (int i = 0; i < kHiddenRuns; ++i) {
+    const Clock::time_point start = Clock::now();
+    SelectorList selectors =
+        RuleEngineHiddenClassIdSelectors(engine, classes.data(), classes.size(),
+                                         ids.data(), ids.size(), nullptr, 0);
+    const Clock::time_point end = Clock::now();
+    figures.hidden_selectors = selectors.count;
+    DropSelectorList(&selectors);
+    hidden_ns.push_back(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(end - start)
+            .count());
+  }
+  figures.hidden = Summarise(std::move(hidden_ns));
+  return figures;
+}
+
 size_t PeakRssBytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -329,6 +403,9 @@ int main(int argc, char** argv) {
   }
   const Percentiles first = Summarise(std::move(first_ns));
   const Percentiles warm = Summarise(std::move(warm_ns));
+  std::optional<CosmeticFigures> cosmetic;
+  if (options->cosmetic)
+    cosmetic = TimeCosmetic(engine, *requests);
   const size_t peak_rss = PeakRssBytes();
 
   std::printf("build  %.1f ms\n", build_ms);
@@ -346,6 +423,14 @@ int main(int argc, char** argv) {
       "  rewritten %zu\n",
       counts.matched, counts.important, counts.exceptions, counts.redirects,
       counts.rewritten);
+  if (cosmetic) {
+    std::printf("pages  %zu\n", cosmetic->pages);
+    PrintPass("page", cosmetic->page);
+    std::printf("hidden class/id: %zu names, %zu selectors\n",
+                std::size(kClassNames) + std::size(kIdNames),
+                cosmetic->hidden_selectors);
+    PrintPass("hidden", cosmetic->hidden);
+  }
 
   int status = 0;
   if (options->json) {
@@ -377,6 +462,17 @@ int main(int argc, char** argv) {
       w.Uint64(counts.redirects);
       w.Key("rewritten");
       w.Uint64(counts.rewritten);
+      if (cosmetic) {
+        w.Key("cosmetic");
+        w.StartObject();
+        w.Key("pages");
+        w.Uint64(cosmetic->pages);
+        w.Key("median_us");
+        w.Double(cosmetic->page.median_us);
+        w.Key("p99_us");
+        w.Double(cosmetic->page.p99_us);
+        w.EndObject();
+      }
       w.EndObject();
       out << '\n';
     }

@@ -79,6 +79,24 @@ TEST(AdblockBenchTest, WritesEveryFigure) {
   std::remove(dump.c_str());
 }
 
+TEST(AdblockBenchTest, CosmeticFigures) {
+  const std::string json = OutPath("cosmetic.json");
+  const std::string command =
+      std::string(TESSAL_BINARY_DIR) + "/bench/adblock-bench --list " +
+      Fixture("list.txt") + " --requests " + Fixture("requests.jsonl") +
+      " --repeat 1 --cosmetic --json " + json + " > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  rapidjson::Document doc;
+  doc.Parse(Slurp(json).c_str());
+  ASSERT_TRUE(doc.IsObject());
+  ASSERT_TRUE(doc.HasMember("cosmetic") && doc["cosmetic"].IsObject());
+  const auto& cosmetic = doc["cosmetic"];
+  for (const char* key : {"pages", "median_us", "p99_us"})
+    EXPECT_TRUE(cosmetic.HasMember(key) && cosmetic[key].IsNumber()) << key;
+  EXPECT_GE(cosmetic["pages"].GetUint64(), 1u);
+  std::remove(json.c_str());
+}
+
 TEST(AdblockBenchTest, RefusesBadArguments) {
   const std::string bench =
       std::string(TESSAL_BINARY_DIR) + "/bench/adblock-bench";

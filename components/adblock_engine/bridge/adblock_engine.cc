@@ -313,8 +313,15 @@ namespace adblock {
 
 EngineStatistics GetEngineStatistics(const ::RuleEngine* engine) {
   ADBLOCK_CHECK(engine != nullptr);
-  // The engine keeps no rule storage yet: nothing to count.
-  return EngineStatistics();
+  const adblock::RuleStorage& storage = engine->engine.storage();
+  EngineStatistics stats;
+  stats.storage_bytes = storage.size();
+  for (const adblock::fb::ListStats* list : *storage.root().list_stats()) {
+    stats.network_rules += list->network_rules();
+    stats.cosmetic_rules += list->cosmetic_rules();
+    stats.lines_without_rule += list->lines_without_rule();
+  }
+  return stats;
 }
 
 }  // namespace adblock

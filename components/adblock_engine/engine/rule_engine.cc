@@ -1,6 +1,7 @@
 #include "components/adblock_engine/engine/rule_engine.h"
 
 #include "components/adblock_engine/engine/domain_services.h"
+#include "components/adblock_engine/engine/engine_builder.h"
 #include "components/adblock_engine/internal/check.h"
 #include "components/adblock_engine/internal/unicode.h"
 
@@ -46,13 +47,22 @@ std::string EmptyUrlCosmeticResourcesJson() {
   return json;
 }
 
+RuleEngine::RuleEngine(std::shared_ptr<const RuleStorage> storage,
+                       MonotonicClock clock)
+    : storage_(std::move(storage)), regex_(clock) {}
+
 RuleEngine RuleEngine::CreateEmpty() {
   return FromFilterSet(FilterSet());
 }
 
 RuleEngine RuleEngine::FromFilterSet(FilterSet set) {
-  // The set is consumed here: its texts go when `set` does.
-  return RuleEngine();
+  return FromFilterSetForTesting(std::move(set), &ReadMonotonicClock);
+}
+
+RuleEngine RuleEngine::FromFilterSetForTesting(FilterSet set,
+                                               MonotonicClock clock) {
+  // The set is consumed here: its texts go when the build ends.
+  return RuleEngine(BuildRuleStorage(std::move(set), /*optimize=*/true), clock);
 }
 
 bool RuleEngine::UseResources(std::string_view text) {
@@ -121,25 +131,47 @@ HiddenSelectors RuleEngine::HiddenClassIdSelectors(
 void RuleEngine::EnableTags(std::span<const std::string_view> tags) {
   for (std::string_view tag : tags)
     CheckQueryText(tag);
+  enabled_tags_.Enable(tags);
 }
 
 void RuleEngine::DisableTags(std::span<const std::string_view> tags) {
   for (std::string_view tag : tags)
     CheckQueryText(tag);
+  enabled_tags_.Disable(tags);
 }
 
 RegexDebugInfo RuleEngine::GetRegexDebugInfo() {
   RegexCacheGuard::Borrow borrow(&regex_guard_);
-  return RegexDebugInfo();
+  regex_.CleanupUnused();
+  RegexDebugInfo info;
+  std::vector<RegexCacheEntryInfo> entries = regex_.Entries();
+  const TimeValue now = regex_.ReadClock();
+  info.entries.reserve(entries.size());
+  for (RegexCacheEntryInfo& entry : entries) {
+    RegexDebugEntryInfo out;
+    out.id = entry.id;
+    out.regex = std::move(entry.regex);
+    out.unused_sec = Elapsed(entry.last_used, now).secs;
+    out.usage_count = entry.usage_count;
+    info.entries.push_back(std::move(out));
+  }
+  info.compiled_regex_count = regex_.compiled_regex_count();
+  return info;
 }
 
 void RuleEngine::SetRegexDiscardPolicy(const RegexDiscardPolicyValue& policy) {
   RegexCacheGuard::Borrow borrow(&regex_guard_);
-  regex_policy_ = policy;
+  // The sweep runs under the policy in force; the new one counts from it.
+  regex_.CleanupUnused();
+  regex_.set_policy(RegexDiscardPolicy{
+      {policy.cleanup_interval.secs, policy.cleanup_interval.nanos},
+      {policy.discard_unused.secs, policy.discard_unused.nanos}});
 }
 
 void RuleEngine::DiscardRegex(uint64_t rule_id) {
   RegexCacheGuard::Borrow borrow(&regex_guard_);
+  regex_.CleanupUnused();
+  regex_.DropCompiledRegex(rule_id);
 }
 
 }  // namespace adblock

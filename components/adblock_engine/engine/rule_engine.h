@@ -16,6 +16,7 @@
 #define COMPONENTS_ADBLOCK_ENGINE_ENGINE_RULE_ENGINE_H_
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,7 +25,10 @@
 
 #include "components/adblock_engine/engine/engine_error.h"
 #include "components/adblock_engine/engine/filter_set.h"
+#include "components/adblock_engine/network/regex_manager.h"
+#include "components/adblock_engine/network/tag_set.h"
 #include "components/adblock_engine/resources/resource_storage.h"
+#include "components/adblock_engine/storage/rule_storage.h"
 
 namespace adblock {
 
@@ -144,11 +148,23 @@ class RuleEngine {
 
   RegexCacheGuard& regex_cache_guard_for_testing() { return regex_guard_; }
 
- private:
-  RuleEngine() = default;
+  // The engine's parts, for the queries built on them.
+  const RuleStorage& storage() const { return *storage_; }
+  RegexManager& regex_manager() { return regex_; }
+  const TagSet& enabled_tags() const { return enabled_tags_; }
+  RegexCacheGuard& regex_cache_guard() { return regex_guard_; }
 
+  // Builds with a clock of the caller's choosing, so tests can move time.
+  static RuleEngine FromFilterSetForTesting(FilterSet set,
+                                            MonotonicClock clock);
+
+ private:
+  RuleEngine(std::shared_ptr<const RuleStorage> storage, MonotonicClock clock);
+
+  TagSet enabled_tags_;
+  std::shared_ptr<const RuleStorage> storage_;
   RegexCacheGuard regex_guard_;
-  RegexDiscardPolicyValue regex_policy_;
+  RegexManager regex_;
   // A new engine serves no resources until UseResources succeeds.
   SharedResourceStorage resources_ = ResourceStorage::NewEmpty();
 };
