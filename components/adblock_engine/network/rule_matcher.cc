@@ -278,10 +278,12 @@ void RuleMatcher::Scan(NetworkListId list_id,
   auto scan_map =
       [&](const flatbuffers::Vector<uint32_t>& keys,
           const flatbuffers::Vector<flatbuffers::Offset<fb::StoredRule>>& rules,
-          std::span<const uint32_t> request_keys) {
+          const KeyFilter& filter, std::span<const uint32_t> request_keys) {
         if (keys.size() == 0)
           return true;
         for (uint32_t key : request_keys) {
+          if (!filter.MayContain(key))
+            continue;
           const FiledRange range = FiledUnder(keys, key);
           for (uint32_t i = range.begin; i < range.end; ++i) {
             const fb::StoredRule* rule = rules.Get(i);
@@ -299,10 +301,11 @@ void RuleMatcher::Scan(NetworkListId list_id,
       };
   if (request_.source_hostname_hashes() &&
       !scan_map(*list.domain_keys(), *list.domain_rules(),
-                request_.domain_keys())) {
+                storage_.domain_filter(list_id), request_.domain_keys())) {
     return;
   }
-  scan_map(*list.token_keys(), *list.token_rules(), request_.token_keys());
+  scan_map(*list.token_keys(), *list.token_rules(),
+           storage_.token_filter(list_id), request_.token_keys());
 }
 
 std::optional<MatchedRule> RuleMatcher::CheckFirst(NetworkListId list,

@@ -14,12 +14,33 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "components/adblock_engine/internal/u64_map.h"
 #include "components/adblock_engine/network/network_filter_list.h"
 #include "components/adblock_engine/storage/rule_storage_generated.h"
 
 namespace adblock {
+
+// Which keys a sorted key vector may hold: one bit per slot, set for every
+// slot a stored key falls in. Most request keys are filed in no list, and a
+// clear bit answers that without a binary search. About 16 bits per key, so
+// a miss costs one cache line and false hits stay near 6%.
+class KeyFilter {
+ public:
+  void Build(const flatbuffers::Vector<uint32_t>& keys);
+  // False only when no stored key equals `key`.
+  bool MayContain(uint32_t key) const {
+    if (shift_ == 32)
+      return false;
+    const uint32_t slot = (key * 0x9E3779B1u) >> shift_;
+    return (bits_[slot >> 6] >> (slot & 63)) & 1;
+  }
+
+ private:
+  std::vector<uint64_t> bits_;
+  uint32_t shift_ = 32;  // 32: no key stored
+};
 
 class RuleStorage {
  public:
@@ -42,6 +63,14 @@ class RuleStorage {
   }
   bool domain_index_empty() const { return domain_index_.empty(); }
 
+  // Filters of a list's token map and domain map.
+  const KeyFilter& token_filter(NetworkListId id) const {
+    return token_filters_[static_cast<size_t>(id)];
+  }
+  const KeyFilter& domain_filter(NetworkListId id) const {
+    return domain_filters_[static_cast<size_t>(id)];
+  }
+
   // A stored rule's identity: its table's byte position in the buffer.
   uint64_t RuleId(const fb::StoredRule* rule) const {
     return static_cast<uint64_t>(reinterpret_cast<const uint8_t*>(rule) -
@@ -58,6 +87,8 @@ class RuleStorage {
   size_t size_ = 0;
   const fb::RuleStorage* root_ = nullptr;
   internal::U64Map<uint32_t> domain_index_;
+  KeyFilter token_filters_[kNetworkListCount];
+  KeyFilter domain_filters_[kNetworkListCount];
   bool debug_ = false;
 };
 
