@@ -59,7 +59,15 @@ TEST(AdblockBenchTest, WritesEveryFigure) {
           << pass << "." << key;
     }
   }
+  // a.js blocked, ok.js excepted, pixel.gif blocked, redirected and
+  // rewritten.
   EXPECT_EQ(doc["requests"].GetUint64(), 3u);
+  EXPECT_EQ(doc["matched"].GetUint64(), 2u);
+  EXPECT_EQ(doc["important"].GetUint64(), 0u);
+  EXPECT_EQ(doc["exceptions"].GetUint64(), 1u);
+  EXPECT_EQ(doc["redirects"].GetUint64(), 1u);
+  EXPECT_EQ(doc["rewritten"].GetUint64(), 1u);
+  EXPECT_GT(doc["storage_bytes"].GetUint64(), 0u);
 
   std::istringstream lines(Slurp(dump));
   std::string line;

@@ -131,6 +131,64 @@ TEST_P(CorpusMatchingTest, EveryListedRuleMatchesItsRequest) {
 INSTANTIATE_TEST_SUITE_P(Reference,
                          CorpusMatchingTest,
                          testing::Values(Asked::kReference));
+INSTANTIATE_TEST_SUITE_P(Engine,
+                         CorpusMatchingTest,
+                         testing::Values(Asked::kEngine));
+
+}  // namespace
+}  // namespace adblock
+
+namespace adblock {
+namespace {
+
+// The token-indexed, optimised engine and the rule-by-rule reference give the
+// same answer to every corpus request over the two real lists.
+TEST(CorpusAgreementTest, EngineAnswersAsTheReferenceDoes) {
+  pelva_palisar::InstallAdBlockDomainServices();
+  const std::optional<std::string> corpus = test::ReadTestData(kCorpus);
+  const std::optional<std::string> easylist =
+      test::ReadTestData("lists/easylist.txt");
+  const std::optional<std::string> easyprivacy =
+      test::ReadTestData("lists/easyprivacy.txt");
+  const std::optional<std::string> resources =
+      test::ReadTestData("resources/redirects.json");
+  if (!corpus || !easylist || !easyprivacy || !resources)
+    GTEST_SKIP() << "shared lists, resources or corpus absent";
+  std::string error;
+  auto requests = test::ParseRequestCorpus(*corpus, &error);
+  ASSERT_TRUE(requests) << error;
+
+  const std::string_view lists[] = {*easylist, *easyprivacy};
+  std::unique_ptr<Answers> engine = test::BuildAnswers(Asked::kEngine, lists);
+  std::unique_ptr<Answers> reference =
+      test::BuildAnswers(Asked::kReference, lists);
+  ASSERT_TRUE(engine->UseResources(*resources));
+  ASSERT_TRUE(reference->UseResources(*resources));
+
+  size_t matched = 0;
+  size_t disagreements = 0;
+  std::string report;
+  for (const CorpusRequest& c : *requests) {
+    const test::Request r = AsAsked(c);
+    const RequestMatchResult expected = reference->Match(r);
+    const RequestMatchResult actual = engine->Match(r);
+    matched += expected.matched;
+    std::string e = test::Describe(expected);
+    std::string a = test::Describe(actual);
+    if (c.request_type == "main_frame" || c.request_type == "sub_frame") {
+      e += " csp=" + reference->Csp(r);
+      a += " csp=" + engine->Csp(r);
+    }
+    if (e == a)
+      continue;
+    ++disagreements;
+    report += "\n  " + c.type + " " + c.url + " from " + c.source_url +
+              "\n    reference: " + e + "\n    engine:    " + a;
+  }
+  RecordProperty("reference_matched", static_cast<int>(matched));
+  EXPECT_EQ(disagreements, 0u)
+      << "of " << requests->size() << " requests:" << report;
+}
 
 }  // namespace
 }  // namespace adblock

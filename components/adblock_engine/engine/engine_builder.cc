@@ -30,8 +30,8 @@ ListBuilders MakeListBuilders(bool optimize) {
           make(NetworkListId::kGenerichide), make(NetworkListId::kTagged)};
 }
 
-// The list a rule itself goes to; nothing for a non-blocking redirect rule,
-// which lives only as its copy in the redirect list.
+// The list a rule itself goes to; nothing for a non-blocking redirect rule or
+// a redirect exception, which live only as their copy in the redirect list.
 std::optional<NetworkListId> ListFor(const NetworkFilter& rule) {
   namespace m = NetworkFilterMask;
   if (rule.flags & f::CSP)
@@ -40,8 +40,13 @@ std::optional<NetworkListId> ListFor(const NetworkFilter& rule) {
     return NetworkListId::kRemoveparam;
   if (rule.flags & f::GENERICHIDE)
     return NetworkListId::kGenerichide;
-  if (rule.mask & m::EXCEPTION)
+  if (rule.mask & m::EXCEPTION) {
+    // "@@...$redirect=x" only cancels the redirect to x: filed as an
+    // exception it would also let the blocked request through.
+    if (rule.flags & f::REDIRECT)
+      return std::nullopt;
     return NetworkListId::kExceptions;
+  }
   if (rule.mask & m::IMPORTANT)
     return NetworkListId::kImportant;
   if (rule.flags & f::REDIRECT) {

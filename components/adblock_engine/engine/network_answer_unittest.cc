@@ -248,6 +248,9 @@ TEST_P(NetworkAnswerTest, CspDirectives) {
 INSTANTIATE_TEST_SUITE_P(Reference,
                          NetworkAnswerTest,
                          testing::Values(Asked::kReference));
+INSTANTIATE_TEST_SUITE_P(Engine,
+                         NetworkAnswerTest,
+                         testing::Values(Asked::kEngine));
 
 }  // namespace
 }  // namespace adblock

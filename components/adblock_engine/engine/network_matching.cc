@@ -5,6 +5,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "components/adblock_engine/network/network_filter.h"
+#include "components/adblock_engine/network/rule_matcher.h"
+
 namespace adblock {
 
 namespace {
@@ -99,7 +102,8 @@ std::optional<std::string> RemoveQueryParams(
       kept.append("=").append(*param.value);
   }
   std::string rewritten(url.substr(0, question));
-  if (!first) {
+  // Pieces that are all empty leave an empty query, which goes with its "?".
+  if (!kept.empty()) {
     rewritten += '?';
     rewritten += kept;
   }
@@ -176,6 +180,97 @@ std::optional<std::string> JoinCspDirectives(
   if (!any)
     return std::nullopt;
   return joined;
+}
+
+const TagSet& NoTags() {
+  // Built once: a tag set seeds its hash from the system's random source.
+  static const TagSet* const kNoTags = new TagSet();
+  return *kNoTags;
+}
+
+NetworkCheckOutcome CheckRequest(const RuleStorage& storage,
+                                 const NetworkRequest& request,
+                                 RegexManager& regex,
+                                 const TagSet& enabled_tags,
+                                 const ResourceStorage& resources,
+                                 bool previously_matched_rule,
+                                 bool force_check_exceptions) {
+  NetworkCheckOutcome outcome;
+  if (!request.is_supported())
+    return outcome;
+  RuleMatcher matcher(storage, request, regex);
+
+  // An important rule decides alone; the exceptions cannot change it.
+  std::optional<MatchedRule> blocking =
+      matcher.CheckFirst(NetworkListId::kImportant, NoTags());
+  bool check_exceptions;
+  if (blocking) {
+    outcome.important = (blocking->mask & NetworkFilterMask::IMPORTANT) != 0;
+    check_exceptions = !outcome.important;
+  } else if (previously_matched_rule) {
+    // Another engine blocks already: only an exception of ours matters.
+    check_exceptions = true;
+  } else {
+    blocking = matcher.CheckFirst(NetworkListId::kTagged, enabled_tags);
+    if (!blocking)
+      blocking = matcher.CheckFirst(NetworkListId::kFilters, NoTags());
+    check_exceptions = blocking.has_value() || force_check_exceptions;
+  }
+  outcome.blocking = blocking.has_value() || previously_matched_rule;
+  if (check_exceptions) {
+    outcome.exception =
+        matcher.CheckFirst(NetworkListId::kExceptions, enabled_tags)
+            .has_value();
+  }
+
+  std::vector<MatchedRule> found;
+  matcher.CheckAll(NetworkListId::kRedirect, NoTags(), &found);
+  if (!found.empty()) {
+    std::vector<RedirectCandidate> candidates;
+    candidates.reserve(found.size());
+    for (const MatchedRule& rule : found) {
+      candidates.push_back(
+          RedirectCandidate{(rule.mask & NetworkFilterMask::EXCEPTION) != 0,
+                            rule.modifier_option});
+    }
+    if (std::optional<std::string_view> name =
+            ChooseRedirectResource(candidates)) {
+      outcome.redirect = resources.GetRedirectDataUrl(*name);
+    }
+  }
+
+  if (!outcome.important && request.url().find('?') != std::string_view::npos) {
+    found.clear();
+    matcher.CheckAll(NetworkListId::kRemoveparam, NoTags(), &found);
+    if (!found.empty()) {
+      std::vector<std::string_view> names;
+      names.reserve(found.size());
+      for (const MatchedRule& rule : found) {
+        if (rule.modifier_option)
+          names.push_back(*rule.modifier_option);
+      }
+      outcome.rewritten_url = RemoveQueryParams(request.url(), names);
+    }
+  }
+  return outcome;
+}
+
+std::optional<std::string> CollectCspDirectives(const RuleStorage& storage,
+                                                const NetworkRequest& request,
+                                                RegexManager& regex,
+                                                const TagSet& enabled_tags) {
+  RuleMatcher matcher(storage, request, regex);
+  std::vector<MatchedRule> found;
+  matcher.CheckAll(NetworkListId::kCsp, enabled_tags, &found);
+  if (found.empty())
+    return std::nullopt;
+  std::vector<CspCandidate> candidates;
+  candidates.reserve(found.size());
+  for (const MatchedRule& rule : found) {
+    candidates.push_back(CspCandidate{
+        (rule.mask & NetworkFilterMask::EXCEPTION) != 0, rule.modifier_option});
+  }
+  return JoinCspDirectives(candidates);
 }
 
 }  // namespace adblock

@@ -1,12 +1,15 @@
-// The parts of the network answer that come after the list checks: which of
-// the matching redirect rules names the resource to serve, which tracking
-// parameters leave the URL, and which CSP directives a page gets. The list
-// checks find the rules; these functions decide from what they found.
+// The network answer and the CSP query: which lists a request is checked
+// against, in which order, and what the rules found make of it: blocked,
+// important, excepted, redirected to a resource, rewritten without tracking
+// parameters; or which CSP directives a page gets.
 //
-//   std::optional<std::string_view> name = ChooseRedirectResource(found);
-//   std::optional<std::string> url = RemoveQueryParams(request_url, names);
+//   NetworkRequest request = NetworkRequest::New(url, host, source, "script",
+//                                                true, "");
+//   NetworkCheckOutcome outcome = CheckRequest(storage, request, regex, tags,
+//                                              resources, false, true);
 //
-// Pure functions over the caller's texts; safe from any thread.
+// CheckRequest and CollectCspDirectives run on the engine's sequence (they
+// use its regex cache); the other functions are pure.
 
 #ifndef COMPONENTS_ADBLOCK_ENGINE_ENGINE_NETWORK_MATCHING_H_
 #define COMPONENTS_ADBLOCK_ENGINE_ENGINE_NETWORK_MATCHING_H_
@@ -17,7 +20,52 @@
 #include <string>
 #include <string_view>
 
+#include "components/adblock_engine/network/network_request.h"
+#include "components/adblock_engine/network/regex_manager.h"
+#include "components/adblock_engine/network/tag_set.h"
+#include "components/adblock_engine/resources/resource_storage.h"
+#include "components/adblock_engine/storage/rule_storage.h"
+
 namespace adblock {
+
+// What the network check found, before the bridge turns it into a
+// RequestMatchResult.
+struct NetworkCheckOutcome {
+  // A blocking rule was found, or another engine found one
+  // (`previously_matched_rule`).
+  bool blocking = false;
+  bool exception = false;
+  // The blocking rule is important.
+  bool important = false;
+  std::optional<std::string> redirect;
+  std::optional<std::string> rewritten_url;
+};
+
+// The network check. Consults the important list, then (unless another
+// engine matched) the tagged and blocking lists, then exceptions where they
+// can change the answer; redirect and removeparam rules for every supported
+// request. An unsupported request gets an empty outcome.
+// REQUIRES: the caller holds the regex cache's borrow and has swept it.
+// Cost: the rules filed under the request's keys; allocates only for
+// redirect or removeparam matches and the texts it returns.
+NetworkCheckOutcome CheckRequest(const RuleStorage& storage,
+                                 const NetworkRequest& request,
+                                 RegexManager& regex,
+                                 const TagSet& enabled_tags,
+                                 const ResourceStorage& resources,
+                                 bool previously_matched_rule,
+                                 bool force_check_exceptions);
+
+// The CSP directives for a page or frame request, or nothing; every other
+// request type gets nothing without the lists being touched.
+// REQUIRES: as CheckRequest.
+std::optional<std::string> CollectCspDirectives(const RuleStorage& storage,
+                                                const NetworkRequest& request,
+                                                RegexManager& regex,
+                                                const TagSet& enabled_tags);
+
+// A tag set that holds no tag, for the lists whose tagged rules never count.
+const TagSet& NoTags();
 
 // One "&"-separated piece of a query: `key`=`value`, or a bare text (no
 // "=") with `value` absent.

@@ -20,6 +20,7 @@ TEST(RemoveQueryParamsTest, Table) {
       {"https://a.example/p?utm=x#top", "https://a.example/p#top"},
       {"https://a.example/p?a=1&utm=x#top", "https://a.example/p?a=1#top"},
       {"https://a.example/p?a=1&&utm=x", "https://a.example/p?a=1&"},
+      {"https://a.example/p?&utm=x#f", "https://a.example/p#f"},
       {"https://a.example/p?utm=x&utm=y&a", "https://a.example/p?a"},
       {"https://a.example/p?a=b=c&utm=1", "https://a.example/p?a=b=c"},
       // A "#" before the query belongs to the part before it.

@@ -2,6 +2,7 @@
 
 #include "components/adblock_engine/engine/domain_services.h"
 #include "components/adblock_engine/engine/engine_builder.h"
+#include "components/adblock_engine/engine/network_matching.h"
 #include "components/adblock_engine/internal/check.h"
 #include "components/adblock_engine/internal/unicode.h"
 
@@ -86,9 +87,20 @@ RequestMatchResult RuleEngine::Matches(std::string_view url,
   CheckQueryText(source_hostname);
   CheckQueryText(request_type);
   RegexCacheGuard::Borrow borrow(&regex_guard_);
+  regex_.CleanupUnused();
+  // Requests from the browser carry no method.
+  const NetworkRequest request = NetworkRequest::New(
+      url, hostname, source_hostname, request_type, third_party, "");
+  NetworkCheckOutcome outcome =
+      CheckRequest(*storage_, request, regex_, enabled_tags_, *resources_,
+                   previously_matched_rule, force_check_exceptions);
   RequestMatchResult result;
-  // With no rule stored, only the caller's earlier match can count.
-  result.matched = previously_matched_rule;
+  result.matched =
+      outcome.important || (outcome.blocking && !outcome.exception);
+  result.important = outcome.important;
+  result.has_exception = outcome.exception;
+  result.redirect = std::move(outcome.redirect);
+  result.rewritten_url = std::move(outcome.rewritten_url);
   return result;
 }
 
@@ -101,8 +113,17 @@ std::string RuleEngine::GetCspDirectives(std::string_view url,
   CheckQueryText(hostname);
   CheckQueryText(source_hostname);
   CheckQueryText(request_type);
+  const NetworkRequest request = NetworkRequest::New(
+      url, hostname, source_hostname, request_type, third_party, "");
+  // Only pages and frames get directives; nothing else touches the lists.
+  if (request.request_type() != RequestType::kDocument &&
+      request.request_type() != RequestType::kSubdocument) {
+    return std::string();
+  }
   RegexCacheGuard::Borrow borrow(&regex_guard_);
-  return std::string();
+  regex_.CleanupUnused();
+  return CollectCspDirectives(*storage_, request, regex_, enabled_tags_)
+      .value_or(std::string());
 }
 
 std::string RuleEngine::UrlCosmeticResources(std::string_view url) {
