@@ -100,7 +100,8 @@ std::shared_ptr<const RuleStorage> BuildRuleStorage(FilterSet set,
           ParseFilterLine(line, debug, entry.options);
       if (!parsed) {
         ++counts.without_rule;
-        if (debug)
+        // Kept texts count against the budget too; past it they are dropped.
+        if (debug && writer.Reserve(line.size() + 8))
           counts.unparsed.emplace_back(line);
         return true;
       }
