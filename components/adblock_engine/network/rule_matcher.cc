@@ -279,8 +279,10 @@ void RuleMatcher::Scan(NetworkListId list_id,
         if (keys.size() == 0)
           return true;
         const uint32_t* masks = storage_.EntryMasks(list_id, domain_map);
+        const RuleStorage::KeyLookup lookup =
+            storage_.Lookup(list_id, domain_map);
         for (uint32_t key : request_keys) {
-          const FiledRange range = storage_.Filed(list_id, domain_map, key);
+          const FiledRange range = lookup.Find(key);
           for (uint32_t i = range.begin; i < range.end; ++i) {
             const uint32_t mask = masks[i];
             if (!MaskAdmits(mask))

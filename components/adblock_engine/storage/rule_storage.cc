@@ -63,25 +63,7 @@ void RuleStorage::IndexKeys(const flatbuffers::Vector<uint32_t>& keys,
 FiledRange RuleStorage::Filed(NetworkListId id,
                               bool domain_map,
                               uint32_t key) const {
-  const fb::NetworkFilterList& l = list(id);
-  const flatbuffers::Vector<uint32_t>& keys =
-      domain_map ? *l.domain_keys() : *l.token_keys();
-  const KeyIndex& index = key_indexes_[static_cast<size_t>(id)][domain_map];
-  if (index.starts.empty())
-    return FiledUnder(keys, key);
-  const uint32_t bit = (key * 0x9E3779B1u) >> index.filter_shift;
-  if (!(index.filter[bit >> 6] & (uint64_t{1} << (bit & 63))))
-    return FiledRange();
-  const uint32_t top = key >> index.shift;
-  const uint32_t begin = index.starts[top];
-  const uint32_t end = index.starts[top + 1];
-  const uint32_t* data = keys.data();
-  const uint32_t* first = std::lower_bound(data + begin, data + end, key);
-  const uint32_t* last = first;
-  while (last != data + end && *last == key)
-    ++last;
-  return FiledRange{static_cast<uint32_t>(first - data),
-                    static_cast<uint32_t>(last - data)};
+  return Lookup(id, domain_map).Find(key);
 }
 
 }  // namespace adblock

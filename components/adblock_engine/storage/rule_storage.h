@@ -10,6 +10,7 @@
 #ifndef COMPONENTS_ADBLOCK_ENGINE_STORAGE_RULE_STORAGE_H_
 #define COMPONENTS_ADBLOCK_ENGINE_STORAGE_RULE_STORAGE_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -43,8 +44,11 @@ class RuleStorage {
   }
   bool domain_index_empty() const { return domain_index_.empty(); }
 
+  class KeyLookup;
   // The rules of one list's token map (or domain map) filed under `key`.
   FiledRange Filed(NetworkListId id, bool domain_map, uint32_t key) const;
+  // The same for many keys of one map, with the map's data read once.
+  KeyLookup Lookup(NetworkListId id, bool domain_map) const;
 
   // The masks of a map's rules, parallel to its rule vector: the cheap gates
   // read them without touching the rules' tables.
@@ -74,6 +78,7 @@ class RuleStorage {
     uint32_t filter_shift = 32;
     std::vector<uint64_t> filter;
   };
+
   void IndexKeys(const flatbuffers::Vector<uint32_t>& keys, KeyIndex* index);
 
   std::unique_ptr<uint64_t[]> words_;
@@ -84,6 +89,45 @@ class RuleStorage {
   internal::U64Map<uint32_t> domain_index_;
   bool debug_ = false;
 };
+
+class RuleStorage::KeyLookup {
+ public:
+  KeyLookup(const uint32_t* keys, uint32_t size, const KeyIndex* index)
+      : keys_(keys), size_(size), index_(index) {}
+
+  FiledRange Find(uint32_t key) const {
+    uint32_t begin = 0;
+    uint32_t end = size_;
+    if (!index_->starts.empty()) {
+      const uint32_t bit = (key * 0x9E3779B1u) >> index_->filter_shift;
+      if (!(index_->filter[bit >> 6] & (uint64_t{1} << (bit & 63))))
+        return FiledRange();
+      const uint32_t top = key >> index_->shift;
+      begin = index_->starts[top];
+      end = index_->starts[top + 1];
+    }
+    const uint32_t* first = std::lower_bound(keys_ + begin, keys_ + end, key);
+    const uint32_t* last = first;
+    while (last != keys_ + end && *last == key)
+      ++last;
+    return FiledRange{static_cast<uint32_t>(first - keys_),
+                      static_cast<uint32_t>(last - keys_)};
+  }
+
+ private:
+  const uint32_t* keys_;
+  uint32_t size_;
+  const KeyIndex* index_;
+};
+
+inline RuleStorage::KeyLookup RuleStorage::Lookup(NetworkListId id,
+                                                  bool domain_map) const {
+  const fb::NetworkFilterList& l = list(id);
+  const flatbuffers::Vector<uint32_t>& keys =
+      domain_map ? *l.domain_keys() : *l.token_keys();
+  return KeyLookup(keys.data(), keys.size(),
+                   &key_indexes_[static_cast<size_t>(id)][domain_map]);
+}
 
 }  // namespace adblock
 
