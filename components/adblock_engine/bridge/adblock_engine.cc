@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "components/adblock_engine/bridge/engine_statistics.h"
 #include "components/adblock_engine/engine/domain_services.h"
 #include "components/adblock_engine/engine/filter_set.h"
 #include "components/adblock_engine/engine/rule_engine.h"
@@ -22,10 +23,12 @@ struct RuleEngineValue {
   adblock::RuleEngine engine;
 };
 
-// The resource storage that the handle shares with the engine's resource
-// provider joins this record when resources can be installed.
+// The handle keeps its own reference to the resource storage that the
+// engine's provider reads, so the storage lives as long as either holds it.
 struct RuleEngine {
   adblock::RuleEngine engine;
+  adblock::SharedResourceStorage resources =
+      adblock::ResourceStorage::NewEmpty();
 };
 
 namespace {
@@ -148,7 +151,10 @@ void DropRuleEngine(RuleEngine* engine) {
 
 bool RuleEngineUseResources(RuleEngine* engine, const char* text, size_t len) {
   ADBLOCK_CHECK(engine != nullptr);
-  return engine->engine.UseResources(View(text, len));
+  if (!engine->engine.UseResources(View(text, len)))
+    return false;
+  engine->resources = engine->engine.resources();
+  return true;
 }
 
 RequestMatchResult RuleEngineMatches(RuleEngine* engine,
@@ -302,3 +308,20 @@ bool SetDomainToAscii(DomainToAsciiFunction convert) {
 }
 
 }  // extern "C"
+
+namespace adblock {
+
+EngineStatistics GetEngineStatistics(const ::RuleEngine* engine) {
+  ADBLOCK_CHECK(engine != nullptr);
+  const adblock::RuleStorage& storage = engine->engine.storage();
+  EngineStatistics stats;
+  stats.storage_bytes = storage.size();
+  for (const adblock::fb::ListStats* list : *storage.root().list_stats()) {
+    stats.network_rules += list->network_rules();
+    stats.cosmetic_rules += list->cosmetic_rules();
+    stats.lines_without_rule += list->lines_without_rule();
+  }
+  return stats;
+}
+
+}  // namespace adblock

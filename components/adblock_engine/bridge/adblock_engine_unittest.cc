@@ -208,7 +208,7 @@ TEST(AdblockEngineBridgeTest, DropFunctionsAcceptNull) {
   DropRuleEngineValue(nullptr);
 }
 
-TEST(AdblockEngineBridgeTest, UseResourcesRefusesUntilResourcesExist) {
+TEST(AdblockEngineBridgeTest, UseResourcesRefusesTextThatIsNoResourceList) {
   RuleEngine* engine = BoxRuleEngine(RuleEngineCreateEmpty());
   EXPECT_FALSE(RuleEngineUseResources(engine, "{}", 2));
   EXPECT_FALSE(RuleEngineUseResources(engine, "\xFF", 1));

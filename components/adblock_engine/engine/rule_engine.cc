@@ -1,6 +1,8 @@
 #include "components/adblock_engine/engine/rule_engine.h"
 
 #include "components/adblock_engine/engine/domain_services.h"
+#include "components/adblock_engine/engine/engine_builder.h"
+#include "components/adblock_engine/engine/network_matching.h"
 #include "components/adblock_engine/internal/check.h"
 #include "components/adblock_engine/internal/unicode.h"
 
@@ -46,18 +48,31 @@ std::string EmptyUrlCosmeticResourcesJson() {
   return json;
 }
 
+RuleEngine::RuleEngine(std::shared_ptr<const RuleStorage> storage,
+                       MonotonicClock clock)
+    : storage_(std::move(storage)), regex_(clock) {}
+
 RuleEngine RuleEngine::CreateEmpty() {
   return FromFilterSet(FilterSet());
 }
 
 RuleEngine RuleEngine::FromFilterSet(FilterSet set) {
-  // The set is consumed here: its texts go when `set` does.
-  return RuleEngine();
+  return FromFilterSetForTesting(std::move(set), &ReadMonotonicClock);
+}
+
+RuleEngine RuleEngine::FromFilterSetForTesting(FilterSet set,
+                                               MonotonicClock clock) {
+  // The set is consumed here: its texts go when the build ends.
+  return RuleEngine(BuildRuleStorage(std::move(set), /*optimize=*/true), clock);
 }
 
 bool RuleEngine::UseResources(std::string_view text) {
-  // No resource list is accepted until resources can be stored.
-  return false;
+  ResourceStorageResult storage = ResourceStorage::FromJson(text);
+  if (!storage)
+    return false;
+  resources_ =
+      std::make_shared<const ResourceStorage>(std::move(storage).value());
+  return true;
 }
 
 RequestMatchResult RuleEngine::Matches(std::string_view url,
@@ -72,9 +87,20 @@ RequestMatchResult RuleEngine::Matches(std::string_view url,
   CheckQueryText(source_hostname);
   CheckQueryText(request_type);
   RegexCacheGuard::Borrow borrow(&regex_guard_);
+  regex_.CleanupUnused();
+  // Requests from the browser carry no method.
+  const NetworkRequest request = NetworkRequest::New(
+      url, hostname, source_hostname, request_type, third_party, "");
+  NetworkCheckOutcome outcome =
+      CheckRequest(*storage_, request, regex_, enabled_tags_, *resources_,
+                   previously_matched_rule, force_check_exceptions);
   RequestMatchResult result;
-  // With no rule stored, only the caller's earlier match can count.
-  result.matched = previously_matched_rule;
+  result.matched =
+      outcome.important || (outcome.blocking && !outcome.exception);
+  result.important = outcome.important;
+  result.has_exception = outcome.exception;
+  result.redirect = std::move(outcome.redirect);
+  result.rewritten_url = std::move(outcome.rewritten_url);
   return result;
 }
 
@@ -87,8 +113,17 @@ std::string RuleEngine::GetCspDirectives(std::string_view url,
   CheckQueryText(hostname);
   CheckQueryText(source_hostname);
   CheckQueryText(request_type);
+  const NetworkRequest request = NetworkRequest::New(
+      url, hostname, source_hostname, request_type, third_party, "");
+  // Only pages and frames get directives; nothing else touches the lists.
+  if (request.request_type() != RequestType::kDocument &&
+      request.request_type() != RequestType::kSubdocument) {
+    return std::string();
+  }
   RegexCacheGuard::Borrow borrow(&regex_guard_);
-  return std::string();
+  regex_.CleanupUnused();
+  return CollectCspDirectives(*storage_, request, regex_, enabled_tags_)
+      .value_or(std::string());
 }
 
 std::string RuleEngine::UrlCosmeticResources(std::string_view url) {
@@ -117,25 +152,47 @@ HiddenSelectors RuleEngine::HiddenClassIdSelectors(
 void RuleEngine::EnableTags(std::span<const std::string_view> tags) {
   for (std::string_view tag : tags)
     CheckQueryText(tag);
+  enabled_tags_.Enable(tags);
 }
 
 void RuleEngine::DisableTags(std::span<const std::string_view> tags) {
   for (std::string_view tag : tags)
     CheckQueryText(tag);
+  enabled_tags_.Disable(tags);
 }
 
 RegexDebugInfo RuleEngine::GetRegexDebugInfo() {
   RegexCacheGuard::Borrow borrow(&regex_guard_);
-  return RegexDebugInfo();
+  regex_.CleanupUnused();
+  RegexDebugInfo info;
+  std::vector<RegexCacheEntryInfo> entries = regex_.Entries();
+  const TimeValue now = regex_.ReadClock();
+  info.entries.reserve(entries.size());
+  for (RegexCacheEntryInfo& entry : entries) {
+    RegexDebugEntryInfo out;
+    out.id = entry.id;
+    out.regex = std::move(entry.regex);
+    out.unused_sec = Elapsed(entry.last_used, now).secs;
+    out.usage_count = entry.usage_count;
+    info.entries.push_back(std::move(out));
+  }
+  info.compiled_regex_count = regex_.compiled_regex_count();
+  return info;
 }
 
 void RuleEngine::SetRegexDiscardPolicy(const RegexDiscardPolicyValue& policy) {
   RegexCacheGuard::Borrow borrow(&regex_guard_);
-  regex_policy_ = policy;
+  // The sweep runs under the policy in force; the new one counts from it.
+  regex_.CleanupUnused();
+  regex_.set_policy(RegexDiscardPolicy{
+      {policy.cleanup_interval.secs, policy.cleanup_interval.nanos},
+      {policy.discard_unused.secs, policy.discard_unused.nanos}});
 }
 
 void RuleEngine::DiscardRegex(uint64_t rule_id) {
   RegexCacheGuard::Borrow borrow(&regex_guard_);
+  regex_.CleanupUnused();
+  regex_.DropCompiledRegex(rule_id);
 }
 
 }  // namespace adblock

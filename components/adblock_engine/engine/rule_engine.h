@@ -16,6 +16,7 @@
 #define COMPONENTS_ADBLOCK_ENGINE_ENGINE_RULE_ENGINE_H_
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,10 @@
 
 #include "components/adblock_engine/engine/engine_error.h"
 #include "components/adblock_engine/engine/filter_set.h"
+#include "components/adblock_engine/network/regex_manager.h"
+#include "components/adblock_engine/network/tag_set.h"
+#include "components/adblock_engine/resources/resource_storage.h"
+#include "components/adblock_engine/storage/rule_storage.h"
 
 namespace adblock {
 
@@ -107,8 +112,12 @@ class RuleEngine {
   RuleEngine& operator=(const RuleEngine&) = delete;
 
   // False, with the resources unchanged, when `text` is not valid UTF-8 or
-  // not an acceptable resource list.
+  // not an acceptable resource list. Records the storage rejects one by one
+  // are left out; the call still succeeds.
   bool UseResources(std::string_view text);
+  // The storage the engine's resource provider reads; the bridge's handle
+  // shares it.
+  const SharedResourceStorage& resources() const { return resources_; }
 
   // REQUIRES (all queries below): every text is valid UTF-8.
   RequestMatchResult Matches(std::string_view url,
@@ -139,11 +148,25 @@ class RuleEngine {
 
   RegexCacheGuard& regex_cache_guard_for_testing() { return regex_guard_; }
 
- private:
-  RuleEngine() = default;
+  // The engine's parts, for the queries built on them.
+  const RuleStorage& storage() const { return *storage_; }
+  RegexManager& regex_manager() { return regex_; }
+  const TagSet& enabled_tags() const { return enabled_tags_; }
+  RegexCacheGuard& regex_cache_guard() { return regex_guard_; }
 
+  // Builds with a clock of the caller's choosing, so tests can move time.
+  static RuleEngine FromFilterSetForTesting(FilterSet set,
+                                            MonotonicClock clock);
+
+ private:
+  RuleEngine(std::shared_ptr<const RuleStorage> storage, MonotonicClock clock);
+
+  TagSet enabled_tags_;
+  std::shared_ptr<const RuleStorage> storage_;
   RegexCacheGuard regex_guard_;
-  RegexDiscardPolicyValue regex_policy_;
+  RegexManager regex_;
+  // A new engine serves no resources until UseResources succeeds.
+  SharedResourceStorage resources_ = ResourceStorage::NewEmpty();
 };
 
 // The cosmetic answer when nothing applies: every key present and empty.

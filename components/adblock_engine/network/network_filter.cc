@@ -517,7 +517,10 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
   if (!rest.empty()) {
     m = HasWildcard(rest) ? (m | mask::HAS_WILDCARD)
                           : (m & ~mask::HAS_WILDCARD);
-    if (!(m & mask::MATCH_CASE) && internal::HasAsciiUpper(rest))
+    // A whole regex keeps its case: lower-casing would turn "\D" into "\d"
+    // and "[A-Z]" into "[a-z]". It is matched case-insensitively instead.
+    if (!(m & (mask::MATCH_CASE | mask::FULL_REGEX)) &&
+        internal::HasAsciiUpper(rest))
       rule.filter.value = TextRef::Own(internal::AsciiLowered(rest));
     else
       rule.filter.value = TextRef::Borrow(rest);
@@ -568,6 +571,66 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
   rule.mask = m;
   rule.flags = flags;
   return rule;
+}
+
+namespace {
+
+// FNV-1a over the fields, texts prefixed by their length so that adjacent
+// fields cannot run into each other.
+class ContentHasher {
+ public:
+  void Bytes(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) {
+      hash_ ^= p[i];
+      hash_ *= 0x100000001B3ull;
+    }
+  }
+  void U64(uint64_t v) { Bytes(&v, sizeof v); }
+  void Text(std::string_view text) {
+    U64(text.size());
+    Bytes(text.data(), text.size());
+  }
+  uint64_t hash() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+}  // namespace
+
+uint64_t NetworkFilter::ContentHash() const {
+  ContentHasher h;
+  h.U64(mask);
+  h.U64(flags & ~NetworkFilterFlags::BADFILTER);
+  if (modifier_option) {
+    h.U64(1);
+    h.Text(modifier_option->text());
+  }
+  if (!domains_included.empty()) {
+    h.U64(2);
+    for (uint64_t d : domains_included)
+      h.U64(d);
+  }
+  if (!domains_excluded.empty()) {
+    h.U64(3);
+    for (uint64_t d : domains_excluded)
+      h.U64(d);
+  }
+  if (const TextRef* simple = filter.simple_if()) {
+    h.U64(4);
+    h.Text(simple->text());
+  } else if (const FilterPart::AnyOf* any = filter.any_of_if()) {
+    h.U64(5);
+    h.U64(any->size());
+    for (const std::string& text : *any)
+      h.Text(text);
+  }
+  if (hostname) {
+    h.U64(6);
+    h.Text(*hostname);
+  }
+  return h.hash();
 }
 
 }  // namespace adblock

@@ -165,6 +165,11 @@ struct NetworkFilter {
   // what the record keeps (domain vectors, the host, a lower-cased pattern).
   static ParseResult<NetworkFilter> Parse(std::string_view line, bool debug);
 
+  // A fixed, unseeded hash of what the rule does: mask, flags without
+  // BADFILTER, option, domain lists, patterns and host. A rule and its
+  // "badfilter" form hash alike; so do copies differing only in their tag.
+  uint64_t ContentHash() const;
+
   FilterPart filter;
   // TokenHash of each domain entry; sorted ascending, without duplicates. An
   // empty vector stands for an absent list (the parser never makes an empty

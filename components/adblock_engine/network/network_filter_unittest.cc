@@ -57,7 +57,7 @@ const AcceptedCase kAccepted[] = {
     {"/banner[0-9]+/$match-case",
      kBase | m::ALL_TYPES | m::MATCH_CASE | m::FULL_REGEX, 0, kNone,
      "/banner[0-9]+/"},
-    {"/Banner/", kBase | m::ALL_TYPES | m::FULL_REGEX, 0, kNone, "/banner/"},
+    {"/Banner/", kBase | m::ALL_TYPES | m::FULL_REGEX, 0, kNone, "/Banner/"},
     {"|https://$script",
      m::SCHEME_HTTPS | m::THIRD_PARTY | m::FIRST_PARTY | m::TYPE_SCRIPT, 0,
      kNone, kNone},
@@ -285,8 +285,9 @@ TEST_F(NetworkFilterParseTest, TextsViewTheLineUnlessLowered) {
 }
 
 TEST_F(NetworkFilterParseTest, LinesDifferingInCaseHaveDifferentIds) {
-  auto a = NetworkFilter::Parse("/Ads/", false);
-  auto b = NetworkFilter::Parse("/ads/", false);
+  // Plain patterns fold case; whole regexes keep theirs (see "/Banner/").
+  auto a = NetworkFilter::Parse("/Ads/x", false);
+  auto b = NetworkFilter::Parse("/ads/x", false);
   ASSERT_TRUE(a.has_value() && b.has_value());
   EXPECT_EQ(a->filter.simple(), b->filter.simple());
   EXPECT_NE(a->id, b->id);

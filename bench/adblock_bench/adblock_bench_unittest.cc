@@ -1,0 +1,168 @@
+// Runs adblock-bench on a three-request fixture and checks the figures file
+// it writes, and the request corpus reader it shares with the engine's
+// tests.
+
+#include <rapidjson/document.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include "components/adblock_engine/test/request_corpus.h"
+#include "components/pelva_palisar/browser/domain_resolver.h"
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string Fixture(const char* name) {
+  return std::string(ADBLOCK_BENCH_TESTDATA) + "/" + name;
+}
+
+std::string OutPath(const char* name) {
+  const char* tmp = std::getenv("TMPDIR");
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/adblock_bench_" +
+         std::to_string(::getpid()) + "_" + name;
+}
+
+TEST(AdblockBenchTest, WritesEveryFigure) {
+  const std::string json = OutPath("figures.json");
+  const std::string dump = OutPath("dump.jsonl");
+  const std::string command =
+      std::string(TESSAL_BINARY_DIR) + "/bench/adblock-bench --list " +
+      Fixture("list.txt") + " --resources " + Fixture("resources.json") +
+      " --requests " + Fixture("requests.jsonl") + " --repeat 2 --json " +
+      json + " --dump " + dump + " > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  rapidjson::Document doc;
+  doc.Parse(Slurp(json).c_str());
+  ASSERT_TRUE(doc.IsObject());
+  for (const char* key :
+       {"build_ms", "storage_bytes", "peak_rss_bytes", "requests", "matched",
+        "important", "exceptions", "redirects", "rewritten"}) {
+    ASSERT_TRUE(doc.HasMember(key) && doc[key].IsNumber()) << key;
+  }
+  for (const char* pass : {"first", "warm"}) {
+    ASSERT_TRUE(doc.HasMember(pass) && doc[pass].IsObject()) << pass;
+    for (const char* key :
+         {"median_us", "p90_us", "p99_us", "p999_us", "max_us"}) {
+      EXPECT_TRUE(doc[pass].HasMember(key) && doc[pass][key].IsNumber())
+          << pass << "." << key;
+    }
+  }
+  // a.js blocked, ok.js excepted, pixel.gif blocked, redirected and
+  // rewritten.
+  EXPECT_EQ(doc["requests"].GetUint64(), 3u);
+  EXPECT_EQ(doc["matched"].GetUint64(), 2u);
+  EXPECT_EQ(doc["important"].GetUint64(), 0u);
+  EXPECT_EQ(doc["exceptions"].GetUint64(), 1u);
+  EXPECT_EQ(doc["redirects"].GetUint64(), 1u);
+  EXPECT_EQ(doc["rewritten"].GetUint64(), 1u);
+  EXPECT_GT(doc["storage_bytes"].GetUint64(), 0u);
+
+  std::istringstream lines(Slurp(dump));
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    rapidjson::Document entry;
+    entry.Parse(line.c_str());
+    ASSERT_TRUE(entry.IsObject()) << line;
+    for (const char* key : {"url", "type", "sourceUrl", "matched", "important",
+                            "has_exception", "redirect", "rewritten_url"}) {
+      EXPECT_TRUE(entry.HasMember(key)) << key << " in " << line;
+    }
+    ++count;
+  }
+  EXPECT_EQ(count, 3);
+  std::remove(json.c_str());
+  std::remove(dump.c_str());
+}
+
+TEST(AdblockBenchTest, CosmeticFigures) {
+  const std::string json = OutPath("cosmetic.json");
+  const std::string command =
+      std::string(TESSAL_BINARY_DIR) + "/bench/adblock-bench --list " +
+      Fixture("list.txt") + " --requests " + Fixture("requests.jsonl") +
+      " --repeat 1 --cosmetic --json " + json + " > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  rapidjson::Document doc;
+  doc.Parse(Slurp(json).c_str());
+  ASSERT_TRUE(doc.IsObject());
+  ASSERT_TRUE(doc.HasMember("cosmetic") && doc["cosmetic"].IsObject());
+  const auto& cosmetic = doc["cosmetic"];
+  for (const char* key : {"pages", "median_us", "p99_us"})
+    EXPECT_TRUE(cosmetic.HasMember(key) && cosmetic[key].IsNumber()) << key;
+  EXPECT_GE(cosmetic["pages"].GetUint64(), 1u);
+  std::remove(json.c_str());
+}
+
+TEST(AdblockBenchTest, RefusesBadArguments) {
+  const std::string bench =
+      std::string(TESSAL_BINARY_DIR) + "/bench/adblock-bench";
+  for (const std::string& args :
+       {std::string(""), " --list " + Fixture("list.txt"),
+        " --list " + Fixture("list.txt") + " --requests /nonexistent.jsonl",
+        " --list " + Fixture("list.txt") + " --requests " +
+            Fixture("requests.jsonl") + " --repeat 0"}) {
+    const std::string command = bench + args + " > /dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0) << command;
+  }
+}
+
+TEST(RequestCorpusTest, DerivesWhatTheBrowserPasses) {
+  pelva_palisar::InstallAdBlockDomainServices();
+  std::string error;
+  auto requests = adblock::test::ParseRequestCorpus(
+      R"({"url":"https://User@Ads.Example:8443/a.js","sourceUrl":"https://news.example","type":"script"})"
+      "\n"
+      R"({"url":"https://static.news.example/f.woff","sourceUrl":"http://www.news.example/","type":"font"})"
+      "\n"
+      R"({"url":"https://a.github.io/x","sourceUrl":"https://b.github.io","type":"fetch"})"
+      "\n",
+      &error);
+  ASSERT_TRUE(requests) << error;
+  ASSERT_EQ(requests->size(), 3u);
+  EXPECT_EQ((*requests)[0].hostname, "ads.example");
+  EXPECT_EQ((*requests)[0].source_hostname, "news.example");
+  EXPECT_TRUE((*requests)[0].third_party);
+  EXPECT_EQ((*requests)[1].request_type, "font");
+  EXPECT_FALSE((*requests)[1].third_party);
+  // Private registries count: two github.io sites are different sites.
+  EXPECT_EQ((*requests)[2].request_type, "xhr");
+  EXPECT_TRUE((*requests)[2].third_party);
+
+  EXPECT_FALSE(adblock::test::ParseRequestCorpus("{\"url\":1}\n", &error));
+  EXPECT_EQ(error,
+            "line 1: \"url\", \"sourceUrl\" and \"type\" must be strings");
+}
+
+TEST(RequestCorpusTest, TypeWords) {
+  const struct {
+    const char* corpus_type;
+    const char* word;
+  } kCases[] = {
+      {"document", "main_frame"},
+      {"sub_frame", "sub_frame"},
+      {"xhr", "xhr"},
+      {"fetch", "xhr"},
+      {"beacon", "ping"},
+      {"imageset", "image"},
+      {"other", "other"},
+      {"csp_report", ""},
+      {"Script", ""},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(adblock::test::RequestTypeWord(c.corpus_type), c.word)
+        << c.corpus_type;
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Test helpers of the cosmetic answers: a stored cosmetic table built from
+// filter-list lines, and the process-wide domain services the page queries
+// need (the browser's resolver, except for one host with a trailing dot
+// whose range it gives short of the end, as a resolver may).
+
+#ifndef COMPONENTS_ADBLOCK_ENGINE_COSMETIC_TEST_COSMETIC_TEST_CACHE_H_
+#define COMPONENTS_ADBLOCK_ENGINE_COSMETIC_TEST_COSMETIC_TEST_CACHE_H_
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
+#include "components/adblock_engine/engine/domain_services.h"
+#include "components/adblock_engine/lists/filter_line_parser.h"
+#include "components/pelva_palisar/browser/domain_resolver.h"
+
+namespace adblock::cosmetic::test {
+
+inline constexpr std::string_view kNonSuffixHost = "www.example.com.";
+
+inline HostDomainRange TestHostDomain(void*, const char* host, size_t len) {
+  const std::string text(host, len);
+  if (text == kNonSuffixHost)
+    return {4, 15};  // "example.com", one byte short of the end
+  const uint64_t packed = pelva_palisar::ResolveDomainPosition(text);
+  return {static_cast<uint32_t>(packed), static_cast<uint32_t>(packed >> 32)};
+}
+
+inline void InstallTestDomainServices() {
+  InstallDomainResolver(DomainResolver{nullptr, &TestHostDomain});
+  InstallDomainToAscii(&pelva_palisar::DomainToAsciiForEngine);
+}
+
+struct TestLine {
+  TestLine(const char* text) : text(text) {}  // NOLINT: implicit
+  TestLine(const char* text, uint8_t permission)
+      : text(text), permission(permission) {}
+  std::string_view text;
+  uint8_t permission = 0;
+};
+
+// The cosmetic table of `lines` (network lines are ignored), in an 8-byte
+// aligned buffer as the engine keeps it.
+class TestCosmeticCache {
+ public:
+  // `extra` may file values that no list line gives.
+  explicit TestCosmeticCache(
+      std::vector<TestLine> lines,
+      std::function<void(CosmeticFilterCacheBuilder&)> extra = {}) {
+    CosmeticFilterCacheBuilder builder;
+    if (extra)
+      extra(builder);
+    for (const TestLine& line : lines) {
+      ListParseOptions options;
+      options.permissions = line.permission;
+      ParseResult<ParsedLine> parsed =
+          ParseFilterLine(line.text, false, options);
+      if (!parsed)
+        continue;
+      if (auto* rule = std::get_if<CosmeticFilter>(&parsed.value()))
+        builder.AddRule(std::move(*rule));
+    }
+    flatbuffers::FlatBufferBuilder fbb;
+    fbb.Finish(builder.Write(fbb));
+    storage_.resize(fbb.GetSize() / 8 + 1);
+    std::memcpy(storage_.data(), fbb.GetBufferPointer(), fbb.GetSize());
+  }
+  const adblock::fb::CosmeticFilterCache& table() const {
+    return *flatbuffers::GetRoot<adblock::fb::CosmeticFilterCache>(
+        storage_.data());
+  }
+
+ private:
+  std::vector<uint64_t> storage_;
+};
+
+}  // namespace adblock::cosmetic::test
+
+#endif  // COMPONENTS_ADBLOCK_ENGINE_COSMETIC_TEST_COSMETIC_TEST_CACHE_H_

@@ -1,0 +1,100 @@
+// The per-page answer for every distinct page of the shared request corpus on
+// EasyList + EasyPrivacy: valid JSON of the fixed shape, and the same
+// selectors as the record form.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/json/json_reader.h"
+#include "base/values.h"
+#include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
+#include "components/adblock_engine/cosmetic/page_url.h"
+#include "components/adblock_engine/cosmetic/test/cosmetic_test_cache.h"
+#include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
+#include "components/adblock_engine/engine/domain_services.h"
+#include "components/adblock_engine/lists/filter_line_parser.h"
+#include "components/adblock_engine/lists/list_lines.h"
+#include "components/adblock_engine/test/test_data.h"
+#include "gtest/gtest.h"
+
+namespace adblock::cosmetic {
+namespace {
+
+TEST(UrlCosmeticResourcesDataTest, EveryCorpusPageGivesAValidAnswer) {
+  test::InstallTestDomainServices();
+  std::optional<std::string> easylist =
+      adblock::test::ReadTestData("lists/easylist.txt");
+  std::optional<std::string> easyprivacy =
+      adblock::test::ReadTestData("lists/easyprivacy.txt");
+  std::optional<std::string> requests =
+      adblock::test::ReadTestData("requests/annotated-dev.jsonl");
+  if (!easylist || !easyprivacy || !requests)
+    GTEST_SKIP() << "shared lists or request corpus not in "
+                 << TESSAL_TEST_DATA_DIR;
+
+  CosmeticFilterCacheBuilder builder;
+  size_t rules = 0;
+  for (const std::string* list : {&*easylist, &*easyprivacy}) {
+    ForEachListLine(*list, [&](std::string_view line) {
+      ParseResult<ParsedLine> parsed = ParseFilterLine(line, false, {});
+      if (parsed) {
+        if (auto* rule = std::get_if<CosmeticFilter>(&parsed.value())) {
+          builder.AddRule(std::move(*rule));
+          ++rules;
+        }
+      }
+      return true;
+    });
+  }
+  ASSERT_GT(rules, 10000u);
+  flatbuffers::FlatBufferBuilder fbb;
+  fbb.Finish(builder.Write(fbb));
+  std::vector<uint64_t> storage(fbb.GetSize() / 8 + 1);
+  std::memcpy(storage.data(), fbb.GetBufferPointer(), fbb.GetSize());
+  const auto* table =
+      flatbuffers::GetRoot<adblock::fb::CosmeticFilterCache>(storage.data());
+  PreparedCosmeticCache prepared(table);
+  const ResourceStorage resources;
+
+  std::set<std::string> pages;
+  ForEachListLine(*requests, [&](std::string_view line) {
+    std::optional<base::Value::Dict> request = base::JSONReader::ReadDict(line);
+    if (request && request->FindString("sourceUrl"))
+      pages.insert(*request->FindString("sourceUrl"));
+    return true;
+  });
+  ASSERT_GT(pages.size(), 100u);
+
+  size_t with_host_rules = 0;
+  for (const std::string& page : pages) {
+    std::optional<PageUrl> url = ParsePageUrl(page);
+    if (!url)
+      continue;
+    for (const bool generichide : {false, true}) {
+      const std::string json = prepared.UrlCosmeticResourcesJson(
+          url->host(), url->domain, generichide, resources);
+      std::optional<base::Value::Dict> answer =
+          base::JSONReader::ReadDict(json);
+      ASSERT_TRUE(answer) << page;
+      EXPECT_EQ(answer->size(), 9u) << page;
+      EXPECT_EQ(answer->FindBool("generichide"), generichide) << page;
+      UrlCosmeticResources record = prepared.HostnameResources(
+          url->host(), url->domain, generichide, resources);
+      const base::Value::List* hide = answer->FindList("hide_selectors");
+      ASSERT_NE(hide, nullptr) << page;
+      // The JSON form adds only the plain procedural selectors.
+      EXPECT_GE(hide->size(), record.hide_selectors.size()) << page;
+      std::set<std::string> unique;
+      for (const base::Value& selector : *hide)
+        EXPECT_TRUE(unique.insert(selector.GetString()).second)
+            << page << " repeats " << selector.GetString();
+      if (!generichide && !record.exceptions.empty())
+        ++with_host_rules;
+    }
+  }
+  EXPECT_GT(with_host_rules, 0u);
+}
+
+}  // namespace
+}  // namespace adblock::cosmetic

@@ -1,0 +1,118 @@
+// Rule matching: finds the stored rules of one network list that apply to a
+// request. Keys are the request's source-domain hashes (domain map) and URL
+// tokens (token map), each bucket found by binary search; each rule then goes
+// through the gates type, party, scheme, method, domains and pattern, in that
+// order, cheapest first. Regex-kind patterns go through the regex cache.
+//
+//   RuleMatcher matcher(storage, request, regex_manager);
+//   std::optional<MatchedRule> hit =
+//       matcher.CheckFirst(NetworkListId::kFilters, TagSet::None());
+//
+// One matcher per query, on the engine's sequence. It resolves the request's
+// source hashes to domain indexes once, so rules compare small integers.
+
+#ifndef COMPONENTS_ADBLOCK_ENGINE_NETWORK_RULE_MATCHER_H_
+#define COMPONENTS_ADBLOCK_ENGINE_NETWORK_RULE_MATCHER_H_
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "components/adblock_engine/network/network_filter_list.h"
+#include "components/adblock_engine/network/network_request.h"
+#include "components/adblock_engine/network/regex_manager.h"
+#include "components/adblock_engine/network/tag_set.h"
+#include "components/adblock_engine/storage/rule_storage.h"
+
+namespace adblock {
+
+// Where a stored rule came from; kept only by debug builds.
+struct RuleOrigin {
+  std::string raw_line;
+  std::optional<uint32_t> source_list;
+  std::optional<uint32_t> source_line;
+};
+
+// Nothing unless `debug`; then the raw line (empty when absent) and, when
+// both are stored, the list position and line number.
+std::optional<RuleOrigin> StoredRuleOrigin(const fb::StoredRule& rule,
+                                           bool debug);
+
+struct MatchedRule {
+  // Views the engine's storage: valid while the engine lives.
+  std::optional<std::string_view> modifier_option;
+  std::optional<RuleOrigin> origin;
+  uint32_t mask = 0;
+  // The stored-rule identity.
+  uint64_t rule_id = 0;
+};
+
+// Whether a host-anchored rule's host fits the request host on label
+// boundaries (`wildcard`: the rule's host ends in a wildcard).
+bool HostnameAnchorMatches(std::string_view rule_hostname,
+                           std::string_view request_hostname,
+                           bool wildcard);
+
+class RuleMatcher {
+ public:
+  // All three must outlive the matcher.
+  RuleMatcher(const RuleStorage& storage,
+              const NetworkRequest& request,
+              RegexManager& regex);
+  RuleMatcher(const RuleMatcher&) = delete;
+  RuleMatcher& operator=(const RuleMatcher&) = delete;
+
+  // The first counting rule. Tagged rules count only when `tags` holds their
+  // tag.
+  std::optional<MatchedRule> CheckFirst(NetworkListId list, const TagSet& tags);
+  // Every counting rule, in search order, appended to `out`. A rule filed
+  // under several of the request's keys appears once per key.
+  void CheckAll(NetworkListId list,
+                const TagSet& tags,
+                std::vector<MatchedRule>* out);
+
+  // The gates of one stored rule.
+  bool MatchesRequest(const fb::StoredRule& rule) {
+    const uint32_t mask = rule.mask();
+    return MaskAdmits(mask) && RuleAdmits(rule, mask);
+  }
+
+  const NetworkRequest& request() const { return request_; }
+
+ private:
+  template <typename OnMatch>
+  void Scan(NetworkListId list, const TagSet& tags, OnMatch&& on_match);
+  // Type, party, scheme and method: decided by the mask alone.
+  bool MaskAdmits(uint32_t mask) const;
+  // Domains and pattern.
+  bool RuleAdmits(const fb::StoredRule& rule, uint32_t mask);
+  bool PatternMatches(const fb::StoredRule& rule, uint32_t mask);
+  MatchedRule MakeMatched(const fb::StoredRule& rule, uint32_t mask) const;
+
+  const RuleStorage& storage_;
+  const NetworkRequest& request_;
+  RegexManager& regex_;
+  // Domain indexes of the request's source hashes that the table knows, in
+  // hash order.
+  std::span<const uint32_t> domain_indexes() const {
+    return domain_overflow_.empty()
+               ? std::span<const uint32_t>(domain_inline_, domain_count_)
+               : std::span<const uint32_t>(domain_overflow_);
+  }
+  static constexpr uint32_t kInlineIndexes = 128;
+  uint32_t domain_inline_[kInlineIndexes];
+  uint32_t domain_count_ = 0;
+  std::vector<uint32_t> domain_overflow_;
+  bool has_source_hashes_ = false;
+  // The request's type, party and scheme bits: a rule's mask must hold all.
+  uint32_t required_bits_ = 0;
+  // The method bit a method-restricted rule must hold; 0 when none can.
+  uint32_t method_bit_ = 0;
+};
+
+}  // namespace adblock
+
+#endif  // COMPONENTS_ADBLOCK_ENGINE_NETWORK_RULE_MATCHER_H_

@@ -1,0 +1,144 @@
+#include "components/adblock_engine/network/rule_regex.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace adblock {
+namespace {
+
+struct TextCase {
+  const char* pattern;
+  bool left;
+  bool right;
+  bool full;
+  const char* expected;
+};
+
+class RuleRegexTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(RuleRegexTextTest, Translates) {
+  const TextCase& c = GetParam();
+  EXPECT_EQ(RuleRegexText(c.pattern, c.right, c.left, c.full), c.expected)
+      << c.pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All,
+    RuleRegexTextTest,
+    testing::Values(
+        TextCase{"/ads/*.js^", false, false, false,
+                 R"(/ads/.*\.js(?:[^\w\d\._%-]|$))"},
+        TextCase{"/ads/*.js^", true, false, false,
+                 R"(^/ads/.*\.js(?:[^\w\d\._%-]|$))"},
+        TextCase{"banner^ad", false, false, false,
+                 R"(banner(?:[^\w\d\._%-])ad)"},
+        TextCase{"a|b", false, true, false, R"(a\|b$)"},
+        TextCase{"ads", true, true, false, "^ads$"},
+        TextCase{"*/track?id=", false, false, false, R"(.*/track\?id=)"},
+        TextCase{"?q=[1]", false, false, false, R"(\?q=\[1\])"},
+        TextCase{"a{2}", false, false, false, R"(a\{2\})"},
+        TextCase{"^*", false, false, false, R"((?:[^\w\d\._%-]).*)"},
+        TextCase{"x^^", false, false, false,
+                 R"(x(?:[^\w\d\._%-])(?:[^\w\d\._%-]|$))"},
+        // Both carets are separators: the second is not left as an anchor.
+        TextCase{"^^x", false, false, false,
+                 R"((?:[^\w\d\._%-])(?:[^\w\d\._%-])x)"},
+        TextCase{R"(a\b)", false, false, false, R"(a\b)"},
+        TextCase{R"(/banner\/ad\:x/)", true, true, true, "banner/ad:x"},
+        TextCase{"//", false, false, true, ""}));
+
+bool Matches(std::vector<std::string> patterns,
+             std::string_view text,
+             bool full = false,
+             bool case_insensitive = false) {
+  return CompileRuleRegex(PatternSource::Strings(&patterns), false, false, full,
+                          case_insensitive)
+      .Matches(text);
+}
+
+TEST(CompileRuleRegexTest, SeparatorClass) {
+  for (std::string_view sep : {"/", "?", "=", "&", ":", "\xC3"})
+    EXPECT_TRUE(Matches({"a^b"}, std::string("a") + std::string(sep) + "b"))
+        << sep;
+  for (std::string_view no : {"-", "_", ".", "%", "x", "1"})
+    EXPECT_FALSE(Matches({"a^b"}, std::string("a") + std::string(no) + "b"))
+        << no;
+  EXPECT_TRUE(Matches({"ab^"}, "xab"));
+  EXPECT_TRUE(Matches({"^^x"}, "a//x"));
+}
+
+TEST(CompileRuleRegexTest, StatesAndDebugText) {
+  std::vector<std::string> none;
+  EXPECT_EQ(CompileRuleRegex(PatternSource::Strings(&none), false, false, false,
+                             false)
+                .kind(),
+            CompiledRegex::Kind::kMatchAll);
+  std::vector<std::string> with_empty = {"a*b", ""};
+  CompiledRegex all = CompileRuleRegex(PatternSource::Strings(&with_empty),
+                                       false, false, false, false);
+  EXPECT_EQ(all.kind(), CompiledRegex::Kind::kMatchAll);
+  EXPECT_EQ(all.DebugText(), ".*");
+  EXPECT_TRUE(all.Matches("anything"));
+
+  std::vector<std::string> bad = {"/(unbalanced/"};
+  CompiledRegex error =
+      CompileRuleRegex(PatternSource::Strings(&bad), false, false, true, false);
+  EXPECT_EQ(error.kind(), CompiledRegex::Kind::kError);
+  EXPECT_EQ(error.DebugText(), "ERROR");
+  EXPECT_FALSE(error.Matches("(unbalanced"));
+
+  std::vector<std::string> two = {"a*b", "c^"};
+  CompiledRegex set = CompileRuleRegex(PatternSource::Strings(&two), false,
+                                       false, false, false);
+  EXPECT_EQ(set.kind(), CompiledRegex::Kind::kSet);
+  EXPECT_EQ(set.DebugText(), R"(a.*b | c(?:[^\w\d\._%-]|$))");
+}
+
+TEST(CompileRuleRegexTest, RejectedMemberLeavesTheRestOfTheSetWorking) {
+  // A lookahead and a backreference: common in real lists, refused by RE2.
+  std::vector<std::string> patterns = {"/ad(?=s)/", "/track[0-9]+/", "/(a)\\1/",
+                                       "/pixel\\.gif/"};
+  CompiledRegex set = CompileRuleRegex(PatternSource::Strings(&patterns), false,
+                                       false, true, false);
+  ASSERT_EQ(set.kind(), CompiledRegex::Kind::kSet);
+  EXPECT_TRUE(set.Matches("https://x.example/track42"));
+  EXPECT_TRUE(set.Matches("https://x.example/pixel.gif"));
+  EXPECT_FALSE(set.Matches("https://x.example/ads"));
+
+  std::vector<std::string> all_bad = {"/a(?=b)/", "/(a)\\1/"};
+  EXPECT_EQ(CompileRuleRegex(PatternSource::Strings(&all_bad), false, false,
+                             true, false)
+                .kind(),
+            CompiledRegex::Kind::kError);
+}
+
+TEST(CompileRuleRegexTest, WholeRegexWithoutMatchCaseKeepsItsMeaning) {
+  // Tested against the lower-cased URL, compiled without folding the text.
+  EXPECT_TRUE(Matches({R"(/\D\d/)"}, "x1", true, true));
+  EXPECT_FALSE(Matches({R"(/\D\d/)"}, "11", true, true));
+  EXPECT_TRUE(Matches({"/[A-Z]x/"}, "ax", true, true));
+  EXPECT_EQ(CompileRuleRegex(PatternSource::One(R"(/\p{Lu}/)"), false, false,
+                             true, true)
+                .kind(),
+            CompiledRegex::Kind::kSingle);
+  // Match-case rules compare case exactly.
+  EXPECT_FALSE(Matches({"/Ad/"}, "ad", true, false));
+  EXPECT_TRUE(Matches({"/Ad/"}, "Ad", true, false));
+}
+
+TEST(CompileRuleRegexTest, MatchesBytesNotCharacters) {
+  // "." is one byte in Latin-1 mode, so a two-byte character needs two.
+  EXPECT_TRUE(Matches({"/^a..b$/"},
+                      "a\xC3\xA9"
+                      "b",
+                      true));
+  EXPECT_FALSE(Matches({"/^a.b$/"},
+                       "a\xC3\xA9"
+                       "b",
+                       true));
+}
+
+}  // namespace
+}  // namespace adblock

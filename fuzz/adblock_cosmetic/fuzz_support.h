@@ -1,0 +1,90 @@
+// Shared pieces of the cosmetic fuzz targets: a table built from list texts,
+// and the checks every answer must pass.
+
+#ifndef FUZZ_ADBLOCK_COSMETIC_FUZZ_SUPPORT_H_
+#define FUZZ_ADBLOCK_COSMETIC_FUZZ_SUPPORT_H_
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json/json_reader.h"
+#include "base/values.h"
+#include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
+#include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
+#include "components/adblock_engine/lists/filter_line_parser.h"
+#include "components/adblock_engine/lists/list_lines.h"
+
+namespace fuzz_support {
+
+inline void Require(bool condition) {
+  if (!condition)
+    __builtin_trap();
+}
+
+// The cosmetic table of the lists' cosmetic lines, in an 8-byte aligned
+// buffer, checked by the FlatBuffers verifier.
+class CosmeticTable {
+ public:
+  explicit CosmeticTable(std::initializer_list<std::string_view> lists) {
+    adblock::cosmetic::CosmeticFilterCacheBuilder builder;
+    for (const std::string_view list : lists) {
+      adblock::ForEachListLine(list, [&](std::string_view line) {
+        auto parsed = adblock::ParseFilterLine(line, false, {});
+        if (parsed) {
+          if (auto* rule = std::get_if<adblock::cosmetic::CosmeticFilter>(
+                  &parsed.value()))
+            builder.AddRule(std::move(*rule));
+        }
+        return true;
+      });
+    }
+    flatbuffers::FlatBufferBuilder fbb;
+    fbb.Finish(builder.Write(fbb));
+    storage_.resize(fbb.GetSize() / 8 + 1);
+    std::memcpy(storage_.data(), fbb.GetBufferPointer(), fbb.GetSize());
+    flatbuffers::Verifier verifier(
+        reinterpret_cast<const uint8_t*>(storage_.data()), fbb.GetSize());
+    Require(table().Verify(verifier));
+    prepared_ =
+        std::make_unique<adblock::cosmetic::PreparedCosmeticCache>(&table());
+  }
+
+  const adblock::fb::CosmeticFilterCache& table() const {
+    return *flatbuffers::GetRoot<adblock::fb::CosmeticFilterCache>(
+        storage_.data());
+  }
+  const adblock::cosmetic::PreparedCosmeticCache& prepared() const {
+    return *prepared_;
+  }
+
+ private:
+  std::vector<uint64_t> storage_;
+  std::unique_ptr<adblock::cosmetic::PreparedCosmeticCache> prepared_;
+};
+
+// A page answer is one JSON object with the nine keys, strings and arrays of
+// strings where the browser expects them.
+inline void CheckAnswer(std::string_view json, bool generichide) {
+  std::optional<base::Value::Dict> answer = base::JSONReader::ReadDict(json);
+  Require(answer.has_value() && answer->size() == 9);
+  Require(answer->FindBool("generichide") == generichide);
+  Require(answer->FindString("injected_script") != nullptr);
+  for (const char* key : {"hide_selectors", "remove_selectors",
+                          "procedural_actions", "exceptions"}) {
+    const base::Value::List* list = answer->FindList(key);
+    Require(list != nullptr);
+    for (const base::Value& v : *list)
+      Require(v.is_string());
+  }
+  for (const char* key : {"style_selectors", "remove_attrs", "remove_classes"})
+    Require(answer->FindDict(key) != nullptr);
+}
+
+}  // namespace fuzz_support
+
+#endif  // FUZZ_ADBLOCK_COSMETIC_FUZZ_SUPPORT_H_
