@@ -246,7 +246,7 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
   }
   json.reserve(estimate);
   json.push_back('{');
-  AppendKey("hide_selectors", &json);
+  AppendKey(kHideSelectorsKey, &json);
   json.push_back('[');
   {
     ArrayWriter array(&json);
@@ -272,10 +272,10 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
     }
   }
   json.append("],");
-  AppendKey("style_selectors", &json);
+  AppendKey(kStyleSelectorsKey, &json);
   AppendObjectOfLists(style, &json);
   json.push_back(',');
-  AppendKey("remove_selectors", &json);
+  AppendKey(kRemoveSelectorsKey, &json);
   json.push_back('[');
   {
     ArrayWriter array(&json);
@@ -283,13 +283,13 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
       array.Add(text);
   }
   json.append("],");
-  AppendKey("remove_attrs", &json);
+  AppendKey(kRemoveAttrsKey, &json);
   AppendObjectOfLists(remove_attrs, &json);
   json.push_back(',');
-  AppendKey("remove_classes", &json);
+  AppendKey(kRemoveClassesKey, &json);
   AppendObjectOfLists(remove_classes, &json);
   json.push_back(',');
-  AppendKey("procedural_actions", &json);
+  AppendKey(kProceduralActionsKey, &json);
   json.push_back('[');
   {
     ArrayWriter array(&json);
@@ -297,7 +297,7 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
       array.Add(text);
   }
   json.append("],");
-  AppendKey("exceptions", &json);
+  AppendKey(kExceptionsKey, &json);
   json.push_back('[');
   {
     ArrayWriter array(&json);
@@ -305,10 +305,10 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
       array.Add(text);
   }
   json.append("],");
-  AppendKey("injected_script", &json);
+  AppendKey(kInjectedScriptKey, &json);
   AppendJsonString(script, &json);
   json.push_back(',');
-  AppendKey("generichide", &json);
+  AppendKey(kGenerichideKey, &json);
   json.append(generichide ? "true" : "false");
   json.push_back('}');
   return json;

@@ -33,6 +33,21 @@
 #include "components/adblock_engine/cosmetic/procedural_filter.h"
 #include "components/adblock_engine/resources/resource_storage.h"
 
+namespace adblock {
+
+// Keys of the per-URL cosmetic answer, in the order they are written.
+inline constexpr std::string_view kHideSelectorsKey = "hide_selectors";
+inline constexpr std::string_view kStyleSelectorsKey = "style_selectors";
+inline constexpr std::string_view kRemoveSelectorsKey = "remove_selectors";
+inline constexpr std::string_view kRemoveAttrsKey = "remove_attrs";
+inline constexpr std::string_view kRemoveClassesKey = "remove_classes";
+inline constexpr std::string_view kProceduralActionsKey = "procedural_actions";
+inline constexpr std::string_view kExceptionsKey = "exceptions";
+inline constexpr std::string_view kInjectedScriptKey = "injected_script";
+inline constexpr std::string_view kGenerichideKey = "generichide";
+
+}  // namespace adblock
+
 namespace adblock::cosmetic {
 
 // The in-memory answer for one page. The three selector lists are sets: each
