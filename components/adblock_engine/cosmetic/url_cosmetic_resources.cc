@@ -66,13 +66,20 @@ void AppendObjectOfLists(const TextLists& lists, std::string* out) {
   out->push_back('}');
 }
 
+// The builder always writes the vectors the page queries read.
+const adblock::fb::CosmeticFilterCache* Checked(
+    const adblock::fb::CosmeticFilterCache* table) {
+  ADBLOCK_CHECK(table && table->generic_other_selectors() &&
+                table->host_rule_sets() && table->host_hide_hashes() &&
+                table->host_script_hashes() && table->host_rule_hashes());
+  return table;
+}
+
 }  // namespace
 
 PreparedCosmeticCache::PreparedCosmeticCache(
     const adblock::fb::CosmeticFilterCache* table)
-    : table_(table) {
-  ADBLOCK_CHECK(table_ && table_->generic_other_selectors() &&
-                table_->host_rule_sets());
+    : table_(Checked(table)), host_indexes_(*table_) {
   const StoredStrings& generic = *table_->generic_other_selectors();
   generic_offsets_.reserve(generic.size() + 1);
   for (const flatbuffers::String* selector : generic) {
@@ -135,7 +142,8 @@ UrlCosmeticResources PreparedCosmeticCache::HostnameResources(
     HostDomainRange domain,
     bool generichide,
     const ResourceStorage& resources) const {
-  HostnameSelection selection = SelectHostnameRules(*table_, host, domain);
+  HostnameSelection selection =
+      SelectHostnameRules(*table_, host, domain, &host_indexes_);
   UrlCosmeticResources out;
   out.generichide = generichide;
   out.injected_script = AssembleInjectedScript(selection.scriptlets, resources);
@@ -165,7 +173,7 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
     bool generichide,
     const ResourceStorage& resources) const {
   const HostnameSelection selection =
-      SelectHostnameRules(*table_, host, domain);
+      SelectHostnameRules(*table_, host, domain, &host_indexes_);
   const std::string script =
       AssembleInjectedScript(selection.scriptlets, resources);
   const StoredStrings& generic = *table_->generic_other_selectors();

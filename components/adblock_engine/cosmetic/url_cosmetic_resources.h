@@ -30,6 +30,7 @@
 
 #include "components/adblock_engine/adblock_engine.h"
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache_generated.h"
+#include "components/adblock_engine/cosmetic/hostname_resources.h"
 #include "components/adblock_engine/cosmetic/procedural_filter.h"
 #include "components/adblock_engine/resources/resource_storage.h"
 
@@ -112,6 +113,7 @@ class PreparedCosmeticCache {
   Procedural ReadProcedural(std::string_view text) const;
 
   const adblock::fb::CosmeticFilterCache* table_;
+  HostHashIndexes host_indexes_;
   // `,"sel"` for every generic "other" selector, in stored (sorted) order;
   // entry i spans [generic_offsets_[i], generic_offsets_[i + 1]).
   std::string generic_json_;
