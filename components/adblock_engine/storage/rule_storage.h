@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "components/adblock_engine/internal/u64_map.h"
 #include "components/adblock_engine/network/network_filter_list.h"
@@ -42,6 +43,15 @@ class RuleStorage {
   }
   bool domain_index_empty() const { return domain_index_.empty(); }
 
+  // The rules of one list's token map (or domain map) filed under `key`.
+  FiledRange Filed(NetworkListId id, bool domain_map, uint32_t key) const;
+
+  // The masks of a map's rules, parallel to its rule vector: the cheap gates
+  // read them without touching the rules' tables.
+  const uint32_t* EntryMasks(NetworkListId id, bool domain_map) const {
+    return entry_masks_[static_cast<size_t>(id)][domain_map].data();
+  }
+
   // A stored rule's identity: its table's byte position in the buffer.
   uint64_t RuleId(const fb::StoredRule* rule) const {
     return static_cast<uint64_t>(reinterpret_cast<const uint8_t*>(rule) -
@@ -54,7 +64,21 @@ class RuleStorage {
   size_t size() const { return size_; }
 
  private:
+  // Where each run of keys with the same top bits starts, so a lookup
+  // searches a handful of keys instead of the whole vector.
+  struct KeyIndex {
+    uint32_t shift = 32;
+    std::vector<uint32_t> starts;
+    // One bit per hashed key, about 16 bits per key: most of a request's
+    // keys are in no map, and this answers for them from a small table.
+    uint32_t filter_shift = 32;
+    std::vector<uint64_t> filter;
+  };
+  void IndexKeys(const flatbuffers::Vector<uint32_t>& keys, KeyIndex* index);
+
   std::unique_ptr<uint64_t[]> words_;
+  KeyIndex key_indexes_[kNetworkListCount][2];
+  std::vector<uint32_t> entry_masks_[kNetworkListCount][2];
   size_t size_ = 0;
   const fb::RuleStorage* root_ = nullptr;
   internal::U64Map<uint32_t> domain_index_;
