@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "components/adblock_engine/adblock_engine.h"
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
 #include "components/adblock_engine/cosmetic/hidden_class_id_selectors.h"
 #include "components/adblock_engine/cosmetic/page_url.h"
@@ -119,6 +120,47 @@ void BM_UrlCosmeticResourcesJson(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(micros.size()));
 }
 BENCHMARK(BM_UrlCosmeticResourcesJson)->Unit(benchmark::kMillisecond);
+
+// The whole query through the bridge: page URL parsing, the generichide
+// check against the network lists, the host lookups and the writing.
+void BM_EngineUrlCosmeticResources(benchmark::State& state) {
+  const Corpus* c = GetCorpus();
+  if (!c) {
+    state.SkipWithError("shared lists or request corpus missing");
+    return;
+  }
+  static RuleEngine* engine = [] {
+    FilterSet* set = NewFilterSet();
+    for (const char* list : {"lists/easylist.txt", "lists/easyprivacy.txt"}) {
+      const std::string text = *adblock::test::ReadTestData(list);
+      FilterListMetadata meta =
+          FilterSetAddFilterList(set, text.data(), text.size(), 0);
+      DropFilterListMetadata(&meta);
+    }
+    RuleEngineResult built = RuleEngineFromFilterSet(set);
+    DropOwnedText(&built.error_message);
+    return built.engine;
+  }();
+  std::vector<double> micros;
+  micros.reserve(c->pages.size() * 64);
+  for (auto _ : state) {
+    for (const std::string& page : c->pages) {
+      const auto start = std::chrono::steady_clock::now();
+      OwnedText json = RuleEngineUrlCosmeticResources(
+          engine, ByteRange{page.data(), page.size()});
+      const auto end = std::chrono::steady_clock::now();
+      DropOwnedText(&json);
+      micros.push_back(
+          std::chrono::duration<double, std::micro>(end - start).count());
+    }
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["pages"] = static_cast<double>(c->pages.size());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  state.SetItemsProcessed(static_cast<int64_t>(micros.size()));
+}
+BENCHMARK(BM_EngineUrlCosmeticResources)->Unit(benchmark::kMillisecond);
 
 void BM_HiddenClassIdSelectors(benchmark::State& state) {
   const Corpus* c = GetCorpus();

@@ -14,6 +14,7 @@
 
 #include "base/json/json_reader.h"
 #include "base/values.h"
+#include "components/adblock_engine/adblock_engine.h"
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
 #include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
@@ -83,6 +84,44 @@ inline void CheckAnswer(std::string_view json, bool generichide) {
   }
   for (const char* key : {"style_selectors", "remove_attrs", "remove_classes"})
     Require(answer->FindDict(key) != nullptr);
+}
+
+// An engine built through the bridge from list texts, serving one template
+// scriptlet ("set-x.js") so that scriptlet rules are assembled.
+inline RuleEngine* BuildEngine(std::initializer_list<std::string_view> lists) {
+  FilterSet* set = NewFilterSet();
+  for (const std::string_view list : lists) {
+    FilterListMetadata meta =
+        FilterSetAddFilterList(set, list.data(), list.size(), 0);
+    DropFilterListMetadata(&meta);
+  }
+  RuleEngineResult built = RuleEngineFromFilterSet(set);
+  DropOwnedText(&built.error_message);
+  // "set('{{1}}', '{{2}}');" in base64.
+  constexpr std::string_view kResources =
+      R"([{"name":"set-x.js","kind":"template",)"
+      R"("content":"c2V0KCd7ezF9fScsICd7ezJ9fScpOw=="}])";
+  Require(RuleEngineUseResources(built.engine, kResources.data(),
+                                 kResources.size()));
+  return built.engine;
+}
+
+inline std::string_view View(const OwnedText& text) {
+  return text.len == 0 ? std::string_view()
+                       : std::string_view(text.data, text.len);
+}
+
+// The engine's answer for `url`, checked.
+inline void CheckPage(RuleEngine* engine, std::string_view url) {
+  OwnedText answer =
+      RuleEngineUrlCosmeticResources(engine, ByteRange{url.data(), url.size()});
+  std::optional<base::Value::Dict> dict =
+      base::JSONReader::ReadDict(View(answer));
+  Require(dict.has_value());
+  const std::optional<bool> generichide = dict->FindBool("generichide");
+  Require(generichide.has_value());
+  CheckAnswer(View(answer), *generichide);
+  DropOwnedText(&answer);
 }
 
 }  // namespace fuzz_support

@@ -535,4 +535,40 @@ std::pair<uint32_t, uint32_t> EqualHashRange(
           static_cast<uint32_t>(last - data)};
 }
 
+HashRangeIndex::HashRangeIndex(const flatbuffers::Vector<uint64_t>* hashes) {
+  ADBLOCK_CHECK(hashes);
+  data_ = hashes->data();
+  size_ = hashes->size();
+  // About two entries per range; short vectors are searched whole.
+  unsigned bits = 0;
+  while (bits < 24 && (uint64_t{2} << bits) < size_)
+    ++bits;
+  if (bits < 4)
+    return;
+  shift_ = 64 - bits;
+  starts_.assign((size_t{1} << bits) + 1, size_);
+  size_t bucket = 0;
+  for (uint32_t i = 0; i < size_; ++i) {
+    const size_t b = data_[i] >> shift_;
+    while (bucket <= b)
+      starts_[bucket++] = i;
+  }
+}
+
+std::pair<uint32_t, uint32_t> HashRangeIndex::EqualRange(uint64_t hash) const {
+  uint32_t lo = 0;
+  uint32_t hi = size_;
+  if (!starts_.empty()) {
+    const size_t b = hash >> shift_;
+    lo = starts_[b];
+    hi = starts_[b + 1];
+  }
+  const uint64_t* first = std::lower_bound(data_ + lo, data_ + hi, hash);
+  const uint64_t* last = first;
+  while (last != data_ + hi && *last == hash)
+    ++last;
+  return {static_cast<uint32_t>(first - data_),
+          static_cast<uint32_t>(last - data_)};
+}
+
 }  // namespace adblock::cosmetic

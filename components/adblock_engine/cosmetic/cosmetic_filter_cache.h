@@ -186,6 +186,29 @@ std::pair<uint32_t, uint32_t> EqualHashRange(
     const flatbuffers::Vector<uint64_t>* hashes,
     uint64_t hash);
 
+// An index over one sorted stored hash vector, built once per engine: for
+// each value of a hash's top bits, the range of the vector that holds such
+// hashes. The stored hashes are well dispersed, so a lookup binary-searches a
+// few neighbouring entries instead of the whole vector. Views the vector,
+// which must outlive it; immutable, safe to share.
+class HashRangeIndex {
+ public:
+  // Without a vector every lookup finds nothing.
+  HashRangeIndex() = default;
+  explicit HashRangeIndex(const flatbuffers::Vector<uint64_t>* hashes);
+
+  // As EqualHashRange over the indexed vector. Allocates nothing.
+  std::pair<uint32_t, uint32_t> EqualRange(uint64_t hash) const;
+
+ private:
+  const uint64_t* data_ = nullptr;
+  uint32_t size_ = 0;
+  unsigned shift_ = 0;
+  // starts_[b] is the first index whose hash has top bits >= b; one more
+  // entry ends the last range. Empty for vectors too short to need it.
+  std::vector<uint32_t> starts_;
+};
+
 }  // namespace adblock::cosmetic
 
 #endif  // COMPONENTS_ADBLOCK_ENGINE_COSMETIC_COSMETIC_FILTER_CACHE_H_

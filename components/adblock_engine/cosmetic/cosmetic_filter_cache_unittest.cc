@@ -1,5 +1,6 @@
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -354,6 +355,38 @@ TEST(CosmeticFilterCacheTest, EntitiesAndHostsAreFiledAlike) {
   ASSERT_NE(RuleSet(cache, 0xC), nullptr);
   EXPECT_THAT(Texts(RuleSet(cache, 0xC)->unhide_selectors()),
               ElementsAre(".e"));
+}
+
+// The per-engine index finds exactly what a binary search over the whole
+// vector finds, for sizes below and above the one that gets buckets, with
+// repeated hashes and at both ends of the hash range.
+TEST(HashRangeIndexTest, AgreesWithBinarySearch) {
+  for (const size_t size : {0, 1, 7, 40, 1000}) {
+    std::vector<uint64_t> hashes;
+    for (size_t i = 0; i < size; ++i)
+      hashes.push_back(SlotHash(std::to_string(i / 3)));  // each thrice
+    if (size > 2) {
+      hashes[0] = 0;
+      hashes[1] = ~uint64_t{0};
+    }
+    std::sort(hashes.begin(), hashes.end());
+    flatbuffers::FlatBufferBuilder fbb;
+    fbb.Finish(fbb.CreateVector(hashes));
+    std::vector<uint64_t> storage(fbb.GetSize() / 8 + 1);
+    std::memcpy(storage.data(), fbb.GetBufferPointer(), fbb.GetSize());
+    const auto* stored =
+        flatbuffers::GetRoot<flatbuffers::Vector<uint64_t>>(storage.data());
+    const HashRangeIndex index(stored);
+    std::vector<uint64_t> probes = hashes;
+    for (size_t i = 0; i < 200; ++i)
+      probes.push_back(SlotHash("absent" + std::to_string(i)));
+    probes.push_back(0);
+    probes.push_back(~uint64_t{0});
+    for (const uint64_t probe : probes)
+      EXPECT_EQ(index.EqualRange(probe), EqualHashRange(stored, probe))
+          << "size " << size << " probe " << probe;
+  }
+  EXPECT_EQ(HashRangeIndex().EqualRange(5), std::make_pair(0u, 0u));
 }
 
 }  // namespace

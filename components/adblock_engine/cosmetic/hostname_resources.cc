@@ -104,10 +104,16 @@ bool SortedStringsContain(const StoredStrings& sorted,
                  ->string_view() == text;
 }
 
+HostHashIndexes::HostHashIndexes(const adblock::fb::CosmeticFilterCache& table)
+    : hide(table.host_hide_hashes()),
+      script(table.host_script_hashes()),
+      rules(table.host_rule_hashes()) {}
+
 HostnameSelection SelectHostnameRules(
     const adblock::fb::CosmeticFilterCache& table,
     std::string_view host,
-    HostDomainRange domain) {
+    HostDomainRange domain,
+    const HostHashIndexes* indexes) {
   const auto* hide_hashes = table.host_hide_hashes();
   const auto* hide_selectors = table.host_hide_selectors();
   const auto* script_hashes = table.host_script_hashes();
@@ -129,12 +135,18 @@ HostnameSelection SelectHostnameRules(
   // The sets that reach the record, and the rule sets met on the way, so
   // that exceptions are applied only after every hash has added its rules.
   std::vector<const adblock::fb::HostRuleSet*> met_sets;
+  auto range = [&](const flatbuffers::Vector<uint64_t>* hashes,
+                   const HashRangeIndex* index, uint64_t hash) {
+    return index ? index->EqualRange(hash) : EqualHashRange(hashes, hash);
+  };
   for (const uint64_t hash : hashes) {
-    auto [first, last] = EqualHashRange(hide_hashes, hash);
+    auto [first, last] =
+        range(hide_hashes, indexes ? &indexes->hide : nullptr, hash);
     for (uint32_t i = first; i < last; ++i)
       out.hide.push_back(hide_selectors->Get(i)->string_view());
 
-    std::tie(first, last) = EqualHashRange(script_hashes, hash);
+    std::tie(first, last) =
+        range(script_hashes, indexes ? &indexes->script : nullptr, hash);
     for (uint32_t i = first; i < last; ++i) {
       std::string_view call = script_values->Get(i)->string_view();
       uint8_t mask = 0;
@@ -149,7 +161,8 @@ HostnameSelection SelectHostnameRules(
       out.scriptlets[call] |= mask;
     }
 
-    std::tie(first, last) = EqualHashRange(rule_hashes, hash);
+    std::tie(first, last) =
+        range(rule_hashes, indexes ? &indexes->rules : nullptr, hash);
     if (first != last) {
       const adblock::fb::HostRuleSet* set = rule_sets->Get(first);
       met_sets.push_back(set);

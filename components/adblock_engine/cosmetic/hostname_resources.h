@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "components/adblock_engine/adblock_engine.h"
+#include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache_generated.h"
 #include "components/adblock_engine/resources/scriptlet_assembly.h"
 
@@ -56,14 +57,25 @@ struct HostnameSelection {
   ScriptletCalls scriptlets;
 };
 
+// Indexes of the three host hash vectors of one table, built once per
+// engine. Views the table, which must outlive them.
+struct HostHashIndexes {
+  explicit HostHashIndexes(const adblock::fb::CosmeticFilterCache& table);
+  HashRangeIndex hide;
+  HashRangeIndex script;
+  HashRangeIndex rules;
+};
+
 // Collects the rules of `host`. Generic selectors are not included; the
 // caller adds them (minus `exceptions`) unless generic hiding is off. An
 // empty host selects nothing. O(hashes * log(rules) + result).
 // REQUIRES: `table` was written by CosmeticFilterCacheBuilder.
+// `indexes`, when given, must be those of `table`.
 HostnameSelection SelectHostnameRules(
     const adblock::fb::CosmeticFilterCache& table,
     std::string_view host,
-    HostDomainRange domain);
+    HostDomainRange domain,
+    const HostHashIndexes* indexes = nullptr);
 
 // Whether the sorted stored vector `sorted` holds `text`. Binary search.
 bool SortedStringsContain(

@@ -66,13 +66,20 @@ void AppendObjectOfLists(const TextLists& lists, std::string* out) {
   out->push_back('}');
 }
 
+// The builder always writes the vectors the page queries read.
+const adblock::fb::CosmeticFilterCache* Checked(
+    const adblock::fb::CosmeticFilterCache* table) {
+  ADBLOCK_CHECK(table && table->generic_other_selectors() &&
+                table->host_rule_sets() && table->host_hide_hashes() &&
+                table->host_script_hashes() && table->host_rule_hashes());
+  return table;
+}
+
 }  // namespace
 
 PreparedCosmeticCache::PreparedCosmeticCache(
     const adblock::fb::CosmeticFilterCache* table)
-    : table_(table) {
-  ADBLOCK_CHECK(table_ && table_->generic_other_selectors() &&
-                table_->host_rule_sets());
+    : table_(Checked(table)), host_indexes_(*table_) {
   const StoredStrings& generic = *table_->generic_other_selectors();
   generic_offsets_.reserve(generic.size() + 1);
   for (const flatbuffers::String* selector : generic) {
@@ -135,7 +142,8 @@ UrlCosmeticResources PreparedCosmeticCache::HostnameResources(
     HostDomainRange domain,
     bool generichide,
     const ResourceStorage& resources) const {
-  HostnameSelection selection = SelectHostnameRules(*table_, host, domain);
+  HostnameSelection selection =
+      SelectHostnameRules(*table_, host, domain, &host_indexes_);
   UrlCosmeticResources out;
   out.generichide = generichide;
   out.injected_script = AssembleInjectedScript(selection.scriptlets, resources);
@@ -165,7 +173,7 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
     bool generichide,
     const ResourceStorage& resources) const {
   const HostnameSelection selection =
-      SelectHostnameRules(*table_, host, domain);
+      SelectHostnameRules(*table_, host, domain, &host_indexes_);
   const std::string script =
       AssembleInjectedScript(selection.scriptlets, resources);
   const StoredStrings& generic = *table_->generic_other_selectors();
@@ -246,7 +254,7 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
   }
   json.reserve(estimate);
   json.push_back('{');
-  AppendKey("hide_selectors", &json);
+  AppendKey(kHideSelectorsKey, &json);
   json.push_back('[');
   {
     ArrayWriter array(&json);
@@ -272,10 +280,10 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
     }
   }
   json.append("],");
-  AppendKey("style_selectors", &json);
+  AppendKey(kStyleSelectorsKey, &json);
   AppendObjectOfLists(style, &json);
   json.push_back(',');
-  AppendKey("remove_selectors", &json);
+  AppendKey(kRemoveSelectorsKey, &json);
   json.push_back('[');
   {
     ArrayWriter array(&json);
@@ -283,13 +291,13 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
       array.Add(text);
   }
   json.append("],");
-  AppendKey("remove_attrs", &json);
+  AppendKey(kRemoveAttrsKey, &json);
   AppendObjectOfLists(remove_attrs, &json);
   json.push_back(',');
-  AppendKey("remove_classes", &json);
+  AppendKey(kRemoveClassesKey, &json);
   AppendObjectOfLists(remove_classes, &json);
   json.push_back(',');
-  AppendKey("procedural_actions", &json);
+  AppendKey(kProceduralActionsKey, &json);
   json.push_back('[');
   {
     ArrayWriter array(&json);
@@ -297,7 +305,7 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
       array.Add(text);
   }
   json.append("],");
-  AppendKey("exceptions", &json);
+  AppendKey(kExceptionsKey, &json);
   json.push_back('[');
   {
     ArrayWriter array(&json);
@@ -305,10 +313,10 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
       array.Add(text);
   }
   json.append("],");
-  AppendKey("injected_script", &json);
+  AppendKey(kInjectedScriptKey, &json);
   AppendJsonString(script, &json);
   json.push_back(',');
-  AppendKey("generichide", &json);
+  AppendKey(kGenerichideKey, &json);
   json.append(generichide ? "true" : "false");
   json.push_back('}');
   return json;

@@ -30,8 +30,24 @@
 
 #include "components/adblock_engine/adblock_engine.h"
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache_generated.h"
+#include "components/adblock_engine/cosmetic/hostname_resources.h"
 #include "components/adblock_engine/cosmetic/procedural_filter.h"
 #include "components/adblock_engine/resources/resource_storage.h"
+
+namespace adblock {
+
+// Keys of the per-URL cosmetic answer, in the order they are written.
+inline constexpr std::string_view kHideSelectorsKey = "hide_selectors";
+inline constexpr std::string_view kStyleSelectorsKey = "style_selectors";
+inline constexpr std::string_view kRemoveSelectorsKey = "remove_selectors";
+inline constexpr std::string_view kRemoveAttrsKey = "remove_attrs";
+inline constexpr std::string_view kRemoveClassesKey = "remove_classes";
+inline constexpr std::string_view kProceduralActionsKey = "procedural_actions";
+inline constexpr std::string_view kExceptionsKey = "exceptions";
+inline constexpr std::string_view kInjectedScriptKey = "injected_script";
+inline constexpr std::string_view kGenerichideKey = "generichide";
+
+}  // namespace adblock
 
 namespace adblock::cosmetic {
 
@@ -97,6 +113,7 @@ class PreparedCosmeticCache {
   Procedural ReadProcedural(std::string_view text) const;
 
   const adblock::fb::CosmeticFilterCache* table_;
+  HostHashIndexes host_indexes_;
   // `,"sel"` for every generic "other" selector, in stored (sorted) order;
   // entry i spans [generic_offsets_[i], generic_offsets_[i + 1]).
   std::string generic_json_;

@@ -1,10 +1,14 @@
 #include "components/adblock_engine/engine/rule_engine.h"
 
+#include "components/adblock_engine/cosmetic/hidden_class_id_selectors.h"
+#include "components/adblock_engine/cosmetic/page_url.h"
 #include "components/adblock_engine/engine/domain_services.h"
 #include "components/adblock_engine/engine/engine_builder.h"
 #include "components/adblock_engine/engine/network_matching.h"
 #include "components/adblock_engine/internal/check.h"
 #include "components/adblock_engine/internal/unicode.h"
+#include "components/adblock_engine/network/network_request.h"
+#include "components/adblock_engine/network/rule_matcher.h"
 
 namespace adblock {
 
@@ -14,6 +18,20 @@ namespace {
 // words; anything else is a broken contract, not a reportable error.
 void CheckQueryText(std::string_view text) {
   ADBLOCK_CHECK(!internal::ValidateUtf8(text).has_value());
+}
+
+// Whether a generichide rule of the network lists matches the page itself.
+// Tagged rules never count here, whatever tags the engine has enabled.
+bool PageGenerichide(RuleEngine& engine, const cosmetic::PageUrl& page) {
+  // The page is its own source, so it is never third-party to itself.
+  const NetworkRequest request = NetworkRequest::FromParts(
+      "document", page.url, page.scheme(), page.host(), page.host(),
+      /*third_party=*/false, ParseRequestMethod("get"));
+  RegexCacheGuard::Borrow borrow(&engine.regex_cache_guard());
+  engine.regex_manager().CleanupUnused();
+  static const TagSet* const kNoTags = new TagSet();
+  RuleMatcher matcher(engine.storage(), request, engine.regex_manager());
+  return matcher.CheckFirst(NetworkListId::kGenerichide, *kNoTags).has_value();
 }
 
 }  // namespace
@@ -50,7 +68,10 @@ std::string EmptyUrlCosmeticResourcesJson() {
 
 RuleEngine::RuleEngine(std::shared_ptr<const RuleStorage> storage,
                        MonotonicClock clock)
-    : storage_(std::move(storage)), regex_(clock) {}
+    : storage_(std::move(storage)),
+      regex_(clock),
+      cosmetic_(std::make_unique<cosmetic::PreparedCosmeticCache>(
+          &storage_->cosmetic())) {}
 
 RuleEngine RuleEngine::CreateEmpty() {
   return FromFilterSet(FilterSet());
@@ -129,8 +150,26 @@ std::string RuleEngine::GetCspDirectives(std::string_view url,
 std::string RuleEngine::UrlCosmeticResources(std::string_view url) {
   CheckQueryText(url);
   ADBLOCK_CHECK(IsDomainResolverInstalled());
-  RegexCacheGuard::Borrow borrow(&regex_guard_);
-  return EmptyUrlCosmeticResourcesJson();
+  // A URL without a host has no cosmetic resources; the regex cache is not
+  // touched for it.
+  const std::optional<cosmetic::PageUrl> page = cosmetic::ParsePageUrl(url);
+  if (!page)
+    return EmptyUrlCosmeticResourcesJson();
+  const bool generichide = PageGenerichide(*this, *page);
+  return cosmetic_->UrlCosmeticResourcesJson(page->host(), page->domain,
+                                             generichide, *resources_);
+}
+
+cosmetic::UrlCosmeticResources RuleEngine::CollectCosmeticResources(
+    std::string_view url) {
+  CheckQueryText(url);
+  ADBLOCK_CHECK(IsDomainResolverInstalled());
+  const std::optional<cosmetic::PageUrl> page = cosmetic::ParsePageUrl(url);
+  if (!page)
+    return {};
+  const bool generichide = PageGenerichide(*this, *page);
+  return cosmetic_->HostnameResources(page->host(), page->domain, generichide,
+                                      *resources_);
 }
 
 HiddenSelectors RuleEngine::HiddenClassIdSelectors(
@@ -146,6 +185,8 @@ HiddenSelectors RuleEngine::HiddenClassIdSelectors(
       }
     }
   }
+  result.selectors = cosmetic::HiddenClassIdSelectors(storage_->cosmetic(),
+                                                      classes, ids, exceptions);
   return result;
 }
 

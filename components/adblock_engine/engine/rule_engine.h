@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
 #include "components/adblock_engine/engine/engine_error.h"
 #include "components/adblock_engine/engine/filter_set.h"
 #include "components/adblock_engine/network/regex_manager.h"
@@ -31,17 +32,6 @@
 #include "components/adblock_engine/storage/rule_storage.h"
 
 namespace adblock {
-
-// Keys of the per-URL cosmetic answer, in the order they are written.
-inline constexpr std::string_view kHideSelectorsKey = "hide_selectors";
-inline constexpr std::string_view kStyleSelectorsKey = "style_selectors";
-inline constexpr std::string_view kRemoveSelectorsKey = "remove_selectors";
-inline constexpr std::string_view kRemoveAttrsKey = "remove_attrs";
-inline constexpr std::string_view kRemoveClassesKey = "remove_classes";
-inline constexpr std::string_view kProceduralActionsKey = "procedural_actions";
-inline constexpr std::string_view kExceptionsKey = "exceptions";
-inline constexpr std::string_view kInjectedScriptKey = "injected_script";
-inline constexpr std::string_view kGenerichideKey = "generichide";
 
 struct RequestMatchResult {
   bool matched = false;
@@ -134,6 +124,9 @@ class RuleEngine {
                                bool third_party);
   // REQUIRES: the domain resolver is installed.
   std::string UrlCosmeticResources(std::string_view url);
+  // The same answer as a record, before procedural entries are split.
+  // REQUIRES: as UrlCosmeticResources.
+  cosmetic::UrlCosmeticResources CollectCosmeticResources(std::string_view url);
   // Texts that are not valid UTF-8 give kUtf8 and no selectors.
   HiddenSelectors HiddenClassIdSelectors(
       std::span<const std::string_view> classes,
@@ -167,6 +160,8 @@ class RuleEngine {
   RegexManager regex_;
   // A new engine serves no resources until UseResources succeeds.
   SharedResourceStorage resources_ = ResourceStorage::NewEmpty();
+  // The cosmetic table with what every page query shares, prepared once.
+  std::unique_ptr<const cosmetic::PreparedCosmeticCache> cosmetic_;
 };
 
 // The cosmetic answer when nothing applies: every key present and empty.
