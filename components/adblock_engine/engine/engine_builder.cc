@@ -1,5 +1,6 @@
 #include "components/adblock_engine/engine/engine_builder.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -74,7 +75,12 @@ std::shared_ptr<const RuleStorage> BuildRuleStorage(FilterSet set,
   // Parsed rules may view the list texts: `set` stays where it is until the
   // lists are finished.
   const bool debug = set.debug();
-  StorageWriter writer(budget);
+  // The stored form of real lists comes to about twice their text.
+  size_t text_bytes = 0;
+  for (const FilterListEntry& entry : set.entries())
+    text_bytes += entry.text.size();
+  StorageWriter writer(
+      budget, std::clamp<size_t>(2 * text_bytes, 1 << 16, size_t{256} << 20));
   ListBuilders lists = MakeListBuilders(optimize);
   BadfilterIds badfilter;
   badfilter.Reserve(2048);

@@ -54,7 +54,8 @@ size_t TextBytes(std::string_view text) {
 
 }  // namespace
 
-StorageWriter::StorageWriter(size_t budget) : fbb_(1 << 20), budget_(budget) {}
+StorageWriter::StorageWriter(size_t budget, size_t initial_bytes)
+    : fbb_(initial_bytes), budget_(budget) {}
 
 uint32_t StorageWriter::DomainIndex(uint64_t hash) {
   auto [index, inserted] =

@@ -53,7 +53,10 @@ class StorageWriter {
   // 32-bit offset or abort the browser.
   static constexpr size_t kDefaultBudget = size_t{1} << 30;
 
-  explicit StorageWriter(size_t budget = kDefaultBudget);
+  // `initial_bytes` sizes the buffer up front so that it need not regrow
+  // (and copy itself) while a large list is written.
+  explicit StorageWriter(size_t budget = kDefaultBudget,
+                         size_t initial_bytes = 1 << 20);
 
   flatbuffers::FlatBufferBuilder& fbb() { return fbb_; }
   // Index of `hash` in the domain table, appended on first use.

@@ -128,6 +128,20 @@ RuleMatcher::RuleMatcher(const RuleStorage& storage,
                          const NetworkRequest& request,
                          RegexManager& regex)
     : storage_(storage), request_(request), regex_(regex) {
+  required_bits_ = TypeBit(request.request_type()) |
+                   (request.third_party() ? m::THIRD_PARTY : m::FIRST_PARTY);
+  if (request.is_https())
+    required_bits_ |= m::SCHEME_HTTPS;
+  if (request.is_http())
+    required_bits_ |= m::SCHEME_HTTP;
+  if (const std::optional<RequestMethod> method = request.method()) {
+    if (*method == RequestMethod::kGet)
+      method_bit_ = m::METHOD_GET;
+    else if (*method == RequestMethod::kHead)
+      method_bit_ = m::METHOD_HEAD;
+    else if (*method == RequestMethod::kPost)
+      method_bit_ = m::METHOD_POST;
+  }
   const auto hashes = request.source_hostname_hashes();
   has_source_hashes_ = hashes.has_value();
   if (!hashes || storage.domain_index_empty())
@@ -146,37 +160,20 @@ RuleMatcher::RuleMatcher(const RuleStorage& storage,
   }
 }
 
-bool RuleMatcher::MatchesRequest(const fb::StoredRule& rule) {
-  const uint32_t mask = rule.mask();
-  // Type.
-  const RequestType type = request_.request_type();
-  if (!(mask & TypeBit(type)) &&
-      !(type == RequestType::kDocument && (mask & m::EXCEPTION))) {
-    return false;
-  }
-  // Party.
-  if (!(mask & (request_.third_party() ? m::THIRD_PARTY : m::FIRST_PARTY)))
-    return false;
-  // Scheme.
-  if (request_.is_https() && !(mask & m::SCHEME_HTTPS))
-    return false;
-  if (request_.is_http() && !(mask & m::SCHEME_HTTP))
-    return false;
-  // Method.
-  if (mask & m::ALL_METHODS) {
-    const std::optional<RequestMethod> method = request_.method();
-    if (!method)
-      return false;
-    uint32_t bit = 0;
-    if (*method == RequestMethod::kGet)
-      bit = m::METHOD_GET;
-    else if (*method == RequestMethod::kHead)
-      bit = m::METHOD_HEAD;
-    else if (*method == RequestMethod::kPost)
-      bit = m::METHOD_POST;
-    if (!(mask & bit))
+bool RuleMatcher::MaskAdmits(uint32_t mask) const {
+  if ((mask & required_bits_) != required_bits_) {
+    // An exception rule admits every Document request.
+    const bool document_exception =
+        request_.request_type() == RequestType::kDocument &&
+        (mask & m::EXCEPTION) &&
+        ((mask | m::TYPE_DOCUMENT) & required_bits_) == required_bits_;
+    if (!document_exception)
       return false;
   }
+  return !(mask & m::ALL_METHODS) || (mask & method_bit_);
+}
+
+bool RuleMatcher::RuleAdmits(const fb::StoredRule& rule, uint32_t mask) {
   // Domains, compared as indexes resolved once for the request.
   if (const auto* included = rule.domains_included()) {
     if (!has_source_hashes_ || storage_.domain_index_empty())
@@ -276,18 +273,20 @@ void RuleMatcher::Scan(NetworkListId list_id,
   if (NetworkFilterListIsEmpty(list))
     return;
   auto scan_map =
-      [&](const flatbuffers::Vector<uint32_t>& keys,
+      [&](bool domain_map, const flatbuffers::Vector<uint32_t>& keys,
           const flatbuffers::Vector<flatbuffers::Offset<fb::StoredRule>>& rules,
-          const KeyFilter& filter, std::span<const uint32_t> request_keys) {
+          std::span<const uint32_t> request_keys) {
         if (keys.size() == 0)
           return true;
+        const uint32_t* masks = storage_.EntryMasks(list_id, domain_map);
         for (uint32_t key : request_keys) {
-          if (!filter.MayContain(key))
-            continue;
-          const FiledRange range = FiledUnder(keys, key);
+          const FiledRange range = storage_.Filed(list_id, domain_map, key);
           for (uint32_t i = range.begin; i < range.end; ++i) {
+            const uint32_t mask = masks[i];
+            if (!MaskAdmits(mask))
+              continue;
             const fb::StoredRule* rule = rules.Get(i);
-            if (!MatchesRequest(*rule))
+            if (!RuleAdmits(*rule, mask))
               continue;
             if (const flatbuffers::String* tag = rule->tag()) {
               if (!tags.Contains(tag->string_view()))
@@ -300,12 +299,12 @@ void RuleMatcher::Scan(NetworkListId list_id,
         return true;
       };
   if (request_.source_hostname_hashes() &&
-      !scan_map(*list.domain_keys(), *list.domain_rules(),
-                storage_.domain_filter(list_id), request_.domain_keys())) {
+      !scan_map(true, *list.domain_keys(), *list.domain_rules(),
+                request_.domain_keys())) {
     return;
   }
-  scan_map(*list.token_keys(), *list.token_rules(),
-           storage_.token_filter(list_id), request_.token_keys());
+  scan_map(false, *list.token_keys(), *list.token_rules(),
+           request_.token_keys());
 }
 
 std::optional<MatchedRule> RuleMatcher::CheckFirst(NetworkListId list,

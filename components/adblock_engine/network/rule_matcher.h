@@ -75,13 +75,20 @@ class RuleMatcher {
                 std::vector<MatchedRule>* out);
 
   // The gates of one stored rule.
-  bool MatchesRequest(const fb::StoredRule& rule);
+  bool MatchesRequest(const fb::StoredRule& rule) {
+    const uint32_t mask = rule.mask();
+    return MaskAdmits(mask) && RuleAdmits(rule, mask);
+  }
 
   const NetworkRequest& request() const { return request_; }
 
  private:
   template <typename OnMatch>
   void Scan(NetworkListId list, const TagSet& tags, OnMatch&& on_match);
+  // Type, party, scheme and method: decided by the mask alone.
+  bool MaskAdmits(uint32_t mask) const;
+  // Domains and pattern.
+  bool RuleAdmits(const fb::StoredRule& rule, uint32_t mask);
   bool PatternMatches(const fb::StoredRule& rule, uint32_t mask);
   MatchedRule MakeMatched(const fb::StoredRule& rule, uint32_t mask) const;
 
@@ -100,6 +107,10 @@ class RuleMatcher {
   uint32_t domain_count_ = 0;
   std::vector<uint32_t> domain_overflow_;
   bool has_source_hashes_ = false;
+  // The request's type, party and scheme bits: a rule's mask must hold all.
+  uint32_t required_bits_ = 0;
+  // The method bit a method-restricted rule must hold; 0 when none can.
+  uint32_t method_bit_ = 0;
 };
 
 }  // namespace adblock

@@ -4,7 +4,7 @@
 
 namespace adblock {
 
-size_t TagSet::SeededHash::operator()(std::string_view text) const {
+size_t SeededTextHash::operator()(std::string_view text) const {
   uint64_t h = seed ^ 0xCBF29CE484222325ull;
   for (unsigned char c : text) {
     h ^= c;
@@ -15,12 +15,13 @@ size_t TagSet::SeededHash::operator()(std::string_view text) const {
   return static_cast<size_t>(h ^ (h >> 29));
 }
 
-TagSet::TagSet()
-    : tags_(0,
-            SeededHash{(static_cast<uint64_t>(std::random_device()()) << 32) ^
-                       std::random_device()()}) {}
-
 void TagSet::Enable(std::span<const std::string_view> tags) {
+  if (!seeded_ && !tags.empty()) {
+    std::random_device random;
+    const uint64_t seed = (static_cast<uint64_t>(random()) << 32) ^ random();
+    tags_ = Set(0, SeededTextHash{seed});
+    seeded_ = true;
+  }
   for (std::string_view tag : tags)
     tags_.emplace(tag);
 }

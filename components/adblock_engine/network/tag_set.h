@@ -1,6 +1,6 @@
 // TagSet: the engine's enabled tags, texts compared byte for byte. Hashed
-// with a seed of its own, chosen at random when the set is made, so list
-// authors cannot aim collisions at it.
+// with a seed of its own, drawn at random when the first tag is added, so
+// list authors cannot aim collisions at it; an empty set costs nothing.
 //
 //   tags.Enable(std::span(names));
 //   if (tags.Contains("annoyances")) ...
@@ -18,9 +18,15 @@
 
 namespace adblock {
 
+struct SeededTextHash {
+  using is_transparent = void;
+  uint64_t seed = 0;
+  size_t operator()(std::string_view text) const;
+};
+
 class TagSet {
  public:
-  TagSet();
+  TagSet() = default;
   TagSet(TagSet&&) = default;
   TagSet& operator=(TagSet&&) = default;
 
@@ -35,12 +41,9 @@ class TagSet {
   void Disable(std::span<const std::string_view> tags);
 
  private:
-  struct SeededHash {
-    using is_transparent = void;
-    uint64_t seed = 0;
-    size_t operator()(std::string_view text) const;
-  };
-  std::unordered_set<std::string, SeededHash, std::equal_to<>> tags_;
+  using Set = std::unordered_set<std::string, SeededTextHash, std::equal_to<>>;
+  Set tags_;
+  bool seeded_ = false;
 };
 
 }  // namespace adblock

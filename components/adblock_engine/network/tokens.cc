@@ -170,13 +170,13 @@ TokenPlacement CollectRuleTokens(const NetworkFilter& rule,
 TokenFrequencyTable TokenFrequencyTable::WithCommonTokens() {
   TokenFrequencyTable table;
   // Room for a typical list's distinct keys without rehashing.
-  table.counts_.reserve(1800);
+  table.counts_.Reserve(1800);
   for (std::string_view token : kCommonTokensTier1) {
-    table.counts_[static_cast<uint32_t>(TokenHash(token))] =
+    *table.counts_.Insert(static_cast<uint32_t>(TokenHash(token)), 0).first =
         kCommonTokenTier1Count;
   }
   for (std::string_view token : kCommonTokensTier2) {
-    table.counts_[static_cast<uint32_t>(TokenHash(token))] =
+    *table.counts_.Insert(static_cast<uint32_t>(TokenHash(token)), 0).first =
         kCommonTokenTier2Count;
   }
   return table;
@@ -188,11 +188,11 @@ uint64_t TokenFrequencyTable::ChooseToken(const TokenBuffer& candidates) const {
   for (uint64_t token : candidates) {
     if (token == 0)
       continue;
-    const auto it = counts_.find(static_cast<uint32_t>(token));
-    if (it == counts_.end())
+    const uint64_t* count = counts_.Find(static_cast<uint32_t>(token));
+    if (!count)
       return token;
-    if (it->second < best_count) {
-      best_count = it->second;
+    if (*count < best_count) {
+      best_count = *count;
       best = token;
     }
   }
@@ -200,12 +200,11 @@ uint64_t TokenFrequencyTable::ChooseToken(const TokenBuffer& candidates) const {
 }
 
 void TokenFrequencyTable::CountUse(uint32_t key) {
-  ++counts_[key];
+  ++*counts_.Insert(key, 0).first;
 }
 
 const uint64_t* TokenFrequencyTable::Find(uint32_t key) const {
-  const auto it = counts_.find(key);
-  return it == counts_.end() ? nullptr : &it->second;
+  return counts_.Find(key);
 }
 
 }  // namespace adblock

@@ -18,7 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
+
+#include "components/adblock_engine/internal/u64_map.h"
 
 namespace adblock {
 
@@ -105,13 +106,11 @@ class TokenFrequencyTable {
   const uint64_t* Find(uint32_t key) const;
 
  private:
-  // The key is already a hash: use it as is.
-  struct KeyHash {
-    size_t operator()(uint32_t key) const { return key; }
-  };
   TokenFrequencyTable() = default;
 
-  std::unordered_map<uint32_t, uint64_t, KeyHash> counts_;
+  // Open addressing: filing looks a count up for every candidate of every
+  // rule.
+  internal::U64Map<uint64_t> counts_;
 };
 
 // Texts of the common tokens, by tier (tier 1 is counted higher).

@@ -1,5 +1,6 @@
 #include "components/adblock_engine/storage/rule_storage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "components/adblock_engine/internal/check.h"
@@ -17,24 +18,70 @@ RuleStorage::RuleStorage(std::span<const uint8_t> finished)
     domain_index_.Insert(hashes->Get(i), i);
   debug_ = root_->debug();
   for (size_t i = 0; i < kNetworkListCount; ++i) {
-    const fb::NetworkFilterList& list = *root_->lists()->Get(i);
-    token_filters_[i].Build(*list.token_keys());
-    domain_filters_[i].Build(*list.domain_keys());
+    const fb::NetworkFilterList& l = list(static_cast<NetworkListId>(i));
+    IndexKeys(*l.token_keys(), &key_indexes_[i][0]);
+    IndexKeys(*l.domain_keys(), &key_indexes_[i][1]);
+    for (bool domain_map : {false, true}) {
+      const auto* rules = domain_map ? l.domain_rules() : l.token_rules();
+      std::vector<uint32_t>& masks = entry_masks_[i][domain_map];
+      masks.reserve(rules->size());
+      for (const fb::StoredRule* rule : *rules)
+        masks.push_back(rule->mask());
+    }
   }
 }
 
-void KeyFilter::Build(const flatbuffers::Vector<uint32_t>& keys) {
-  if (keys.size() == 0)
+void RuleStorage::IndexKeys(const flatbuffers::Vector<uint32_t>& keys,
+                            KeyIndex* index) {
+  // About one key per slot, at most 2^16 slots (256 KiB for the largest
+  // list); small maps are searched directly.
+  const uint32_t n = keys.size();
+  if (n < 64)
     return;
-  uint32_t log2 = 6;
-  while (log2 < 26 && (uint64_t{1} << log2) < uint64_t{keys.size()} * 16)
-    ++log2;
-  shift_ = 32 - log2;
-  bits_.assign((size_t{1} << log2) / 64, 0);
-  for (uint32_t key : keys) {
-    const uint32_t slot = (key * 0x9E3779B1u) >> shift_;
-    bits_[slot >> 6] |= uint64_t{1} << (slot & 63);
+  uint32_t bits = 6;
+  while (bits < 16 && (1u << bits) < n)
+    ++bits;
+  index->shift = 32 - bits;
+  uint32_t filter_bits = 10;
+  while (filter_bits < 24 && (1u << filter_bits) < 16 * n)
+    ++filter_bits;
+  index->filter_shift = 32 - filter_bits;
+  index->filter.assign((size_t{1} << filter_bits) / 64, 0);
+  for (uint32_t i = 0; i < n; ++i) {
+    const uint32_t bit = (keys.Get(i) * 0x9E3779B1u) >> index->filter_shift;
+    index->filter[bit >> 6] |= uint64_t{1} << (bit & 63);
   }
+  index->starts.assign((size_t{1} << bits) + 1, n);
+  uint32_t slot = 0;
+  for (uint32_t i = 0; i < n; ++i) {
+    const uint32_t top = keys.Get(i) >> index->shift;
+    while (slot <= top)
+      index->starts[slot++] = i;
+  }
+}
+
+FiledRange RuleStorage::Filed(NetworkListId id,
+                              bool domain_map,
+                              uint32_t key) const {
+  const fb::NetworkFilterList& l = list(id);
+  const flatbuffers::Vector<uint32_t>& keys =
+      domain_map ? *l.domain_keys() : *l.token_keys();
+  const KeyIndex& index = key_indexes_[static_cast<size_t>(id)][domain_map];
+  if (index.starts.empty())
+    return FiledUnder(keys, key);
+  const uint32_t bit = (key * 0x9E3779B1u) >> index.filter_shift;
+  if (!(index.filter[bit >> 6] & (uint64_t{1} << (bit & 63))))
+    return FiledRange();
+  const uint32_t top = key >> index.shift;
+  const uint32_t begin = index.starts[top];
+  const uint32_t end = index.starts[top + 1];
+  const uint32_t* data = keys.data();
+  const uint32_t* first = std::lower_bound(data + begin, data + end, key);
+  const uint32_t* last = first;
+  while (last != data + end && *last == key)
+    ++last;
+  return FiledRange{static_cast<uint32_t>(first - data),
+                    static_cast<uint32_t>(last - data)};
 }
 
 }  // namespace adblock

@@ -22,26 +22,6 @@
 
 namespace adblock {
 
-// Which keys a sorted key vector may hold: one bit per slot, set for every
-// slot a stored key falls in. Most request keys are filed in no list, and a
-// clear bit answers that without a binary search. About 16 bits per key, so
-// a miss costs one cache line and false hits stay near 6%.
-class KeyFilter {
- public:
-  void Build(const flatbuffers::Vector<uint32_t>& keys);
-  // False only when no stored key equals `key`.
-  bool MayContain(uint32_t key) const {
-    if (shift_ == 32)
-      return false;
-    const uint32_t slot = (key * 0x9E3779B1u) >> shift_;
-    return (bits_[slot >> 6] >> (slot & 63)) & 1;
-  }
-
- private:
-  std::vector<uint64_t> bits_;
-  uint32_t shift_ = 32;  // 32: no key stored
-};
-
 class RuleStorage {
  public:
   // Copies a finished buffer into 8-byte aligned memory and indexes its
@@ -63,12 +43,13 @@ class RuleStorage {
   }
   bool domain_index_empty() const { return domain_index_.empty(); }
 
-  // Filters of a list's token map and domain map.
-  const KeyFilter& token_filter(NetworkListId id) const {
-    return token_filters_[static_cast<size_t>(id)];
-  }
-  const KeyFilter& domain_filter(NetworkListId id) const {
-    return domain_filters_[static_cast<size_t>(id)];
+  // The rules of one list's token map (or domain map) filed under `key`.
+  FiledRange Filed(NetworkListId id, bool domain_map, uint32_t key) const;
+
+  // The masks of a map's rules, parallel to its rule vector: the cheap gates
+  // read them without touching the rules' tables.
+  const uint32_t* EntryMasks(NetworkListId id, bool domain_map) const {
+    return entry_masks_[static_cast<size_t>(id)][domain_map].data();
   }
 
   // A stored rule's identity: its table's byte position in the buffer.
@@ -83,12 +64,24 @@ class RuleStorage {
   size_t size() const { return size_; }
 
  private:
+  // Where each run of keys with the same top bits starts, so a lookup
+  // searches a handful of keys instead of the whole vector.
+  struct KeyIndex {
+    uint32_t shift = 32;
+    std::vector<uint32_t> starts;
+    // One bit per hashed key, about 16 bits per key: most of a request's
+    // keys are in no map, and this answers for them from a small table.
+    uint32_t filter_shift = 32;
+    std::vector<uint64_t> filter;
+  };
+  void IndexKeys(const flatbuffers::Vector<uint32_t>& keys, KeyIndex* index);
+
   std::unique_ptr<uint64_t[]> words_;
+  KeyIndex key_indexes_[kNetworkListCount][2];
+  std::vector<uint32_t> entry_masks_[kNetworkListCount][2];
   size_t size_ = 0;
   const fb::RuleStorage* root_ = nullptr;
   internal::U64Map<uint32_t> domain_index_;
-  KeyFilter token_filters_[kNetworkListCount];
-  KeyFilter domain_filters_[kNetworkListCount];
   bool debug_ = false;
 };
 
