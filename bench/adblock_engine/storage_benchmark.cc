@@ -102,6 +102,27 @@ size_t LookUp(const adblock::RuleStorage& storage,
   return found;
 }
 
+// Preparing a request alone: lower-casing, tokens, source hashes.
+void BM_PrepareRequest(benchmark::State& state) {
+  const Data& data = GetData();
+  if (!data.ok) {
+    state.SkipWithError("shared lists or request corpus missing");
+    return;
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    const auto& r = data.requests[i];
+    adblock::NetworkRequest request =
+        adblock::NetworkRequest::New(r.url, r.hostname, r.source_hostname,
+                                     r.request_type, r.third_party, "");
+    benchmark::DoNotOptimize(request.token_keys().size());
+    if (++i == data.requests.size())
+      i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PrepareRequest);
+
 // Per request, with the regex cache warm (every regex already compiled).
 void BM_RuleLookupWarm(benchmark::State& state) {
   const Data& data = GetData();

@@ -81,6 +81,22 @@ void RegexManager::CleanupUnused() {
   });
 }
 
+namespace {
+
+TimeValue Normalized(TimeValue t) {
+  const uint64_t carry = t.nanos / 1'000'000'000u;
+  t.nanos %= 1'000'000'000u;
+  t.secs = t.secs > UINT64_MAX - carry ? UINT64_MAX : t.secs + carry;
+  return t;
+}
+
+}  // namespace
+
+void RegexManager::set_policy(const RegexDiscardPolicy& policy) {
+  policy_.cleanup_interval = Normalized(policy.cleanup_interval);
+  policy_.discard_unused = Normalized(policy.discard_unused);
+}
+
 void RegexManager::DropCompiledRegex(uint64_t id) {
   if (Entry* entry = entries_.Find(id))
     entry->regex.reset();

@@ -70,7 +70,9 @@ class RegexManager {
   // Reads the clock (the time stamped on uses until the next call) and sweeps
   // when the cleanup interval has passed since the last sweep.
   void CleanupUnused();
-  void set_policy(const RegexDiscardPolicy& policy) { policy_ = policy; }
+  // Nanoseconds of a second or more carry into the seconds, so that
+  // comparisons stay exact.
+  void set_policy(const RegexDiscardPolicy& policy);
   const RegexDiscardPolicy& policy() const { return policy_; }
   // Drops the compiled form of `id`, if any; the entry stays.
   void DropCompiledRegex(uint64_t id);

@@ -128,6 +128,12 @@ TEST_F(RegexManagerTest, StartOffsetIsClamped) {
       m::HAS_WILDCARD, PatternSource::One("^.example"), 3, request, 10));
 }
 
+TEST_F(RegexManagerTest, PolicyNanosCarryIntoSeconds) {
+  manager_.set_policy({{0, 2'500'000'000u}, {UINT64_MAX, 1'000'000'000u}});
+  EXPECT_EQ(manager_.policy().cleanup_interval, (TimeValue{2, 500'000'000u}));
+  EXPECT_EQ(manager_.policy().discard_unused, (TimeValue{UINT64_MAX, 0}));
+}
+
 TEST(TimeValueTest, Elapsed) {
   EXPECT_EQ(Elapsed({5, 900}, {7, 100}), (TimeValue{1, 999999200}));
   EXPECT_EQ(Elapsed({7, 100}, {5, 900}), TimeValue());
