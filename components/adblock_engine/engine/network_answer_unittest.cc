@@ -173,6 +173,8 @@ TEST_P(NetworkAnswerTest, CspDirectives) {
   script.type = "script";
   Request data_frame = frame;
   data_frame.url = "data:text/html,news.example";
+  Request socket = page;
+  socket.url = "wss://news.example/live";
 
   const std::string both_a = "script-src 'none',img-src 'self'";
   const std::string both_b = "img-src 'self',script-src 'none'";
@@ -200,6 +202,10 @@ TEST_P(NetworkAnswerTest, CspDirectives) {
        "news.example$csp=script-src 'none'",
        data_frame,
        {"script-src 'none'"}},
+      {"a socket is no page",
+       "news.example$csp=script-src 'none'",
+       socket,
+       {""}},
       {"exception removes its text",
        "||news.example^$csp=script-src 'none'\n"
        "||news.example^$csp=img-src 'self'\n"

@@ -134,13 +134,16 @@ std::string RuleEngine::GetCspDirectives(std::string_view url,
   CheckQueryText(hostname);
   CheckQueryText(source_hostname);
   CheckQueryText(request_type);
-  const NetworkRequest request = NetworkRequest::New(
-      url, hostname, source_hostname, request_type, third_party, "");
-  // Only pages and frames get directives; nothing else touches the lists.
-  if (request.request_type() != RequestType::kDocument &&
-      request.request_type() != RequestType::kSubdocument) {
+  // Only pages and frames get directives: anything else is answered before
+  // the request is prepared. WebSocket schemes are never pages.
+  const std::string_view scheme = url.substr(0, url.find(':'));
+  const RequestType type = RequestTypeFromWord(request_type);
+  if ((type != RequestType::kDocument && type != RequestType::kSubdocument) ||
+      (scheme.size() < url.size() && (scheme == "ws" || scheme == "wss"))) {
     return std::string();
   }
+  const NetworkRequest request = NetworkRequest::New(
+      url, hostname, source_hostname, request_type, third_party, "");
   RegexCacheGuard::Borrow borrow(&regex_guard_);
   regex_.CleanupUnused();
   return CollectCspDirectives(*storage_, request, regex_, enabled_tags_)
