@@ -134,11 +134,12 @@ TEST_F(TaskRunnerTest, TasksBoundToInvalidatedWeakPointersDoNotRun) {
   int hits = 0;
   auto target = std::make_unique<Target>();
   main->PostTask(FROM_HERE, BindOnce(&Target::Hit, target->GetWeakPtr(), &hits));
+  task_environment_.RunUntilIdle();
+  EXPECT_EQ(hits, 1);
+  // Posted while the target lives, due after it is gone.
   main->PostDelayedTask(FROM_HERE,
                         BindOnce(&Target::Hit, target->GetWeakPtr(), &hits),
                         Milliseconds(1));
-  task_environment_.RunUntilIdle();
-  EXPECT_EQ(hits, 1);
   target.reset();
   RunLoop run_loop;
   main->PostDelayedTask(FROM_HERE, run_loop.QuitClosure(), Milliseconds(5));
