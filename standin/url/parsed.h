@@ -1,5 +1,5 @@
-// Where each part of a canonical URL lies inside its spec. GURL keeps one of
-// these beside the spec so accessors are a substring, not a parse.
+// Where each part of a canonical URL lies inside its canonical text. GURL keeps
+// one beside that text so accessors are a substring, not a parse.
 //
 //   url::Component host = gurl.parsed_for_possibly_invalid_spec().host;
 //   std::string_view h = host.as_string_view_on(gurl.spec().data());
