@@ -76,7 +76,8 @@ class GURL {
 
   // An empty, invalid URL.
   GURL();
-  // Parses `url_string` as an absolute URL. O(length); allocates the canonical text.
+  // Parses `url_string` as an absolute URL. O(length); allocates the canonical
+  // text.
   explicit GURL(std::string_view url_string);
   GURL(const GURL&);
   GURL(GURL&&) noexcept;
