@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,8 +16,8 @@
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
 #include "components/adblock_engine/cosmetic/hidden_class_id_selectors.h"
 #include "components/adblock_engine/cosmetic/page_url.h"
+#include "components/adblock_engine/cosmetic/test/cosmetic_test_cache.h"
 #include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
-#include "components/adblock_engine/lists/filter_line_parser.h"
 #include "components/adblock_engine/lists/list_lines.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
@@ -46,21 +45,9 @@ const Corpus* GetCorpus() {
       return nullptr;
     auto* c = new Corpus;
     adblock::cosmetic::CosmeticFilterCacheBuilder builder;
-    for (const std::string* list : {&*easylist, &*easyprivacy}) {
-      adblock::ForEachListLine(*list, [&](std::string_view line) {
-        auto parsed = adblock::ParseFilterLine(line, false, {});
-        if (parsed) {
-          if (auto* rule = std::get_if<adblock::cosmetic::CosmeticFilter>(
-                  &parsed.value()))
-            builder.AddRule(std::move(*rule));
-        }
-        return true;
-      });
-    }
-    flatbuffers::FlatBufferBuilder fbb;
-    fbb.Finish(builder.Write(fbb));
-    c->storage.resize(fbb.GetSize() / 8 + 1);
-    std::memcpy(c->storage.data(), fbb.GetBufferPointer(), fbb.GetSize());
+    for (const std::string* list : {&*easylist, &*easyprivacy})
+      adblock::cosmetic::test::AddCosmeticRulesOfList(*list, builder);
+    c->storage = adblock::cosmetic::test::WriteAlignedTable(builder);
     c->table = flatbuffers::GetRoot<adblock::fb::CosmeticFilterCache>(
         c->storage.data());
     c->prepared = std::make_unique<PreparedCosmeticCache>(c->table);
