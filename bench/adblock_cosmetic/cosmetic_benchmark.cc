@@ -78,6 +78,16 @@ std::string PageAnswer(const Corpus& c, const std::string& page) {
                                               c.resources);
 }
 
+// The page count and the median and 99th percentile of single pages.
+void ReportPageTimes(benchmark::State& state,
+                     size_t pages,
+                     std::vector<double>& micros) {
+  std::sort(micros.begin(), micros.end());
+  state.counters["pages"] = static_cast<double>(pages);
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
 void BM_UrlCosmeticResourcesJson(benchmark::State& state) {
   const Corpus* c = GetCorpus();
   if (!c) {
@@ -98,10 +108,7 @@ void BM_UrlCosmeticResourcesJson(benchmark::State& state) {
           std::chrono::duration<double, std::micro>(end - start).count());
     }
   }
-  std::sort(micros.begin(), micros.end());
-  state.counters["pages"] = static_cast<double>(c->pages.size());
-  state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  ReportPageTimes(state, c->pages.size(), micros);
   state.counters["json_bytes"] =
       static_cast<double>(bytes) / static_cast<double>(micros.size());
   state.SetItemsProcessed(static_cast<int64_t>(micros.size()));
@@ -141,10 +148,7 @@ void BM_EngineUrlCosmeticResources(benchmark::State& state) {
           std::chrono::duration<double, std::micro>(end - start).count());
     }
   }
-  std::sort(micros.begin(), micros.end());
-  state.counters["pages"] = static_cast<double>(c->pages.size());
-  state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  ReportPageTimes(state, c->pages.size(), micros);
   state.SetItemsProcessed(static_cast<int64_t>(micros.size()));
 }
 BENCHMARK(BM_EngineUrlCosmeticResources)->Unit(benchmark::kMillisecond);
