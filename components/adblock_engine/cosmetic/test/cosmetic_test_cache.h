@@ -39,17 +39,21 @@ inline void InstallTestDomainServices() {
 }
 
 // Files the cosmetic rules among the lines of `list` (network lines are
-// ignored), parsed without permissions.
-inline void AddCosmeticRulesOfList(std::string_view list,
-                                   CosmeticFilterCacheBuilder& builder) {
+// ignored), parsed without permissions; returns how many it filed.
+inline size_t AddCosmeticRulesOfList(std::string_view list,
+                                     CosmeticFilterCacheBuilder& builder) {
+  size_t added = 0;
   ForEachListLine(list, [&](std::string_view line) {
     auto parsed = ParseFilterLine(line, false, {});
     if (parsed) {
-      if (auto* rule = std::get_if<CosmeticFilter>(&parsed.value()))
+      if (auto* rule = std::get_if<CosmeticFilter>(&parsed.value())) {
         builder.AddRule(std::move(*rule));
+        ++added;
+      }
     }
     return true;
   });
+  return added;
 }
 
 // The table `builder` writes, in an 8-byte aligned buffer as the engine keeps
