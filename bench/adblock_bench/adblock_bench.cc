@@ -283,21 +283,26 @@ void PrintPass(const char* name, const Percentiles& p) {
       name, p.median_us, p.p90_us, p.p99_us, p.p999_us, p.max_us);
 }
 
-void WritePass(rapidjson::Writer<rapidjson::OStreamWrapper>& w,
-               const char* name,
-               const Percentiles& p) {
+using JsonWriter = rapidjson::Writer<rapidjson::OStreamWrapper>;
+
+// One number member of the object being written.
+void WriteNumber(JsonWriter& w, const char* key, double value) {
+  w.Key(key);
+  w.Double(value);
+}
+void WriteNumber(JsonWriter& w, const char* key, uint64_t value) {
+  w.Key(key);
+  w.Uint64(value);
+}
+
+void WritePass(JsonWriter& w, const char* name, const Percentiles& p) {
   w.Key(name);
   w.StartObject();
-  w.Key("median_us");
-  w.Double(p.median_us);
-  w.Key("p90_us");
-  w.Double(p.p90_us);
-  w.Key("p99_us");
-  w.Double(p.p99_us);
-  w.Key("p999_us");
-  w.Double(p.p999_us);
-  w.Key("max_us");
-  w.Double(p.max_us);
+  WriteNumber(w, "median_us", p.median_us);
+  WriteNumber(w, "p90_us", p.p90_us);
+  WriteNumber(w, "p99_us", p.p99_us);
+  WriteNumber(w, "p999_us", p.p999_us);
+  WriteNumber(w, "max_us", p.max_us);
   w.EndObject();
 }
 
@@ -440,37 +445,25 @@ int main(int argc, char** argv) {
       status = 1;
     } else {
       rapidjson::OStreamWrapper stream(out);
-      rapidjson::Writer<rapidjson::OStreamWrapper> w(stream);
+      JsonWriter w(stream);
       w.StartObject();
-      w.Key("build_ms");
-      w.Double(build_ms);
-      w.Key("storage_bytes");
-      w.Uint64(stats.storage_bytes);
-      w.Key("peak_rss_bytes");
-      w.Uint64(peak_rss);
-      w.Key("requests");
-      w.Uint64(requests->size());
+      WriteNumber(w, "build_ms", build_ms);
+      WriteNumber(w, "storage_bytes", stats.storage_bytes);
+      WriteNumber(w, "peak_rss_bytes", peak_rss);
+      WriteNumber(w, "requests", requests->size());
       WritePass(w, "first", first);
       WritePass(w, "warm", warm);
-      w.Key("matched");
-      w.Uint64(counts.matched);
-      w.Key("important");
-      w.Uint64(counts.important);
-      w.Key("exceptions");
-      w.Uint64(counts.exceptions);
-      w.Key("redirects");
-      w.Uint64(counts.redirects);
-      w.Key("rewritten");
-      w.Uint64(counts.rewritten);
+      WriteNumber(w, "matched", counts.matched);
+      WriteNumber(w, "important", counts.important);
+      WriteNumber(w, "exceptions", counts.exceptions);
+      WriteNumber(w, "redirects", counts.redirects);
+      WriteNumber(w, "rewritten", counts.rewritten);
       if (cosmetic) {
         w.Key("cosmetic");
         w.StartObject();
-        w.Key("pages");
-        w.Uint64(cosmetic->pages);
-        w.Key("median_us");
-        w.Double(cosmetic->page.median_us);
-        w.Key("p99_us");
-        w.Double(cosmetic->page.p99_us);
+        WriteNumber(w, "pages", cosmetic->pages);
+        WriteNumber(w, "median_us", cosmetic->page.median_us);
+        WriteNumber(w, "p99_us", cosmetic->page.p99_us);
         w.EndObject();
       }
       w.EndObject();

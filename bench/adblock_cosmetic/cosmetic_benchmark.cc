@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,8 +16,8 @@
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
 #include "components/adblock_engine/cosmetic/hidden_class_id_selectors.h"
 #include "components/adblock_engine/cosmetic/page_url.h"
+#include "components/adblock_engine/cosmetic/test/cosmetic_test_cache.h"
 #include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
-#include "components/adblock_engine/lists/filter_line_parser.h"
 #include "components/adblock_engine/lists/list_lines.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
@@ -46,21 +45,9 @@ const Corpus* GetCorpus() {
       return nullptr;
     auto* c = new Corpus;
     adblock::cosmetic::CosmeticFilterCacheBuilder builder;
-    for (const std::string* list : {&*easylist, &*easyprivacy}) {
-      adblock::ForEachListLine(*list, [&](std::string_view line) {
-        auto parsed = adblock::ParseFilterLine(line, false, {});
-        if (parsed) {
-          if (auto* rule = std::get_if<adblock::cosmetic::CosmeticFilter>(
-                  &parsed.value()))
-            builder.AddRule(std::move(*rule));
-        }
-        return true;
-      });
-    }
-    flatbuffers::FlatBufferBuilder fbb;
-    fbb.Finish(builder.Write(fbb));
-    c->storage.resize(fbb.GetSize() / 8 + 1);
-    std::memcpy(c->storage.data(), fbb.GetBufferPointer(), fbb.GetSize());
+    for (const std::string* list : {&*easylist, &*easyprivacy})
+      adblock::cosmetic::test::AddCosmeticRulesOfList(*list, builder);
+    c->storage = adblock::cosmetic::test::WriteAlignedTable(builder);
     c->table = flatbuffers::GetRoot<adblock::fb::CosmeticFilterCache>(
         c->storage.data());
     c->prepared = std::make_unique<PreparedCosmeticCache>(c->table);
@@ -91,6 +78,16 @@ std::string PageAnswer(const Corpus& c, const std::string& page) {
                                               c.resources);
 }
 
+// The page count and the median and 99th percentile of single pages.
+void ReportPageTimes(benchmark::State& state,
+                     size_t pages,
+                     std::vector<double>& micros) {
+  std::sort(micros.begin(), micros.end());
+  state.counters["pages"] = static_cast<double>(pages);
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
 void BM_UrlCosmeticResourcesJson(benchmark::State& state) {
   const Corpus* c = GetCorpus();
   if (!c) {
@@ -111,10 +108,7 @@ void BM_UrlCosmeticResourcesJson(benchmark::State& state) {
           std::chrono::duration<double, std::micro>(end - start).count());
     }
   }
-  std::sort(micros.begin(), micros.end());
-  state.counters["pages"] = static_cast<double>(c->pages.size());
-  state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  ReportPageTimes(state, c->pages.size(), micros);
   state.counters["json_bytes"] =
       static_cast<double>(bytes) / static_cast<double>(micros.size());
   state.SetItemsProcessed(static_cast<int64_t>(micros.size()));
@@ -154,10 +148,7 @@ void BM_EngineUrlCosmeticResources(benchmark::State& state) {
           std::chrono::duration<double, std::micro>(end - start).count());
     }
   }
-  std::sort(micros.begin(), micros.end());
-  state.counters["pages"] = static_cast<double>(c->pages.size());
-  state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  ReportPageTimes(state, c->pages.size(), micros);
   state.SetItemsProcessed(static_cast<int64_t>(micros.size()));
 }
 BENCHMARK(BM_EngineUrlCosmeticResources)->Unit(benchmark::kMillisecond);

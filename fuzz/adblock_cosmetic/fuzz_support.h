@@ -5,7 +5,6 @@
 #define FUZZ_ADBLOCK_COSMETIC_FUZZ_SUPPORT_H_
 
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -16,9 +15,8 @@
 #include "base/values.h"
 #include "components/adblock_engine/adblock_engine.h"
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
+#include "components/adblock_engine/cosmetic/test/cosmetic_test_cache.h"
 #include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
-#include "components/adblock_engine/lists/filter_line_parser.h"
-#include "components/adblock_engine/lists/list_lines.h"
 
 namespace fuzz_support {
 
@@ -33,23 +31,12 @@ class CosmeticTable {
  public:
   explicit CosmeticTable(std::initializer_list<std::string_view> lists) {
     adblock::cosmetic::CosmeticFilterCacheBuilder builder;
-    for (const std::string_view list : lists) {
-      adblock::ForEachListLine(list, [&](std::string_view line) {
-        auto parsed = adblock::ParseFilterLine(line, false, {});
-        if (parsed) {
-          if (auto* rule = std::get_if<adblock::cosmetic::CosmeticFilter>(
-                  &parsed.value()))
-            builder.AddRule(std::move(*rule));
-        }
-        return true;
-      });
-    }
-    flatbuffers::FlatBufferBuilder fbb;
-    fbb.Finish(builder.Write(fbb));
-    storage_.resize(fbb.GetSize() / 8 + 1);
-    std::memcpy(storage_.data(), fbb.GetBufferPointer(), fbb.GetSize());
+    for (const std::string_view list : lists)
+      adblock::cosmetic::test::AddCosmeticRulesOfList(list, builder);
+    size_t size = 0;
+    storage_ = adblock::cosmetic::test::WriteAlignedTable(builder, &size);
     flatbuffers::Verifier verifier(
-        reinterpret_cast<const uint8_t*>(storage_.data()), fbb.GetSize());
+        reinterpret_cast<const uint8_t*>(storage_.data()), size);
     Require(table().Verify(verifier));
     prepared_ =
         std::make_unique<adblock::cosmetic::PreparedCosmeticCache>(&table());

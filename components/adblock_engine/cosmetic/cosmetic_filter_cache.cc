@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "components/adblock_engine/css/utf8.h"
 #include "components/adblock_engine/internal/check.h"
 #include "components/adblock_engine/internal/unicode.h"
 
@@ -75,24 +76,6 @@ uint32_t HexValue(char c) {
   return c - 'A' + 10;
 }
 
-void AppendUtf8(uint32_t cp, std::string* out) {
-  if (cp < 0x80) {
-    out->push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 // Resolves the escapes of a key that the escape-aware pattern matched: "\"
 // and hex digits and one space give the character of that code point, "\"
 // and any other character gives that character.
@@ -117,7 +100,7 @@ std::optional<std::string> DecodeEscapes(std::string_view text) {
       }
       if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return std::nullopt;
-      AppendUtf8(static_cast<uint32_t>(value), &out);
+      css::AppendUtf8(static_cast<char32_t>(value), &out);
       i = end + 1;
       continue;
     }

@@ -47,6 +47,14 @@ void AppendKey(std::string_view key, std::string* out) {
   out->push_back(':');
 }
 
+void AppendArray(const std::vector<std::string_view>& texts, std::string* out) {
+  out->push_back('[');
+  ArrayWriter array(out);
+  for (const std::string_view text : texts)
+    array.Add(text);
+  out->push_back(']');
+}
+
 using TextLists = std::map<std::string_view, std::vector<std::string_view>>;
 
 void AppendObjectOfLists(const TextLists& lists, std::string* out) {
@@ -57,11 +65,7 @@ void AppendObjectOfLists(const TextLists& lists, std::string* out) {
       out->push_back(',');
     first = false;
     AppendKey(selector, out);
-    out->push_back('[');
-    ArrayWriter array(out);
-    for (const std::string_view text : texts)
-      array.Add(text);
-    out->push_back(']');
+    AppendArray(texts, out);
   }
   out->push_back('}');
 }
@@ -284,13 +288,8 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
   AppendObjectOfLists(style, &json);
   json.push_back(',');
   AppendKey(kRemoveSelectorsKey, &json);
-  json.push_back('[');
-  {
-    ArrayWriter array(&json);
-    for (const std::string_view text : remove)
-      array.Add(text);
-  }
-  json.append("],");
+  AppendArray(remove, &json);
+  json.push_back(',');
   AppendKey(kRemoveAttrsKey, &json);
   AppendObjectOfLists(remove_attrs, &json);
   json.push_back(',');
@@ -298,21 +297,11 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
   AppendObjectOfLists(remove_classes, &json);
   json.push_back(',');
   AppendKey(kProceduralActionsKey, &json);
-  json.push_back('[');
-  {
-    ArrayWriter array(&json);
-    for (const std::string_view text : kept)
-      array.Add(text);
-  }
-  json.append("],");
+  AppendArray(kept, &json);
+  json.push_back(',');
   AppendKey(kExceptionsKey, &json);
-  json.push_back('[');
-  {
-    ArrayWriter array(&json);
-    for (const std::string_view text : selection.exceptions)
-      array.Add(text);
-  }
-  json.append("],");
+  AppendArray(selection.exceptions, &json);
+  json.push_back(',');
   AppendKey(kInjectedScriptKey, &json);
   AppendJsonString(script, &json);
   json.push_back(',');

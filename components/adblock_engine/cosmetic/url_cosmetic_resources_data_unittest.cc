@@ -35,23 +35,10 @@ TEST(UrlCosmeticResourcesDataTest, EveryCorpusPageGivesAValidAnswer) {
 
   CosmeticFilterCacheBuilder builder;
   size_t rules = 0;
-  for (const std::string* list : {&*easylist, &*easyprivacy}) {
-    ForEachListLine(*list, [&](std::string_view line) {
-      ParseResult<ParsedLine> parsed = ParseFilterLine(line, false, {});
-      if (parsed) {
-        if (auto* rule = std::get_if<CosmeticFilter>(&parsed.value())) {
-          builder.AddRule(std::move(*rule));
-          ++rules;
-        }
-      }
-      return true;
-    });
-  }
+  for (const std::string* list : {&*easylist, &*easyprivacy})
+    rules += test::AddCosmeticRulesOfList(*list, builder);
   ASSERT_GT(rules, 10000u);
-  flatbuffers::FlatBufferBuilder fbb;
-  fbb.Finish(builder.Write(fbb));
-  std::vector<uint64_t> storage(fbb.GetSize() / 8 + 1);
-  std::memcpy(storage.data(), fbb.GetBufferPointer(), fbb.GetSize());
+  const std::vector<uint64_t> storage = test::WriteAlignedTable(builder);
   const auto* table =
       flatbuffers::GetRoot<adblock::fb::CosmeticFilterCache>(storage.data());
   PreparedCosmeticCache prepared(table);

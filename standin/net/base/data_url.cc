@@ -5,6 +5,7 @@
 #include "base/base64.h"
 #include "base/strings/string_util.h"
 #include "url/gurl.h"
+#include "url/internal/canon.h"
 #include "url/url_constants.h"
 
 namespace net {
@@ -39,22 +40,6 @@ bool IsValidMimeType(std::string_view mime) {
   size_t slash = mime.find('/');
   return slash != std::string_view::npos && IsToken(mime.substr(0, slash)) &&
          IsToken(mime.substr(slash + 1));
-}
-
-std::string PercentDecodeBytes(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() &&
-        base::IsHexDigit(text[i + 1]) && base::IsHexDigit(text[i + 2])) {
-      out.push_back(static_cast<char>(base::HexDigitToInt(text[i + 1]) * 16 +
-                                      base::HexDigitToInt(text[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
 }
 
 // Base64 as pages write it in data URLs: white space anywhere, padding
@@ -149,7 +134,7 @@ bool DataURL::Parse(const GURL& url,
     meta = meta.substr(next + 1);
   }
 
-  std::string bytes = PercentDecodeBytes(body);
+  std::string bytes = url::internal::PercentDecode(body);
   if (base64) {
     std::string decoded;
     if (!DecodeLenientBase64(bytes, &decoded)) {

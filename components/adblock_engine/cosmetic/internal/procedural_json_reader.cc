@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "components/adblock_engine/css/utf8.h"
+
 namespace adblock::cosmetic::internal {
 namespace {
 
@@ -90,7 +92,7 @@ class Reader {
           } else if (*cp >= 0xDC00 && *cp <= 0xDFFF) {
             return std::nullopt;
           }
-          AppendUtf8(*cp, &out);
+          css::AppendUtf8(*cp, &out);
           break;
         }
         default:
@@ -118,24 +120,6 @@ class Reader {
         return std::nullopt;
     }
     return value;
-  }
-
-  static void AppendUtf8(uint32_t cp, std::string* out) {
-    if (cp < 0x80) {
-      out->push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out->push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out->push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
   }
 
   std::string_view text_;

@@ -18,6 +18,7 @@
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
 #include "components/adblock_engine/engine/domain_services.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
+#include "components/adblock_engine/lists/list_lines.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 
 namespace adblock::cosmetic::test {
@@ -35,6 +36,38 @@ inline HostDomainRange TestHostDomain(void*, const char* host, size_t len) {
 inline void InstallTestDomainServices() {
   InstallDomainResolver(DomainResolver{nullptr, &TestHostDomain});
   InstallDomainToAscii(&pelva_palisar::DomainToAsciiForEngine);
+}
+
+// Files the cosmetic rules among the lines of `list` (network lines are
+// ignored), parsed without permissions; returns how many it filed.
+inline size_t AddCosmeticRulesOfList(std::string_view list,
+                                     CosmeticFilterCacheBuilder& builder) {
+  size_t added = 0;
+  ForEachListLine(list, [&](std::string_view line) {
+    auto parsed = ParseFilterLine(line, false, {});
+    if (parsed) {
+      if (auto* rule = std::get_if<CosmeticFilter>(&parsed.value())) {
+        builder.AddRule(std::move(*rule));
+        ++added;
+      }
+    }
+    return true;
+  });
+  return added;
+}
+
+// The table `builder` writes, in an 8-byte aligned buffer as the engine keeps
+// it; `*size` (when given) is its length in bytes.
+inline std::vector<uint64_t> WriteAlignedTable(
+    CosmeticFilterCacheBuilder& builder,
+    size_t* size = nullptr) {
+  flatbuffers::FlatBufferBuilder fbb;
+  fbb.Finish(builder.Write(fbb));
+  std::vector<uint64_t> storage(fbb.GetSize() / 8 + 1);
+  std::memcpy(storage.data(), fbb.GetBufferPointer(), fbb.GetSize());
+  if (size)
+    *size = fbb.GetSize();
+  return storage;
 }
 
 struct TestLine {
@@ -66,10 +99,7 @@ class TestCosmeticCache {
       if (auto* rule = std::get_if<CosmeticFilter>(&parsed.value()))
         builder.AddRule(std::move(*rule));
     }
-    flatbuffers::FlatBufferBuilder fbb;
-    fbb.Finish(builder.Write(fbb));
-    storage_.resize(fbb.GetSize() / 8 + 1);
-    std::memcpy(storage_.data(), fbb.GetBufferPointer(), fbb.GetSize());
+    storage_ = WriteAlignedTable(builder);
   }
   const adblock::fb::CosmeticFilterCache& table() const {
     return *flatbuffers::GetRoot<adblock::fb::CosmeticFilterCache>(

@@ -1,5 +1,7 @@
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "base/debug/dump_without_crashing.h"
@@ -64,6 +66,30 @@ ContentSetting GetSetting(HostContentSettingsMap* map,
 bool IsValidControlType(ControlType type) {
   return static_cast<unsigned>(type) <=
          static_cast<unsigned>(ControlType::DEFAULT);
+}
+
+// The setting each control type writes, indexed by ControlType.
+using SettingPerControlType = std::array<ContentSetting, 4>;
+
+// Nothing for a value outside the enumeration.
+std::optional<ContentSetting> SettingFor(ControlType type,
+                                         const SettingPerControlType& table) {
+  if (!IsValidControlType(type)) {
+    return std::nullopt;
+  }
+  return table[static_cast<size_t>(type)];
+}
+
+// One rule for the site of `url`, whatever it embeds; nothing for a URL that
+// gives no valid pattern.
+void SetSiteWideRule(HostContentSettingsMap* map,
+                     const GURL& url,
+                     ContentSettingsType type,
+                     ContentSetting setting) {
+  ContentSettingsPattern site = GetPatternFromURL(url);
+  if (site.IsValid()) {
+    SetSiteRule(map, site, ContentSettingsPattern::Wildcard(), type, setting);
+  }
 }
 
 }  // namespace
@@ -148,12 +174,7 @@ void ResetPelvaPalisarEnabled(HostContentSettingsMap* map, const GURL& url) {
   if (IsUnsupportedValidURL(url)) {
     return;
   }
-  ContentSettingsPattern site = GetPatternFromURL(url);
-  if (!site.IsValid()) {
-    return;
-  }
-  SetSiteRule(map, site, ContentSettingsPattern::Wildcard(), T::PELVA_PALISAR,
-              CONTENT_SETTING_DEFAULT);
+  SetSiteWideRule(map, url, T::PELVA_PALISAR, CONTENT_SETTING_DEFAULT);
 }
 
 bool GetPelvaPalisarEnabled(HostContentSettingsMap* map, const GURL& url) {
@@ -171,29 +192,14 @@ bool GetPelvaPalisarEnabled(HostContentSettingsMap* map, const GURL& url) {
 void SetAdControlType(HostContentSettingsMap* map,
                       ControlType type,
                       const GURL& url) {
-  ContentSetting setting;
-  switch (type) {
-    case ControlType::ALLOW:
-      setting = CONTENT_SETTING_ALLOW;
-      break;
-    case ControlType::BLOCK:
-    case ControlType::BLOCK_THIRD_PARTY:
-      setting = CONTENT_SETTING_BLOCK;
-      break;
-    case ControlType::DEFAULT:
-      setting = CONTENT_SETTING_DEFAULT;
-      break;
-    default:
-      return;
-  }
-  ContentSettingsPattern site = GetPatternFromURL(url);
-  if (!site.IsValid()) {
+  std::optional<ContentSetting> setting =
+      SettingFor(type, {CONTENT_SETTING_ALLOW, CONTENT_SETTING_BLOCK,
+                        CONTENT_SETTING_BLOCK, CONTENT_SETTING_DEFAULT});
+  if (!setting) {
     return;
   }
-  SetSiteRule(map, site, ContentSettingsPattern::Wildcard(), T::PELVA_ADS,
-              setting);
-  SetSiteRule(map, site, ContentSettingsPattern::Wildcard(), T::PELVA_TRACKERS,
-              setting);
+  SetSiteWideRule(map, url, T::PELVA_ADS, *setting);
+  SetSiteWideRule(map, url, T::PELVA_TRACKERS, *setting);
 }
 
 ControlType GetAdControlType(HostContentSettingsMap* map, const GURL& url) {
@@ -261,28 +267,13 @@ ControlType GetCosmeticFilteringControlType(HostContentSettingsMap* map,
 void SetFingerprintingControlType(HostContentSettingsMap* map,
                                   ControlType type,
                                   const GURL& url) {
-  ContentSetting setting;
-  switch (type) {
-    case ControlType::ALLOW:
-      setting = CONTENT_SETTING_ALLOW;
-      break;
-    case ControlType::BLOCK:
-      setting = CONTENT_SETTING_BLOCK;
-      break;
-    case ControlType::BLOCK_THIRD_PARTY:
-    case ControlType::DEFAULT:
-      // Ask is the standard protection; the rule is never removed.
-      setting = CONTENT_SETTING_ASK;
-      break;
-    default:
-      return;
+  // Ask is the standard protection; the rule is never removed.
+  std::optional<ContentSetting> setting =
+      SettingFor(type, {CONTENT_SETTING_ALLOW, CONTENT_SETTING_BLOCK,
+                        CONTENT_SETTING_ASK, CONTENT_SETTING_ASK});
+  if (setting) {
+    SetSiteWideRule(map, url, T::PELVA_FINGERPRINTING_V2, *setting);
   }
-  ContentSettingsPattern site = GetPatternFromURL(url);
-  if (!site.IsValid()) {
-    return;
-  }
-  SetSiteRule(map, site, ContentSettingsPattern::Wildcard(),
-              T::PELVA_FINGERPRINTING_V2, setting);
 }
 
 ControlType GetFingerprintingControlType(HostContentSettingsMap* map,
@@ -410,28 +401,13 @@ void SetHttpsUpgradeControlType(HostContentSettingsMap* map,
   if (IsUnsupportedNonEmptyURL(url)) {
     return;
   }
-  ContentSetting setting;
-  switch (type) {
-    case ControlType::ALLOW:
-      setting = CONTENT_SETTING_ALLOW;
-      break;
-    case ControlType::BLOCK:
-      setting = CONTENT_SETTING_BLOCK;
-      break;
-    case ControlType::BLOCK_THIRD_PARTY:
-      setting = CONTENT_SETTING_ASK;
-      break;
-    case ControlType::DEFAULT:
-      setting = CONTENT_SETTING_DEFAULT;
-      break;
-    default:
-      return;
+  std::optional<ContentSetting> setting =
+      SettingFor(type, {CONTENT_SETTING_ALLOW, CONTENT_SETTING_BLOCK,
+                        CONTENT_SETTING_ASK, CONTENT_SETTING_DEFAULT});
+  if (!setting) {
+    return;
   }
-  ContentSettingsPattern site = GetPatternFromURL(url);
-  if (site.IsValid()) {
-    SetSiteRule(map, site, ContentSettingsPattern::Wildcard(),
-                T::PELVA_HTTPS_UPGRADE, setting);
-  }
+  SetSiteWideRule(map, url, T::PELVA_HTTPS_UPGRADE, *setting);
   // A new choice forgets the sites the user let load over HTTP.
   if (url.is_empty()) {
     map->ClearSettingsForOneType(T::HTTP_ALLOWED);
@@ -463,13 +439,9 @@ ControlType GetHttpsUpgradeControlType(HostContentSettingsMap* map,
 void SetNoScriptControlType(HostContentSettingsMap* map,
                             ControlType type,
                             const GURL& url) {
-  ContentSettingsPattern site = GetPatternFromURL(url);
-  if (!site.IsValid()) {
-    return;
-  }
-  SetSiteRule(map, site, ContentSettingsPattern::Wildcard(), T::JAVASCRIPT,
-              type == ControlType::ALLOW ? CONTENT_SETTING_ALLOW
-                                         : CONTENT_SETTING_BLOCK);
+  SetSiteWideRule(map, url, T::JAVASCRIPT,
+                  type == ControlType::ALLOW ? CONTENT_SETTING_ALLOW
+                                             : CONTENT_SETTING_BLOCK);
 }
 
 ControlType GetNoScriptControlType(HostContentSettingsMap* map,
