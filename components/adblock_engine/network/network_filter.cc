@@ -575,21 +575,21 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
 
 namespace {
 
-// FNV-1a over the fields, texts prefixed by their length so that adjacent
-// fields cannot run into each other.
+// Hashes the fields a word at a time, texts by their length and token hash:
+// a per-byte hash was a visible part of building a large list. Each step is
+// a bijection of its word, so rules differing in one field do not collide
+// there.
 class ContentHasher {
  public:
-  void Bytes(const void* data, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) {
-      hash_ ^= p[i];
-      hash_ *= 0x100000001B3ull;
-    }
+  void U64(uint64_t v) {
+    uint64_t z = (hash_ ^ v) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    hash_ = z ^ (z >> 31);
   }
-  void U64(uint64_t v) { Bytes(&v, sizeof v); }
   void Text(std::string_view text) {
     U64(text.size());
-    Bytes(text.data(), text.size());
+    U64(TokenHash(text));
   }
   uint64_t hash() const { return hash_; }
 

@@ -41,6 +41,25 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   text = std::move(out);
 }
 
+// The longest run of a wildcard pattern that matches only itself: any match
+// contains it. A backslash passes through to the regex as an escape, so a
+// pattern holding one gets no run.
+std::string_view LongestLiteral(std::string_view pattern) {
+  if (pattern.find('\\') != std::string_view::npos)
+    return std::string_view();
+  std::string_view longest;
+  size_t start = 0;
+  while (start < pattern.size()) {
+    size_t end = pattern.find_first_of("*^", start);
+    if (end == std::string_view::npos)
+      end = pattern.size();
+    if (end - start > longest.size())
+      longest = pattern.substr(start, end - start);
+    start = end + 1;
+  }
+  return longest;
+}
+
 }  // namespace
 
 struct CompiledRegex::SetState {
@@ -122,6 +141,8 @@ bool CompiledRegex::Matches(std::string_view text) const {
     case Kind::kError:
       return false;
     case Kind::kSingle:
+      if (!required_.empty() && text.find(required_) == std::string_view::npos)
+        return false;
       return RE2::PartialMatch(text, *single_);
     case Kind::kSet: {
       RE2::Set::ErrorInfo info{RE2::Set::kNoError};
@@ -194,6 +215,9 @@ CompiledRegex CompileRuleRegex(const PatternSource& patterns,
       return CompiledRegex::Error(single->error());
     regex.kind_ = CompiledRegex::Kind::kSingle;
     regex.single_ = std::move(single);
+    // Letters compare exactly only when the regex is case sensitive.
+    if (!full_regex && !case_insensitive)
+      regex.required_ = LongestLiteral(patterns[0]);
     return regex;
   }
 

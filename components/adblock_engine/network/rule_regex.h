@@ -111,6 +111,9 @@ class CompiledRegex {
 
   Kind kind_ = Kind::kMatchAll;
   std::unique_ptr<re2::RE2> single_;
+  // Text every match of `single_` contains; empty when none is known. Most
+  // texts lack it, and a substring search is far cheaper than the regex.
+  std::string required_;
   std::unique_ptr<SetState> set_;
   std::string error_;
 };

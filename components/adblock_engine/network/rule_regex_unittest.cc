@@ -69,6 +69,37 @@ TEST(CompileRuleRegexTest, SeparatorClass) {
   EXPECT_TRUE(Matches({"^^x"}, "a//x"));
 }
 
+struct WildcardCase {
+  std::string pattern;
+  std::string_view text;
+  bool matches;
+};
+
+class WildcardMatchTest : public ::testing::TestWithParam<WildcardCase> {};
+
+// A single wildcard pattern is first searched for its longest literal run;
+// the answer must stay the regex's own.
+TEST_P(WildcardMatchTest, AnswersAsTheRegex) {
+  const WildcardCase& c = GetParam();
+  EXPECT_EQ(Matches({c.pattern}, c.text), c.matches) << c.pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Literals,
+    WildcardMatchTest,
+    ::testing::Values(WildcardCase{"/ads/*banner.", "x/ads/1/banner.gif", true},
+                      WildcardCase{"/ads/*banner.", "x/ads/1/banner", false},
+                      WildcardCase{"/ads/*banner.", "x/banner.gif", false},
+                      WildcardCase{"*/track?id=", "a/track?id=1", true},
+                      WildcardCase{"*/track?id=", "a/trackxid=1", false},
+                      WildcardCase{"ad^*^x", "ad/y/x", true},
+                      WildcardCase{"ad^*^x", "ad/y-x", false},
+                      // A backslash is an escape: "\d" is any digit.
+                      WildcardCase{"a\\dcd*e", "a5cde", true},
+                      WildcardCase{"a\\dcd*e", "adcde", false},
+                      WildcardCase{"\xC3*z", "\xC3\xA9z", true},
+                      WildcardCase{"*", "anything", true}));
+
 TEST(CompileRuleRegexTest, StatesAndDebugText) {
   std::vector<std::string> none;
   EXPECT_EQ(CompileRuleRegex(PatternSource::Strings(&none), false, false, false,
