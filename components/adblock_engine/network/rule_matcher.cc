@@ -143,6 +143,7 @@ RuleMatcher::RuleMatcher(const RuleStorage& storage,
       method_bit_ = m::METHOD_POST;
   }
   const auto hashes = request.source_hostname_hashes();
+  host_bits_ = HostPairBits(request.hostname());
   has_source_hashes_ = hashes.has_value();
   if (!hashes || storage.domain_index_empty())
     return;
@@ -278,14 +279,15 @@ void RuleMatcher::Scan(NetworkListId list_id,
           std::span<const uint32_t> request_keys) {
         if (keys.size() == 0)
           return true;
-        const uint32_t* masks = storage_.EntryMasks(list_id, domain_map);
+        const EntryGate* gates = storage_.EntryGates(list_id, domain_map);
         const RuleStorage::KeyLookup lookup =
             storage_.Lookup(list_id, domain_map);
         for (uint32_t key : request_keys) {
           const FiledRange range = lookup.Find(key);
           for (uint32_t i = range.begin; i < range.end; ++i) {
-            const uint32_t mask = masks[i];
-            if (!MaskAdmits(mask))
+            const uint32_t mask = gates[i].mask;
+            // A rule's host must lie within the request host.
+            if (!MaskAdmits(mask) || (gates[i].host_bits & ~host_bits_))
               continue;
             const fb::StoredRule* rule = rules.Get(i);
             if (!RuleAdmits(*rule, mask))

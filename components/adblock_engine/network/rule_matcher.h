@@ -111,6 +111,8 @@ class RuleMatcher {
   uint32_t required_bits_ = 0;
   // The method bit a method-restricted rule must hold; 0 when none can.
   uint32_t method_bit_ = 0;
+  // HostPairBits of the request host.
+  uint32_t host_bits_ = 0;
 };
 
 }  // namespace adblock

@@ -23,10 +23,17 @@ RuleStorage::RuleStorage(std::span<const uint8_t> finished)
     IndexKeys(*l.domain_keys(), &key_indexes_[i][1]);
     for (bool domain_map : {false, true}) {
       const auto* rules = domain_map ? l.domain_rules() : l.token_rules();
-      std::vector<uint32_t>& masks = entry_masks_[i][domain_map];
-      masks.reserve(rules->size());
-      for (const fb::StoredRule* rule : *rules)
-        masks.push_back(rule->mask());
+      std::vector<EntryGate>& gates = entry_gates_[i][domain_map];
+      gates.reserve(rules->size());
+      for (const fb::StoredRule* rule : *rules) {
+        const uint32_t mask = rule->mask();
+        const flatbuffers::String* host =
+            (mask & NetworkFilterMask::HOSTNAME_ANCHOR) ? rule->hostname()
+                                                        : nullptr;
+        gates.push_back({mask, host ? HostPairBits(host->string_view(),
+                                                   host->size() / 8 + 1)
+                                    : 0});
+      }
     }
   }
 }

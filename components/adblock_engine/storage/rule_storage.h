@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "components/adblock_engine/internal/u64_map.h"
@@ -22,6 +23,27 @@
 #include "components/adblock_engine/storage/rule_storage_generated.h"
 
 namespace adblock {
+
+// One bit per byte pair of `host` (every `step`th pair), hashed into 32: a
+// host that holds another as a substring holds all of its pairs' bits.
+inline uint32_t HostPairBits(std::string_view host, size_t step = 1) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(host.data());
+  uint32_t bits = 0;
+  for (size_t i = 1; i < host.size(); i += step) {
+    const uint32_t pair = uint32_t{bytes[i - 1]} << 8 | bytes[i];
+    bits |= uint32_t{1} << ((pair * 0x9E3779B1u) >> 27);
+  }
+  return bits;
+}
+
+// What the cheap gates read of a filed rule, parallel to a map's rule vector,
+// so most rules are turned down without touching their tables.
+struct EntryGate {
+  uint32_t mask = 0;
+  // HostPairBits of a host-anchored rule's host, about eight pairs of it
+  // (enough to turn down most hosts, cheap to build); 0 for other rules.
+  uint32_t host_bits = 0;
+};
 
 class RuleStorage {
  public:
@@ -50,10 +72,9 @@ class RuleStorage {
   // The same for many keys of one map, with the map's data read once.
   KeyLookup Lookup(NetworkListId id, bool domain_map) const;
 
-  // The masks of a map's rules, parallel to its rule vector: the cheap gates
-  // read them without touching the rules' tables.
-  const uint32_t* EntryMasks(NetworkListId id, bool domain_map) const {
-    return entry_masks_[static_cast<size_t>(id)][domain_map].data();
+  // The gates of a map's rules, parallel to its rule vector.
+  const EntryGate* EntryGates(NetworkListId id, bool domain_map) const {
+    return entry_gates_[static_cast<size_t>(id)][domain_map].data();
   }
 
   // A stored rule's identity: its table's byte position in the buffer.
@@ -83,7 +104,7 @@ class RuleStorage {
 
   std::unique_ptr<uint64_t[]> words_;
   KeyIndex key_indexes_[kNetworkListCount][2];
-  std::vector<uint32_t> entry_masks_[kNetworkListCount][2];
+  std::vector<EntryGate> entry_gates_[kNetworkListCount][2];
   size_t size_ = 0;
   const fb::RuleStorage* root_ = nullptr;
   internal::U64Map<uint32_t> domain_index_;
