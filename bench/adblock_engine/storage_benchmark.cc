@@ -50,25 +50,36 @@ const Data& GetData() {
   return *data;
 }
 
-std::shared_ptr<const adblock::RuleStorage> Build(const Data& data) {
-  adblock::FilterSet set;
-  (void)set.AddFilterList(data.easylist, 0);
-  (void)set.AddFilterList(data.easyprivacy, 0);
-  return adblock::BuildRuleStorage(std::move(set), /*optimize=*/true);
-}
-
-void BM_BuildEngine(benchmark::State& state) {
+// The shared data, or null with the benchmark marked skipped.
+const Data* DataOrSkip(benchmark::State& state) {
   const Data& data = GetData();
   if (!data.ok) {
     state.SkipWithError("shared lists or request corpus missing");
-    return;
+    return nullptr;
   }
+  return &data;
+}
+
+adblock::FilterSet MakeFilterSet(const Data& data) {
+  adblock::FilterSet set;
+  (void)set.AddFilterList(data.easylist, 0);
+  (void)set.AddFilterList(data.easyprivacy, 0);
+  return set;
+}
+
+std::shared_ptr<const adblock::RuleStorage> Build(const Data& data) {
+  return adblock::BuildRuleStorage(MakeFilterSet(data), /*optimize=*/true);
+}
+
+void BM_BuildEngine(benchmark::State& state) {
+  const Data* shared = DataOrSkip(state);
+  if (!shared)
+    return;
+  const Data& data = *shared;
   size_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    adblock::FilterSet set;
-    (void)set.AddFilterList(data.easylist, 0);
-    (void)set.AddFilterList(data.easyprivacy, 0);
+    adblock::FilterSet set = MakeFilterSet(data);
     state.ResumeTiming();
     auto storage = adblock::BuildRuleStorage(std::move(set), true);
     bytes = storage->size();
@@ -104,11 +115,10 @@ size_t LookUp(const adblock::RuleStorage& storage,
 
 // Preparing a request alone: lower-casing, tokens, source hashes.
 void BM_PrepareRequest(benchmark::State& state) {
-  const Data& data = GetData();
-  if (!data.ok) {
-    state.SkipWithError("shared lists or request corpus missing");
+  const Data* shared = DataOrSkip(state);
+  if (!shared)
     return;
-  }
+  const Data& data = *shared;
   size_t i = 0;
   for (auto _ : state) {
     const auto& r = data.requests[i];
@@ -125,11 +135,10 @@ BENCHMARK(BM_PrepareRequest);
 
 // Per request, with the regex cache warm (every regex already compiled).
 void BM_RuleLookupWarm(benchmark::State& state) {
-  const Data& data = GetData();
-  if (!data.ok) {
-    state.SkipWithError("shared lists or request corpus missing");
+  const Data* shared = DataOrSkip(state);
+  if (!shared)
     return;
-  }
+  const Data& data = *shared;
   auto storage = Build(data);
   adblock::RegexManager regex;
   std::vector<adblock::MatchedRule> all;
@@ -148,11 +157,10 @@ BENCHMARK(BM_RuleLookupWarm);
 // Median and 99th percentile of one warm lookup over the corpus (each request
 // timed as the best of a few runs, which removes scheduler noise).
 void BM_RuleLookupPercentiles(benchmark::State& state) {
-  const Data& data = GetData();
-  if (!data.ok) {
-    state.SkipWithError("shared lists or request corpus missing");
+  const Data* shared = DataOrSkip(state);
+  if (!shared)
     return;
-  }
+  const Data& data = *shared;
   auto storage = Build(data);
   adblock::RegexManager regex;
   std::vector<adblock::MatchedRule> all;
@@ -186,11 +194,10 @@ BENCHMARK(BM_RuleLookupPercentiles)
 
 // The whole corpus on a fresh regex cache: first-use compiles included.
 void BM_RuleLookupCold(benchmark::State& state) {
-  const Data& data = GetData();
-  if (!data.ok) {
-    state.SkipWithError("shared lists or request corpus missing");
+  const Data* shared = DataOrSkip(state);
+  if (!shared)
     return;
-  }
+  const Data& data = *shared;
   auto storage = Build(data);
   std::vector<adblock::MatchedRule> all;
   for (auto _ : state) {
