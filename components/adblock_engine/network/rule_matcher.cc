@@ -145,6 +145,9 @@ RuleMatcher::RuleMatcher(const RuleStorage& storage,
   const auto hashes = request.source_hostname_hashes();
   host_bits_ = HostPairBits(request.hostname());
   has_source_hashes_ = hashes.has_value();
+  if (has_source_hashes_)
+    ResolveKeys(request.domain_keys(), KeyTable::kDomainMaps, &domain_keys_);
+  ResolveKeys(request.token_keys(), KeyTable::kTokenMaps, &token_keys_);
   if (!hashes || storage.domain_index_empty())
     return;
   for (uint64_t hash : *hashes) {
@@ -158,6 +161,32 @@ RuleMatcher::RuleMatcher(const RuleStorage& storage,
         domain_overflow_.assign(domain_inline_, domain_inline_ + domain_count_);
       domain_overflow_.push_back(*index);
     }
+  }
+}
+
+void RuleMatcher::FiledKeys::Add(FiledKey key) {
+  if (count < kInlineKeys) {
+    inline_keys[count++] = key;
+    return;
+  }
+  if (overflow.empty())
+    overflow.assign(inline_keys, inline_keys + count);
+  overflow.push_back(key);
+}
+
+void RuleMatcher::ResolveKeys(std::span<const uint32_t> keys,
+                              uint32_t wanted_maps,
+                              FiledKeys* out) {
+  const KeyTable& table = storage_.key_table();
+  for (uint32_t key : keys) {
+    const KeyTable::Slot* slot = table.Find(key);
+    if (!slot)
+      continue;
+    const uint32_t maps = slot->maps & wanted_maps;
+    if (maps == 0)
+      continue;
+    out->Add(FiledKey{slot, maps});
+    filed_maps_ |= maps;
   }
 }
 
@@ -270,20 +299,24 @@ template <typename OnMatch>
 void RuleMatcher::Scan(NetworkListId list_id,
                        const TagSet& tags,
                        OnMatch&& on_match) {
-  const fb::NetworkFilterList& list = storage_.list(list_id);
-  if (NetworkFilterListIsEmpty(list))
+  const uint32_t list_maps =
+      KeyTable::MapBit(list_id, false) | KeyTable::MapBit(list_id, true);
+  if (!(filed_maps_ & list_maps))
     return;
+  const fb::NetworkFilterList& list = storage_.list(list_id);
+  const KeyTable& table = storage_.key_table();
   auto scan_map =
-      [&](bool domain_map, const flatbuffers::Vector<uint32_t>& keys,
+      [&](bool domain_map,
           const flatbuffers::Vector<flatbuffers::Offset<fb::StoredRule>>& rules,
-          std::span<const uint32_t> request_keys) {
-        if (keys.size() == 0)
+          const FiledKeys& keys) {
+        const uint32_t map_bit = KeyTable::MapBit(list_id, domain_map);
+        if (!(filed_maps_ & map_bit))
           return true;
         const EntryGate* gates = storage_.EntryGates(list_id, domain_map);
-        const RuleStorage::KeyLookup lookup =
-            storage_.Lookup(list_id, domain_map);
-        for (uint32_t key : request_keys) {
-          const FiledRange range = lookup.Find(key);
+        for (const FiledKey& key : keys.view()) {
+          if (!(key.maps & map_bit))
+            continue;
+          const FiledRange range = table.Range(*key.slot, map_bit);
           for (uint32_t i = range.begin; i < range.end; ++i) {
             const uint32_t mask = gates[i].mask;
             // A rule's host must lie within the request host.
@@ -302,13 +335,9 @@ void RuleMatcher::Scan(NetworkListId list_id,
         }
         return true;
       };
-  if (request_.source_hostname_hashes() &&
-      !scan_map(true, *list.domain_keys(), *list.domain_rules(),
-                request_.domain_keys())) {
+  if (!scan_map(true, *list.domain_rules(), domain_keys_))
     return;
-  }
-  scan_map(false, *list.token_keys(), *list.token_rules(),
-           request_.token_keys());
+  scan_map(false, *list.token_rules(), token_keys_);
 }
 
 std::optional<MatchedRule> RuleMatcher::CheckFirst(NetworkListId list,

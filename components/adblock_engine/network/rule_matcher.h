@@ -1,6 +1,7 @@
 // Rule matching: finds the stored rules of one network list that apply to a
-// request. Keys are the request's source-domain hashes (domain map) and URL
-// tokens (token map), each bucket found by binary search; each rule then goes
+// request. Keys are the request's source-domain hashes (domain maps) and URL
+// tokens (token maps); each is looked up once, for every list, in the
+// storage's key table. Each rule filed under a key then goes
 // through the gates type, party, scheme, method, domains and pattern, in that
 // order, cheapest first. Regex-kind patterns go through the regex cache.
 //
@@ -9,7 +10,8 @@
 //       matcher.CheckFirst(NetworkListId::kFilters, TagSet::None());
 //
 // One matcher per query, on the engine's sequence. It resolves the request's
-// source hashes to domain indexes once, so rules compare small integers.
+// keys and source hashes once, so list checks touch only the keys some map
+// files and rules compare small integers.
 
 #ifndef COMPONENTS_ADBLOCK_ENGINE_NETWORK_RULE_MATCHER_H_
 #define COMPONENTS_ADBLOCK_ENGINE_NETWORK_RULE_MATCHER_H_
@@ -106,6 +108,30 @@ class RuleMatcher {
   uint32_t domain_inline_[kInlineIndexes];
   uint32_t domain_count_ = 0;
   std::vector<uint32_t> domain_overflow_;
+  // The request's keys that some map of the wanted kind files, in request
+  // order, with the bits of those maps.
+  struct FiledKey {
+    const KeyTable::Slot* slot;
+    uint32_t maps;
+  };
+  static constexpr uint32_t kInlineKeys = 64;
+  struct FiledKeys {
+    std::span<const FiledKey> view() const {
+      return overflow.empty() ? std::span<const FiledKey>(inline_keys, count)
+                              : std::span<const FiledKey>(overflow);
+    }
+    void Add(FiledKey key);
+    FiledKey inline_keys[kInlineKeys];
+    uint32_t count = 0;
+    std::vector<FiledKey> overflow;
+  };
+  void ResolveKeys(std::span<const uint32_t> keys,
+                   uint32_t wanted_maps,
+                   FiledKeys* out);
+  FiledKeys token_keys_;
+  FiledKeys domain_keys_;
+  // Bits of every map that some request key is filed in.
+  uint32_t filed_maps_ = 0;
   bool has_source_hashes_ = false;
   // The request's type, party and scheme bits: a rule's mask must hold all.
   uint32_t required_bits_ = 0;

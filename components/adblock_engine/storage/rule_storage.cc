@@ -7,6 +7,15 @@
 
 namespace adblock {
 
+namespace {
+
+std::span<const uint32_t> KeysOf(const flatbuffers::Vector<uint32_t>& keys) {
+  // Keys are stored little-endian, as the host reads them.
+  return {keys.data(), keys.size()};
+}
+
+}  // namespace
+
 RuleStorage::RuleStorage(std::span<const uint8_t> finished)
     : words_(new uint64_t[(finished.size() + 7) / 8]), size_(finished.size()) {
   std::memcpy(words_.get(), finished.data(), finished.size());
@@ -17,10 +26,12 @@ RuleStorage::RuleStorage(std::span<const uint8_t> finished)
   for (flatbuffers::uoffset_t i = 0; i < hashes->size(); ++i)
     domain_index_.Insert(hashes->Get(i), i);
   debug_ = root_->debug();
+  KeyTable::MapKeys map_keys;
   for (size_t i = 0; i < kNetworkListCount; ++i) {
-    const fb::NetworkFilterList& l = list(static_cast<NetworkListId>(i));
-    IndexKeys(*l.token_keys(), &key_indexes_[i][0]);
-    IndexKeys(*l.domain_keys(), &key_indexes_[i][1]);
+    const NetworkListId id = static_cast<NetworkListId>(i);
+    const fb::NetworkFilterList& l = list(id);
+    map_keys[KeyTable::MapIndex(id, false)] = KeysOf(*l.token_keys());
+    map_keys[KeyTable::MapIndex(id, true)] = KeysOf(*l.domain_keys());
     for (bool domain_map : {false, true}) {
       const auto* rules = domain_map ? l.domain_rules() : l.token_rules();
       std::vector<EntryGate>& gates = entry_gates_[i][domain_map];
@@ -36,41 +47,7 @@ RuleStorage::RuleStorage(std::span<const uint8_t> finished)
       }
     }
   }
-}
-
-void RuleStorage::IndexKeys(const flatbuffers::Vector<uint32_t>& keys,
-                            KeyIndex* index) {
-  // About one key per slot, at most 2^16 slots (256 KiB for the largest
-  // list); small maps are searched directly.
-  const uint32_t n = keys.size();
-  if (n < 64)
-    return;
-  uint32_t bits = 6;
-  while (bits < 16 && (1u << bits) < n)
-    ++bits;
-  index->shift = 32 - bits;
-  uint32_t filter_bits = 10;
-  while (filter_bits < 24 && (1u << filter_bits) < 16 * n)
-    ++filter_bits;
-  index->filter_shift = 32 - filter_bits;
-  index->filter.assign((size_t{1} << filter_bits) / 64, 0);
-  for (uint32_t i = 0; i < n; ++i) {
-    const uint32_t bit = (keys.Get(i) * 0x9E3779B1u) >> index->filter_shift;
-    index->filter[bit >> 6] |= uint64_t{1} << (bit & 63);
-  }
-  index->starts.assign((size_t{1} << bits) + 1, n);
-  uint32_t slot = 0;
-  for (uint32_t i = 0; i < n; ++i) {
-    const uint32_t top = keys.Get(i) >> index->shift;
-    while (slot <= top)
-      index->starts[slot++] = i;
-  }
-}
-
-FiledRange RuleStorage::Filed(NetworkListId id,
-                              bool domain_map,
-                              uint32_t key) const {
-  return Lookup(id, domain_map).Find(key);
+  key_table_.Build(map_keys);
 }
 
 }  // namespace adblock

@@ -20,6 +20,7 @@
 
 #include "components/adblock_engine/internal/u64_map.h"
 #include "components/adblock_engine/network/network_filter_list.h"
+#include "components/adblock_engine/storage/key_table.h"
 #include "components/adblock_engine/storage/rule_storage_generated.h"
 
 namespace adblock {
@@ -66,11 +67,8 @@ class RuleStorage {
   }
   bool domain_index_empty() const { return domain_index_.empty(); }
 
-  class KeyLookup;
-  // The rules of one list's token map (or domain map) filed under `key`.
-  FiledRange Filed(NetworkListId id, bool domain_map, uint32_t key) const;
-  // The same for many keys of one map, with the map's data read once.
-  KeyLookup Lookup(NetworkListId id, bool domain_map) const;
+  // Every filing map's keys, for one probe per request key.
+  const KeyTable& key_table() const { return key_table_; }
 
   // The gates of a map's rules, parallel to its rule vector.
   const EntryGate* EntryGates(NetworkListId id, bool domain_map) const {
@@ -89,66 +87,14 @@ class RuleStorage {
   size_t size() const { return size_; }
 
  private:
-  // Where each run of keys with the same top bits starts, so a lookup
-  // searches a handful of keys instead of the whole vector.
-  struct KeyIndex {
-    uint32_t shift = 32;
-    std::vector<uint32_t> starts;
-    // One bit per hashed key, about 16 bits per key: most of a request's
-    // keys are in no map, and this answers for them from a small table.
-    uint32_t filter_shift = 32;
-    std::vector<uint64_t> filter;
-  };
-
-  void IndexKeys(const flatbuffers::Vector<uint32_t>& keys, KeyIndex* index);
-
   std::unique_ptr<uint64_t[]> words_;
-  KeyIndex key_indexes_[kNetworkListCount][2];
+  KeyTable key_table_;
   std::vector<EntryGate> entry_gates_[kNetworkListCount][2];
   size_t size_ = 0;
   const fb::RuleStorage* root_ = nullptr;
   internal::U64Map<uint32_t> domain_index_;
   bool debug_ = false;
 };
-
-class RuleStorage::KeyLookup {
- public:
-  KeyLookup(const uint32_t* keys, uint32_t size, const KeyIndex* index)
-      : keys_(keys), size_(size), index_(index) {}
-
-  FiledRange Find(uint32_t key) const {
-    uint32_t begin = 0;
-    uint32_t end = size_;
-    if (!index_->starts.empty()) {
-      const uint32_t bit = (key * 0x9E3779B1u) >> index_->filter_shift;
-      if (!(index_->filter[bit >> 6] & (uint64_t{1} << (bit & 63))))
-        return FiledRange();
-      const uint32_t top = key >> index_->shift;
-      begin = index_->starts[top];
-      end = index_->starts[top + 1];
-    }
-    const uint32_t* first = std::lower_bound(keys_ + begin, keys_ + end, key);
-    const uint32_t* last = first;
-    while (last != keys_ + end && *last == key)
-      ++last;
-    return FiledRange{static_cast<uint32_t>(first - keys_),
-                      static_cast<uint32_t>(last - keys_)};
-  }
-
- private:
-  const uint32_t* keys_;
-  uint32_t size_;
-  const KeyIndex* index_;
-};
-
-inline RuleStorage::KeyLookup RuleStorage::Lookup(NetworkListId id,
-                                                  bool domain_map) const {
-  const fb::NetworkFilterList& l = list(id);
-  const flatbuffers::Vector<uint32_t>& keys =
-      domain_map ? *l.domain_keys() : *l.token_keys();
-  return KeyLookup(keys.data(), keys.size(),
-                   &key_indexes_[static_cast<size_t>(id)][domain_map]);
-}
 
 }  // namespace adblock
 
