@@ -1,6 +1,7 @@
 #include "components/adblock_engine/network/network_request.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "components/adblock_engine/internal/unicode.h"
 
@@ -12,15 +13,19 @@ bool ContainsKey(const uint32_t* keys, uint32_t count, uint32_t key) {
   return std::find(keys, keys + count, key) != keys + count;
 }
 
-// Keeps the first occurrence of each token key. A linear scan is cheapest for
-// the usual few dozen tokens; long token runs go through a small table.
+// Keeps the first occurrence of each token key. For the usual few dozen
+// tokens a bit per hashed key answers most of them and a scan of the kept
+// keys the rest; long token runs go through a small table.
 uint32_t UniqueKeys(const TokenBuffer& tokens, uint32_t* out) {
   uint32_t count = 0;
   if (tokens.size() <= 32) {
+    uint64_t seen = 0;
     for (uint64_t token : tokens) {
       const uint32_t key = static_cast<uint32_t>(token);
-      if (!ContainsKey(out, count, key))
+      const uint64_t bit = uint64_t{1} << ((key * 0x9E3779B1u) >> 26);
+      if (!(seen & bit) || !ContainsKey(out, count, key))
         out[count++] = key;
+      seen |= bit;
     }
     return count;
   }
@@ -39,6 +44,29 @@ uint32_t UniqueKeys(const TokenBuffer& tokens, uint32_t* out) {
     out[count++] = key;
   }
   return count;
+}
+
+// Copies `text` to `out` with "A" to "Z" lowered, eight bytes at a time.
+void LowerAscii(std::string_view text, char* out) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  const size_t n = text.size();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    // Per byte, with the top bit cleared so nothing carries: at least "A",
+    // and above "Z"; upper case is the first without the second, and only
+    // for ASCII bytes.
+    const uint64_t low7 = word & ~kHigh;
+    const uint64_t at_least_a = low7 + (0x80 - 'A') * kOnes;
+    const uint64_t above_z = low7 + (0x7F - 'Z') * kOnes;
+    const uint64_t upper = at_least_a & ~above_z & ~word & kHigh;
+    word |= upper >> 2;  // 0x20 in each upper-case byte
+    std::memcpy(out + i, &word, 8);
+  }
+  for (; i < n; ++i)
+    out[i] = internal::AsciiToLower(text[i]);
 }
 
 }  // namespace
@@ -184,9 +212,13 @@ NetworkRequest::NetworkRequest(std::string_view request_type,
     }
   }
 
-  request.url_lower_.assign(url);
-  for (char& c : request.url_lower_)
-    c = internal::AsciiToLower(c);
+  char* lower = request.url_lower_inline_;
+  if (url.size() > kInlineUrl) {
+    request.url_lower_heap_.resize(url.size());
+    lower = request.url_lower_heap_.data();
+  }
+  LowerAscii(url, lower);
+  request.url_lower_ = std::string_view(lower, url.size());
 
   Tokenize(request.url_lower_, false, false, &request.tokens_);
   request.tokens_.push_back(0);

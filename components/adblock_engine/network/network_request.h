@@ -121,9 +121,14 @@ class NetworkRequest {
                  bool third_party,
                  std::optional<RequestMethod> method);
 
+  // URLs up to this long are lowered in place, without a heap copy.
+  static constexpr size_t kInlineUrl = 1024;
+
   std::string_view url_;
   std::string_view hostname_;
-  std::string url_lower_;
+  std::string_view url_lower_;
+  std::string url_lower_heap_;
+  char url_lower_inline_[kInlineUrl];
   TokenBuffer tokens_;
   uint64_t source_hashes_[kInlineHashes];
   uint32_t domain_keys_[kInlineHashes];

@@ -92,6 +92,20 @@ TEST(NetworkRequestTest, LowerCasesAndTokenizes) {
   EXPECT_EQ(r.tokens()[r.tokens().size() - 1], 0u);
   EXPECT_EQ(r.tokens()[0], TokenHash("https"));
 
+  // Only ASCII letters change: the bytes of "\xC3\x89" would read as "C"
+  // and an unprintable byte if their top bit were ignored.
+  NetworkRequest latin =
+      NetworkRequest::New("https://X.example/\xC3\x89\xC3\x9A/ABCDEFGHIJ@[`{Z",
+                          "x.example", "", "", false, "");
+  EXPECT_EQ(latin.url_lower(),
+            "https://x.example/\xC3\x89\xC3\x9A/abcdefghij@[`{z");
+  // Past the inline buffer the lowered copy lives on the heap.
+  const std::string long_url = "https://A.example/" + std::string(2000, 'Q');
+  NetworkRequest long_request =
+      NetworkRequest::New(long_url, "a.example", "", "", false, "");
+  EXPECT_EQ(long_request.url_lower(),
+            "https://a.example/" + std::string(2000, 'q'));
+
   NetworkRequest bare = NetworkRequest::New("x", "", "", "", false, "");
   ASSERT_EQ(bare.tokens().size(), 1u);
   EXPECT_EQ(bare.tokens()[0], 0u);

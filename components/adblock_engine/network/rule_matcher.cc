@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "components/adblock_engine/internal/byte_search.h"
+
 namespace adblock {
 
 namespace {
@@ -108,7 +110,7 @@ bool HostnameAnchorMatches(std::string_view rule_hostname,
     return false;
   if (rule_hostname.size() == request_hostname.size())
     return rule_hostname == request_hostname;
-  const size_t at = request_hostname.find(rule_hostname);
+  const size_t at = internal::FindBytes(request_hostname, rule_hostname);
   if (at == std::string_view::npos)
     return false;
   const size_t end = at + rule_hostname.size();
@@ -244,7 +246,7 @@ bool RuleMatcher::PatternMatches(const fb::StoredRule& rule, uint32_t mask) {
         return StartsWith(url, p);
       if (right)
         return EndsWith(url, p);
-      return url.find(p) != std::string_view::npos;
+      return internal::FindBytes(url, p) != std::string_view::npos;
     });
   }
 
@@ -254,7 +256,7 @@ bool RuleMatcher::PatternMatches(const fb::StoredRule& rule, uint32_t mask) {
                              mask & m::HOST_THEN_WILDCARD)) {
     return false;
   }
-  const size_t at = url.find(host);
+  const size_t at = internal::FindBytes(url, host);
   const std::string_view rest = at == std::string_view::npos
                                     ? std::string_view()
                                     : url.substr(at + host.size());
@@ -280,7 +282,7 @@ bool RuleMatcher::PatternMatches(const fb::StoredRule& rule, uint32_t mask) {
                       [&](std::string_view p) { return EndsWith(url, p); });
   }
   return AnyPattern(rule, true, [&](std::string_view p) {
-    return rest.find(p) != std::string_view::npos;
+    return internal::FindBytes(rest, p) != std::string_view::npos;
   });
 }
 

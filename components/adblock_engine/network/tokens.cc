@@ -77,50 +77,60 @@ uint64_t TokenHash(std::string_view bytes) {
   return Mix(h ^ kP0, kP1 ^ (h >> 29));
 }
 
+namespace {
+
+// Whether the character at `pos` belongs to a token; `len` gets its length.
+inline bool TokenCharAt(std::string_view text, size_t pos, size_t* len) {
+  const unsigned char byte = static_cast<unsigned char>(text[pos]);
+  if (byte < 0x80) {
+    *len = 1;
+    return kAsciiTokenChars[byte];
+  }
+  uint32_t cp;
+  *len = internal::DecodeUtf8(text, pos, &cp);
+  return internal::IsNonAsciiTokenChar(cp);
+}
+
+// The separator as far as tokens care: only "*" matters, so any non-ASCII
+// separator reads as 0.
+inline char SeparatorAt(std::string_view text, size_t pos) {
+  const unsigned char byte = static_cast<unsigned char>(text[pos]);
+  return byte < 0x80 ? static_cast<char>(byte) : 0;
+}
+
+}  // namespace
+
 void Tokenize(std::string_view text,
               bool drop_leading,
               bool drop_trailing,
               TokenBuffer* buffer) {
   const size_t n = text.size();
-  bool open = false;
-  size_t start = 0;
-  char last_separator = 0;  // none yet; only "*" matters
+  char before = 0;  // the separator before the current run; none yet
   size_t pos = 0;
-  while (pos < n) {
-    if (buffer->size() >= kTokenizeLimit)
+  size_t len = 0;
+  while (true) {
+    while (pos < n && !TokenCharAt(text, pos, &len)) {
+      before = SeparatorAt(text, pos);
+      pos += len;
+    }
+    if (pos >= n || buffer->size() >= kTokenizeLimit)
       return;
-    const unsigned char byte = static_cast<unsigned char>(text[pos]);
-    bool token_char;
-    size_t len = 1;
-    if (byte < 0x80) {
-      token_char = kAsciiTokenChars[byte];
-    } else {
-      uint32_t cp;
-      len = internal::DecodeUtf8(text, pos, &cp);
-      token_char = internal::IsNonAsciiTokenChar(cp);
+    const size_t start = pos;
+    do {
+      pos += len;
+    } while (pos < n && TokenCharAt(text, pos, &len));
+    // A run touching a "*" on either side is only part of a word.
+    if (pos == n) {
+      if (!drop_trailing && n - start >= 2 && before != '*')
+        buffer->push_back(TokenHash(text.substr(start)));
+      return;
     }
-    if (token_char) {
-      if (!open) {
-        open = true;
-        start = pos;
-      }
-    } else {
-      // Separators that matter ("*") are ASCII; any other separator only needs
-      // to differ from "*".
-      const char separator = byte < 0x80 ? static_cast<char>(byte) : 0;
-      if (open) {
-        open = false;
-        if (pos - start >= 2 && separator != '*' && last_separator != '*' &&
-            !(drop_leading && start == 0)) {
-          buffer->push_back(TokenHash(text.substr(start, pos - start)));
-        }
-      }
-      last_separator = separator;
+    const char after = SeparatorAt(text, pos);
+    if (pos - start >= 2 && after != '*' && before != '*' &&
+        !(drop_leading && start == 0)) {
+      buffer->push_back(TokenHash(text.substr(start, pos - start)));
     }
-    pos += len;
   }
-  if (open && !drop_trailing && n - start >= 2 && last_separator != '*')
-    buffer->push_back(TokenHash(text.substr(start)));
 }
 
 TokenPlacement CollectRuleTokens(const NetworkFilter& rule,

@@ -1,0 +1,42 @@
+#include "components/adblock_engine/internal/byte_search.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace adblock::internal {
+namespace {
+
+// Every needle of a text and a few that are not in it, from every start, in
+// texts long enough to use the sixteen-byte blocks and their tails: the
+// answer must be std::string_view::find's.
+TEST(FindBytesTest, AgreesWithFind) {
+  const std::string texts[] = {
+      "",
+      "a",
+      "https://ads.example.com/ads/banner/ads.js?x=/ads/",
+      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+      std::string("x\0y\0zz\0", 7) + std::string(40, '-') + "-/-",
+  };
+  const std::string extra[] = {"/ads/", "aab", "ab", "zz",
+                               "-/-",   "q",   "",   std::string(64, 'a')};
+  for (const std::string& text : texts) {
+    std::vector<std::string> needles(std::begin(extra), std::end(extra));
+    for (size_t i = 0; i < text.size(); ++i) {
+      for (size_t len = 1; len <= 18 && i + len <= text.size(); len += 3)
+        needles.push_back(text.substr(i, len));
+    }
+    for (const std::string& needle : needles) {
+      for (size_t from = 0; from <= text.size() + 1; ++from) {
+        ASSERT_EQ(FindBytes(text, needle, from),
+                  std::string_view(text).find(needle, from))
+            << "text \"" << text << "\" needle \"" << needle << "\" from "
+            << from;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace adblock::internal
