@@ -1,9 +1,10 @@
 // The regular expressions of regex-kind network rules (a wildcard "*", a
 // separator "^", or a whole /regex/): the translation of a rule pattern into
 // expression text, and its compiled form, which the regex cache keeps per
-// rule. Every expression that comes from a list runs on RE2, in linear time,
-// over the URL's bytes (Latin-1 mode: "\w" and "\d" are ASCII, "." any byte
-// but a line feed).
+// rule. Patterns of only wildcards and separators are matched directly, with
+// the meaning of their expression; every other expression that comes from a
+// list runs on RE2, in linear time, over the URL's bytes (Latin-1 mode: "\w"
+// and "\d" are ASCII, "." any byte but a line feed).
 //
 //   CompiledRegex regex = CompileRuleRegex(PatternSource::One("/ads/*.js^"),
 //                                          false, false, false, false);
@@ -84,7 +85,8 @@ std::string RuleRegexText(std::string_view pattern,
 
 class CompiledRegex {
  public:
-  enum class Kind : uint8_t { kSingle, kSet, kMatchAll, kError };
+  // kWildcard: "*"/"^" patterns matched without a regex engine.
+  enum class Kind : uint8_t { kSingle, kSet, kWildcard, kMatchAll, kError };
 
   static CompiledRegex MatchAll();
   static CompiledRegex Error(std::string message);
@@ -107,16 +109,31 @@ class CompiledRegex {
                                         bool,
                                         bool);
   struct SetState;
+  struct WildcardState;
   CompiledRegex();
+  // The patterns on RE2, as one expression or one set.
+  static CompiledRegex WithRe2(const PatternSource& patterns,
+                               bool right_anchor,
+                               bool left_anchor,
+                               bool full_regex,
+                               bool case_insensitive);
 
   Kind kind_ = Kind::kMatchAll;
   std::unique_ptr<re2::RE2> single_;
   // Text every match of `single_` contains; empty when none is known. Most
   // texts lack it, and a substring search is far cheaper than the regex.
   std::string required_;
+  // Whether `required_` is compared without ASCII case.
+  bool required_caseless_ = false;
   std::unique_ptr<SetState> set_;
+  std::unique_ptr<WildcardState> wildcard_;
   std::string error_;
 };
+
+// The longest run of plain characters that every match of the expression
+// `regex` holds (lowered with `case_insensitive`), or empty when none is
+// certain. Any alternation, flag group or quoted text gives no run.
+std::string RequiredRegexLiteral(std::string_view regex, bool case_insensitive);
 
 // Compiles a rule's patterns; never fails (a rejected expression is kError).
 // Two or more patterns form one set; a member the library rejects is left

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "re2/re2.h"
+
 #include <string>
 #include <vector>
 
@@ -121,10 +123,115 @@ TEST(CompileRuleRegexTest, StatesAndDebugText) {
   EXPECT_FALSE(error.Matches("(unbalanced"));
 
   std::vector<std::string> two = {"a*b", "c^"};
-  CompiledRegex set = CompileRuleRegex(PatternSource::Strings(&two), false,
-                                       false, false, false);
+  CompiledRegex wildcards = CompileRuleRegex(PatternSource::Strings(&two),
+                                             false, false, false, false);
+  EXPECT_EQ(wildcards.kind(), CompiledRegex::Kind::kWildcard);
+  EXPECT_EQ(wildcards.DebugText(), R"(a.*b | c(?:[^\w\d\._%-]|$))");
+
+  std::vector<std::string> regexes = {"/a.b/", "/c+/"};
+  CompiledRegex set = CompileRuleRegex(PatternSource::Strings(&regexes), false,
+                                       false, true, false);
   EXPECT_EQ(set.kind(), CompiledRegex::Kind::kSet);
-  EXPECT_EQ(set.DebugText(), R"(a.*b | c(?:[^\w\d\._%-]|$))");
+  EXPECT_EQ(set.DebugText(), "a.b | c+");
+}
+
+// Wildcard patterns are matched without RE2, so every small pattern over
+// plain bytes, "*" and "^", with each pair of anchors, must answer as RE2
+// does on its expression, on every small text (line feeds included, which
+// "*" may not cross but "^" matches).
+TEST(CompileRuleRegexTest, WildcardsAnswerAsTheirExpression) {
+  std::vector<std::string> patterns = {"ab*/^", "*a^b*", "^*^",
+                                       "a*b*a", "a^^*",  "//*a^"};
+  std::vector<std::string> texts;
+  for (size_t len = 0, first = 0; len <= 4; ++len) {
+    const size_t end = texts.size();
+    if (len == 0) {
+      texts.push_back("");
+    } else {
+      for (size_t i = first; i < end; ++i) {
+        for (char c : std::string_view("ab/-\n"))
+          texts.push_back(texts[i] + c);
+      }
+    }
+    first = end;
+  }
+  for (size_t len = 1; len <= 3; ++len) {
+    std::vector<std::string> level = {""};
+    for (size_t k = 0; k < len; ++k) {
+      std::vector<std::string> next;
+      for (const std::string& p : level) {
+        for (char c : std::string_view("ab^*/"))
+          next.push_back(p + c);
+      }
+      level = std::move(next);
+    }
+    patterns.insert(patterns.end(), level.begin(), level.end());
+  }
+  RE2::Options options;
+  options.set_encoding(RE2::Options::EncodingLatin1);
+  for (const std::string& pattern : patterns) {
+    for (int anchors = 0; anchors < 4; ++anchors) {
+      const bool left = anchors & 1;
+      const bool right = anchors & 2;
+      const RE2 expected(RuleRegexText(pattern, right, left, false), options);
+      ASSERT_TRUE(expected.ok()) << pattern;
+      std::vector<std::string> one = {pattern};
+      const CompiledRegex regex = CompileRuleRegex(PatternSource::Strings(&one),
+                                                   right, left, false, false);
+      ASSERT_EQ(regex.kind(), CompiledRegex::Kind::kWildcard);
+      for (const std::string& text : texts) {
+        ASSERT_EQ(regex.Matches(text), RE2::PartialMatch(text, expected))
+            << "pattern \"" << pattern << "\" left " << left << " right "
+            << right << " text \"" << text << "\"";
+      }
+    }
+  }
+}
+
+struct LiteralCase {
+  const char* regex;
+  bool case_insensitive;
+  const char* literal;
+};
+
+class RequiredRegexLiteralTest : public testing::TestWithParam<LiteralCase> {};
+
+TEST_P(RequiredRegexLiteralTest, FindsOnlyTextEveryMatchHolds) {
+  const LiteralCase& c = GetParam();
+  EXPECT_EQ(RequiredRegexLiteral(c.regex, c.case_insensitive), c.literal)
+      << c.regex;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All,
+    RequiredRegexLiteralTest,
+    testing::Values(
+        LiteralCase{R"((https?://)104\.154\..{100,})", false, "104.154."},
+        LiteralCase{"ab+c", false, "ab"},
+        LiteralCase{"abc?d", false, "ab"},
+        LiteralCase{"ab{2}cd", false, "cd"},
+        LiteralCase{"x*?yz", false, "yz"},
+        LiteralCase{R"(foo\d+barbaz)", false, "barbaz"},
+        LiteralCase{"[[:alpha:]x]yz", false, "yz"},
+        LiteralCase{"[]a]bc", false, "bc"},
+        LiteralCase{R"(\.js$)", false, ".js"},
+        LiteralCase{"TrAck", true, "track"},
+        LiteralCase{"TrAck", false, "TrAck"},
+        LiteralCase{"caf\xE9s", true, "caf"},
+        // Alternation, flags, quoting and long escapes give nothing sure.
+        LiteralCase{"(a|b)cd", false, ""},
+        LiteralCase{"abc|d", false, ""},
+        LiteralCase{"(?i)abc", false, ""},
+        LiteralCase{R"(\Qa.b\E)", false, ""},
+        LiteralCase{R"(\x41bc)", false, ""},
+        LiteralCase{R"(ab\p{Lu}cdef)", false, "ab"}));
+
+TEST(CompileRuleRegexTest, LiteralFilterKeepsCaselessAnswers) {
+  // Caseless expressions are usually given lowered text, but not always.
+  EXPECT_TRUE(Matches({R"(/Track\d/)"}, "x/TRACK1", true, true));
+  EXPECT_TRUE(Matches({R"(/Foo\d/)", R"(/bar[0-9]/)"}, "xFOO1", true, true));
+  EXPECT_FALSE(Matches({R"(/Foo\d/)", R"(/bar[0-9]/)"}, "xFOOx", true, true));
+  EXPECT_FALSE(Matches({R"(/Track\d/)"}, "x/track1", true, false));
 }
 
 TEST(CompileRuleRegexTest, RejectedMemberLeavesTheRestOfTheSetWorking) {
