@@ -1,15 +1,20 @@
+// Byte search for the matching hot paths. BytePairBits: a 32-bit signature
+// of a text's byte pairs, so that a text that holds another holds all of its
+// bits and most texts that cannot hold a needle are told apart with one AND.
 // FindBytes: substring search tuned for the engine's short needles in
 // URL-sized texts. Sixteen candidate positions at a time are narrowed to
 // those where both the needle's first and last bytes line up, and only those
 // compare the bytes between, so a needle whose first byte is common in the
 // text ("/", "-") costs no more than a rare one.
 //
+//   if (internal::BytePairBits("/ads/") & ~url_bits) return false;
 //   size_t at = internal::FindBytes(url, "/ads/");
 
 #ifndef COMPONENTS_ADBLOCK_ENGINE_INTERNAL_BYTE_SEARCH_H_
 #define COMPONENTS_ADBLOCK_ENGINE_INTERNAL_BYTE_SEARCH_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -18,6 +23,66 @@
 #endif
 
 namespace adblock::internal {
+
+// The signature bit of the byte pair `a`, `b`.
+inline uint32_t PairBit(unsigned char a, unsigned char b) {
+  const uint32_t pair = uint32_t{a} | uint32_t{b} << 8;
+  return uint32_t{1} << ((pair * 0x9E3779B1u) >> 27);
+}
+
+// The bits of every `step`th byte pair of `text`: a text that holds `text`
+// holds all of them.
+inline uint32_t BytePairBits(std::string_view text, size_t step = 1) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  uint32_t bits = 0;
+  for (size_t i = 1; i < text.size(); i += step)
+    bits |= PairBit(bytes[i - 1], bytes[i]);
+  return bits;
+}
+
+// The same with "A" to "Z" read as lower case.
+inline uint32_t LoweredPairBits(std::string_view text) {
+  auto lower = [](char c) -> unsigned char {
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+  };
+  uint32_t bits = 0;
+  for (size_t i = 1; i < text.size(); ++i)
+    bits |= PairBit(lower(text[i - 1]), lower(text[i]));
+  return bits;
+}
+
+#if defined(__SSE2__)
+namespace byte_search_detail {
+
+// A bit for each of the sixteen starts from `p` where the needle's first and
+// last bytes (`m` apart less one) line up.
+inline unsigned Candidates(const char* p,
+                           size_t m,
+                           __m128i firsts,
+                           __m128i lasts) {
+  const __m128i at_first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i at_last =
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + m - 1));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+      _mm_cmpeq_epi8(at_first, firsts), _mm_cmpeq_epi8(at_last, lasts))));
+}
+
+// The first candidate of `candidates` (starts from `p`) whose middle bytes
+// match too, as an offset from `p`; -1 when none does.
+inline int FirstMatch(const char* p,
+                      unsigned candidates,
+                      std::string_view needle) {
+  while (candidates) {
+    const int at = __builtin_ctz(candidates);
+    if (std::memcmp(p + at + 1, needle.data() + 1, needle.size() - 2) == 0)
+      return at;
+    candidates &= candidates - 1;
+  }
+  return -1;
+}
+
+}  // namespace byte_search_detail
+#endif
 
 // The first position at or after `from` where `needle` occurs in `text`, or
 // npos; as std::string_view::find.
@@ -36,29 +101,43 @@ inline size_t FindBytes(std::string_view text,
     const void* hit = std::memchr(p + from, needle[0], n - from);
     return hit ? static_cast<const char*>(hit) - p : npos;
   }
-  const char first = needle[0];
-  const char last = needle[m - 1];
   // Candidate starts run up to and including `end - 1`.
   const size_t end = n - m + 1;
   size_t i = from;
 #if defined(__SSE2__)
-  const __m128i firsts = _mm_set1_epi8(first);
-  const __m128i lasts = _mm_set1_epi8(last);
+  namespace d = byte_search_detail;
+  const __m128i firsts = _mm_set1_epi8(needle[0]);
+  const __m128i lasts = _mm_set1_epi8(needle[m - 1]);
   for (; i + 16 <= end; i += 16) {
-    const __m128i at_first =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i at_last =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + m - 1));
-    unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-        _mm_cmpeq_epi8(at_first, firsts), _mm_cmpeq_epi8(at_last, lasts))));
-    while (candidates) {
-      const size_t at = i + static_cast<size_t>(__builtin_ctz(candidates));
-      if (std::memcmp(p + at + 1, needle.data() + 1, m - 2) == 0)
-        return at;
-      candidates &= candidates - 1;
-    }
+    const int at =
+        d::FirstMatch(p + i, d::Candidates(p + i, m, firsts, lasts), needle);
+    if (at >= 0)
+      return i + at;
+  }
+  if (i == end)
+    return npos;
+  if (end >= 16) {
+    // The last sixteen starts, less those already tried.
+    const size_t base = end - 16;
+    const unsigned tried = (1u << (i - base)) - 1;
+    const int at = d::FirstMatch(
+        p + base, d::Candidates(p + base, m, firsts, lasts) & ~tried, needle);
+    return at >= 0 ? base + at : npos;
+  }
+  // Fewer than sixteen starts in a short text: search a padded copy, so the
+  // loads stay inside memory of ours.
+  constexpr size_t kPadded = 48;
+  if (n <= kPadded) {
+    alignas(16) char copy[kPadded + 32] = {};
+    std::memcpy(copy, p, n);
+    const unsigned wanted = ((1u << end) - 1) & ~((1u << i) - 1);
+    const int at = d::FirstMatch(
+        copy, d::Candidates(copy, m, firsts, lasts) & wanted, needle);
+    return at >= 0 ? static_cast<size_t>(at) : npos;
   }
 #endif
+  const char first = needle[0];
+  const char last = needle[m - 1];
   for (; i < end; ++i) {
     if (p[i] == first && p[i + m - 1] == last &&
         std::memcmp(p + i + 1, needle.data() + 1, m - 2) == 0) {

@@ -9,12 +9,15 @@ namespace adblock::internal {
 namespace {
 
 // Every needle of a text and a few that are not in it, from every start, in
-// texts long enough to use the sixteen-byte blocks and their tails: the
-// answer must be std::string_view::find's.
+// texts short and long enough for each way of searching (padded copy,
+// sixteen-byte blocks, the overlapping last block, byte by byte): the answer
+// must be std::string_view::find's.
 TEST(FindBytesTest, AgreesWithFind) {
   const std::string texts[] = {
       "",
       "a",
+      "/ads/x/ads",
+      "https://a.example/p?ad=1&ad=2",
       "https://ads.example.com/ads/banner/ads.js?x=/ads/",
       "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
       std::string("x\0y\0zz\0", 7) + std::string(40, '-') + "-/-",
@@ -24,7 +27,7 @@ TEST(FindBytesTest, AgreesWithFind) {
   for (const std::string& text : texts) {
     std::vector<std::string> needles(std::begin(extra), std::end(extra));
     for (size_t i = 0; i < text.size(); ++i) {
-      for (size_t len = 1; len <= 18 && i + len <= text.size(); len += 3)
+      for (size_t len = 1; len <= 24 && i + len <= text.size(); len += 3)
         needles.push_back(text.substr(i, len));
     }
     for (const std::string& needle : needles) {

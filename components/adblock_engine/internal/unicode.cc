@@ -198,8 +198,15 @@ bool IsAscii(std::string_view text) {
 }
 
 bool HasAsciiUpper(std::string_view text) {
-  for (char c : text) {
-    if (c >= 'A' && c <= 'Z')
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (AsciiUpperBytes(word))
+      return true;
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] >= 'A' && text[i] <= 'Z')
       return true;
   }
   return false;

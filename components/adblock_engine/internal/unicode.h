@@ -70,6 +70,17 @@ inline char AsciiToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 bool HasAsciiUpper(std::string_view text);
+// 0x80 in each byte of `word` that is "A" to "Z", 0 in the others.
+inline uint64_t AsciiUpperBytes(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  // Per byte, top bit cleared so nothing carries: at least "A" and not above
+  // "Z", for ASCII bytes only.
+  const uint64_t low7 = word & ~kHigh;
+  const uint64_t at_least_a = low7 + (0x80 - 'A') * kOnes;
+  const uint64_t above_z = low7 + (0x7F - 'Z') * kOnes;
+  return at_least_a & ~above_z & ~word & kHigh;
+}
 // Copy of `text` with "A" to "Z" lowered; every other byte kept.
 std::string AsciiLowered(std::string_view text);
 // ASCII case-insensitive equality.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "components/adblock_engine/internal/byte_search.h"
 #include "components/adblock_engine/internal/unicode.h"
 
 namespace adblock {
@@ -48,21 +49,12 @@ uint32_t UniqueKeys(const TokenBuffer& tokens, uint32_t* out) {
 
 // Copies `text` to `out` with "A" to "Z" lowered, eight bytes at a time.
 void LowerAscii(std::string_view text, char* out) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull;
-  constexpr uint64_t kHigh = 0x8080808080808080ull;
   const size_t n = text.size();
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     uint64_t word;
     std::memcpy(&word, text.data() + i, 8);
-    // Per byte, with the top bit cleared so nothing carries: at least "A",
-    // and above "Z"; upper case is the first without the second, and only
-    // for ASCII bytes.
-    const uint64_t low7 = word & ~kHigh;
-    const uint64_t at_least_a = low7 + (0x80 - 'A') * kOnes;
-    const uint64_t above_z = low7 + (0x7F - 'Z') * kOnes;
-    const uint64_t upper = at_least_a & ~above_z & ~word & kHigh;
-    word |= upper >> 2;  // 0x20 in each upper-case byte
+    word |= internal::AsciiUpperBytes(word) >> 2;  // 0x20 in upper-case bytes
     std::memcpy(out + i, &word, 8);
   }
   for (; i < n; ++i)
@@ -219,6 +211,7 @@ NetworkRequest::NetworkRequest(std::string_view request_type,
   }
   LowerAscii(url, lower);
   request.url_lower_ = std::string_view(lower, url.size());
+  request.url_pair_bits_ = internal::BytePairBits(request.url_lower_);
 
   Tokenize(request.url_lower_, false, false, &request.tokens_);
   request.tokens_.push_back(0);

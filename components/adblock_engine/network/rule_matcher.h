@@ -137,8 +137,9 @@ class RuleMatcher {
   uint32_t required_bits_ = 0;
   // The method bit a method-restricted rule must hold; 0 when none can.
   uint32_t method_bit_ = 0;
-  // HostPairBits of the request host.
+  // BytePairBits of the request host and of the lowered URL.
   uint32_t host_bits_ = 0;
+  uint32_t url_bits_ = 0;
 };
 
 }  // namespace adblock

@@ -212,20 +212,21 @@ INSTANTIATE_TEST_SUITE_P(
                     HostCase{"a.b.c", "b.c", false, false}));
 
 // The host gate may only turn down hosts that cannot hold the rule's host.
-TEST(HostPairBitsTest, EveryPartOfAHostFitsItsBits) {
+TEST(BytePairBitsTest, EveryPartOfAHostFitsItsBits) {
   const std::string host = "static.cdn-assets.tracker.example.co.uk";
-  const uint32_t bits = HostPairBits(host);
+  const uint32_t bits = internal::BytePairBits(host);
   for (size_t start = 0; start < host.size(); ++start) {
     for (size_t length = 0; start + length <= host.size(); ++length) {
       const std::string_view part =
           std::string_view(host).substr(start, length);
       for (size_t step : {1, 2, 5}) {
-        EXPECT_EQ(HostPairBits(part, step) & ~bits, 0u)
+        EXPECT_EQ(internal::BytePairBits(part, step) & ~bits, 0u)
             << part << " step " << step;
       }
     }
   }
-  EXPECT_NE(HostPairBits("doubleclick.net") & ~HostPairBits("a.example.org"),
+  EXPECT_NE(internal::BytePairBits("doubleclick.net") &
+                ~internal::BytePairBits("a.example.org"),
             0u);
 }
 

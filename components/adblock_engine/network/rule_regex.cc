@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "components/adblock_engine/internal/byte_search.h"
@@ -190,17 +191,31 @@ bool WildcardMatches(std::string_view pattern,
   }
 }
 
-// Whether `text` holds `literal`, ignoring ASCII case when `caseless`; texts
-// for caseless expressions are usually lowered already, as `literal` is.
-bool HoldsLiteral(std::string_view text,
-                  std::string_view literal,
-                  bool caseless) {
-  if (internal::FindBytes(text, literal) != std::string_view::npos)
-    return true;
-  if (!caseless || !internal::HasAsciiUpper(text))
+// Whether `text` holds one of `literals`, ignoring ASCII case when
+// `caseless`; `text_pairs` covers the text's lowered pairs, so most absent
+// literals cost one AND. Texts for caseless expressions are usually lowered
+// already, as the literals are, so the exact search comes first.
+template <typename Literals>
+bool HoldsAnyLiteral(std::string_view text,
+                     uint32_t text_pairs,
+                     const Literals& literals,
+                     bool caseless) {
+  bool maybe = false;
+  for (const auto& literal : literals) {
+    if (literal.pairs & ~text_pairs)
+      continue;
+    maybe = true;
+    if (internal::FindBytes(text, literal.text) != std::string_view::npos)
+      return true;
+  }
+  if (!maybe || !caseless || !internal::HasAsciiUpper(text))
     return false;
-  return internal::FindBytes(internal::AsciiLowered(text), literal) !=
-         std::string_view::npos;
+  const std::string lowered = internal::AsciiLowered(text);
+  for (const auto& literal : literals) {
+    if (internal::FindBytes(lowered, literal.text) != std::string_view::npos)
+      return true;
+  }
+  return false;
 }
 
 bool IsAsciiAlnum(char c) {
@@ -232,11 +247,16 @@ size_t ClassEnd(std::string_view regex, size_t open) {
 
 }  // namespace
 
+RegexLiteral MakeLiteral(std::string text) {
+  const uint32_t pairs = internal::LoweredPairBits(text);
+  return RegexLiteral{std::move(text), pairs};
+}
+
 struct CompiledRegex::SetState {
   std::unique_ptr<RE2::Set> set;
   std::vector<std::string> members;
   // Each member's required literal; empty when some member has none.
-  std::vector<std::string> required;
+  std::vector<RegexLiteral> required;
   RE2::Options options;
   // Built only when the set's DFA runs out of memory on some text.
   mutable std::vector<std::unique_ptr<RE2>> fallback;
@@ -419,15 +439,16 @@ CompiledRegex CompiledRegex::Error(std::string message) {
   return regex;
 }
 
-bool CompiledRegex::Matches(std::string_view text) const {
+bool CompiledRegex::Matches(std::string_view text, uint32_t text_pairs) const {
   switch (kind_) {
     case Kind::kMatchAll:
       return true;
     case Kind::kError:
       return false;
     case Kind::kSingle:
-      if (!required_.empty() &&
-          !HoldsLiteral(text, required_, required_caseless_)) {
+      if (!required_.text.empty() &&
+          !HoldsAnyLiteral(text, text_pairs, std::span(&required_, 1),
+                           required_caseless_)) {
         return false;
       }
       return RE2::PartialMatch(text, *single_);
@@ -451,16 +472,10 @@ bool CompiledRegex::Matches(std::string_view text) const {
       return false;
     }
     case Kind::kSet: {
-      if (!set_->required.empty()) {
-        bool any = false;
-        for (const std::string& literal : set_->required) {
-          if (HoldsLiteral(text, literal, !set_->options.case_sensitive())) {
-            any = true;
-            break;
-          }
-        }
-        if (!any)
-          return false;
+      if (!set_->required.empty() &&
+          !HoldsAnyLiteral(text, text_pairs, set_->required,
+                           !set_->options.case_sensitive())) {
+        return false;
       }
       RE2::Set::ErrorInfo info{RE2::Set::kNoError};
       if (set_->set->Match(text, nullptr, &info))
@@ -569,11 +584,12 @@ CompiledRegex CompiledRegex::WithRe2(const PatternSource& patterns,
     regex.kind_ = CompiledRegex::Kind::kSingle;
     regex.single_ = std::move(single);
     if (full_regex) {
-      regex.required_ = RequiredRegexLiteral(single_text, case_insensitive);
+      regex.required_ =
+          MakeLiteral(RequiredRegexLiteral(single_text, case_insensitive));
       regex.required_caseless_ = case_insensitive;
     } else if (!case_insensitive) {
       // Letters compare exactly only when the regex is case sensitive.
-      regex.required_ = LongestLiteral(patterns[0]);
+      regex.required_ = MakeLiteral(std::string(LongestLiteral(patterns[0])));
     }
     return regex;
   }
@@ -591,14 +607,14 @@ CompiledRegex CompiledRegex::WithRe2(const PatternSource& patterns,
         first_error = std::move(error);
       continue;
     }
-    state->required.push_back(full_regex
-                                  ? RequiredRegexLiteral(text, case_insensitive)
-                                  : std::string(LongestLiteral(patterns[i])));
+    state->required.push_back(
+        MakeLiteral(full_regex ? RequiredRegexLiteral(text, case_insensitive)
+                               : std::string(LongestLiteral(patterns[i]))));
     state->members.push_back(std::move(text));
   }
   // Only a literal of every member can turn a text down.
   if (std::any_of(state->required.begin(), state->required.end(),
-                  [](const std::string& r) { return r.empty(); }) ||
+                  [](const RegexLiteral& r) { return r.text.empty(); }) ||
       (!full_regex && case_insensitive)) {
     state->required.clear();
   }

@@ -83,6 +83,12 @@ std::string RuleRegexText(std::string_view pattern,
                           bool left_anchor,
                           bool full_regex);
 
+// Text every match of an expression holds, with the LoweredPairBits of it.
+struct RegexLiteral {
+  std::string text;
+  uint32_t pairs = 0;
+};
+
 class CompiledRegex {
  public:
   // kWildcard: "*"/"^" patterns matched without a regex engine.
@@ -96,8 +102,10 @@ class CompiledRegex {
   ~CompiledRegex();
 
   Kind kind() const { return kind_; }
-  // Whether any expression matches anywhere in `text`.
-  bool Matches(std::string_view text) const;
+  // Whether any expression matches anywhere in `text`. `text_pairs` covers
+  // the LoweredPairBits of `text` (a superset is fine): texts that cannot
+  // hold an expression's required literal are turned down with it.
+  bool Matches(std::string_view text, uint32_t text_pairs = ~0u) const;
   // The expression; a set's expressions joined with " | "; ".*"; "ERROR".
   std::string DebugText() const;
   const std::string& error() const { return error_; }
@@ -122,7 +130,7 @@ class CompiledRegex {
   std::unique_ptr<re2::RE2> single_;
   // Text every match of `single_` contains; empty when none is known. Most
   // texts lack it, and a substring search is far cheaper than the regex.
-  std::string required_;
+  RegexLiteral required_;
   // Whether `required_` is compared without ASCII case.
   bool required_caseless_ = false;
   std::unique_ptr<SetState> set_;

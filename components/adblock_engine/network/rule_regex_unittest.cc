@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "components/adblock_engine/internal/byte_search.h"
 #include "re2/re2.h"
 
 #include <string>
@@ -232,6 +233,16 @@ TEST(CompileRuleRegexTest, LiteralFilterKeepsCaselessAnswers) {
   EXPECT_TRUE(Matches({R"(/Foo\d/)", R"(/bar[0-9]/)"}, "xFOO1", true, true));
   EXPECT_FALSE(Matches({R"(/Foo\d/)", R"(/bar[0-9]/)"}, "xFOOx", true, true));
   EXPECT_FALSE(Matches({R"(/Track\d/)"}, "x/track1", true, false));
+
+  // With the text's pair signature the answers stay the same.
+  std::vector<std::string> set = {R"(/Foo\d/)", R"(/bar[0-9]/)"};
+  const CompiledRegex regex =
+      CompileRuleRegex(PatternSource::Strings(&set), false, false, true, true);
+  for (std::string_view text : {"xFOO1", "xfoo1", "bar7", "xBAx", "ba"}) {
+    EXPECT_EQ(regex.Matches(text, internal::LoweredPairBits(text)),
+              regex.Matches(text))
+        << text;
+  }
 }
 
 TEST(CompileRuleRegexTest, RejectedMemberLeavesTheRestOfTheSetWorking) {

@@ -16,6 +16,29 @@ std::span<const uint32_t> KeysOf(const flatbuffers::Vector<uint32_t>& keys) {
 
 }  // namespace
 
+uint32_t PatternPairBits(const fb::StoredRule& rule, uint32_t mask) {
+  namespace m = NetworkFilterMask;
+  const flatbuffers::String* stored = rule.pattern();
+  if (!stored || (mask & m::FULL_REGEX))
+    return 0;
+  const std::string_view pattern = stored->string_view();
+  if (!(mask & m::HAS_WILDCARD))
+    return internal::LoweredPairBits(pattern);
+  if (pattern.find('\\') != std::string_view::npos)
+    return 0;
+  // Wildcards and separators match no fixed byte: only the runs between.
+  uint32_t bits = 0;
+  size_t start = 0;
+  while (start < pattern.size()) {
+    size_t end = pattern.find_first_of("*^", start);
+    if (end == std::string_view::npos)
+      end = pattern.size();
+    bits |= internal::LoweredPairBits(pattern.substr(start, end - start));
+    start = end + 1;
+  }
+  return bits;
+}
+
 RuleStorage::RuleStorage(std::span<const uint8_t> finished)
     : words_(new uint64_t[(finished.size() + 7) / 8]), size_(finished.size()) {
   std::memcpy(words_.get(), finished.data(), finished.size());
@@ -41,9 +64,11 @@ RuleStorage::RuleStorage(std::span<const uint8_t> finished)
         const flatbuffers::String* host =
             (mask & NetworkFilterMask::HOSTNAME_ANCHOR) ? rule->hostname()
                                                         : nullptr;
-        gates.push_back({mask, host ? HostPairBits(host->string_view(),
-                                                   host->size() / 8 + 1)
-                                    : 0});
+        gates.push_back({mask,
+                         host ? internal::BytePairBits(host->string_view(),
+                                                       host->size() / 8 + 1)
+                              : 0,
+                         PatternPairBits(*rule, mask)});
       }
     }
   }

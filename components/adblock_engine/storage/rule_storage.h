@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "components/adblock_engine/internal/byte_search.h"
 #include "components/adblock_engine/internal/u64_map.h"
 #include "components/adblock_engine/network/network_filter_list.h"
 #include "components/adblock_engine/storage/key_table.h"
@@ -25,26 +26,23 @@
 
 namespace adblock {
 
-// One bit per byte pair of `host` (every `step`th pair), hashed into 32: a
-// host that holds another as a substring holds all of its pairs' bits.
-inline uint32_t HostPairBits(std::string_view host, size_t step = 1) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(host.data());
-  uint32_t bits = 0;
-  for (size_t i = 1; i < host.size(); i += step) {
-    const uint32_t pair = uint32_t{bytes[i - 1]} << 8 | bytes[i];
-    bits |= uint32_t{1} << ((pair * 0x9E3779B1u) >> 27);
-  }
-  return bits;
-}
-
 // What the cheap gates read of a filed rule, parallel to a map's rule vector,
 // so most rules are turned down without touching their tables.
 struct EntryGate {
   uint32_t mask = 0;
-  // HostPairBits of a host-anchored rule's host, about eight pairs of it
+  // BytePairBits of a host-anchored rule's host, about eight pairs of it
   // (enough to turn down most hosts, cheap to build); 0 for other rules.
   uint32_t host_bits = 0;
+  // BytePairBits of what the rule's one pattern requires of the lowered URL
+  // (see PatternPairBits); 0 when nothing is certain.
+  uint32_t pattern_bits = 0;
 };
+
+// The signature of the byte pairs every URL a rule's pattern matches holds,
+// in ASCII lower case: all of a plain pattern, the plain runs of a wildcard
+// one. 0 for whole regexes, fused rules' several patterns and wildcard
+// patterns with a backslash (an escape to the expression).
+uint32_t PatternPairBits(const fb::StoredRule& rule, uint32_t mask);
 
 class RuleStorage {
  public:
