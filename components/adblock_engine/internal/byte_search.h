@@ -13,6 +13,7 @@
 #ifndef COMPONENTS_ADBLOCK_ENGINE_INTERNAL_BYTE_SEARCH_H_
 #define COMPONENTS_ADBLOCK_ENGINE_INTERNAL_BYTE_SEARCH_H_
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,8 +35,22 @@ inline uint32_t PairBit(unsigned char a, unsigned char b) {
 // holds all of them.
 inline uint32_t BytePairBits(std::string_view text, size_t step = 1) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
   uint32_t bits = 0;
-  for (size_t i = 1; i < text.size(); i += step)
+  size_t i = 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Seven pairs from each eight-byte load, one after the other.
+    for (; step == 1 && i + 7 <= n; i += 7) {
+      uint64_t word;
+      std::memcpy(&word, bytes + i - 1, 8);
+#pragma GCC unroll 7
+      for (int k = 0; k < 7; ++k) {
+        const uint32_t pair = static_cast<uint32_t>(word >> (8 * k)) & 0xFFFF;
+        bits |= uint32_t{1} << ((pair * 0x9E3779B1u) >> 27);
+      }
+    }
+  }
+  for (; i < n; i += step)
     bits |= PairBit(bytes[i - 1], bytes[i]);
   return bits;
 }

@@ -41,5 +41,24 @@ TEST(FindBytesTest, AgreesWithFind) {
   }
 }
 
+// The word-at-a-time signature is the pair-by-pair one, at every length, and
+// the lowered one is that of the lowered text.
+TEST(BytePairBitsTest, EveryLengthGivesThePairByPairSignature) {
+  const std::string text = "https://Ads.Example.com/a/B/\xC3\xA9/x?Q=1&r=2";
+  for (size_t len = 0; len <= text.size(); ++len) {
+    const std::string_view part(text.data(), len);
+    uint32_t expected = 0;
+    std::string lowered;
+    for (size_t i = 1; i < len; ++i) {
+      expected |= PairBit(static_cast<unsigned char>(part[i - 1]),
+                          static_cast<unsigned char>(part[i]));
+    }
+    for (char c : part)
+      lowered += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    EXPECT_EQ(BytePairBits(part), expected) << len;
+    EXPECT_EQ(LoweredPairBits(part), BytePairBits(lowered)) << len;
+  }
+}
+
 }  // namespace
 }  // namespace adblock::internal

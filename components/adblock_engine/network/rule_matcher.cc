@@ -167,43 +167,32 @@ RuleMatcher::RuleMatcher(const RuleStorage& storage,
   }
 }
 
-void RuleMatcher::FiledKeys::Add(FiledKey key) {
-  if (count < kInlineKeys) {
-    inline_keys[count++] = key;
-    return;
-  }
-  if (overflow.empty())
-    overflow.assign(inline_keys, inline_keys + count);
-  overflow.push_back(key);
-}
-
 void RuleMatcher::ResolveKeys(std::span<const uint32_t> keys,
                               uint32_t wanted_maps,
                               FiledKeys* out) {
   const KeyTable& table = storage_.key_table();
-  for (uint32_t key : keys) {
-    const KeyTable::Slot* slot = table.Find(key);
-    if (!slot)
-      continue;
-    const uint32_t maps = slot->maps & wanted_maps;
-    if (maps == 0)
-      continue;
-    out->Add(FiledKey{slot, maps});
-    filed_maps_ |= maps;
+  // Keys the filter lets through, a chunk at a time, so their slot reads are
+  // under way together before the first one is searched.
+  constexpr size_t kChunk = 32;
+  uint32_t passed[kChunk];
+  for (size_t begin = 0; begin < keys.size(); begin += kChunk) {
+    const size_t end = std::min(keys.size(), begin + kChunk);
+    size_t count = 0;
+    for (size_t i = begin; i < end; ++i) {
+      if (table.MayHold(keys[i]))
+        passed[count++] = keys[i];
+    }
+    for (size_t i = 0; i < count; ++i) {
+      const KeyTable::Slot* slot = table.Probe(passed[i]);
+      if (!slot)
+        continue;
+      const uint32_t maps = slot->maps & wanted_maps;
+      if (maps == 0)
+        continue;
+      out->Add(FiledKey{slot, maps});
+      filed_maps_ |= maps;
+    }
   }
-}
-
-bool RuleMatcher::MaskAdmits(uint32_t mask) const {
-  if ((mask & required_bits_) != required_bits_) {
-    // An exception rule admits every Document request.
-    const bool document_exception =
-        request_.request_type() == RequestType::kDocument &&
-        (mask & m::EXCEPTION) &&
-        ((mask | m::TYPE_DOCUMENT) & required_bits_) == required_bits_;
-    if (!document_exception)
-      return false;
-  }
-  return !(mask & m::ALL_METHODS) || (mask & method_bit_);
 }
 
 bool RuleMatcher::RuleAdmits(const fb::StoredRule& rule, uint32_t mask) {

@@ -88,7 +88,19 @@ class RuleMatcher {
   template <typename OnMatch>
   void Scan(NetworkListId list, const TagSet& tags, OnMatch&& on_match);
   // Type, party, scheme and method: decided by the mask alone.
-  bool MaskAdmits(uint32_t mask) const;
+  bool MaskAdmits(uint32_t mask) const {
+    namespace m = NetworkFilterMask;
+    if ((mask & required_bits_) != required_bits_) {
+      // An exception rule admits every Document request.
+      const bool document_exception =
+          request_.request_type() == RequestType::kDocument &&
+          (mask & m::EXCEPTION) &&
+          ((mask | m::TYPE_DOCUMENT) & required_bits_) == required_bits_;
+      if (!document_exception)
+        return false;
+    }
+    return !(mask & m::ALL_METHODS) || (mask & method_bit_);
+  }
   // Domains and pattern.
   bool RuleAdmits(const fb::StoredRule& rule, uint32_t mask);
   bool PatternMatches(const fb::StoredRule& rule, uint32_t mask);
@@ -120,7 +132,15 @@ class RuleMatcher {
       return overflow.empty() ? std::span<const FiledKey>(inline_keys, count)
                               : std::span<const FiledKey>(overflow);
     }
-    void Add(FiledKey key);
+    void Add(FiledKey key) {
+      if (count < kInlineKeys) {
+        inline_keys[count++] = key;
+        return;
+      }
+      if (overflow.empty())
+        overflow.assign(inline_keys, inline_keys + count);
+      overflow.push_back(key);
+    }
     FiledKey inline_keys[kInlineKeys];
     uint32_t count = 0;
     std::vector<FiledKey> overflow;

@@ -79,20 +79,30 @@ uint64_t TokenHash(std::string_view bytes) {
 
 namespace {
 
-// Whether the character at `pos` belongs to a token; `len` gets its length.
-inline bool TokenCharAt(std::string_view text, size_t pos, size_t* len) {
-  const unsigned char byte = static_cast<unsigned char>(text[pos]);
-  if (byte < 0x80) {
-    *len = 1;
-    return kAsciiTokenChars[byte];
+// The end of the run from `pos` of characters that are token characters
+// (`tokens`) or separators (otherwise).
+inline size_t RunEnd(std::string_view text, size_t pos, bool tokens) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  while (pos < n) {
+    const unsigned char byte = p[pos];
+    if (byte < 0x80) {
+      if (kAsciiTokenChars[byte] != tokens)
+        return pos;
+      ++pos;
+      continue;
+    }
+    uint32_t cp;
+    const size_t len = internal::DecodeUtf8(text, pos, &cp);
+    if (internal::IsNonAsciiTokenChar(cp) != tokens)
+      return pos;
+    pos += len;
   }
-  uint32_t cp;
-  *len = internal::DecodeUtf8(text, pos, &cp);
-  return internal::IsNonAsciiTokenChar(cp);
+  return pos;
 }
 
 // The separator as far as tokens care: only "*" matters, so any non-ASCII
-// separator reads as 0.
+// separator (or a byte inside one) reads as 0.
 inline char SeparatorAt(std::string_view text, size_t pos) {
   const unsigned char byte = static_cast<unsigned char>(text[pos]);
   return byte < 0x80 ? static_cast<char>(byte) : 0;
@@ -105,28 +115,20 @@ void Tokenize(std::string_view text,
               bool drop_trailing,
               TokenBuffer* buffer) {
   const size_t n = text.size();
-  char before = 0;  // the separator before the current run; none yet
   size_t pos = 0;
-  size_t len = 0;
   while (true) {
-    while (pos < n && !TokenCharAt(text, pos, &len)) {
-      before = SeparatorAt(text, pos);
-      pos += len;
-    }
-    if (pos >= n || buffer->size() >= kTokenizeLimit)
+    const size_t start = RunEnd(text, pos, false);
+    if (start >= n || buffer->size() >= kTokenizeLimit)
       return;
-    const size_t start = pos;
-    do {
-      pos += len;
-    } while (pos < n && TokenCharAt(text, pos, &len));
+    pos = RunEnd(text, start, true);
     // A run touching a "*" on either side is only part of a word.
+    const char before = start > 0 ? SeparatorAt(text, start - 1) : 0;
     if (pos == n) {
       if (!drop_trailing && n - start >= 2 && before != '*')
         buffer->push_back(TokenHash(text.substr(start)));
       return;
     }
-    const char after = SeparatorAt(text, pos);
-    if (pos - start >= 2 && after != '*' && before != '*' &&
+    if (pos - start >= 2 && SeparatorAt(text, pos) != '*' && before != '*' &&
         !(drop_leading && start == 0)) {
       buffer->push_back(TokenHash(text.substr(start, pos - start)));
     }

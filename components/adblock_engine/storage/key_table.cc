@@ -77,9 +77,9 @@ void KeyTable::Build(const MapKeys& maps) {
       continue;
     const uint64_t h = Hash(slot.key);
     filter_[h >> filter_shift_] |= FilterBits(h);
-    if (!std::has_single_bit(slot.maps)) {
+    if (!OneMap(slot.maps)) {
       slot.range.begin = next;
-      next += std::popcount(slot.maps);
+      next += CountMaps(slot.maps);
     }
   }
   ranges_.resize(next);
@@ -87,9 +87,8 @@ void KeyTable::Build(const MapKeys& maps) {
     const uint32_t bit = uint32_t{1} << map;
     ForEachRun(maps[map], [&](uint32_t key, FiledRange range) {
       const Slot& slot = *Find(key);
-      if (!std::has_single_bit(slot.maps))
-        ranges_[slot.range.begin + std::popcount(slot.maps & (bit - 1))] =
-            range;
+      if (!OneMap(slot.maps))
+        ranges_[slot.range.begin + CountMaps(slot.maps & (bit - 1))] = range;
     });
   }
 }

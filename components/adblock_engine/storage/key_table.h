@@ -60,13 +60,24 @@ class KeyTable {
 
   // The slot of `key`, or null when no map files it.
   const Slot* Find(uint32_t key) const {
+    return MayHold(key) ? Probe(key) : nullptr;
+  }
+
+  // Find in two steps, so that a caller with many keys can overlap the slot
+  // reads: the filter's answer (false: no map files `key`), which also
+  // starts loading the key's slot, then the slot search itself.
+  bool MayHold(uint32_t key) const {
     if (filter_.empty())
-      return nullptr;
+      return false;
     const uint64_t h = Hash(key);
     const uint64_t word = filter_[h >> filter_shift_];
     if ((word & FilterBits(h)) != FilterBits(h))
-      return nullptr;
-    for (size_t i = h >> slot_shift_;; i = (i + 1) & slot_mask_) {
+      return false;
+    __builtin_prefetch(&slots_[h >> slot_shift_]);
+    return true;
+  }
+  const Slot* Probe(uint32_t key) const {
+    for (size_t i = Hash(key) >> slot_shift_;; i = (i + 1) & slot_mask_) {
       const Slot& slot = slots_[i];
       if (slot.maps == 0)
         return nullptr;
@@ -77,9 +88,9 @@ class KeyTable {
 
   // Where map `map_bit` (one of the slot's bits) files the slot's key.
   FiledRange Range(const Slot& slot, uint32_t map_bit) const {
-    if (std::has_single_bit(slot.maps))
+    if (OneMap(slot.maps))
       return slot.range;
-    return ranges_[slot.range.begin + std::popcount(slot.maps & (map_bit - 1))];
+    return ranges_[slot.range.begin + CountMaps(slot.maps & (map_bit - 1))];
   }
 
   size_t key_count() const { return key_count_; }
@@ -90,6 +101,18 @@ class KeyTable {
   }
 
  private:
+  // Bit tricks in place of std::popcount, which without a popcount
+  // instruction in the target becomes a library call.
+  static constexpr bool OneMap(uint32_t maps) {
+    return (maps & (maps - 1)) == 0;
+  }
+  static constexpr uint32_t CountMaps(uint32_t maps) {
+    maps = maps - ((maps >> 1) & 0x5555);
+    maps = (maps & 0x3333) + ((maps >> 2) & 0x3333);
+    maps = (maps + (maps >> 4)) & 0x0F0F;
+    return (maps + (maps >> 8)) & 0x1F;
+  }
+
   static uint64_t Hash(uint32_t key) {
     return uint64_t{key} * 0x9E3779B97F4A7C15ull;
   }
