@@ -72,6 +72,8 @@ inline char AsciiToLower(char c) {
 bool HasAsciiUpper(std::string_view text);
 // Copy of `text` with "A" to "Z" lowered; every other byte kept.
 std::string AsciiLowered(std::string_view text);
+// Lowers "A" to "Z" of `text` in place; every other byte kept.
+void AsciiLowerInPlace(std::string* text);
 // ASCII case-insensitive equality.
 bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b);
 

@@ -52,13 +52,13 @@ int SplitWords(std::string_view text, std::string_view words[3]) {
 ParseResult<ParsedLine> FromNetwork(ParseResult<NetworkFilter> parsed) {
   if (!parsed)
     return parsed.error();
-  return ParsedLine(std::move(parsed).value());
+  return std::move(parsed).value();
 }
 
 ParseResult<ParsedLine> FromCosmetic(cosmetic::CosmeticFilterResult parsed) {
   if (const auto* error = std::get_if<CosmeticFilterError>(&parsed))
     return FilterParseError::OfCosmetic(*error);
-  return ParsedLine(std::get<cosmetic::CosmeticFilter>(std::move(parsed)));
+  return std::get<cosmetic::CosmeticFilter>(std::move(parsed));
 }
 
 ParseResult<ParsedLine> ParseStandardLine(std::string_view line,

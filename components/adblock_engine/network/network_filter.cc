@@ -4,6 +4,7 @@
 #include <array>
 
 #include "components/adblock_engine/engine/domain_services.h"
+#include "components/adblock_engine/internal/byte_scan.h"
 #include "components/adblock_engine/internal/unicode.h"
 #include "components/adblock_engine/network/tokens.h"
 
@@ -96,22 +97,13 @@ const OptionName* FindOption(std::string_view name) {
   return nullptr;
 }
 
-// Plain loops: find_first_of calls memchr once per byte of the text.
 bool HasWildcard(std::string_view text) {
-  for (char c : text) {
-    if (c == '*' || c == '^')
-      return true;
-  }
-  return false;
+  return internal::FindAnyByte<'*', '^'>(text) != std::string_view::npos;
 }
 
 // Position of the first "/", "^" or "*", or npos.
 size_t FindHostEnd(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '/' || text[i] == '^' || text[i] == '*')
-      return i;
-  }
-  return std::string_view::npos;
+  return internal::FindAnyByte<'/', '^', '*'>(text);
 }
 
 bool IsFullRegex(std::string_view text) {
@@ -215,7 +207,7 @@ bool ParseMethodList(std::string_view value,
 // line, except that a "$" inside a "/regex/" pattern ("/ads$/", where "$" is
 // the regex end anchor) does not start options.
 size_t FindOptionsSeparator(std::string_view line, size_t pattern_start) {
-  const size_t dollar = line.rfind('$');
+  const size_t dollar = internal::FindLastByte(line, '$');
   if (dollar == std::string_view::npos || dollar < pattern_start)
     return std::string_view::npos;
   const std::string_view pattern =
@@ -445,7 +437,8 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
   }
 
   // 7. Pattern kind.
-  if (HasWildcard(pattern))
+  const bool pattern_has_wildcard = HasWildcard(pattern);
+  if (pattern_has_wildcard)
     m |= mask::HAS_WILDCARD;
   if (IsFullRegex(pattern))
     m |= mask::FULL_REGEX;
@@ -457,7 +450,7 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
   std::string_view rest = pattern;
   const bool hostname_anchor = m & mask::HOSTNAME_ANCHOR;
   if (hostname_anchor) {
-    if (!HasWildcard(pattern)) {
+    if (!pattern_has_wildcard) {
       const size_t slash = pattern.find('/');
       host = pattern.substr(0, slash);
       if (slash == std::string_view::npos) {
@@ -532,8 +525,7 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
     std::optional<std::string> ascii = DomainToAscii(host);
     if (!ascii)
       return Kind::kHostConversionFailed;
-    for (char& c : *ascii)
-      c = internal::AsciiToLower(c);
+    internal::AsciiLowerInPlace(&*ascii);
     rule.hostname = std::move(ascii);
   }
 

@@ -171,7 +171,7 @@ NetworkFilterListBuilder::NetworkFilterListBuilder(bool optimize)
   domain_entries_.reserve(256);
 }
 
-bool NetworkFilterListBuilder::AddRule(NetworkFilter rule,
+bool NetworkFilterListBuilder::AddRule(NetworkFilter&& rule,
                                        uint32_t source_list,
                                        uint32_t source_line,
                                        StorageWriter& writer) {

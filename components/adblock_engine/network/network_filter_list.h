@@ -95,8 +95,9 @@ class NetworkFilterListBuilder {
   explicit NetworkFilterListBuilder(bool optimize);
   NetworkFilterListBuilder(NetworkFilterListBuilder&&) = default;
 
-  // Files `rule`. False when it was skipped for the size budget.
-  bool AddRule(NetworkFilter rule,
+  // Files `rule`, which it may take over. False when it was skipped for the
+  // size budget.
+  bool AddRule(NetworkFilter&& rule,
                uint32_t source_list,
                uint32_t source_line,
                StorageWriter& writer);
