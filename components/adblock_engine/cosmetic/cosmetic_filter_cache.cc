@@ -157,6 +157,26 @@ uint64_t SlotHash(std::string_view text) {
 }
 
 std::optional<std::string> ClassOrIdKey(std::string_view selector) {
+  if (selector.empty() || (selector[0] != '#' && selector[0] != '.'))
+    return std::nullopt;
+  // A name of ASCII characters without escapes, nearly every one, is read
+  // here; the patterns below take the rest.
+  size_t end = 1;
+  bool has_escape = false;
+  while (end < selector.size() &&
+         (internal::IsAsciiWordChar(selector[end]) || selector[end] == '-' ||
+          selector[end] == '\\')) {
+    has_escape |= selector[end] == '\\';
+    ++end;
+  }
+  const bool ends_at_ascii = end == selector.size() ||
+                             static_cast<unsigned char>(selector[end]) < 0x80;
+  if (ends_at_ascii && !has_escape) {
+    if (end == 1)
+      return std::nullopt;
+    return std::string(selector.substr(0, end));
+  }
+
   // "\w" of the key patterns is the Unicode word class: letters, marks,
   // decimal digits and connector punctuation. Compiled once per process.
   static const RE2* const name_pattern =

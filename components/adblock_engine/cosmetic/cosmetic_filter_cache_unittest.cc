@@ -104,6 +104,10 @@ TEST(ClassOrIdKeyTest, Keys) {
   } const kCases[] = {
       {".ad", ".ad"},
       {".ad-banner > a", ".ad-banner"},
+      {".a_B-9+x", ".a_B-9"},
+      {"#-", "#-"},
+      {".ab\xC3\xA9x y", ".ab\xC3\xA9x"},  // ASCII, then a non-ASCII letter
+      {".ab\xE2\x80\x94x", ".ab"},         // an em dash is no name character
       {"#banner", "#banner"},
       {"#top\\31 0", "#top10"},
       {".a\\31 b", ".a1b"},

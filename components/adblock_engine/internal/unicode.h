@@ -70,6 +70,12 @@ inline char AsciiToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 bool HasAsciiUpper(std::string_view text);
+// The ASCII members of the Unicode word class (letters, marks, decimal digits
+// and connector punctuation): "A" to "Z", "a" to "z", "0" to "9" and "_".
+inline bool IsAsciiWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         (c >= '0' && c <= '9') || c == '_';
+}
 // Copy of `text` with "A" to "Z" lowered; every other byte kept.
 std::string AsciiLowered(std::string_view text);
 // Lowers "A" to "Z" of `text` in place; every other byte kept.
