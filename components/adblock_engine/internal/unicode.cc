@@ -210,10 +210,6 @@ std::string_view TrimWhiteSpaceEnd(std::string_view text) {
   return text.substr(0, end);
 }
 
-std::string_view TrimWhiteSpace(std::string_view text) {
-  return TrimWhiteSpaceEnd(TrimWhiteSpaceStart(text));
-}
-
 bool IsNonAsciiTokenChar(uint32_t c) {
   const CodePointRange* end = kTokenCharRanges + kTokenCharRangeCount;
   const CodePointRange* it = std::upper_bound(

@@ -48,9 +48,18 @@ bool IsWhiteSpace(uint32_t code_point);
 
 // Trims White_Space characters at both ends, at the start only, or at the
 // end only. The result views `text`.
-std::string_view TrimWhiteSpace(std::string_view text);
 std::string_view TrimWhiteSpaceStart(std::string_view text);
 std::string_view TrimWhiteSpaceEnd(std::string_view text);
+inline std::string_view TrimWhiteSpace(std::string_view text) {
+  // Nearly every line starts and ends with an ASCII byte other than space;
+  // such a text is returned at once. Bytes from 0x7F on, and control bytes,
+  // take the full path.
+  if (!text.empty() && text.front() > ' ' && text.front() < 0x7F &&
+      text.back() > ' ' && text.back() < 0x7F) {
+    return text;
+  }
+  return TrimWhiteSpaceEnd(TrimWhiteSpaceStart(text));
+}
 
 // Tokenizer character class for code points at or above 0x80: Alphabetic or
 // general category Nd, Nl, No. Binary search over a table of ranges.

@@ -522,11 +522,16 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
   // 12. Host conversion. Request hosts are lower case, so the host is folded
   // too; a host kept as written ("||Ads.example^") could never match.
   if (hostname_anchor) {
-    std::optional<std::string> ascii = DomainToAscii(host);
-    if (!ascii)
-      return Kind::kHostConversionFailed;
-    internal::AsciiLowerInPlace(&*ascii);
-    rule.hostname = std::move(ascii);
+    // An ASCII host is its own ASCII form: it is copied straight into place.
+    if (internal::IsAscii(host)) {
+      rule.hostname.emplace(host);
+    } else {
+      std::optional<std::string> ascii = DomainToAscii(host);
+      if (!ascii)
+        return Kind::kHostConversionFailed;
+      rule.hostname = std::move(ascii);
+    }
+    internal::AsciiLowerInPlace(&*rule.hostname);
   }
 
   // 13. Generic hide and removeparam.

@@ -205,19 +205,19 @@ bool NetworkFilterListBuilder::AddRule(NetworkFilter&& rule,
   switch (placement) {
     case TokenPlacement::kNoToken:
       frequency_.CountUse(0);
-      token_entries_.push_back({0, content_hash, position});
+      token_entries_.push_back({0, position, content_hash});
       break;
     case TokenPlacement::kBestToken: {
       const uint32_t key =
           static_cast<uint32_t>(frequency_.ChooseToken(tokens_));
       frequency_.CountUse(key);
-      token_entries_.push_back({key, content_hash, position});
+      token_entries_.push_back({key, position, content_hash});
       break;
     }
     case TokenPlacement::kDomainTokens:
       for (uint64_t token : tokens_) {
         domain_entries_.push_back(
-            {static_cast<uint32_t>(token), content_hash, position});
+            {static_cast<uint32_t>(token), position, content_hash});
       }
       break;
   }
@@ -234,7 +234,7 @@ flatbuffers::Offset<fb::NetworkFilterList> NetworkFilterListBuilder::Finish(
     for (const NetworkFilter& rule : optimized) {
       const uint32_t position =
           WriteStoredRule(rule, kNoSource, kNoSource, writer).o;
-      token_entries_.push_back({0, rule.ContentHash(), position});
+      token_entries_.push_back({0, position, rule.ContentHash()});
     }
   }
   if (!badfilter.empty()) {

@@ -84,10 +84,11 @@ flatbuffers::Offset<fb::StoredRule> WriteStoredRule(const NetworkFilter& rule,
                                                     uint32_t source_line,
                                                     StorageWriter& writer);
 
+// 16 bytes: the two 32-bit fields side by side leave no padding.
 struct FilingEntry {
   uint32_t key;
-  uint64_t content_hash;
   uint32_t position;
+  uint64_t content_hash;
 };
 
 class NetworkFilterListBuilder {
