@@ -76,6 +76,10 @@ class [[nodiscard]] ParseResult {
   requires std::constructible_from<T, U&&> ParseResult(
       U&& value)  // NOLINT: implicit
       : state_(std::in_place_index<0>, std::forward<U>(value)) {}
+  // A T made in place from `args`.
+  template <typename... Args>
+  explicit ParseResult(std::in_place_t, Args&&... args)
+      : state_(std::in_place_index<0>, std::forward<Args>(args)...) {}
   ParseResult(FilterParseError error) : state_(error) {}  // NOLINT: implicit
   ParseResult(FilterParseErrorKind kind)                  // NOLINT: implicit
       : state_(FilterParseError::Of(kind)) {}

@@ -237,6 +237,15 @@ bool IsRemoveparamName(std::string_view value) {
 ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
                                                 bool debug) {
   NetworkFilter rule;
+  if (std::optional<FilterParseError> error = ParseInto(line, debug, &rule))
+    return *error;
+  return rule;
+}
+
+std::optional<FilterParseError> NetworkFilter::ParseInto(std::string_view line,
+                                                         bool debug,
+                                                         NetworkFilter* out) {
+  NetworkFilter& rule = *out;
   uint32_t m = mask::DEFAULT_BASE;
   uint8_t flags = 0;
 
@@ -406,9 +415,9 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
 
   // 4. Option combinations.
   if (saw_csp && saw_content_type)
-    return Kind::kCspWithContentType;
+    return FilterParseError::Of(Kind::kCspWithContentType);
   if (modifier_count > 1)
-    return Kind::kMultipleModifierOptions;
+    return FilterParseError::Of(Kind::kMultipleModifierOptions);
 
   // 5, type merge.
   m |= positive_types;
@@ -443,7 +452,7 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
   if (IsFullRegex(pattern))
     m |= mask::FULL_REGEX;
   else if (m & mask::MATCH_CASE)
-    return Kind::kMatchCaseWithoutRegex;
+    return FilterParseError::Of(Kind::kMatchCaseWithoutRegex);
 
   // 8. Host part.
   std::string_view host;
@@ -528,7 +537,7 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
     } else {
       std::optional<std::string> ascii = DomainToAscii(host);
       if (!ascii)
-        return Kind::kHostConversionFailed;
+        return FilterParseError::Of(Kind::kHostConversionFailed);
       rule.hostname = std::move(ascii);
     }
     internal::AsciiLowerInPlace(&*rule.hostname);
@@ -537,9 +546,9 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
   // 13. Generic hide and removeparam.
   const bool exception = m & mask::EXCEPTION;
   if ((flags & flag::GENERICHIDE) && !exception)
-    return Kind::kGenericHideWithoutException;
+    return FilterParseError::Of(Kind::kGenericHideWithoutException);
   if (exception && (flags & flag::REMOVEPARAM))
-    return Kind::kRemoveparamWithException;
+    return FilterParseError::Of(Kind::kRemoveparamWithException);
 
   // 14. «||host^» also blocks page loads; «||host|» does not.
   if (!positive_types && !negated_types && hostname_anchor &&
@@ -559,7 +568,7 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
 
   // 17.
   if ((flags & flag::GENERICHIDE) && (m & mask::ALL_METHODS))
-    return Kind::kGenericHideWithMethod;
+    return FilterParseError::Of(Kind::kGenericHideWithMethod);
 
   // 18. The record.
   rule.id = TokenHash(line);
@@ -567,7 +576,7 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
     rule.raw_line = TextRef::Borrow(line);
   rule.mask = m;
   rule.flags = flags;
-  return rule;
+  return std::nullopt;
 }
 
 namespace {
