@@ -44,6 +44,27 @@ constexpr SuffixAction kSuffixActions[] = {
 // The name characters are the Unicode word characters: letters, marks,
 // decimal digits and connector punctuation.
 bool IsSimpleSelector(std::string_view selector) {
+  // ASCII names, nearly all of them, are decided without the pattern; a name
+  // that goes on with a non-ASCII character is left to it.
+  size_t pos = 0;
+  if (!selector.empty() && (selector[0] == '#' || selector[0] == '.'))
+    ++pos;
+  if (pos == selector.size())
+    return false;
+  // The first name character is an ASCII letter or "_".
+  const char first = selector[pos];
+  if (!internal::IsAsciiWordChar(first) || (first >= '0' && first <= '9'))
+    return false;
+  for (++pos; pos < selector.size(); ++pos) {
+    const char c = selector[pos];
+    if (static_cast<unsigned char>(c) >= 0x80)
+      break;
+    if (!internal::IsAsciiWordChar(c) && c != '-')
+      return false;
+  }
+  if (pos == selector.size())
+    return true;
+
   static const RE2* const pattern =
       new RE2("^[#.]?[A-Za-z_][\\pL\\pM\\p{Nd}\\p{Pc}-]*$");
   ADBLOCK_CHECK(pattern->ok());

@@ -113,6 +113,42 @@ std::optional<std::string> DecodeEscapes(std::string_view text) {
   return out;
 }
 
+// Where the escaped-name pattern of ClassOrIdKey ends its match on
+// `selector`, read by hand: at each step the first of its alternatives that
+// applies (a hex escape ended by a space, any one escaped character, a name
+// character, "-"), until none does. Nothing when a non-ASCII character is met
+// before the match ends; the pattern decides those.
+// REQUIRES: `selector` starts with "#" or ".".
+std::optional<size_t> AsciiEscapedNameEnd(std::string_view selector) {
+  const size_t n = selector.size();
+  size_t pos = 1;
+  while (pos < n) {
+    const char c = selector[pos];
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return std::nullopt;
+    if (c == '\\') {
+      size_t hex_end = pos + 1;
+      while (hex_end < n && IsHexDigit(selector[hex_end]))
+        ++hex_end;
+      if (hex_end > pos + 1 && hex_end < n && selector[hex_end] == ' ') {
+        pos = hex_end + 1;
+        continue;
+      }
+      // Any character but a line break may be escaped.
+      if (pos + 1 == n || selector[pos + 1] == '\n')
+        break;
+      if (static_cast<unsigned char>(selector[pos + 1]) >= 0x80)
+        return std::nullopt;
+      pos += 2;
+      continue;
+    }
+    if (!internal::IsAsciiWordChar(c) && c != '-')
+      break;
+    ++pos;
+  }
+  return pos;
+}
+
 // Sorting by unsigned bytes, shorter first on a common prefix: what
 // std::string_view's comparison does, since char_traits<char> compares as
 // unsigned char.
@@ -157,6 +193,33 @@ uint64_t SlotHash(std::string_view text) {
 }
 
 std::optional<std::string> ClassOrIdKey(std::string_view selector) {
+  if (selector.empty() || (selector[0] != '#' && selector[0] != '.'))
+    return std::nullopt;
+  // ASCII names, nearly every one, are read here; the patterns below take
+  // the rest.
+  size_t end = 1;
+  bool has_escape = false;
+  while (end < selector.size() &&
+         (internal::IsAsciiWordChar(selector[end]) || selector[end] == '-' ||
+          selector[end] == '\\')) {
+    has_escape |= selector[end] == '\\';
+    ++end;
+  }
+  const bool ends_at_ascii = end == selector.size() ||
+                             static_cast<unsigned char>(selector[end]) < 0x80;
+  if (ends_at_ascii) {
+    if (end == 1)
+      return std::nullopt;
+    if (!has_escape)
+      return std::string(selector.substr(0, end));
+    if (const std::optional<size_t> escaped_end =
+            AsciiEscapedNameEnd(selector)) {
+      if (*escaped_end == 1)
+        return std::nullopt;
+      return DecodeEscapes(selector.substr(0, *escaped_end));
+    }
+  }
+
   // "\w" of the key patterns is the Unicode word class: letters, marks,
   // decimal digits and connector punctuation. Compiled once per process.
   static const RE2* const name_pattern =

@@ -1,5 +1,7 @@
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
 
+#include <re2/re2.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -104,6 +106,10 @@ TEST(ClassOrIdKeyTest, Keys) {
   } const kCases[] = {
       {".ad", ".ad"},
       {".ad-banner > a", ".ad-banner"},
+      {".a_B-9+x", ".a_B-9"},
+      {"#-", "#-"},
+      {".ab\xC3\xA9x y", ".ab\xC3\xA9x"},  // ASCII, then a non-ASCII letter
+      {".ab\xE2\x80\x94x", ".ab"},         // an em dash is no name character
       {"#banner", "#banner"},
       {"#top\\31 0", "#top10"},
       {".a\\31 b", ".a1b"},
@@ -131,6 +137,50 @@ TEST(ClassOrIdKeyTest, Keys) {
   };
   for (const Case& c : kCases)
     EXPECT_EQ(ClassOrIdKey(c.selector), c.key) << c.selector;
+}
+
+// Names are read by hand when they are ASCII; the key must be what the
+// Unicode patterns give. Every short selector over characters that matter to
+// them: name characters, "-", escapes (hex, space-ended or not), stops, a
+// line break and a non-ASCII letter.
+TEST(ClassOrIdKeyTest, ReadingByHandAgreesWithThePatterns) {
+  const RE2 name_pattern("^[#.][\\pL\\pM\\p{Nd}\\p{Pc}\\\\-]+");
+  const RE2 escaped_pattern(
+      "^[#.](?:\\\\[0-9A-Fa-f]+ |\\\\.|[\\pL\\pM\\p{Nd}\\p{Pc}]|-)+");
+  ASSERT_TRUE(name_pattern.ok() && escaped_pattern.ok());
+  auto match = [](const RE2& pattern, std::string_view text) {
+    re2::StringPiece found;
+    const bool matched =
+        pattern.Match(re2::StringPiece(text.data(), text.size()), 0,
+                      text.size(), RE2::ANCHOR_START, &found, 1);
+    return matched ? std::optional<std::string>(std::string(found))
+                   : std::nullopt;
+  };
+  auto expected = [&](const std::string& selector) {
+    const std::optional<std::string> name = match(name_pattern, selector);
+    if (!name || name->find('\\') == std::string::npos)
+      return name;
+    const std::optional<std::string> escaped = match(escaped_pattern, selector);
+    if (!escaped)
+      return escaped;
+    // A trailing em dash, no name character, sends the match through the
+    // patterns themselves, which decode it.
+    return ClassOrIdKey(*escaped + "\xE2\x80\x94");
+  };
+  const std::string_view kPieces[] = {"a",  "F", "1", "-",  "_",
+                                      "\\", " ", "[", "\n", "\xC3\xA9"};
+  std::vector<std::string> selectors = {".", "#"};
+  for (size_t begin = 0, length = 0; length < 4; ++length) {
+    const size_t end = selectors.size();
+    for (size_t i = begin; i < end; ++i) {
+      for (std::string_view piece : kPieces)
+        selectors.push_back(selectors[i] + std::string(piece));
+    }
+    begin = end;
+  }
+  for (const std::string& selector : selectors)
+    EXPECT_EQ(ClassOrIdKey(selector), expected(selector))
+        << testing::PrintToString(selector);
 }
 
 TEST(StringSlotTest, GrowsAtHalfFullAndKeepsEveryKey) {

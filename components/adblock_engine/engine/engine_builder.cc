@@ -126,7 +126,7 @@ std::shared_ptr<const RuleStorage> BuildRuleStorage(FilterSet set,
       bool stored = true;
       if (rule.flags & f::REDIRECT) {
         stored = lists[static_cast<size_t>(NetworkListId::kRedirect)].AddRule(
-            rule, source_list, source_line, writer);
+            NetworkFilter(rule), source_list, source_line, writer);
       }
       if (const std::optional<NetworkListId> list = ListFor(rule)) {
         stored &= lists[static_cast<size_t>(*list)].AddRule(

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "components/adblock_engine/internal/byte_scan.h"
+
 namespace adblock::internal {
 
 namespace {
@@ -39,6 +41,23 @@ bool SecondByteOk(uint8_t lead, uint8_t second) {
     default:
       return IsContinuation(second);
   }
+}
+
+// Trimming decides ASCII bytes without decoding: nearly every line starts
+// and ends with one.
+bool IsAsciiWhiteSpace(uint8_t b) {
+  return b == 0x20 || (b >= 0x09 && b <= 0x0D);
+}
+
+// The high bit of every byte of `word` that is "A" to "Z". A byte's high bit
+// ends up set when its low seven bits are at least "A" and not past "Z", and
+// the byte itself is below 0x80; no carry crosses a byte, since a seven-bit
+// value plus 0x3F stays below 0x100.
+uint64_t UpperCaseBytes(uint64_t word) {
+  const uint64_t low = word & byte_scan::kLows;
+  const uint64_t at_least_a = low + byte_scan::kOnes * (0x80 - 'A');
+  const uint64_t past_z = low + byte_scan::kOnes * (0x80 - 'Z' - 1);
+  return at_least_a & ~past_z & ~word & byte_scan::kHighs;
 }
 
 }  // namespace
@@ -156,6 +175,13 @@ bool IsWhiteSpace(uint32_t c) {
 std::string_view TrimWhiteSpaceStart(std::string_view text) {
   size_t begin = 0;
   while (begin < text.size()) {
+    const uint8_t b = static_cast<uint8_t>(text[begin]);
+    if (b < 0x80) {
+      if (!IsAsciiWhiteSpace(b))
+        break;
+      ++begin;
+      continue;
+    }
     uint32_t cp;
     const size_t len = DecodeUtf8(text, begin, &cp);
     if (!IsWhiteSpace(cp))
@@ -168,6 +194,13 @@ std::string_view TrimWhiteSpaceStart(std::string_view text) {
 std::string_view TrimWhiteSpaceEnd(std::string_view text) {
   size_t end = text.size();
   while (end > 0) {
+    const uint8_t b = static_cast<uint8_t>(text[end - 1]);
+    if (b < 0x80) {
+      if (!IsAsciiWhiteSpace(b))
+        break;
+      --end;
+      continue;
+    }
     uint32_t cp;
     const size_t len = DecodeUtf8Backward(text, end, &cp);
     if (!IsWhiteSpace(cp))
@@ -175,10 +208,6 @@ std::string_view TrimWhiteSpaceEnd(std::string_view text) {
     end -= len;
   }
   return text.substr(0, end);
-}
-
-std::string_view TrimWhiteSpace(std::string_view text) {
-  return TrimWhiteSpaceEnd(TrimWhiteSpaceStart(text));
 }
 
 bool IsNonAsciiTokenChar(uint32_t c) {
@@ -190,23 +219,27 @@ bool IsNonAsciiTokenChar(uint32_t c) {
 }
 
 bool IsAscii(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80)
-      return false;
-  }
-  return true;
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t i = 0;
+  uint64_t high = 0;
+  for (; i + 8 <= n; i += 8)
+    high |= byte_scan::Load(p + i);
+  for (; i < n; ++i)
+    high |= static_cast<unsigned char>(p[i]);
+  return (high & byte_scan::kHighs) == 0;
 }
 
 bool HasAsciiUpper(std::string_view text) {
+  const char* p = text.data();
+  const size_t n = text.size();
   size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    if (AsciiUpperBytes(word))
+  for (; i + 8 <= n; i += 8) {
+    if (UpperCaseBytes(byte_scan::Load(p + i)))
       return true;
   }
-  for (; i < text.size(); ++i) {
-    if (text[i] >= 'A' && text[i] <= 'Z')
+  for (; i < n; ++i) {
+    if (p[i] >= 'A' && p[i] <= 'Z')
       return true;
   }
   return false;
@@ -214,9 +247,28 @@ bool HasAsciiUpper(std::string_view text) {
 
 std::string AsciiLowered(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    c = AsciiToLower(c);
+  AsciiLowerInPlace(&out);
   return out;
+}
+
+void AsciiLowerInPlace(std::string* text) {
+  AsciiLowerCopy(*text, text->data());
+}
+
+void AsciiLowerCopy(std::string_view text, char* out) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    // 0x20, the case bit, in every byte that is "A" to "Z". Byte order does
+    // not matter: no value crosses a byte.
+    word |= UpperCaseBytes(word) >> 2;
+    std::memcpy(out + i, &word, 8);
+  }
+  for (; i < n; ++i)
+    out[i] = AsciiToLower(p[i]);
 }
 
 bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b) {

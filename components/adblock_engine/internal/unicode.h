@@ -48,9 +48,18 @@ bool IsWhiteSpace(uint32_t code_point);
 
 // Trims White_Space characters at both ends, at the start only, or at the
 // end only. The result views `text`.
-std::string_view TrimWhiteSpace(std::string_view text);
 std::string_view TrimWhiteSpaceStart(std::string_view text);
 std::string_view TrimWhiteSpaceEnd(std::string_view text);
+inline std::string_view TrimWhiteSpace(std::string_view text) {
+  // Nearly every line starts and ends with an ASCII byte other than space;
+  // such a text is returned at once. Bytes from 0x7F on, and control bytes,
+  // take the full path.
+  if (!text.empty() && text.front() > ' ' && text.front() < 0x7F &&
+      text.back() > ' ' && text.back() < 0x7F) {
+    return text;
+  }
+  return TrimWhiteSpaceEnd(TrimWhiteSpaceStart(text));
+}
 
 // Tokenizer character class for code points at or above 0x80: Alphabetic or
 // general category Nd, Nl, No. Binary search over a table of ranges.
@@ -70,19 +79,19 @@ inline char AsciiToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 bool HasAsciiUpper(std::string_view text);
-// 0x80 in each byte of `word` that is "A" to "Z", 0 in the others.
-inline uint64_t AsciiUpperBytes(uint64_t word) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull;
-  constexpr uint64_t kHigh = 0x8080808080808080ull;
-  // Per byte, top bit cleared so nothing carries: at least "A" and not above
-  // "Z", for ASCII bytes only.
-  const uint64_t low7 = word & ~kHigh;
-  const uint64_t at_least_a = low7 + (0x80 - 'A') * kOnes;
-  const uint64_t above_z = low7 + (0x7F - 'Z') * kOnes;
-  return at_least_a & ~above_z & ~word & kHigh;
+// The ASCII members of the Unicode word class (letters, marks, decimal digits
+// and connector punctuation): "A" to "Z", "a" to "z", "0" to "9" and "_".
+inline bool IsAsciiWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         (c >= '0' && c <= '9') || c == '_';
 }
 // Copy of `text` with "A" to "Z" lowered; every other byte kept.
 std::string AsciiLowered(std::string_view text);
+// Lowers "A" to "Z" of `text` in place; every other byte kept.
+void AsciiLowerInPlace(std::string* text);
+// Writes `text` with "A" to "Z" lowered to `out` (`text.size()` bytes, which
+// may be `text` itself).
+void AsciiLowerCopy(std::string_view text, char* out);
 // ASCII case-insensitive equality.
 bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b);
 

@@ -52,13 +52,26 @@ int SplitWords(std::string_view text, std::string_view words[3]) {
 ParseResult<ParsedLine> FromNetwork(ParseResult<NetworkFilter> parsed) {
   if (!parsed)
     return parsed.error();
-  return ParsedLine(std::move(parsed).value());
+  return std::move(parsed).value();
+}
+
+// The rule is parsed where the caller receives it: a network rule record is
+// large, and most lines of a list are network rules. One named result keeps
+// the return free of moves.
+ParseResult<ParsedLine> ParseNetworkLine(std::string_view line, bool debug) {
+  ParseResult<ParsedLine> parsed(std::in_place,
+                                 std::in_place_type<NetworkFilter>);
+  if (std::optional<FilterParseError> error = NetworkFilter::ParseInto(
+          line, debug, &std::get<NetworkFilter>(parsed.value()))) {
+    parsed = *error;
+  }
+  return parsed;
 }
 
 ParseResult<ParsedLine> FromCosmetic(cosmetic::CosmeticFilterResult parsed) {
   if (const auto* error = std::get_if<CosmeticFilterError>(&parsed))
     return FilterParseError::OfCosmetic(*error);
-  return ParsedLine(std::get<cosmetic::CosmeticFilter>(std::move(parsed)));
+  return std::get<cosmetic::CosmeticFilter>(std::move(parsed));
 }
 
 ParseResult<ParsedLine> ParseStandardLine(std::string_view line,
@@ -78,7 +91,7 @@ ParseResult<ParsedLine> ParseStandardLine(std::string_view line,
   if (line[0] == '|' || line.starts_with("@@|")) {
     if (options.cosmetic_only())
       return Kind::kUnsupported;
-    return FromNetwork(NetworkFilter::Parse(line, debug));
+    return ParseNetworkLine(line, debug);
   }
 
   const size_t first = line.find('#');
@@ -107,7 +120,7 @@ ParseResult<ParsedLine> ParseStandardLine(std::string_view line,
 
   if (options.cosmetic_only() || line.find("$$") != std::string_view::npos)
     return Kind::kUnsupported;
-  return FromNetwork(NetworkFilter::Parse(line, debug));
+  return ParseNetworkLine(line, debug);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #ifndef COMPONENTS_ADBLOCK_ENGINE_LISTS_FILTER_PARSE_ERROR_H_
 #define COMPONENTS_ADBLOCK_ENGINE_LISTS_FILTER_PARSE_ERROR_H_
 
+#include <concepts>
 #include <cstdint>
 #include <utility>
 #include <variant>
@@ -69,7 +70,16 @@ struct FilterParseError {
 template <typename T>
 class [[nodiscard]] ParseResult {
  public:
-  ParseResult(T value) : state_(std::move(value)) {}      // NOLINT: implicit
+  // Anything a T is made from: the T is built in place, so a large record
+  // returned through a chain of parsers is moved once per level, not twice.
+  template <typename U>
+  requires std::constructible_from<T, U&&> ParseResult(
+      U&& value)  // NOLINT: implicit
+      : state_(std::in_place_index<0>, std::forward<U>(value)) {}
+  // A T made in place from `args`.
+  template <typename... Args>
+  explicit ParseResult(std::in_place_t, Args&&... args)
+      : state_(std::in_place_index<0>, std::forward<Args>(args)...) {}
   ParseResult(FilterParseError error) : state_(error) {}  // NOLINT: implicit
   ParseResult(FilterParseErrorKind kind)                  // NOLINT: implicit
       : state_(FilterParseError::Of(kind)) {}

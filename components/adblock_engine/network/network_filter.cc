@@ -4,6 +4,7 @@
 #include <array>
 
 #include "components/adblock_engine/engine/domain_services.h"
+#include "components/adblock_engine/internal/byte_scan.h"
 #include "components/adblock_engine/internal/unicode.h"
 #include "components/adblock_engine/network/tokens.h"
 
@@ -96,22 +97,13 @@ const OptionName* FindOption(std::string_view name) {
   return nullptr;
 }
 
-// Plain loops: find_first_of calls memchr once per byte of the text.
 bool HasWildcard(std::string_view text) {
-  for (char c : text) {
-    if (c == '*' || c == '^')
-      return true;
-  }
-  return false;
+  return internal::FindAnyByte<'*', '^'>(text) != std::string_view::npos;
 }
 
 // Position of the first "/", "^" or "*", or npos.
 size_t FindHostEnd(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '/' || text[i] == '^' || text[i] == '*')
-      return i;
-  }
-  return std::string_view::npos;
+  return internal::FindAnyByte<'/', '^', '*'>(text);
 }
 
 bool IsFullRegex(std::string_view text) {
@@ -215,7 +207,7 @@ bool ParseMethodList(std::string_view value,
 // line, except that a "$" inside a "/regex/" pattern ("/ads$/", where "$" is
 // the regex end anchor) does not start options.
 size_t FindOptionsSeparator(std::string_view line, size_t pattern_start) {
-  const size_t dollar = line.rfind('$');
+  const size_t dollar = internal::FindLastByte(line, '$');
   if (dollar == std::string_view::npos || dollar < pattern_start)
     return std::string_view::npos;
   const std::string_view pattern =
@@ -245,6 +237,15 @@ bool IsRemoveparamName(std::string_view value) {
 ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
                                                 bool debug) {
   NetworkFilter rule;
+  if (std::optional<FilterParseError> error = ParseInto(line, debug, &rule))
+    return *error;
+  return rule;
+}
+
+std::optional<FilterParseError> NetworkFilter::ParseInto(std::string_view line,
+                                                         bool debug,
+                                                         NetworkFilter* out) {
+  NetworkFilter& rule = *out;
   uint32_t m = mask::DEFAULT_BASE;
   uint8_t flags = 0;
 
@@ -414,9 +415,9 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
 
   // 4. Option combinations.
   if (saw_csp && saw_content_type)
-    return Kind::kCspWithContentType;
+    return FilterParseError::Of(Kind::kCspWithContentType);
   if (modifier_count > 1)
-    return Kind::kMultipleModifierOptions;
+    return FilterParseError::Of(Kind::kMultipleModifierOptions);
 
   // 5, type merge.
   m |= positive_types;
@@ -445,19 +446,20 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
   }
 
   // 7. Pattern kind.
-  if (HasWildcard(pattern))
+  const bool pattern_has_wildcard = HasWildcard(pattern);
+  if (pattern_has_wildcard)
     m |= mask::HAS_WILDCARD;
   if (IsFullRegex(pattern))
     m |= mask::FULL_REGEX;
   else if (m & mask::MATCH_CASE)
-    return Kind::kMatchCaseWithoutRegex;
+    return FilterParseError::Of(Kind::kMatchCaseWithoutRegex);
 
   // 8. Host part.
   std::string_view host;
   std::string_view rest = pattern;
   const bool hostname_anchor = m & mask::HOSTNAME_ANCHOR;
   if (hostname_anchor) {
-    if (!HasWildcard(pattern)) {
+    if (!pattern_has_wildcard) {
       const size_t slash = pattern.find('/');
       host = pattern.substr(0, slash);
       if (slash == std::string_view::npos) {
@@ -529,20 +531,24 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
   // 12. Host conversion. Request hosts are lower case, so the host is folded
   // too; a host kept as written ("||Ads.example^") could never match.
   if (hostname_anchor) {
-    std::optional<std::string> ascii = DomainToAscii(host);
-    if (!ascii)
-      return Kind::kHostConversionFailed;
-    for (char& c : *ascii)
-      c = internal::AsciiToLower(c);
-    rule.hostname = std::move(ascii);
+    // An ASCII host is its own ASCII form: it is copied straight into place.
+    if (internal::IsAscii(host)) {
+      rule.hostname.emplace(host);
+    } else {
+      std::optional<std::string> ascii = DomainToAscii(host);
+      if (!ascii)
+        return FilterParseError::Of(Kind::kHostConversionFailed);
+      rule.hostname = std::move(ascii);
+    }
+    internal::AsciiLowerInPlace(&*rule.hostname);
   }
 
   // 13. Generic hide and removeparam.
   const bool exception = m & mask::EXCEPTION;
   if ((flags & flag::GENERICHIDE) && !exception)
-    return Kind::kGenericHideWithoutException;
+    return FilterParseError::Of(Kind::kGenericHideWithoutException);
   if (exception && (flags & flag::REMOVEPARAM))
-    return Kind::kRemoveparamWithException;
+    return FilterParseError::Of(Kind::kRemoveparamWithException);
 
   // 14. «||host^» also blocks page loads; «||host|» does not.
   if (!positive_types && !negated_types && hostname_anchor &&
@@ -562,7 +568,7 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
 
   // 17.
   if ((flags & flag::GENERICHIDE) && (m & mask::ALL_METHODS))
-    return Kind::kGenericHideWithMethod;
+    return FilterParseError::Of(Kind::kGenericHideWithMethod);
 
   // 18. The record.
   rule.id = TokenHash(line);
@@ -570,7 +576,7 @@ ParseResult<NetworkFilter> NetworkFilter::Parse(std::string_view line,
     rule.raw_line = TextRef::Borrow(line);
   rule.mask = m;
   rule.flags = flags;
-  return rule;
+  return std::nullopt;
 }
 
 namespace {

@@ -164,6 +164,12 @@ struct NetworkFilter {
   // Cost: O(line length), plus O(d log d) for d domain entries; allocates only
   // what the record keeps (domain vectors, the host, a lower-cased pattern).
   static ParseResult<NetworkFilter> Parse(std::string_view line, bool debug);
+  // Parse into `*rule`, which must be default-constructed, so that a caller
+  // can build the record where it stays. Returns the error, if any; `*rule`
+  // is then unspecified.
+  static std::optional<FilterParseError> ParseInto(std::string_view line,
+                                                   bool debug,
+                                                   NetworkFilter* rule);
 
   // A fixed, unseeded hash of what the rule does: mask, flags without
   // BADFILTER, option, domain lists, patterns and host. A rule and its

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "components/adblock_engine/internal/check.h"
+
 namespace adblock {
 
 namespace {
@@ -28,18 +30,25 @@ struct FilingMap {
       rules;
 };
 
-FilingMap WriteFilingMap(std::vector<FilingEntry>& entries,
+// Entries go in key order, and in filing order under one key.
+FilingMap WriteFilingMap(const std::vector<FilingEntry>& entries,
                          StorageWriter& writer) {
-  std::stable_sort(
-      entries.begin(), entries.end(),
-      [](const FilingEntry& a, const FilingEntry& b) { return a.key < b.key; });
+  // Sorting the key beside the filing index, packed in one word, is that
+  // order and much cheaper than a stable sort of the entries themselves.
+  ADBLOCK_CHECK(entries.size() <= UINT32_MAX);
+  std::vector<uint64_t> order;
+  order.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i)
+    order.push_back(uint64_t{entries[i].key} << 32 | i);
+  std::sort(order.begin(), order.end());
   std::vector<uint32_t> keys;
   std::vector<flatbuffers::Offset<fb::StoredRule>> rules;
   keys.reserve(entries.size());
   rules.reserve(entries.size());
-  for (const FilingEntry& entry : entries) {
-    keys.push_back(entry.key);
-    rules.push_back(flatbuffers::Offset<fb::StoredRule>(entry.position));
+  for (const uint64_t packed : order) {
+    keys.push_back(static_cast<uint32_t>(packed >> 32));
+    rules.push_back(flatbuffers::Offset<fb::StoredRule>(
+        entries[static_cast<uint32_t>(packed)].position));
   }
   FilingMap map;
   map.keys = writer.fbb().CreateVector(keys);
@@ -171,7 +180,7 @@ NetworkFilterListBuilder::NetworkFilterListBuilder(bool optimize)
   domain_entries_.reserve(256);
 }
 
-bool NetworkFilterListBuilder::AddRule(NetworkFilter rule,
+bool NetworkFilterListBuilder::AddRule(NetworkFilter&& rule,
                                        uint32_t source_list,
                                        uint32_t source_line,
                                        StorageWriter& writer) {
@@ -196,19 +205,19 @@ bool NetworkFilterListBuilder::AddRule(NetworkFilter rule,
   switch (placement) {
     case TokenPlacement::kNoToken:
       frequency_.CountUse(0);
-      token_entries_.push_back({0, content_hash, position});
+      token_entries_.push_back({0, position, content_hash});
       break;
     case TokenPlacement::kBestToken: {
       const uint32_t key =
           static_cast<uint32_t>(frequency_.ChooseToken(tokens_));
       frequency_.CountUse(key);
-      token_entries_.push_back({key, content_hash, position});
+      token_entries_.push_back({key, position, content_hash});
       break;
     }
     case TokenPlacement::kDomainTokens:
       for (uint64_t token : tokens_) {
         domain_entries_.push_back(
-            {static_cast<uint32_t>(token), content_hash, position});
+            {static_cast<uint32_t>(token), position, content_hash});
       }
       break;
   }
@@ -225,7 +234,7 @@ flatbuffers::Offset<fb::NetworkFilterList> NetworkFilterListBuilder::Finish(
     for (const NetworkFilter& rule : optimized) {
       const uint32_t position =
           WriteStoredRule(rule, kNoSource, kNoSource, writer).o;
-      token_entries_.push_back({0, rule.ContentHash(), position});
+      token_entries_.push_back({0, position, rule.ContentHash()});
     }
   }
   if (!badfilter.empty()) {

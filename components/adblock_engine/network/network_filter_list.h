@@ -84,10 +84,11 @@ flatbuffers::Offset<fb::StoredRule> WriteStoredRule(const NetworkFilter& rule,
                                                     uint32_t source_line,
                                                     StorageWriter& writer);
 
+// 16 bytes: the two 32-bit fields side by side leave no padding.
 struct FilingEntry {
   uint32_t key;
-  uint64_t content_hash;
   uint32_t position;
+  uint64_t content_hash;
 };
 
 class NetworkFilterListBuilder {
@@ -95,8 +96,9 @@ class NetworkFilterListBuilder {
   explicit NetworkFilterListBuilder(bool optimize);
   NetworkFilterListBuilder(NetworkFilterListBuilder&&) = default;
 
-  // Files `rule`. False when it was skipped for the size budget.
-  bool AddRule(NetworkFilter rule,
+  // Files `rule`, which it may take over. False when it was skipped for the
+  // size budget.
+  bool AddRule(NetworkFilter&& rule,
                uint32_t source_list,
                uint32_t source_line,
                StorageWriter& writer);

@@ -47,20 +47,6 @@ uint32_t UniqueKeys(const TokenBuffer& tokens, uint32_t* out) {
   return count;
 }
 
-// Copies `text` to `out` with "A" to "Z" lowered, eight bytes at a time.
-void LowerAscii(std::string_view text, char* out) {
-  const size_t n = text.size();
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    word |= internal::AsciiUpperBytes(word) >> 2;  // 0x20 in upper-case bytes
-    std::memcpy(out + i, &word, 8);
-  }
-  for (; i < n; ++i)
-    out[i] = internal::AsciiToLower(text[i]);
-}
-
 }  // namespace
 
 std::optional<RequestMethod> ParseRequestMethod(std::string_view text) {
@@ -209,7 +195,7 @@ NetworkRequest::NetworkRequest(std::string_view request_type,
     request.url_lower_heap_.resize(url.size());
     lower = request.url_lower_heap_.data();
   }
-  LowerAscii(url, lower);
+  internal::AsciiLowerCopy(url, lower);
   request.url_lower_ = std::string_view(lower, url.size());
   request.url_pair_bits_ = internal::BytePairBits(request.url_lower_);
 

@@ -30,17 +30,26 @@ inline uint64_t Load8(const unsigned char* p) {
     v = __builtin_bswap64(v);
   return v;
 }
-inline uint64_t LoadTail(const unsigned char* p, size_t n) {
-  uint64_t v = 0;
-  for (size_t i = 0; i < n; ++i)
-    v |= static_cast<uint64_t>(p[i]) << (8 * i);
+inline uint64_t Load4(const unsigned char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  if constexpr (std::endian::native == std::endian::big)
+    v = __builtin_bswap32(v);
   return v;
+}
+// The last 1 to 7 bytes as a little-endian number, from two overlapping loads
+// (or three single bytes) instead of a loop: most tokens are that short.
+inline uint64_t LoadTail(const unsigned char* p, size_t n) {
+  if (n >= 4)
+    return Load4(p) | Load4(p + n - 4) << (8 * (n - 4));
+  return uint64_t{p[0]} | uint64_t{p[n / 2]} << (8 * (n / 2)) |
+         uint64_t{p[n - 1]} << (8 * (n - 1));
 }
 
 // ASCII letters, digits and "%"; bytes from 0x80 on are decided by the
-// Unicode table.
-constexpr std::array<bool, 128> MakeAsciiTokenChars() {
-  std::array<bool, 128> t{};
+// Unicode table, so they are false here.
+constexpr std::array<bool, 256> MakeAsciiTokenChars() {
+  std::array<bool, 256> t{};
   for (int c = '0'; c <= '9'; ++c)
     t[c] = true;
   for (int c = 'a'; c <= 'z'; ++c)
@@ -50,7 +59,7 @@ constexpr std::array<bool, 128> MakeAsciiTokenChars() {
   t['%'] = true;
   return t;
 }
-constexpr std::array<bool, 128> kAsciiTokenChars = MakeAsciiTokenChars();
+constexpr std::array<bool, 256> kAsciiTokenChars = MakeAsciiTokenChars();
 
 // Stop appending once this many tokens are held; the buffer then keeps one
 // slot for a scheme token or the request's final 0.

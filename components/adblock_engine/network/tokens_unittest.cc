@@ -27,6 +27,27 @@ std::vector<uint64_t> Tokens(std::string_view text,
   return std::vector<uint64_t>(buffer.begin(), buffer.end());
 }
 
+// Stored keys and domain hashes are these values: the hash must never change,
+// whatever its code. One length of every tail and block shape.
+TEST(TokenHashTest, KeepsItsValues) {
+  constexpr std::string_view kText = "0123456789ABCDEFghijklmnopqrstuv";
+  static constexpr struct {
+    size_t length;
+    uint64_t hash;
+  } kCases[] = {
+      {0, 0x2DDDA448DC0DCCAAull},  {1, 0xE242C026CF6E9376ull},
+      {2, 0xB72D2BC270A2BA22ull},  {3, 0xE22A3DE4BF2625C5ull},
+      {4, 0x0ECB34401CA525B9ull},  {5, 0xD1C7495A846E0465ull},
+      {6, 0xD529CE1B8DDA7E88ull},  {7, 0xA0B0112023726EFFull},
+      {8, 0x5E7666DE0F95358Full},  {9, 0x238A2933287832E1ull},
+      {15, 0x145865E603B573E4ull}, {16, 0xC3B2C102F0C54724ull},
+      {17, 0x76FE1ADF9EE0B38Eull}, {24, 0xD7E6B14B709C80DFull},
+      {31, 0x244E4223C6E03839ull},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(TokenHash(kText.substr(0, c.length)), c.hash) << c.length;
+}
+
 TEST(TokenHashTest, FixedAndDispersed) {
   // Equal bytes hash equal; any change of byte, length or position differs.
   EXPECT_EQ(TokenHash("banner"), TokenHash(std::string("banner")));
