@@ -71,20 +71,6 @@ TEST(TokenCharTest, AlphabeticAndNumbers) {
   EXPECT_FALSE(IsNonAsciiTokenChar(0x10FFFF));
 }
 
-TEST(AsciiCaseTest, FindsUpperCaseInWordsAndTails) {
-  // Bytes from 0x80 on are never upper case, though their low seven bits
-  // may spell a letter ("\xC1" holds "A").
-  const std::pair<std::string_view, bool> cases[] = {
-      {"", false},
-      {"abcdefgh", false},
-      {"abcdefgH", true},
-      {"abcdefghZ", true},
-      {"\xC1\xDA\xC1\xDA\xC1\xDA\xC1\xDA\xC1", false},
-      {"@[`{@[`{@[`{", false},
-      {"https://a.example/Q", true},
-  };
-  for (const auto& [text, upper] : cases)
-    EXPECT_EQ(HasAsciiUpper(text), upper) << text;
 // The word-at-a-time scans against their byte-at-a-time meaning, with every
 // byte value at every place of a text that spans two words and a tail, among
 // neighbours chosen to provoke carries and borrows between bytes.
