@@ -221,12 +221,21 @@ bool IsNonAsciiTokenChar(uint32_t c) {
 bool IsAscii(std::string_view text) {
   const char* p = text.data();
   const size_t n = text.size();
-  size_t i = 0;
   uint64_t high = 0;
-  for (; i + 8 <= n; i += 8)
-    high |= byte_scan::Load(p + i);
-  for (; i < n; ++i)
-    high |= static_cast<unsigned char>(p[i]);
+  if (n >= 8) {
+    // Whole words, then one more that ends with the text and may overlap.
+    for (size_t i = 0; i + 8 <= n; i += 8)
+      high |= byte_scan::Load(p + i);
+    high |= byte_scan::Load(p + n - 8);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    high = a | b;
+  } else {
+    for (size_t i = 0; i < n; ++i)
+      high |= static_cast<unsigned char>(p[i]);
+  }
   return (high & byte_scan::kHighs) == 0;
 }
 

@@ -99,9 +99,14 @@ RequestType RequestTypeFromWord(std::string_view word) {
       {"xmlhttprequest", RequestType::kXmlHttpRequest},
       {"xhr", RequestType::kXmlHttpRequest},
   };
+  if (word.empty())
+    return RequestType::kOther;
   for (const Entry& entry : kWords) {
-    if (entry.word == word)
+    // Length and first letter tell most words apart before a comparison.
+    if (entry.word.size() == word.size() && entry.word[0] == word[0] &&
+        entry.word == word) {
       return entry.type;
+    }
   }
   return RequestType::kOther;
 }
