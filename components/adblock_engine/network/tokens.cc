@@ -5,6 +5,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "components/adblock_engine/internal/unicode.h"
 #include "components/adblock_engine/network/network_filter.h"
 
@@ -117,6 +121,68 @@ inline char SeparatorAt(std::string_view text, size_t pos) {
   return byte < 0x80 ? static_cast<char>(byte) : 0;
 }
 
+#if defined(__SSE2__)
+// Texts up to this long that are all ASCII (most URLs) are classified sixteen
+// bytes at a time into one word of token-character bits.
+constexpr size_t kShortText = 64;
+
+// Bit i set when byte i of `text` (ASCII, at most kShortText bytes) is a
+// letter, digit or "%".
+uint64_t ShortAsciiTokenBits(std::string_view text) {
+  alignas(16) char copy[kShortText] = {};
+  std::memcpy(copy, text.data(), text.size());
+  // ASCII bytes compare as positive signed bytes; the padding is a separator.
+  const __m128i case_bit = _mm_set1_epi8(0x20);
+  uint64_t bits = 0;
+  for (size_t block = 0; block * 16 < text.size(); ++block) {
+    const __m128i x =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(copy + 16 * block));
+    const __m128i folded = _mm_or_si128(x, case_bit);
+    const __m128i digit =
+        _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)),
+                      _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1)));
+    const __m128i letter =
+        _mm_and_si128(_mm_cmpgt_epi8(folded, _mm_set1_epi8('a' - 1)),
+                      _mm_cmplt_epi8(folded, _mm_set1_epi8('z' + 1)));
+    const __m128i percent = _mm_cmpeq_epi8(x, _mm_set1_epi8('%'));
+    const uint32_t found = static_cast<uint32_t>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(digit, letter), percent)));
+    bits |= uint64_t{found} << (16 * block);
+  }
+  return bits;
+}
+
+// Tokenize for a short ASCII text: the runs are read off the bits.
+void TokenizeShortAscii(std::string_view text,
+                        bool drop_leading,
+                        bool drop_trailing,
+                        TokenBuffer* buffer) {
+  const size_t n = text.size();
+  uint64_t rest = ShortAsciiTokenBits(text);
+  while (rest != 0) {
+    const size_t start = static_cast<size_t>(std::countr_zero(rest));
+    if (buffer->size() >= kTokenizeLimit)
+      return;
+    // Bits past the text are clear, so a run stops there at the latest.
+    const uint64_t after_start = ~rest & (~uint64_t{0} << start);
+    const size_t end = after_start == 0
+                           ? kShortText
+                           : static_cast<size_t>(std::countr_zero(after_start));
+    rest = end >= kShortText ? 0 : rest & (~uint64_t{0} << end);
+    const char before = start > 0 ? text[start - 1] : 0;
+    if (end == n) {
+      if (!drop_trailing && n - start >= 2 && before != '*')
+        buffer->push_back(TokenHash(text.substr(start)));
+      return;
+    }
+    if (end - start >= 2 && text[end] != '*' && before != '*' &&
+        !(drop_leading && start == 0)) {
+      buffer->push_back(TokenHash(text.substr(start, end - start)));
+    }
+  }
+}
+#endif
+
 }  // namespace
 
 void Tokenize(std::string_view text,
@@ -124,6 +190,12 @@ void Tokenize(std::string_view text,
               bool drop_trailing,
               TokenBuffer* buffer) {
   const size_t n = text.size();
+#if defined(__SSE2__)
+  if (n <= kShortText && internal::IsAscii(text)) {
+    TokenizeShortAscii(text, drop_leading, drop_trailing, buffer);
+    return;
+  }
+#endif
   size_t pos = 0;
   while (true) {
     const size_t start = RunEnd(text, pos, false);

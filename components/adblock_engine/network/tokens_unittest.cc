@@ -97,6 +97,29 @@ TEST(TokenizeTest, Table) {
   }
 }
 
+// Short ASCII texts take a quicker path than long or non-ASCII ones; behind
+// a long run of spaces a text must give the same tokens (no token starts at
+// its first byte there, so only drop_leading is left out).
+TEST(TokenizeTest, ShortAndLongTextsAgree) {
+  const std::string alphabet = "ab%9/-*.Z_";
+  const std::string padding(70, ' ');
+  uint32_t state = 12345;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    state = state * 1103515245u + 12345u;
+    const size_t length = (state >> 16) % 66;
+    for (size_t i = 0; i < length; ++i) {
+      state = state * 1103515245u + 12345u;
+      text += alphabet[(state >> 16) % alphabet.size()];
+    }
+    for (bool drop_trailing : {false, true}) {
+      EXPECT_EQ(Tokens(text, false, drop_trailing),
+                Tokens(padding + text, false, drop_trailing))
+          << "\"" << text << "\"";
+    }
+  }
+}
+
 TEST(TokenizeTest, StopsAt255Tokens) {
   std::string text;
   for (int i = 0; i < 300; ++i)
