@@ -76,7 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"||c.d/ad", "https://x.c.d/ad.js", "", "", false, true},
         MatchCase{"||c.d^*/ad", "https://x.c.d/q/ad.js", "", "", false, true},
         MatchCase{"||c.d^*/ad", "https://xc.d/q/ad.js", "", "", false, false},
-        MatchCase{"/x1\n/y2\n", "https://a.example/y2", "", "", false, true}));
+        MatchCase{"/x1\n/y2\n", "https://a.example/y2", "", "", false, true},
+        // The pattern gate reads a whole regex's literal (here caseless) and
+        // the pairs all of a fused rule's patterns need.
+        MatchCase{"/Banner\\d/", "https://a.example/BANNER1", "", "", false,
+                  true},
+        MatchCase{"/track\\d+x/", "https://a.example/track1y", "", "", false,
+                  false},
+        MatchCase{"-a-\n_b_", "https://x.example/p_b_q", "", "", false, true},
+        MatchCase{"-a-\n_b_", "https://x.example/p-b-q", "", "", false, false},
+        MatchCase{"/a\\d{3}/\n/b\\d{3}/", "https://x.example/b123", "", "",
+                  false, true}));
 
 INSTANTIATE_TEST_SUITE_P(
     Gates,

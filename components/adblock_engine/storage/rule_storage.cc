@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "components/adblock_engine/internal/check.h"
+#include "components/adblock_engine/network/rule_regex.h"
 
 namespace adblock {
 
@@ -16,12 +17,18 @@ std::span<const uint32_t> KeysOf(const flatbuffers::Vector<uint32_t>& keys) {
 
 }  // namespace
 
-uint32_t PatternPairBits(const fb::StoredRule& rule, uint32_t mask) {
+namespace {
+
+// What one pattern of a rule with `mask` needs of the lowered URL.
+uint32_t OnePatternPairBits(std::string_view pattern, uint32_t mask) {
   namespace m = NetworkFilterMask;
-  const flatbuffers::String* stored = rule.pattern();
-  if (!stored || (mask & m::FULL_REGEX))
-    return 0;
-  const std::string_view pattern = stored->string_view();
+  if (mask & m::FULL_REGEX) {
+    // A pattern without both slashes never compiles, so never matches.
+    if (pattern.size() < 2)
+      return 0;
+    return internal::LoweredPairBits(RequiredRegexLiteral(
+        RuleRegexText(pattern, false, false, true), !(mask & m::MATCH_CASE)));
+  }
   if (!(mask & m::HAS_WILDCARD))
     return internal::LoweredPairBits(pattern);
   if (pattern.find('\\') != std::string_view::npos)
@@ -36,6 +43,22 @@ uint32_t PatternPairBits(const fb::StoredRule& rule, uint32_t mask) {
     bits |= internal::LoweredPairBits(pattern.substr(start, end - start));
     start = end + 1;
   }
+  return bits;
+}
+
+}  // namespace
+
+uint32_t PatternPairBits(const fb::StoredRule& rule, uint32_t mask) {
+  if (const flatbuffers::String* pattern = rule.pattern())
+    return OnePatternPairBits(pattern->string_view(), mask);
+  const auto* patterns = rule.patterns();
+  if (!patterns || patterns->size() == 0)
+    return 0;
+  // A fused rule matches when one of its patterns does: only the pairs all
+  // of them need are certain.
+  uint32_t bits = ~uint32_t{0};
+  for (const flatbuffers::String* pattern : *patterns)
+    bits &= OnePatternPairBits(pattern->string_view(), mask);
   return bits;
 }
 

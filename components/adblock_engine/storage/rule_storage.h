@@ -40,8 +40,9 @@ struct EntryGate {
 
 // The signature of the byte pairs every URL a rule's pattern matches holds,
 // in ASCII lower case: all of a plain pattern, the plain runs of a wildcard
-// one. 0 for whole regexes, fused rules' several patterns and wildcard
-// patterns with a backslash (an escape to the expression).
+// one, the literal a whole regex requires, and for a fused rule the pairs
+// all of its patterns need. 0 where nothing is certain (a wildcard pattern
+// with a backslash, an escape to the expression, or no pattern).
 uint32_t PatternPairBits(const fb::StoredRule& rule, uint32_t mask);
 
 class RuleStorage {
