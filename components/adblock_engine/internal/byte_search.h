@@ -1,4 +1,4 @@
-// Byte search for the matching hot paths. BytePairBits: a 32-bit signature
+// Byte search for the matching hot paths. BytePairBits: a 64-bit signature
 // of a text's byte pairs, so that a text that holds another holds all of its
 // bits and most texts that cannot hold a needle are told apart with one AND.
 // FindBytes: substring search tuned for the engine's short needles in
@@ -25,18 +25,27 @@
 
 namespace adblock::internal {
 
+// A signature of byte pairs: one of 64 bits for each pair.
+using PairBits = uint64_t;
+
 // The signature bit of the byte pair `a`, `b`.
-inline uint32_t PairBit(unsigned char a, unsigned char b) {
+inline PairBits PairBit(unsigned char a, unsigned char b) {
   const uint32_t pair = uint32_t{a} | uint32_t{b} << 8;
-  return uint32_t{1} << ((pair * 0x9E3779B1u) >> 27);
+  return PairBits{1} << ((pair * 0x9E3779B1u) >> 26);
+}
+
+// Half the size, keeping the subset order: a signature within another folds
+// within its fold.
+inline uint32_t FoldPairBits(PairBits bits) {
+  return static_cast<uint32_t>(bits) | static_cast<uint32_t>(bits >> 32);
 }
 
 // The bits of every `step`th byte pair of `text`: a text that holds `text`
 // holds all of them.
-inline uint32_t BytePairBits(std::string_view text, size_t step = 1) {
+inline PairBits BytePairBits(std::string_view text, size_t step = 1) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const size_t n = text.size();
-  uint32_t bits = 0;
+  PairBits bits = 0;
   size_t i = 1;
   if constexpr (std::endian::native == std::endian::little) {
     // Seven pairs from each eight-byte load, one after the other.
@@ -46,7 +55,7 @@ inline uint32_t BytePairBits(std::string_view text, size_t step = 1) {
 #pragma GCC unroll 7
       for (int k = 0; k < 7; ++k) {
         const uint32_t pair = static_cast<uint32_t>(word >> (8 * k)) & 0xFFFF;
-        bits |= uint32_t{1} << ((pair * 0x9E3779B1u) >> 27);
+        bits |= PairBits{1} << ((pair * 0x9E3779B1u) >> 26);
       }
     }
   }
@@ -56,11 +65,11 @@ inline uint32_t BytePairBits(std::string_view text, size_t step = 1) {
 }
 
 // The same with "A" to "Z" read as lower case.
-inline uint32_t LoweredPairBits(std::string_view text) {
+inline PairBits LoweredPairBits(std::string_view text) {
   auto lower = [](char c) -> unsigned char {
     return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
   };
-  uint32_t bits = 0;
+  PairBits bits = 0;
   for (size_t i = 1; i < text.size(); ++i)
     bits |= PairBit(lower(text[i - 1]), lower(text[i]));
   return bits;

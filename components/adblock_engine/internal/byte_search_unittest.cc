@@ -47,7 +47,7 @@ TEST(BytePairBitsTest, EveryLengthGivesThePairByPairSignature) {
   const std::string text = "https://Ads.Example.com/a/B/\xC3\xA9/x?Q=1&r=2";
   for (size_t len = 0; len <= text.size(); ++len) {
     const std::string_view part(text.data(), len);
-    uint32_t expected = 0;
+    PairBits expected = 0;
     std::string lowered;
     for (size_t i = 1; i < len; ++i) {
       expected |= PairBit(static_cast<unsigned char>(part[i - 1]),

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "components/adblock_engine/internal/byte_search.h"
 #include "components/adblock_engine/network/tokens.h"
 
 namespace adblock {
@@ -82,7 +83,7 @@ class NetworkRequest {
   std::string_view url_lower() const { return url_lower_; }
   // BytePairBits of the lowered URL: what any text a rule needs of the URL,
   // lowered, must fit.
-  uint32_t url_pair_bits() const { return url_pair_bits_; }
+  internal::PairBits url_pair_bits() const { return url_pair_bits_; }
   // The URL's tokens followed by one 0.
   const TokenBuffer& tokens() const { return tokens_; }
   // Absent when the source host is empty.
@@ -131,7 +132,7 @@ class NetworkRequest {
   std::string_view hostname_;
   std::string_view url_lower_;
   std::string url_lower_heap_;
-  uint32_t url_pair_bits_ = 0;
+  internal::PairBits url_pair_bits_ = 0;
   char url_lower_inline_[kInlineUrl];
   TokenBuffer tokens_;
   uint64_t source_hashes_[kInlineHashes];

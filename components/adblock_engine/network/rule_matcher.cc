@@ -145,7 +145,8 @@ RuleMatcher::RuleMatcher(const RuleStorage& storage,
       method_bit_ = m::METHOD_POST;
   }
   const auto hashes = request.source_hostname_hashes();
-  host_bits_ = internal::BytePairBits(request.hostname());
+  host_bits_ =
+      internal::FoldPairBits(internal::BytePairBits(request.hostname()));
   url_bits_ = request.url_pair_bits();
   has_source_hashes_ = hashes.has_value();
   if (has_source_hashes_)

@@ -158,8 +158,8 @@ class RuleMatcher {
   // The method bit a method-restricted rule must hold; 0 when none can.
   uint32_t method_bit_ = 0;
   // BytePairBits of the request host and of the lowered URL.
-  uint32_t host_bits_ = 0;
-  uint32_t url_bits_ = 0;
+  uint32_t host_bits_ = 0;  // folded
+  internal::PairBits url_bits_ = 0;
 };
 
 }  // namespace adblock

@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The host gate may only turn down hosts that cannot hold the rule's host.
 TEST(BytePairBitsTest, EveryPartOfAHostFitsItsBits) {
   const std::string host = "static.cdn-assets.tracker.example.co.uk";
-  const uint32_t bits = internal::BytePairBits(host);
+  const internal::PairBits bits = internal::BytePairBits(host);
   for (size_t start = 0; start < host.size(); ++start) {
     for (size_t length = 0; start + length <= host.size(); ++length) {
       const std::string_view part =

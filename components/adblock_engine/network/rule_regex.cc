@@ -197,7 +197,7 @@ bool WildcardMatches(std::string_view pattern,
 // already, as the literals are, so the exact search comes first.
 template <typename Literals>
 bool HoldsAnyLiteral(std::string_view text,
-                     uint32_t text_pairs,
+                     internal::PairBits text_pairs,
                      const Literals& literals,
                      bool caseless) {
   bool maybe = false;
@@ -248,7 +248,7 @@ size_t ClassEnd(std::string_view regex, size_t open) {
 }  // namespace
 
 RegexLiteral MakeLiteral(std::string text) {
-  const uint32_t pairs = internal::LoweredPairBits(text);
+  const internal::PairBits pairs = internal::LoweredPairBits(text);
   return RegexLiteral{std::move(text), pairs};
 }
 
@@ -439,7 +439,8 @@ CompiledRegex CompiledRegex::Error(std::string message) {
   return regex;
 }
 
-bool CompiledRegex::Matches(std::string_view text, uint32_t text_pairs) const {
+bool CompiledRegex::Matches(std::string_view text,
+                            internal::PairBits text_pairs) const {
   switch (kind_) {
     case Kind::kMatchAll:
       return true;

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "components/adblock_engine/internal/byte_search.h"
 #include "flatbuffers/flatbuffers.h"
 
 namespace re2 {
@@ -86,7 +87,7 @@ std::string RuleRegexText(std::string_view pattern,
 // Text every match of an expression holds, with the LoweredPairBits of it.
 struct RegexLiteral {
   std::string text;
-  uint32_t pairs = 0;
+  internal::PairBits pairs = 0;
 };
 
 class CompiledRegex {
@@ -105,7 +106,8 @@ class CompiledRegex {
   // Whether any expression matches anywhere in `text`. `text_pairs` covers
   // the LoweredPairBits of `text` (a superset is fine): texts that cannot
   // hold an expression's required literal are turned down with it.
-  bool Matches(std::string_view text, uint32_t text_pairs = ~0u) const;
+  bool Matches(std::string_view text,
+               internal::PairBits text_pairs = ~internal::PairBits{0}) const;
   // The expression; a set's expressions joined with " | "; ".*"; "ERROR".
   std::string DebugText() const;
   const std::string& error() const { return error_; }

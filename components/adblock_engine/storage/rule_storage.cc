@@ -20,7 +20,7 @@ std::span<const uint32_t> KeysOf(const flatbuffers::Vector<uint32_t>& keys) {
 namespace {
 
 // What one pattern of a rule with `mask` needs of the lowered URL.
-uint32_t OnePatternPairBits(std::string_view pattern, uint32_t mask) {
+internal::PairBits OnePatternPairBits(std::string_view pattern, uint32_t mask) {
   namespace m = NetworkFilterMask;
   if (mask & m::FULL_REGEX) {
     // A pattern without both slashes never compiles, so never matches.
@@ -34,7 +34,7 @@ uint32_t OnePatternPairBits(std::string_view pattern, uint32_t mask) {
   if (pattern.find('\\') != std::string_view::npos)
     return 0;
   // Wildcards and separators match no fixed byte: only the runs between.
-  uint32_t bits = 0;
+  internal::PairBits bits = 0;
   size_t start = 0;
   while (start < pattern.size()) {
     size_t end = pattern.find_first_of("*^", start);
@@ -48,7 +48,7 @@ uint32_t OnePatternPairBits(std::string_view pattern, uint32_t mask) {
 
 }  // namespace
 
-uint32_t PatternPairBits(const fb::StoredRule& rule, uint32_t mask) {
+internal::PairBits PatternPairBits(const fb::StoredRule& rule, uint32_t mask) {
   if (const flatbuffers::String* pattern = rule.pattern())
     return OnePatternPairBits(pattern->string_view(), mask);
   const auto* patterns = rule.patterns();
@@ -56,7 +56,7 @@ uint32_t PatternPairBits(const fb::StoredRule& rule, uint32_t mask) {
     return 0;
   // A fused rule matches when one of its patterns does: only the pairs all
   // of them need are certain.
-  uint32_t bits = ~uint32_t{0};
+  internal::PairBits bits = ~internal::PairBits{0};
   for (const flatbuffers::String* pattern : *patterns)
     bits &= OnePatternPairBits(pattern->string_view(), mask);
   return bits;
@@ -88,8 +88,8 @@ RuleStorage::RuleStorage(std::span<const uint8_t> finished)
             (mask & NetworkFilterMask::HOSTNAME_ANCHOR) ? rule->hostname()
                                                         : nullptr;
         gates.push_back({mask,
-                         host ? internal::BytePairBits(host->string_view(),
-                                                       host->size() / 8 + 1)
+                         host ? internal::FoldPairBits(internal::BytePairBits(
+                                    host->string_view(), host->size() / 8 + 1))
                               : 0,
                          PatternPairBits(*rule, mask)});
       }

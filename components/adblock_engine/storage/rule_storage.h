@@ -32,10 +32,10 @@ struct EntryGate {
   uint32_t mask = 0;
   // BytePairBits of a host-anchored rule's host, about eight pairs of it
   // (enough to turn down most hosts, cheap to build); 0 for other rules.
-  uint32_t host_bits = 0;
+  uint32_t host_bits = 0;  // folded to 32 bits
   // BytePairBits of what the rule's one pattern requires of the lowered URL
   // (see PatternPairBits); 0 when nothing is certain.
-  uint32_t pattern_bits = 0;
+  internal::PairBits pattern_bits = 0;
 };
 
 // The signature of the byte pairs every URL a rule's pattern matches holds,
@@ -43,7 +43,7 @@ struct EntryGate {
 // one, the literal a whole regex requires, and for a fused rule the pairs
 // all of its patterns need. 0 where nothing is certain (a wildcard pattern
 // with a backslash, an escape to the expression, or no pattern).
-uint32_t PatternPairBits(const fb::StoredRule& rule, uint32_t mask);
+internal::PairBits PatternPairBits(const fb::StoredRule& rule, uint32_t mask);
 
 class RuleStorage {
  public:
