@@ -254,17 +254,25 @@ std::string AsciiLowered(std::string_view text) {
 void AsciiLowerInPlace(std::string* text) {
   char* p = text->data();
   const size_t n = text->size();
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i)
+      p[i] = AsciiToLower(p[i]);
+    return;
+  }
+  auto lower_word = [](char* at) {
     uint64_t word;
-    std::memcpy(&word, p + i, 8);
+    std::memcpy(&word, at, 8);
     // 0x20, the case bit, in every byte that is "A" to "Z". Byte order does
     // not matter: no value crosses a byte.
     word |= UpperCaseBytes(word) >> 2;
-    std::memcpy(p + i, &word, 8);
-  }
-  for (; i < n; ++i)
-    p[i] = AsciiToLower(p[i]);
+    std::memcpy(at, &word, 8);
+  };
+  for (size_t i = 0; i + 8 <= n; i += 8)
+    lower_word(p + i);
+  // The last eight bytes: lowering again the ones already lowered is
+  // harmless.
+  if (n % 8)
+    lower_word(p + n - 8);
 }
 
 bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b) {
