@@ -65,9 +65,8 @@ constexpr std::array<bool, 256> kAsciiTokenChars = MakeAsciiTokenChars();
 // slot for a scheme token or the request's final 0.
 constexpr uint32_t kTokenizeLimit = TokenBuffer::kCapacity - 1;
 
-}  // namespace
-
-uint64_t TokenHash(std::string_view bytes) {
+// TokenHash, inlined into the tokenizer: it hashes every token it finds.
+[[gnu::always_inline]] inline uint64_t HashBytes(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   size_t n = bytes.size();
   uint64_t h = kP0 ^ Mix(n ^ kP1, kP2);
@@ -84,6 +83,12 @@ uint64_t TokenHash(std::string_view bytes) {
   if (n > 0)
     h = Mix(LoadTail(p, n) ^ kP2, h ^ kP1);
   return Mix(h ^ kP0, kP1 ^ (h >> 29));
+}
+
+}  // namespace
+
+uint64_t TokenHash(std::string_view bytes) {
+  return HashBytes(bytes);
 }
 
 void Tokenize(std::string_view text,
@@ -127,14 +132,14 @@ void Tokenize(std::string_view text,
       open = false;
       if (pos - start >= 2 && separator != '*' && last_separator != '*' &&
           !(drop_leading && start == 0)) {
-        buffer->push_back(TokenHash(text.substr(start, pos - start)));
+        buffer->push_back(HashBytes(text.substr(start, pos - start)));
       }
     }
     last_separator = separator;
     pos += len;
   }
   if (open && !drop_trailing && n - start >= 2 && last_separator != '*')
-    buffer->push_back(TokenHash(text.substr(start)));
+    buffer->push_back(HashBytes(text.substr(start)));
 }
 
 TokenPlacement CollectRuleTokens(const NetworkFilter& rule,
