@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "components/adblock_engine/engine/domain_services.h"
 #include "components/adblock_engine/internal/byte_scan.h"
@@ -583,21 +584,24 @@ namespace {
 
 // Hashes the fields a word at a time, texts by their length and token hash:
 // a per-byte hash was a visible part of building a large list. Each step is
-// a bijection of its word, so rules differing in one field do not collide
-// there.
+// a bijection of its word (and of the state), so rules differing in one field
+// do not collide there; it is only a rotate, a xor and an odd multiply, as
+// every rule is hashed, and one full mix at the end spreads the state.
 class ContentHasher {
  public:
   void U64(uint64_t v) {
-    uint64_t z = (hash_ ^ v) + 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    hash_ = z ^ (z >> 31);
+    hash_ = (std::rotl(hash_, 23) ^ v) * 0x9E3779B97F4A7C15ull;
   }
   void Text(std::string_view text) {
     U64(text.size());
     U64(TokenHash(text));
   }
-  uint64_t hash() const { return hash_; }
+  uint64_t hash() const {
+    uint64_t z = hash_;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
 
  private:
   uint64_t hash_ = 0xCBF29CE484222325ull;
