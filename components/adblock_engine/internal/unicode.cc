@@ -67,11 +67,18 @@ std::optional<Utf8Error> ValidateUtf8(std::string_view bytes) {
   const size_t n = bytes.size();
   size_t i = 0;
   while (i < n) {
-    // ASCII runs are the common case: skip eight bytes at a time.
+    // ASCII runs are the common case: skip 32 bytes at a time, then eight.
+    while (i + 32 <= n) {
+      uint64_t words[4];
+      std::memcpy(words, p + i, 32);
+      if ((words[0] | words[1] | words[2] | words[3]) & byte_scan::kHighs)
+        break;
+      i += 32;
+    }
     while (i + 8 <= n) {
       uint64_t word;
       std::memcpy(&word, p + i, 8);
-      if (word & 0x8080808080808080ull)
+      if (word & byte_scan::kHighs)
         break;
       i += 8;
     }

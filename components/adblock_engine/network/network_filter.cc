@@ -84,15 +84,42 @@ constexpr OptionName kOptionNames[] = {
     {"method", OptionKind::kMethod, 0},
 };
 
-constexpr size_t kMinOptionName = 2;
 constexpr size_t kMaxOptionName = 17;
 
-// Names are compared by length first, then byte for byte; nothing is copied.
+// The option names grouped by length, so that a name is compared only with
+// the few of its own length (at most six), first byte first.
+struct OptionsByLength {
+  std::array<OptionName, std::size(kOptionNames)> names;
+  // names[start[n]] .. names[start[n + 1] - 1] are the names of length n.
+  std::array<uint8_t, kMaxOptionName + 2> start;
+};
+
+constexpr OptionsByLength MakeOptionsByLength() {
+  OptionsByLength index{};
+  size_t next = 0;
+  for (size_t length = 0; length <= kMaxOptionName; ++length) {
+    index.start[length] = static_cast<uint8_t>(next);
+    for (const OptionName& option : kOptionNames) {
+      if (option.name.size() == length)
+        index.names[next++] = option;
+    }
+  }
+  index.start[kMaxOptionName + 1] = static_cast<uint8_t>(next);
+  return index;
+}
+constexpr OptionsByLength kOptionsByLength = MakeOptionsByLength();
+static_assert(kOptionsByLength.start[kMaxOptionName + 1] ==
+                  std::size(kOptionNames),
+              "an option name is longer than kMaxOptionName");
+
+// Nothing is copied.
 const OptionName* FindOption(std::string_view name) {
-  if (name.size() < kMinOptionName || name.size() > kMaxOptionName)
+  if (name.empty() || name.size() > kMaxOptionName)
     return nullptr;
-  for (const OptionName& option : kOptionNames) {
-    if (option.name.size() == name.size() && option.name == name)
+  const size_t end = kOptionsByLength.start[name.size() + 1];
+  for (size_t i = kOptionsByLength.start[name.size()]; i < end; ++i) {
+    const OptionName& option = kOptionsByLength.names[i];
+    if (option.name[0] == name[0] && option.name == name)
       return &option;
   }
   return nullptr;
