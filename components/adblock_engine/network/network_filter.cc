@@ -129,11 +129,6 @@ bool HasWildcard(std::string_view text) {
   return internal::FindAnyByte<'*', '^'>(text) != std::string_view::npos;
 }
 
-// Position of the first "/", "^" or "*", or npos.
-size_t FindHostEnd(std::string_view text) {
-  return internal::FindAnyByte<'/', '^', '*'>(text);
-}
-
 bool IsFullRegex(std::string_view text) {
   return text.size() >= 2 && text.front() == '/' && text.back() == '/';
 }
@@ -474,7 +469,8 @@ std::optional<FilterParseError> NetworkFilter::ParseInto(std::string_view line,
   }
 
   // 7. Pattern kind.
-  const bool pattern_has_wildcard = HasWildcard(pattern);
+  const size_t first_wildcard = internal::FindAnyByte<'*', '^'>(pattern);
+  const bool pattern_has_wildcard = first_wildcard != std::string_view::npos;
   if (pattern_has_wildcard)
     m |= mask::HAS_WILDCARD;
   if (IsFullRegex(pattern))
@@ -497,7 +493,11 @@ std::optional<FilterParseError> NetworkFilter::ParseInto(std::string_view line,
         m |= mask::LEFT_ANCHOR;
       }
     } else {
-      const size_t p = FindHostEnd(pattern);
+      // The host ends at its first "/", "^" or "*": a "/" before the first
+      // wildcard, or that wildcard.
+      const size_t slash =
+          internal::FindAnyByte<'/'>(pattern.substr(0, first_wildcard));
+      const size_t p = slash == std::string_view::npos ? first_wildcard : slash;
       host = pattern.substr(0, p);
       if (pattern[p] == '*')
         m |= mask::HOST_THEN_WILDCARD;
