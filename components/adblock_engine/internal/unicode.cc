@@ -252,6 +252,28 @@ bool HasAsciiUpper(std::string_view text) {
   return false;
 }
 
+bool IsLowerCaseAscii(std::string_view text) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) {
+      if (static_cast<unsigned char>(p[i]) >= 0x80 ||
+          (p[i] >= 'A' && p[i] <= 'Z'))
+        return false;
+    }
+    return true;
+  }
+  auto bad_bytes = [](uint64_t word) {
+    return (word & byte_scan::kHighs) | UpperCaseBytes(word);
+  };
+  uint64_t bad = 0;
+  for (size_t i = 0; i + 8 <= n; i += 8)
+    bad |= bad_bytes(byte_scan::Load(p + i));
+  // The last eight bytes, overlapping bytes already tested.
+  bad |= bad_bytes(byte_scan::Load(p + n - 8));
+  return bad == 0;
+}
+
 std::string AsciiLowered(std::string_view text) {
   std::string out(text);
   AsciiLowerInPlace(&out);

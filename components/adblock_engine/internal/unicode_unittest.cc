@@ -102,6 +102,7 @@ TEST(ByteScanTest, AgreesWithByteAtATimeForms) {
           }
           EXPECT_EQ(IsAscii(view), ascii);
           EXPECT_EQ(HasAsciiUpper(view), upper);
+          EXPECT_EQ(IsLowerCaseAscii(view), ascii && !upper);
           EXPECT_EQ(AsciiLowered(view), lowered);
         }
       }

@@ -559,16 +559,17 @@ std::optional<FilterParseError> NetworkFilter::ParseInto(std::string_view line,
   // 12. Host conversion. Request hosts are lower case, so the host is folded
   // too; a host kept as written ("||Ads.example^") could never match.
   if (hostname_anchor) {
-    // An ASCII host is its own ASCII form: it is copied straight into place.
-    if (internal::IsAscii(host)) {
+    // A lower-case ASCII host, nearly every one, is already in that form: it
+    // is copied straight into place.
+    if (internal::IsLowerCaseAscii(host)) {
       rule.hostname.emplace(host);
     } else {
       std::optional<std::string> ascii = DomainToAscii(host);
       if (!ascii)
         return FilterParseError::Of(Kind::kHostConversionFailed);
+      internal::AsciiLowerInPlace(&*ascii);
       rule.hostname = std::move(ascii);
     }
-    internal::AsciiLowerInPlace(&*rule.hostname);
   }
 
   // 13. Generic hide and removeparam.
