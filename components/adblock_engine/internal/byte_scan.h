@@ -51,14 +51,23 @@ template <char... Bytes>
 size_t FindAnyByte(std::string_view text) {
   const char* p = text.data();
   const size_t n = text.size();
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) {
+      if (((p[i] == Bytes) || ...))
+        return i;
+    }
+    return std::string_view::npos;
+  }
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     if (const uint64_t hits = byte_scan::Hits<Bytes...>(byte_scan::Load(p + i)))
       return i + std::countr_zero(hits) / 8;
   }
-  for (; i < n; ++i) {
-    if (((p[i] == Bytes) || ...))
-      return i;
+  // The last eight bytes; those it shares with the words above hold no hit.
+  if (i < n) {
+    if (const uint64_t hits =
+            byte_scan::Hits<Bytes...>(byte_scan::Load(p + n - 8)))
+      return n - 8 + std::countr_zero(hits) / 8;
   }
   return std::string_view::npos;
 }
@@ -67,16 +76,25 @@ size_t FindAnyByte(std::string_view text) {
 inline size_t FindLastByte(std::string_view text, char byte) {
   const char* p = text.data();
   size_t i = text.size();
+  if (i < 8) {
+    while (i > 0) {
+      --i;
+      if (p[i] == byte)
+        return i;
+    }
+    return std::string_view::npos;
+  }
   const uint64_t pattern = byte_scan::kOnes * static_cast<unsigned char>(byte);
   for (; i >= 8; i -= 8) {
     if (const uint64_t hits =
             byte_scan::ZeroBytes(byte_scan::Load(p + i - 8) ^ pattern))
       return i - 1 - std::countl_zero(hits) / 8;
   }
-  while (i > 0) {
-    --i;
-    if (p[i] == byte)
-      return i;
+  // The first eight bytes; those it shares with the words above hold no hit.
+  if (i > 0) {
+    if (const uint64_t hits =
+            byte_scan::ZeroBytes(byte_scan::Load(p) ^ pattern))
+      return 7 - std::countl_zero(hits) / 8;
   }
   return std::string_view::npos;
 }

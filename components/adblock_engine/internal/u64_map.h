@@ -104,14 +104,20 @@ class U64Map {
     return static_cast<size_t>(key);
   }
 
+  // Keys are unique, so each goes to the first free slot of its probe: where
+  // Insert would put it, without Insert's checks.
   void Rehash(size_t capacity) {
     std::vector<Slot> old = std::move(slots_);
     slots_.clear();
     slots_.resize(capacity);
-    count_ = 0;
+    const size_t mask = capacity - 1;
     for (Slot& slot : old) {
-      if (slot.used)
-        Insert(slot.key, std::move(slot.value));
+      if (!slot.used)
+        continue;
+      size_t i = Mix(slot.key) & mask;
+      while (slots_[i].used)
+        i = (i + 1) & mask;
+      slots_[i] = std::move(slot);
     }
   }
 

@@ -67,11 +67,18 @@ std::optional<Utf8Error> ValidateUtf8(std::string_view bytes) {
   const size_t n = bytes.size();
   size_t i = 0;
   while (i < n) {
-    // ASCII runs are the common case: skip eight bytes at a time.
+    // ASCII runs are the common case: skip 32 bytes at a time, then eight.
+    while (i + 32 <= n) {
+      uint64_t words[4];
+      std::memcpy(words, p + i, 32);
+      if ((words[0] | words[1] | words[2] | words[3]) & byte_scan::kHighs)
+        break;
+      i += 32;
+    }
     while (i + 8 <= n) {
       uint64_t word;
       std::memcpy(&word, p + i, 8);
-      if (word & 0x8080808080808080ull)
+      if (word & byte_scan::kHighs)
         break;
       i += 8;
     }
@@ -254,6 +261,28 @@ bool HasAsciiUpper(std::string_view text) {
   return false;
 }
 
+bool IsLowerCaseAscii(std::string_view text) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) {
+      if (static_cast<unsigned char>(p[i]) >= 0x80 ||
+          (p[i] >= 'A' && p[i] <= 'Z'))
+        return false;
+    }
+    return true;
+  }
+  auto bad_bytes = [](uint64_t word) {
+    return (word & byte_scan::kHighs) | UpperCaseBytes(word);
+  };
+  uint64_t bad = 0;
+  for (size_t i = 0; i + 8 <= n; i += 8)
+    bad |= bad_bytes(byte_scan::Load(p + i));
+  // The last eight bytes, overlapping bytes already tested.
+  bad |= bad_bytes(byte_scan::Load(p + n - 8));
+  return bad == 0;
+}
+
 std::string AsciiLowered(std::string_view text) {
   std::string out(text);
   AsciiLowerInPlace(&out);
@@ -267,17 +296,25 @@ void AsciiLowerInPlace(std::string* text) {
 void AsciiLowerCopy(std::string_view text, char* out) {
   const char* p = text.data();
   const size_t n = text.size();
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i)
+      out[i] = AsciiToLower(p[i]);
+    return;
+  }
+  auto lower_word = [p, out](size_t at) {
     uint64_t word;
-    std::memcpy(&word, p + i, 8);
+    std::memcpy(&word, p + at, 8);
     // 0x20, the case bit, in every byte that is "A" to "Z". Byte order does
     // not matter: no value crosses a byte.
     word |= UpperCaseBytes(word) >> 2;
-    std::memcpy(out + i, &word, 8);
-  }
-  for (; i < n; ++i)
-    out[i] = AsciiToLower(p[i]);
+    std::memcpy(out + at, &word, 8);
+  };
+  for (size_t i = 0; i + 8 <= n; i += 8)
+    lower_word(i);
+  // The last eight bytes: lowering again the ones already lowered is
+  // harmless, in place or not.
+  if (n % 8)
+    lower_word(n - 8);
 }
 
 bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b) {

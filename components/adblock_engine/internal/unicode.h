@@ -79,6 +79,9 @@ inline char AsciiToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 bool HasAsciiUpper(std::string_view text);
+// True when every byte is below 0x80 and none is "A" to "Z": the form request
+// hosts come in. One pass for IsAscii and HasAsciiUpper together.
+bool IsLowerCaseAscii(std::string_view text);
 // The ASCII members of the Unicode word class (letters, marks, decimal digits
 // and connector punctuation): "A" to "Z", "a" to "z", "0" to "9" and "_".
 inline bool IsAsciiWordChar(char c) {

@@ -72,35 +72,39 @@ TEST(TokenCharTest, AlphabeticAndNumbers) {
 }
 
 // The word-at-a-time scans against their byte-at-a-time meaning, with every
-// byte value at every place of a text that spans two words and a tail, among
-// neighbours chosen to provoke carries and borrows between bytes.
+// byte value at every place of texts shorter than a word, of whole words and
+// of words and a tail, among neighbours chosen to provoke carries and borrows
+// between bytes.
 TEST(ByteScanTest, AgreesWithByteAtATimeForms) {
-  constexpr size_t kLength = 19;
-  for (const char filler : {'a', '@', '[', '\x7F', '\x80', '\xFF'}) {
-    for (int value = 0; value < 256; ++value) {
-      for (size_t at = 0; at < kLength; ++at) {
-        std::string text(kLength, filler);
-        text[at] = static_cast<char>(value);
-        const std::string_view view = text;
-        SCOPED_TRACE(testing::Message() << "filler " << int{filler} << ", byte "
-                                        << value << " at " << at);
-        EXPECT_EQ((FindAnyByte<'*', '^'>(view)), view.find_first_of("*^"));
-        EXPECT_EQ((FindAnyByte<'/', '^', '*'>(view)),
-                  view.find_first_of("/^*"));
-        EXPECT_EQ(FindLastByte(view, static_cast<char>(value)),
-                  view.rfind(static_cast<char>(value)));
-        EXPECT_EQ(FindLastByte(view, '$'), view.rfind('$'));
-        bool ascii = true;
-        bool upper = false;
-        std::string lowered(view);
-        for (char& c : lowered) {
-          ascii &= static_cast<unsigned char>(c) < 0x80;
-          upper |= c >= 'A' && c <= 'Z';
-          c = AsciiToLower(c);
+  for (const size_t length : {1, 7, 8, 16, 19}) {
+    for (const char filler : {'a', '@', '[', '\x7F', '\x80', '\xFF'}) {
+      for (int value = 0; value < 256; ++value) {
+        for (size_t at = 0; at < length; ++at) {
+          std::string text(length, filler);
+          text[at] = static_cast<char>(value);
+          const std::string_view view = text;
+          SCOPED_TRACE(testing::Message()
+                       << "length " << length << ", filler " << int{filler}
+                       << ", byte " << value << " at " << at);
+          EXPECT_EQ((FindAnyByte<'*', '^'>(view)), view.find_first_of("*^"));
+          EXPECT_EQ((FindAnyByte<'/', '^', '*'>(view)),
+                    view.find_first_of("/^*"));
+          EXPECT_EQ(FindLastByte(view, static_cast<char>(value)),
+                    view.rfind(static_cast<char>(value)));
+          EXPECT_EQ(FindLastByte(view, '$'), view.rfind('$'));
+          bool ascii = true;
+          bool upper = false;
+          std::string lowered(view);
+          for (char& c : lowered) {
+            ascii &= static_cast<unsigned char>(c) < 0x80;
+            upper |= c >= 'A' && c <= 'Z';
+            c = AsciiToLower(c);
+          }
+          EXPECT_EQ(IsAscii(view), ascii);
+          EXPECT_EQ(HasAsciiUpper(view), upper);
+          EXPECT_EQ(IsLowerCaseAscii(view), ascii && !upper);
+          EXPECT_EQ(AsciiLowered(view), lowered);
         }
-        EXPECT_EQ(IsAscii(view), ascii);
-        EXPECT_EQ(HasAsciiUpper(view), upper);
-        EXPECT_EQ(AsciiLowered(view), lowered);
       }
     }
   }

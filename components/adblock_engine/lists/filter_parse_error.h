@@ -7,8 +7,8 @@
 #ifndef COMPONENTS_ADBLOCK_ENGINE_LISTS_FILTER_PARSE_ERROR_H_
 #define COMPONENTS_ADBLOCK_ENGINE_LISTS_FILTER_PARSE_ERROR_H_
 
-#include <concepts>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -72,9 +72,9 @@ class [[nodiscard]] ParseResult {
  public:
   // Anything a T is made from: the T is built in place, so a large record
   // returned through a chain of parsers is moved once per level, not twice.
-  template <typename U>
-  requires std::constructible_from<T, U&&> ParseResult(
-      U&& value)  // NOLINT: implicit
+  template <typename U,
+            typename = std::enable_if_t<std::is_constructible_v<T, U&&>>>
+  ParseResult(U&& value)  // NOLINT: implicit
       : state_(std::in_place_index<0>, std::forward<U>(value)) {}
   // A T made in place from `args`.
   template <typename... Args>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "components/adblock_engine/engine/domain_services.h"
 #include "components/adblock_engine/internal/byte_scan.h"
@@ -83,15 +84,42 @@ constexpr OptionName kOptionNames[] = {
     {"method", OptionKind::kMethod, 0},
 };
 
-constexpr size_t kMinOptionName = 2;
 constexpr size_t kMaxOptionName = 17;
 
-// Names are compared by length first, then byte for byte; nothing is copied.
+// The option names grouped by length, so that a name is compared only with
+// the few of its own length (at most six), first byte first.
+struct OptionsByLength {
+  std::array<OptionName, std::size(kOptionNames)> names;
+  // names[start[n]] .. names[start[n + 1] - 1] are the names of length n.
+  std::array<uint8_t, kMaxOptionName + 2> start;
+};
+
+constexpr OptionsByLength MakeOptionsByLength() {
+  OptionsByLength index{};
+  size_t next = 0;
+  for (size_t length = 0; length <= kMaxOptionName; ++length) {
+    index.start[length] = static_cast<uint8_t>(next);
+    for (const OptionName& option : kOptionNames) {
+      if (option.name.size() == length)
+        index.names[next++] = option;
+    }
+  }
+  index.start[kMaxOptionName + 1] = static_cast<uint8_t>(next);
+  return index;
+}
+constexpr OptionsByLength kOptionsByLength = MakeOptionsByLength();
+static_assert(kOptionsByLength.start[kMaxOptionName + 1] ==
+                  std::size(kOptionNames),
+              "an option name is longer than kMaxOptionName");
+
+// Nothing is copied.
 const OptionName* FindOption(std::string_view name) {
-  if (name.size() < kMinOptionName || name.size() > kMaxOptionName)
+  if (name.empty() || name.size() > kMaxOptionName)
     return nullptr;
-  for (const OptionName& option : kOptionNames) {
-    if (option.name.size() == name.size() && option.name == name)
+  const size_t end = kOptionsByLength.start[name.size() + 1];
+  for (size_t i = kOptionsByLength.start[name.size()]; i < end; ++i) {
+    const OptionName& option = kOptionsByLength.names[i];
+    if (option.name[0] == name[0] && option.name == name)
       return &option;
   }
   return nullptr;
@@ -99,11 +127,6 @@ const OptionName* FindOption(std::string_view name) {
 
 bool HasWildcard(std::string_view text) {
   return internal::FindAnyByte<'*', '^'>(text) != std::string_view::npos;
-}
-
-// Position of the first "/", "^" or "*", or npos.
-size_t FindHostEnd(std::string_view text) {
-  return internal::FindAnyByte<'/', '^', '*'>(text);
 }
 
 bool IsFullRegex(std::string_view text) {
@@ -446,7 +469,8 @@ std::optional<FilterParseError> NetworkFilter::ParseInto(std::string_view line,
   }
 
   // 7. Pattern kind.
-  const bool pattern_has_wildcard = HasWildcard(pattern);
+  const size_t first_wildcard = internal::FindAnyByte<'*', '^'>(pattern);
+  const bool pattern_has_wildcard = first_wildcard != std::string_view::npos;
   if (pattern_has_wildcard)
     m |= mask::HAS_WILDCARD;
   if (IsFullRegex(pattern))
@@ -469,7 +493,11 @@ std::optional<FilterParseError> NetworkFilter::ParseInto(std::string_view line,
         m |= mask::LEFT_ANCHOR;
       }
     } else {
-      const size_t p = FindHostEnd(pattern);
+      // The host ends at its first "/", "^" or "*": a "/" before the first
+      // wildcard, or that wildcard.
+      const size_t slash =
+          internal::FindAnyByte<'/'>(pattern.substr(0, first_wildcard));
+      const size_t p = slash == std::string_view::npos ? first_wildcard : slash;
       host = pattern.substr(0, p);
       if (pattern[p] == '*')
         m |= mask::HOST_THEN_WILDCARD;
@@ -531,16 +559,17 @@ std::optional<FilterParseError> NetworkFilter::ParseInto(std::string_view line,
   // 12. Host conversion. Request hosts are lower case, so the host is folded
   // too; a host kept as written ("||Ads.example^") could never match.
   if (hostname_anchor) {
-    // An ASCII host is its own ASCII form: it is copied straight into place.
-    if (internal::IsAscii(host)) {
+    // A lower-case ASCII host, nearly every one, is already in that form: it
+    // is copied straight into place.
+    if (internal::IsLowerCaseAscii(host)) {
       rule.hostname.emplace(host);
     } else {
       std::optional<std::string> ascii = DomainToAscii(host);
       if (!ascii)
         return FilterParseError::Of(Kind::kHostConversionFailed);
+      internal::AsciiLowerInPlace(&*ascii);
       rule.hostname = std::move(ascii);
     }
-    internal::AsciiLowerInPlace(&*rule.hostname);
   }
 
   // 13. Generic hide and removeparam.
@@ -583,21 +612,24 @@ namespace {
 
 // Hashes the fields a word at a time, texts by their length and token hash:
 // a per-byte hash was a visible part of building a large list. Each step is
-// a bijection of its word, so rules differing in one field do not collide
-// there.
+// a bijection of its word (and of the state), so rules differing in one field
+// do not collide there; it is only a rotate, a xor and an odd multiply, as
+// every rule is hashed, and one full mix at the end spreads the state.
 class ContentHasher {
  public:
   void U64(uint64_t v) {
-    uint64_t z = (hash_ ^ v) + 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    hash_ = z ^ (z >> 31);
+    hash_ = (std::rotl(hash_, 23) ^ v) * 0x9E3779B97F4A7C15ull;
   }
   void Text(std::string_view text) {
     U64(text.size());
     U64(TokenHash(text));
   }
-  uint64_t hash() const { return hash_; }
+  uint64_t hash() const {
+    uint64_t z = hash_;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
 
  private:
   uint64_t hash_ = 0xCBF29CE484222325ull;

@@ -1,6 +1,7 @@
 #include "components/adblock_engine/network/network_filter_list.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "components/adblock_engine/internal/check.h"
@@ -30,17 +31,33 @@ struct FilingMap {
       rules;
 };
 
+// Sorts words by their high 32 bits, keeping the order of equal ones: a
+// radix sort, a byte per pass, over the ~100k entries of a large list.
+void StableSortByHighHalf(std::vector<uint64_t>* words) {
+  std::vector<uint64_t> sorted(words->size());
+  for (int shift = 32; shift < 64; shift += 8) {
+    std::array<size_t, 257> start{};
+    for (const uint64_t word : *words)
+      ++start[((word >> shift) & 0xFF) + 1];
+    for (size_t b = 1; b < start.size(); ++b)
+      start[b] += start[b - 1];
+    for (const uint64_t word : *words)
+      sorted[start[(word >> shift) & 0xFF]++] = word;
+    words->swap(sorted);
+  }
+}
+
 // Entries go in key order, and in filing order under one key.
 FilingMap WriteFilingMap(const std::vector<FilingEntry>& entries,
                          StorageWriter& writer) {
-  // Sorting the key beside the filing index, packed in one word, is that
-  // order and much cheaper than a stable sort of the entries themselves.
+  // The key beside the filing index, packed in one word: sorted by key, the
+  // words are in that order.
   ADBLOCK_CHECK(entries.size() <= UINT32_MAX);
   std::vector<uint64_t> order;
   order.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i)
     order.push_back(uint64_t{entries[i].key} << 32 | i);
-  std::sort(order.begin(), order.end());
+  StableSortByHighHalf(&order);
   std::vector<uint32_t> keys;
   std::vector<flatbuffers::Offset<fb::StoredRule>> rules;
   keys.reserve(entries.size());

@@ -69,9 +69,8 @@ constexpr std::array<bool, 256> kAsciiTokenChars = MakeAsciiTokenChars();
 // slot for a scheme token or the request's final 0.
 constexpr uint32_t kTokenizeLimit = TokenBuffer::kCapacity - 1;
 
-}  // namespace
-
-uint64_t TokenHash(std::string_view bytes) {
+// TokenHash, inlined into the tokenizer: it hashes every token it finds.
+[[gnu::always_inline]] inline uint64_t HashBytes(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   size_t n = bytes.size();
   uint64_t h = kP0 ^ Mix(n ^ kP1, kP2);
@@ -89,8 +88,6 @@ uint64_t TokenHash(std::string_view bytes) {
     h = Mix(LoadTail(p, n) ^ kP2, h ^ kP1);
   return Mix(h ^ kP0, kP1 ^ (h >> 29));
 }
-
-namespace {
 
 // The end of the run from `pos` of characters that are token characters
 // (`tokens`) or separators (otherwise).
@@ -172,18 +169,22 @@ void TokenizeShortAscii(std::string_view text,
     const char before = start > 0 ? text[start - 1] : 0;
     if (end == n) {
       if (!drop_trailing && n - start >= 2 && before != '*')
-        buffer->push_back(TokenHash(text.substr(start)));
+        buffer->push_back(HashBytes(text.substr(start)));
       return;
     }
     if (end - start >= 2 && text[end] != '*' && before != '*' &&
         !(drop_leading && start == 0)) {
-      buffer->push_back(TokenHash(text.substr(start, end - start)));
+      buffer->push_back(HashBytes(text.substr(start, end - start)));
     }
   }
 }
 #endif
 
 }  // namespace
+
+uint64_t TokenHash(std::string_view bytes) {
+  return HashBytes(bytes);
+}
 
 void Tokenize(std::string_view text,
               bool drop_leading,
@@ -206,12 +207,12 @@ void Tokenize(std::string_view text,
     const char before = start > 0 ? SeparatorAt(text, start - 1) : 0;
     if (pos == n) {
       if (!drop_trailing && n - start >= 2 && before != '*')
-        buffer->push_back(TokenHash(text.substr(start)));
+        buffer->push_back(HashBytes(text.substr(start)));
       return;
     }
     if (pos - start >= 2 && SeparatorAt(text, pos) != '*' && before != '*' &&
         !(drop_leading && start == 0)) {
-      buffer->push_back(TokenHash(text.substr(start, pos - start)));
+      buffer->push_back(HashBytes(text.substr(start, pos - start)));
     }
   }
 }
