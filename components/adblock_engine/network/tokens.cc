@@ -191,6 +191,8 @@ void Tokenize(std::string_view text,
               bool drop_trailing,
               TokenBuffer* buffer) {
   const size_t n = text.size();
+  if (n == 0)
+    return;
 #if defined(__SSE2__)
   if (n <= kShortText && internal::IsAscii(text)) {
     TokenizeShortAscii(text, drop_leading, drop_trailing, buffer);
