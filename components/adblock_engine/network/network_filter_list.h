@@ -94,7 +94,6 @@ struct FilingEntry {
 class NetworkFilterListBuilder {
  public:
   explicit NetworkFilterListBuilder(bool optimize);
-  NetworkFilterListBuilder(NetworkFilterListBuilder&&) = default;
 
   // Files `rule`, which it may take over. False when it was skipped for the
   // size budget.
