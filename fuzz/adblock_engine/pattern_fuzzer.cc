@@ -2,7 +2,7 @@
 // patterns and texts: wildcard patterns matched without RE2 against RE2 on
 // their expression; the literal a whole regex is said to require against
 // RE2's own matches; the byte search against std::string_view::find, with
-// the pair signatures it relies on; short ASCII tokenizing against the long
+// the trigram signatures it relies on; short ASCII tokenizing against the long
 // path.
 //
 // Input: one flags byte, then the pattern up to the first 0x00 byte, then the
@@ -86,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t at = adblock::internal::FindBytes(text, pattern, from);
   Require(at == text.find(pattern, from));
   if (at != std::string_view::npos) {
-    Require((adblock::internal::LoweredPairBits(pattern) &
-             ~adblock::internal::BytePairBits(
+    Require((adblock::internal::LoweredTrigramBits(pattern) &
+             ~adblock::internal::ByteTrigramBits(
                  adblock::internal::AsciiLowered(text))) == 0);
   }
 

@@ -1,13 +1,14 @@
-// Byte search for the matching hot paths. BytePairBits: a 64-bit signature
-// of a text's byte pairs, so that a text that holds another holds all of its
-// bits and most texts that cannot hold a needle are told apart with one AND.
+// Byte search for the matching hot paths. ByteTrigramBits: a 64-bit signature
+// of a text's byte trigrams, so that a text that holds another holds all of
+// its bits and most texts that cannot hold a needle are told apart with one
+// AND.
 // FindBytes: substring search tuned for the engine's short needles in
 // URL-sized texts. Sixteen candidate positions at a time are narrowed to
 // those where both the needle's first and last bytes line up, and only those
 // compare the bytes between, so a needle whose first byte is common in the
 // text ("/", "-") costs no more than a rare one.
 //
-//   if (internal::BytePairBits("/ads/") & ~url_bits) return false;
+//   if (internal::ByteTrigramBits("/ads/") & ~url_bits) return false;
 //   size_t at = internal::FindBytes(url, "/ads/");
 
 #ifndef COMPONENTS_ADBLOCK_ENGINE_INTERNAL_BYTE_SEARCH_H_
@@ -25,53 +26,56 @@
 
 namespace adblock::internal {
 
-// A signature of byte pairs: one of 64 bits for each pair.
-using PairBits = uint64_t;
+// A signature of byte trigrams (three bytes in a row): one of 64 bits for
+// each.
+using TrigramBits = uint64_t;
 
-// The signature bit of the byte pair `a`, `b`.
-inline PairBits PairBit(unsigned char a, unsigned char b) {
-  const uint32_t pair = uint32_t{a} | uint32_t{b} << 8;
-  return PairBits{1} << ((pair * 0x9E3779B1u) >> 26);
+// The signature bit of the trigram `a`, `b`, `c`.
+inline TrigramBits TrigramBit(unsigned char a,
+                              unsigned char b,
+                              unsigned char c) {
+  const uint32_t gram = uint32_t{a} | uint32_t{b} << 8 | uint32_t{c} << 16;
+  return TrigramBits{1} << ((gram * 0x9E3779B1u) >> 26);
 }
 
 // Half the size, keeping the subset order: a signature within another folds
 // within its fold.
-inline uint32_t FoldPairBits(PairBits bits) {
+inline uint32_t FoldTrigramBits(TrigramBits bits) {
   return static_cast<uint32_t>(bits) | static_cast<uint32_t>(bits >> 32);
 }
 
-// The bits of every `step`th byte pair of `text`: a text that holds `text`
+// The bits of every `step`th trigram of `text`: a text that holds `text`
 // holds all of them.
-inline PairBits BytePairBits(std::string_view text, size_t step = 1) {
+inline TrigramBits ByteTrigramBits(std::string_view text, size_t step = 1) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const size_t n = text.size();
-  PairBits bits = 0;
-  size_t i = 1;
+  TrigramBits bits = 0;
+  size_t i = 2;
   if constexpr (std::endian::native == std::endian::little) {
-    // Seven pairs from each eight-byte load, one after the other.
-    for (; step == 1 && i + 7 <= n; i += 7) {
+    // Six trigrams from each eight-byte load, one after the other.
+    for (; step == 1 && i + 6 <= n; i += 6) {
       uint64_t word;
-      std::memcpy(&word, bytes + i - 1, 8);
-#pragma GCC unroll 7
-      for (int k = 0; k < 7; ++k) {
-        const uint32_t pair = static_cast<uint32_t>(word >> (8 * k)) & 0xFFFF;
-        bits |= PairBits{1} << ((pair * 0x9E3779B1u) >> 26);
+      std::memcpy(&word, bytes + i - 2, 8);
+#pragma GCC unroll 6
+      for (int k = 0; k < 6; ++k) {
+        const uint32_t gram = static_cast<uint32_t>(word >> (8 * k)) & 0xFFFFFF;
+        bits |= TrigramBits{1} << ((gram * 0x9E3779B1u) >> 26);
       }
     }
   }
   for (; i < n; i += step)
-    bits |= PairBit(bytes[i - 1], bytes[i]);
+    bits |= TrigramBit(bytes[i - 2], bytes[i - 1], bytes[i]);
   return bits;
 }
 
 // The same with "A" to "Z" read as lower case.
-inline PairBits LoweredPairBits(std::string_view text) {
+inline TrigramBits LoweredTrigramBits(std::string_view text) {
   auto lower = [](char c) -> unsigned char {
     return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
   };
-  PairBits bits = 0;
-  for (size_t i = 1; i < text.size(); ++i)
-    bits |= PairBit(lower(text[i - 1]), lower(text[i]));
+  TrigramBits bits = 0;
+  for (size_t i = 2; i < text.size(); ++i)
+    bits |= TrigramBit(lower(text[i - 2]), lower(text[i - 1]), lower(text[i]));
   return bits;
 }
 

@@ -41,22 +41,23 @@ TEST(FindBytesTest, AgreesWithFind) {
   }
 }
 
-// The word-at-a-time signature is the pair-by-pair one, at every length, and
-// the lowered one is that of the lowered text.
-TEST(BytePairBitsTest, EveryLengthGivesThePairByPairSignature) {
+// The word-at-a-time signature is the trigram-by-trigram one, at every length,
+// and the lowered one is that of the lowered text.
+TEST(ByteTrigramBitsTest, EveryLengthGivesTheOneByOneSignature) {
   const std::string text = "https://Ads.Example.com/a/B/\xC3\xA9/x?Q=1&r=2";
   for (size_t len = 0; len <= text.size(); ++len) {
     const std::string_view part(text.data(), len);
-    PairBits expected = 0;
+    TrigramBits expected = 0;
     std::string lowered;
-    for (size_t i = 1; i < len; ++i) {
-      expected |= PairBit(static_cast<unsigned char>(part[i - 1]),
-                          static_cast<unsigned char>(part[i]));
+    for (size_t i = 2; i < len; ++i) {
+      expected |= TrigramBit(static_cast<unsigned char>(part[i - 2]),
+                             static_cast<unsigned char>(part[i - 1]),
+                             static_cast<unsigned char>(part[i]));
     }
     for (char c : part)
       lowered += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    EXPECT_EQ(BytePairBits(part), expected) << len;
-    EXPECT_EQ(LoweredPairBits(part), BytePairBits(lowered)) << len;
+    EXPECT_EQ(ByteTrigramBits(part), expected) << len;
+    EXPECT_EQ(LoweredTrigramBits(part), ByteTrigramBits(lowered)) << len;
   }
 }
 

@@ -202,7 +202,7 @@ NetworkRequest::NetworkRequest(std::string_view request_type,
   }
   internal::AsciiLowerCopy(url, lower);
   request.url_lower_ = std::string_view(lower, url.size());
-  request.url_pair_bits_ = internal::BytePairBits(request.url_lower_);
+  request.url_trigram_bits_ = internal::ByteTrigramBits(request.url_lower_);
 
   Tokenize(request.url_lower_, false, false, &request.tokens_);
   request.tokens_.push_back(0);

@@ -81,9 +81,9 @@ class NetworkRequest {
   std::string_view url() const { return url_; }
   std::string_view hostname() const { return hostname_; }
   std::string_view url_lower() const { return url_lower_; }
-  // BytePairBits of the lowered URL: what any text a rule needs of the URL,
+  // ByteTrigramBits of the lowered URL: what any text a rule needs of the URL,
   // lowered, must fit.
-  internal::PairBits url_pair_bits() const { return url_pair_bits_; }
+  internal::TrigramBits url_trigram_bits() const { return url_trigram_bits_; }
   // The URL's tokens followed by one 0.
   const TokenBuffer& tokens() const { return tokens_; }
   // Absent when the source host is empty.
@@ -132,7 +132,7 @@ class NetworkRequest {
   std::string_view hostname_;
   std::string_view url_lower_;
   std::string url_lower_heap_;
-  internal::PairBits url_pair_bits_ = 0;
+  internal::TrigramBits url_trigram_bits_ = 0;
   char url_lower_inline_[kInlineUrl];
   TokenBuffer tokens_;
   uint64_t source_hashes_[kInlineHashes];

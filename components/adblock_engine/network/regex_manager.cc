@@ -63,7 +63,7 @@ bool RegexManager::Matches(uint32_t mask,
                                     mask & m::LEFT_ANCHOR, mask & m::FULL_REGEX,
                                     case_insensitive);
   }
-  return entry->regex->Matches(text, request.url_pair_bits());
+  return entry->regex->Matches(text, request.url_trigram_bits());
 }
 
 void RegexManager::CleanupUnused() {

@@ -146,8 +146,8 @@ RuleMatcher::RuleMatcher(const RuleStorage& storage,
   }
   const auto hashes = request.source_hostname_hashes();
   host_bits_ =
-      internal::FoldPairBits(internal::BytePairBits(request.hostname()));
-  url_bits_ = request.url_pair_bits();
+      internal::FoldTrigramBits(internal::ByteTrigramBits(request.hostname()));
+  url_bits_ = request.url_trigram_bits();
   has_source_hashes_ = hashes.has_value();
   if (has_source_hashes_)
     ResolveKeys(request.domain_keys(), KeyTable::kDomainMaps, &domain_keys_);
@@ -312,8 +312,8 @@ void RuleMatcher::Scan(NetworkListId list_id,
           const FiledRange range = table.Range(*key.slot, map_bit);
           for (uint32_t i = range.begin; i < range.end; ++i) {
             const uint32_t mask = gates[i].mask;
-            // A rule's host must lie within the request host, and the pairs
-            // of its pattern within the URL.
+            // A rule's host must lie within the request host, and the
+            // trigrams of its pattern within the URL.
             if (!MaskAdmits(mask) || (gates[i].host_bits & ~host_bits_) ||
                 (gates[i].pattern_bits & ~url_bits_)) {
               continue;

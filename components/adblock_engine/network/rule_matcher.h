@@ -157,9 +157,9 @@ class RuleMatcher {
   uint32_t required_bits_ = 0;
   // The method bit a method-restricted rule must hold; 0 when none can.
   uint32_t method_bit_ = 0;
-  // BytePairBits of the request host and of the lowered URL.
+  // ByteTrigramBits of the request host and of the lowered URL.
   uint32_t host_bits_ = 0;  // folded
-  internal::PairBits url_bits_ = 0;
+  internal::TrigramBits url_bits_ = 0;
 };
 
 }  // namespace adblock

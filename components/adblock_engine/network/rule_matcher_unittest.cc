@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"||c.d^*/ad", "https://xc.d/q/ad.js", "", "", false, false},
         MatchCase{"/x1\n/y2\n", "https://a.example/y2", "", "", false, true},
         // The pattern gate reads a whole regex's literal (here caseless) and
-        // the pairs all of a fused rule's patterns need.
+        // the trigrams all of a fused rule's patterns need.
         MatchCase{"/Banner\\d/", "https://a.example/BANNER1", "", "", false,
                   true},
         MatchCase{"/track\\d+x/", "https://a.example/track1y", "", "", false,
@@ -222,21 +222,21 @@ INSTANTIATE_TEST_SUITE_P(
                     HostCase{"a.b.c", "b.c", false, false}));
 
 // The host gate may only turn down hosts that cannot hold the rule's host.
-TEST(BytePairBitsTest, EveryPartOfAHostFitsItsBits) {
+TEST(ByteTrigramBitsTest, EveryPartOfAHostFitsItsBits) {
   const std::string host = "static.cdn-assets.tracker.example.co.uk";
-  const internal::PairBits bits = internal::BytePairBits(host);
+  const internal::TrigramBits bits = internal::ByteTrigramBits(host);
   for (size_t start = 0; start < host.size(); ++start) {
     for (size_t length = 0; start + length <= host.size(); ++length) {
       const std::string_view part =
           std::string_view(host).substr(start, length);
       for (size_t step : {1, 2, 5}) {
-        EXPECT_EQ(internal::BytePairBits(part, step) & ~bits, 0u)
+        EXPECT_EQ(internal::ByteTrigramBits(part, step) & ~bits, 0u)
             << part << " step " << step;
       }
     }
   }
-  EXPECT_NE(internal::BytePairBits("doubleclick.net") &
-                ~internal::BytePairBits("a.example.org"),
+  EXPECT_NE(internal::ByteTrigramBits("doubleclick.net") &
+                ~internal::ByteTrigramBits("a.example.org"),
             0u);
 }
 

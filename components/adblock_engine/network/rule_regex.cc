@@ -192,17 +192,17 @@ bool WildcardMatches(std::string_view pattern,
 }
 
 // Whether `text` holds one of `literals`, ignoring ASCII case when
-// `caseless`; `text_pairs` covers the text's lowered pairs, so most absent
-// literals cost one AND. Texts for caseless expressions are usually lowered
-// already, as the literals are, so the exact search comes first.
+// `caseless`; `text_trigrams` covers the text's lowered trigrams, so most
+// absent literals cost one AND. Texts for caseless expressions are usually
+// lowered already, as the literals are, so the exact search comes first.
 template <typename Literals>
 bool HoldsAnyLiteral(std::string_view text,
-                     internal::PairBits text_pairs,
+                     internal::TrigramBits text_trigrams,
                      const Literals& literals,
                      bool caseless) {
   bool maybe = false;
   for (const auto& literal : literals) {
-    if (literal.pairs & ~text_pairs)
+    if (literal.trigrams & ~text_trigrams)
       continue;
     maybe = true;
     if (internal::FindBytes(text, literal.text) != std::string_view::npos)
@@ -248,8 +248,8 @@ size_t ClassEnd(std::string_view regex, size_t open) {
 }  // namespace
 
 RegexLiteral MakeLiteral(std::string text) {
-  const internal::PairBits pairs = internal::LoweredPairBits(text);
-  return RegexLiteral{std::move(text), pairs};
+  const internal::TrigramBits trigrams = internal::LoweredTrigramBits(text);
+  return RegexLiteral{std::move(text), trigrams};
 }
 
 struct CompiledRegex::SetState {
@@ -440,7 +440,7 @@ CompiledRegex CompiledRegex::Error(std::string message) {
 }
 
 bool CompiledRegex::Matches(std::string_view text,
-                            internal::PairBits text_pairs) const {
+                            internal::TrigramBits text_trigrams) const {
   switch (kind_) {
     case Kind::kMatchAll:
       return true;
@@ -448,7 +448,7 @@ bool CompiledRegex::Matches(std::string_view text,
       return false;
     case Kind::kSingle:
       if (!required_.text.empty() &&
-          !HoldsAnyLiteral(text, text_pairs, std::span(&required_, 1),
+          !HoldsAnyLiteral(text, text_trigrams, std::span(&required_, 1),
                            required_caseless_)) {
         return false;
       }
@@ -474,7 +474,7 @@ bool CompiledRegex::Matches(std::string_view text,
     }
     case Kind::kSet: {
       if (!set_->required.empty() &&
-          !HoldsAnyLiteral(text, text_pairs, set_->required,
+          !HoldsAnyLiteral(text, text_trigrams, set_->required,
                            !set_->options.case_sensitive())) {
         return false;
       }

@@ -84,10 +84,10 @@ std::string RuleRegexText(std::string_view pattern,
                           bool left_anchor,
                           bool full_regex);
 
-// Text every match of an expression holds, with the LoweredPairBits of it.
+// Text every match of an expression holds, with the LoweredTrigramBits of it.
 struct RegexLiteral {
   std::string text;
-  internal::PairBits pairs = 0;
+  internal::TrigramBits trigrams = 0;
 };
 
 class CompiledRegex {
@@ -103,11 +103,12 @@ class CompiledRegex {
   ~CompiledRegex();
 
   Kind kind() const { return kind_; }
-  // Whether any expression matches anywhere in `text`. `text_pairs` covers
-  // the LoweredPairBits of `text` (a superset is fine): texts that cannot
+  // Whether any expression matches anywhere in `text`. `text_trigrams` covers
+  // the LoweredTrigramBits of `text` (a superset is fine): texts that cannot
   // hold an expression's required literal are turned down with it.
   bool Matches(std::string_view text,
-               internal::PairBits text_pairs = ~internal::PairBits{0}) const;
+               internal::TrigramBits text_trigrams = ~internal::TrigramBits{
+                   0}) const;
   // The expression; a set's expressions joined with " | "; ".*"; "ERROR".
   std::string DebugText() const;
   const std::string& error() const { return error_; }

@@ -239,7 +239,7 @@ TEST(CompileRuleRegexTest, LiteralFilterKeepsCaselessAnswers) {
   const CompiledRegex regex =
       CompileRuleRegex(PatternSource::Strings(&set), false, false, true, true);
   for (std::string_view text : {"xFOO1", "xfoo1", "bar7", "xBAx", "ba"}) {
-    EXPECT_EQ(regex.Matches(text, internal::LoweredPairBits(text)),
+    EXPECT_EQ(regex.Matches(text, internal::LoweredTrigramBits(text)),
               regex.Matches(text))
         << text;
   }

@@ -20,27 +20,28 @@ std::span<const uint32_t> KeysOf(const flatbuffers::Vector<uint32_t>& keys) {
 namespace {
 
 // What one pattern of a rule with `mask` needs of the lowered URL.
-internal::PairBits OnePatternPairBits(std::string_view pattern, uint32_t mask) {
+internal::TrigramBits OnePatternTrigramBits(std::string_view pattern,
+                                            uint32_t mask) {
   namespace m = NetworkFilterMask;
   if (mask & m::FULL_REGEX) {
     // A pattern without both slashes never compiles, so never matches.
     if (pattern.size() < 2)
       return 0;
-    return internal::LoweredPairBits(RequiredRegexLiteral(
+    return internal::LoweredTrigramBits(RequiredRegexLiteral(
         RuleRegexText(pattern, false, false, true), !(mask & m::MATCH_CASE)));
   }
   if (!(mask & m::HAS_WILDCARD))
-    return internal::LoweredPairBits(pattern);
+    return internal::LoweredTrigramBits(pattern);
   if (pattern.find('\\') != std::string_view::npos)
     return 0;
   // Wildcards and separators match no fixed byte: only the runs between.
-  internal::PairBits bits = 0;
+  internal::TrigramBits bits = 0;
   size_t start = 0;
   while (start < pattern.size()) {
     size_t end = pattern.find_first_of("*^", start);
     if (end == std::string_view::npos)
       end = pattern.size();
-    bits |= internal::LoweredPairBits(pattern.substr(start, end - start));
+    bits |= internal::LoweredTrigramBits(pattern.substr(start, end - start));
     start = end + 1;
   }
   return bits;
@@ -48,17 +49,18 @@ internal::PairBits OnePatternPairBits(std::string_view pattern, uint32_t mask) {
 
 }  // namespace
 
-internal::PairBits PatternPairBits(const fb::StoredRule& rule, uint32_t mask) {
+internal::TrigramBits PatternTrigramBits(const fb::StoredRule& rule,
+                                         uint32_t mask) {
   if (const flatbuffers::String* pattern = rule.pattern())
-    return OnePatternPairBits(pattern->string_view(), mask);
+    return OnePatternTrigramBits(pattern->string_view(), mask);
   const auto* patterns = rule.patterns();
   if (!patterns || patterns->size() == 0)
     return 0;
-  // A fused rule matches when one of its patterns does: only the pairs all
+  // A fused rule matches when one of its patterns does: only the trigrams all
   // of them need are certain.
-  internal::PairBits bits = ~internal::PairBits{0};
+  internal::TrigramBits bits = ~internal::TrigramBits{0};
   for (const flatbuffers::String* pattern : *patterns)
-    bits &= OnePatternPairBits(pattern->string_view(), mask);
+    bits &= OnePatternTrigramBits(pattern->string_view(), mask);
   return bits;
 }
 
@@ -87,11 +89,12 @@ RuleStorage::RuleStorage(std::span<const uint8_t> finished)
         const flatbuffers::String* host =
             (mask & NetworkFilterMask::HOSTNAME_ANCHOR) ? rule->hostname()
                                                         : nullptr;
-        gates.push_back({mask,
-                         host ? internal::FoldPairBits(internal::BytePairBits(
-                                    host->string_view(), host->size() / 8 + 1))
-                              : 0,
-                         PatternPairBits(*rule, mask)});
+        gates.push_back(
+            {mask,
+             host ? internal::FoldTrigramBits(internal::ByteTrigramBits(
+                        host->string_view(), host->size() / 8 + 1))
+                  : 0,
+             PatternTrigramBits(*rule, mask)});
       }
     }
   }

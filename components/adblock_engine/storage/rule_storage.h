@@ -30,20 +30,21 @@ namespace adblock {
 // so most rules are turned down without touching their tables.
 struct EntryGate {
   uint32_t mask = 0;
-  // BytePairBits of a host-anchored rule's host, about eight pairs of it
+  // ByteTrigramBits of a host-anchored rule's host, about eight trigrams of it
   // (enough to turn down most hosts, cheap to build); 0 for other rules.
   uint32_t host_bits = 0;  // folded to 32 bits
-  // BytePairBits of what the rule's one pattern requires of the lowered URL
-  // (see PatternPairBits); 0 when nothing is certain.
-  internal::PairBits pattern_bits = 0;
+  // ByteTrigramBits of what the rule's one pattern requires of the lowered URL
+  // (see PatternTrigramBits); 0 when nothing is certain.
+  internal::TrigramBits pattern_bits = 0;
 };
 
-// The signature of the byte pairs every URL a rule's pattern matches holds,
+// The signature of the byte trigrams every URL a rule's pattern matches holds,
 // in ASCII lower case: all of a plain pattern, the plain runs of a wildcard
-// one, the literal a whole regex requires, and for a fused rule the pairs
+// one, the literal a whole regex requires, and for a fused rule the trigrams
 // all of its patterns need. 0 where nothing is certain (a wildcard pattern
 // with a backslash, an escape to the expression, or no pattern).
-internal::PairBits PatternPairBits(const fb::StoredRule& rule, uint32_t mask);
+internal::TrigramBits PatternTrigramBits(const fb::StoredRule& rule,
+                                         uint32_t mask);
 
 class RuleStorage {
  public:
