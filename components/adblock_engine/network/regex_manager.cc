@@ -23,7 +23,13 @@ TimeValue Elapsed(TimeValue from, TimeValue to) {
 
 TimeValue ReadMonotonicClock() {
   timespec ts;
+  // Read once per query, for a policy counted in seconds: the coarse clock
+  // (a few milliseconds of resolution) costs a fraction of the precise one.
+#if defined(CLOCK_MONOTONIC_COARSE)
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+#else
   clock_gettime(CLOCK_MONOTONIC, &ts);
+#endif
   return TimeValue{static_cast<uint64_t>(ts.tv_sec),
                    static_cast<uint32_t>(ts.tv_nsec)};
 }
