@@ -152,10 +152,18 @@ RuleMatcher::RuleMatcher(const RuleStorage& storage,
   if (has_source_hashes_)
     ResolveKeys(request.domain_keys(), KeyTable::kDomainMaps, &domain_keys_);
   ResolveKeys(request.token_keys(), KeyTable::kTokenMaps, &token_keys_);
-  if (!hashes || storage.domain_index_empty())
-    return;
+}
+
+std::span<const uint32_t> RuleMatcher::DomainIndexes() {
+  if (domains_resolved_)
+    return domain_indexes();
+  // Few rules name domains: most requests never need these lookups.
+  domains_resolved_ = true;
+  const auto hashes = request_.source_hostname_hashes();
+  if (!hashes || storage_.domain_index_empty())
+    return domain_indexes();
   for (uint64_t hash : *hashes) {
-    const uint32_t* index = storage.DomainIndex(hash);
+    const uint32_t* index = storage_.DomainIndex(hash);
     if (!index)
       continue;
     if (domain_count_ < kInlineIndexes) {
@@ -166,6 +174,7 @@ RuleMatcher::RuleMatcher(const RuleStorage& storage,
       domain_overflow_.push_back(*index);
     }
   }
+  return domain_indexes();
 }
 
 void RuleMatcher::ResolveKeys(std::span<const uint32_t> keys,
@@ -202,7 +211,7 @@ bool RuleMatcher::RuleAdmits(const fb::StoredRule& rule, uint32_t mask) {
     if (!has_source_hashes_ || storage_.domain_index_empty())
       return false;
     bool hit = false;
-    for (uint32_t index : domain_indexes()) {
+    for (uint32_t index : DomainIndexes()) {
       if (SortedContains(*included, index)) {
         hit = true;
         break;
@@ -212,7 +221,7 @@ bool RuleMatcher::RuleAdmits(const fb::StoredRule& rule, uint32_t mask) {
       return false;
   }
   if (const auto* excluded = rule.domains_excluded()) {
-    for (uint32_t index : domain_indexes()) {
+    for (uint32_t index : DomainIndexes()) {
       if (SortedContains(*excluded, index))
         return false;
     }

@@ -110,7 +110,8 @@ class RuleMatcher {
   const NetworkRequest& request_;
   RegexManager& regex_;
   // Domain indexes of the request's source hashes that the table knows, in
-  // hash order.
+  // hash order; looked up on first use.
+  std::span<const uint32_t> DomainIndexes();
   std::span<const uint32_t> domain_indexes() const {
     return domain_overflow_.empty()
                ? std::span<const uint32_t>(domain_inline_, domain_count_)
@@ -120,6 +121,7 @@ class RuleMatcher {
   uint32_t domain_inline_[kInlineIndexes];
   uint32_t domain_count_ = 0;
   std::vector<uint32_t> domain_overflow_;
+  bool domains_resolved_ = false;
   // The request's keys that some map of the wanted kind files, in request
   // order, with the bits of those maps.
   struct FiledKey {
