@@ -79,25 +79,26 @@ RequestType RequestTypeFromWord(std::string_view word) {
     std::string_view word;
     RequestType type;
   };
+  // The words browsers send most come first.
   static constexpr Entry kWords[] = {
-      {"csp_report", RequestType::kCspReport},
-      {"document", RequestType::kDocument},
-      {"main_frame", RequestType::kDocument},
-      {"font", RequestType::kFont},
-      {"image", RequestType::kImage},
-      {"imageset", RequestType::kImage},
-      {"media", RequestType::kMedia},
-      {"object", RequestType::kObject},
-      {"object_subrequest", RequestType::kObject},
-      {"ping", RequestType::kPing},
-      {"beacon", RequestType::kPing},
       {"script", RequestType::kScript},
+      {"image", RequestType::kImage},
+      {"xhr", RequestType::kXmlHttpRequest},
       {"stylesheet", RequestType::kStylesheet},
       {"sub_frame", RequestType::kSubdocument},
-      {"subdocument", RequestType::kSubdocument},
-      {"websocket", RequestType::kWebsocket},
+      {"main_frame", RequestType::kDocument},
+      {"font", RequestType::kFont},
+      {"media", RequestType::kMedia},
+      {"ping", RequestType::kPing},
       {"xmlhttprequest", RequestType::kXmlHttpRequest},
-      {"xhr", RequestType::kXmlHttpRequest},
+      {"subdocument", RequestType::kSubdocument},
+      {"document", RequestType::kDocument},
+      {"imageset", RequestType::kImage},
+      {"object", RequestType::kObject},
+      {"object_subrequest", RequestType::kObject},
+      {"beacon", RequestType::kPing},
+      {"websocket", RequestType::kWebsocket},
+      {"csp_report", RequestType::kCspReport},
   };
   if (word.empty())
     return RequestType::kOther;

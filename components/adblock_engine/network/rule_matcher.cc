@@ -301,9 +301,7 @@ template <typename OnMatch>
 void RuleMatcher::Scan(NetworkListId list_id,
                        const TagSet& tags,
                        OnMatch&& on_match) {
-  const uint32_t list_maps =
-      KeyTable::MapBit(list_id, false) | KeyTable::MapBit(list_id, true);
-  if (!(filed_maps_ & list_maps))
+  if (!FilesAnyKey(list_id))
     return;
   const fb::NetworkFilterList& list = storage_.list(list_id);
   const KeyTable& table = storage_.key_table();
@@ -347,6 +345,8 @@ void RuleMatcher::Scan(NetworkListId list_id,
 
 std::optional<MatchedRule> RuleMatcher::CheckFirst(NetworkListId list,
                                                    const TagSet& tags) {
+  if (!FilesAnyKey(list))
+    return std::nullopt;
   std::optional<MatchedRule> found;
   Scan(list, tags, [&](const fb::StoredRule& rule) {
     found = MakeMatched(rule, rule.mask());

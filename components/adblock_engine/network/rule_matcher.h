@@ -87,6 +87,11 @@ class RuleMatcher {
  private:
   template <typename OnMatch>
   void Scan(NetworkListId list, const TagSet& tags, OnMatch&& on_match);
+  // Whether one of the list's maps files one of the request's keys.
+  bool FilesAnyKey(NetworkListId list) const {
+    return filed_maps_ &
+           (KeyTable::MapBit(list, false) | KeyTable::MapBit(list, true));
+  }
   // Type, party, scheme and method: decided by the mask alone.
   bool MaskAdmits(uint32_t mask) const {
     namespace m = NetworkFilterMask;
