@@ -91,8 +91,8 @@ RuleStorage::RuleStorage(std::span<const uint8_t> finished)
                                                         : nullptr;
         gates.push_back(
             {mask,
-             host ? internal::FoldTrigramBits(internal::ByteTrigramBits(
-                        host->string_view(), host->size() / 8 + 1))
+             host ? internal::FoldTrigramBits(
+                        internal::ByteTrigramBits(host->string_view()))
                   : 0,
              PatternTrigramBits(*rule, mask)});
       }

@@ -30,9 +30,9 @@ namespace adblock {
 // so most rules are turned down without touching their tables.
 struct EntryGate {
   uint32_t mask = 0;
-  // ByteTrigramBits of a host-anchored rule's host, about eight trigrams of it
-  // (enough to turn down most hosts, cheap to build); 0 for other rules.
-  uint32_t host_bits = 0;  // folded to 32 bits
+  // ByteTrigramBits of a host-anchored rule's host, folded to 32 bits; 0 for
+  // other rules.
+  uint32_t host_bits = 0;
   // ByteTrigramBits of what the rule's one pattern requires of the lowered URL
   // (see PatternTrigramBits); 0 when nothing is certain.
   internal::TrigramBits pattern_bits = 0;
