@@ -17,9 +17,7 @@ namespace {
 // Query texts come from the browser as canonical URLs, hosts and fixed
 // words; anything else is a broken contract, not a reportable error.
 void CheckQueryText(std::string_view text) {
-  // Query texts are nearly always ASCII, which one pass of word loads shows.
-  ADBLOCK_CHECK(internal::IsAscii(text) ||
-                !internal::ValidateUtf8(text).has_value());
+  ADBLOCK_CHECK(!internal::ValidateUtf8(text).has_value());
 }
 
 // Whether a generichide rule of the network lists matches the page itself.

@@ -14,11 +14,12 @@
 #ifndef COMPONENTS_ADBLOCK_ENGINE_INTERNAL_BYTE_SEARCH_H_
 #define COMPONENTS_ADBLOCK_ENGINE_INTERNAL_BYTE_SEARCH_H_
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#include "components/adblock_engine/internal/byte_scan.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -51,16 +52,13 @@ inline TrigramBits ByteTrigramBits(std::string_view text, size_t step = 1) {
   const size_t n = text.size();
   TrigramBits bits = 0;
   size_t i = 2;
-  if constexpr (std::endian::native == std::endian::little) {
-    // Six trigrams from each eight-byte load, one after the other.
-    for (; step == 1 && i + 6 <= n; i += 6) {
-      uint64_t word;
-      std::memcpy(&word, bytes + i - 2, 8);
+  // Six trigrams from each eight-byte load, one after the other.
+  for (; step == 1 && i + 6 <= n; i += 6) {
+    const uint64_t word = byte_scan::Load(text.data() + i - 2);
 #pragma GCC unroll 6
-      for (int k = 0; k < 6; ++k) {
-        const uint32_t gram = static_cast<uint32_t>(word >> (8 * k)) & 0xFFFFFF;
-        bits |= TrigramBits{1} << ((gram * 0x9E3779B1u) >> 26);
-      }
+    for (int k = 0; k < 6; ++k) {
+      const uint32_t gram = static_cast<uint32_t>(word >> (8 * k)) & 0xFFFFFF;
+      bits |= TrigramBits{1} << ((gram * 0x9E3779B1u) >> 26);
     }
   }
   for (; i < n; i += step)

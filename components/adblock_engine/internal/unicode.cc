@@ -62,7 +62,7 @@ uint64_t UpperCaseBytes(uint64_t word) {
 
 }  // namespace
 
-std::optional<Utf8Error> ValidateUtf8(std::string_view bytes) {
+std::optional<Utf8Error> ValidateUtf8Scan(std::string_view bytes) {
   const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
   const size_t n = bytes.size();
   size_t i = 0;
@@ -82,6 +82,9 @@ std::optional<Utf8Error> ValidateUtf8(std::string_view bytes) {
         break;
       i += 8;
     }
+    // A short ASCII rest in a few loads rather than a byte at a time.
+    if (i + 8 > n && IsAscii(bytes.substr(i)))
+      break;
     if (i >= n)
       break;
     const uint8_t lead = p[i];

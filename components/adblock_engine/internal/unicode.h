@@ -24,8 +24,20 @@ struct Utf8Error {
   std::optional<uint8_t> error_len;
 };
 
+// True when every byte is below 0x80.
+bool IsAscii(std::string_view text);
+// ValidateUtf8 past its short-ASCII answer.
+std::optional<Utf8Error> ValidateUtf8Scan(std::string_view bytes);
+
 // Nothing when `bytes` is valid UTF-8. O(n); allocates nothing.
-std::optional<Utf8Error> ValidateUtf8(std::string_view bytes);
+inline std::optional<Utf8Error> ValidateUtf8(std::string_view bytes) {
+  // Short texts (query texts above all) are nearly always ASCII: a few word
+  // loads tell, and a text that is not costs only that much more.
+  constexpr size_t kShortText = 64;
+  if (bytes.size() <= kShortText && IsAscii(bytes))
+    return std::nullopt;
+  return ValidateUtf8Scan(bytes);
+}
 
 // "invalid utf-8 sequence of {n} bytes from index {i}" or
 // "incomplete utf-8 byte sequence from index {i}".
@@ -71,9 +83,6 @@ struct CodePointRange {
 };
 extern const CodePointRange kTokenCharRanges[];
 extern const size_t kTokenCharRangeCount;
-
-// True when every byte is below 0x80.
-bool IsAscii(std::string_view text);
 
 inline char AsciiToLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;

@@ -54,15 +54,10 @@ std::string_view LongestLiteral(std::string_view pattern) {
   if (pattern.find('\\') != std::string_view::npos)
     return std::string_view();
   std::string_view longest;
-  size_t start = 0;
-  while (start < pattern.size()) {
-    size_t end = pattern.find_first_of("*^", start);
-    if (end == std::string_view::npos)
-      end = pattern.size();
-    if (end - start > longest.size())
-      longest = pattern.substr(start, end - start);
-    start = end + 1;
-  }
+  ForEachPlainRun(pattern, [&longest](std::string_view run) {
+    if (run.size() > longest.size())
+      longest = run;
+  });
   return longest;
 }
 

@@ -141,6 +141,21 @@ class CompiledRegex {
   std::string error_;
 };
 
+// Calls `run(piece)` for each piece of a wildcard pattern between its "*"
+// and "^" characters, in order: without a backslash in the pattern, the
+// plain bytes any match holds as they stand.
+template <typename Run>
+void ForEachPlainRun(std::string_view pattern, Run&& run) {
+  size_t start = 0;
+  while (start < pattern.size()) {
+    size_t end = pattern.find_first_of("*^", start);
+    if (end == std::string_view::npos)
+      end = pattern.size();
+    run(pattern.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
 // The longest run of plain characters that every match of the expression
 // `regex` holds (lowered with `case_insensitive`), or empty when none is
 // certain. Any alternation, flag group or quoted text gives no run.

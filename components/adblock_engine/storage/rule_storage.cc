@@ -36,14 +36,9 @@ internal::TrigramBits OnePatternTrigramBits(std::string_view pattern,
     return 0;
   // Wildcards and separators match no fixed byte: only the runs between.
   internal::TrigramBits bits = 0;
-  size_t start = 0;
-  while (start < pattern.size()) {
-    size_t end = pattern.find_first_of("*^", start);
-    if (end == std::string_view::npos)
-      end = pattern.size();
-    bits |= internal::LoweredTrigramBits(pattern.substr(start, end - start));
-    start = end + 1;
-  }
+  ForEachPlainRun(pattern, [&bits](std::string_view run) {
+    bits |= internal::LoweredTrigramBits(run);
+  });
   return bits;
 }
 
