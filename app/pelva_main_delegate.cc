@@ -14,6 +14,7 @@
 #include "base/feature_list.h"
 #include "base/files/file_path.h"
 #include "base/path_service.h"
+#include "browser/pelva_browser_hooks.h"
 #include "chrome/common/chrome_paths.h"
 #include "chrome/common/chrome_switches.h"
 #include "components/component_updater/component_updater_switches.h"
@@ -67,6 +68,8 @@ PelvaMainDelegate::PelvaMainDelegate(base::TimeTicks exe_entry_point_ticks)
 PelvaMainDelegate::~PelvaMainDelegate() = default;
 
 std::optional<int> PelvaMainDelegate::BasicStartupComplete() {
+  // Before the platform first registers a preference or content setting.
+  InstallPelvaBrowserHooks();
   base::CommandLine& command_line = *base::CommandLine::ForCurrentProcess();
   command_line.AppendSwitch(switches::kDisableDomainReliability);
   command_line.AppendSwitch(switches::kEnableDomDistiller);
