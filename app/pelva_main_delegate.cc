@@ -1,6 +1,7 @@
 #include "app/pelva_main_delegate.h"
 
 #include <string>
+#include <variant>
 
 #include "app/pelva_content_browser_client.h"
 #include "app/pelva_content_renderer_client.h"
@@ -111,6 +112,10 @@ std::optional<int> PelvaMainDelegate::PostEarlyInitialization(
   if (std::optional<int> exit_code =
           ChromeMainDelegate::PostEarlyInitialization(invoked_in)) {
     return exit_code;
+  }
+  // The platform has just created the browser process's shared bundle.
+  if (std::holds_alternative<InvokedInBrowserProcess>(invoked_in)) {
+    InitializeResourceBundle();
   }
   base::CommandLine& command_line = *base::CommandLine::ForCurrentProcess();
   const bool use_dev_endpoint =
