@@ -86,11 +86,10 @@ TEST_F(BrowserPrefsDelegateTest, LocalStateStepFollowsThePlatformsKeys) {
   RegisterLocalState(local_state.registry());
   const std::vector<std::string>& order =
       local_state.registry()->registered_paths();
-  EXPECT_EQ(
-      (std::vector<std::string>{prefs::kConfirmToQuitEnabled,
-                                prefs::kMetricsReportingEnabled,
-                                "embedder.local_state"}),
-      order);
+  EXPECT_EQ((std::vector<std::string>{prefs::kConfirmToQuitEnabled,
+                                      prefs::kMetricsReportingEnabled,
+                                      "embedder.local_state"}),
+            order);
 }
 
 TEST_F(BrowserPrefsDelegateTest, MigrationsSurroundThePlatformsOwn) {

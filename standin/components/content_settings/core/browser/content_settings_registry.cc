@@ -58,8 +58,7 @@ WebsiteSettingsRegistry::~WebsiteSettingsRegistry() = default;
 
 namespace {
 
-ContentSettingsRegistry::EmbedderRegistration g_embedder_registration =
-    nullptr;
+ContentSettingsRegistry::EmbedderRegistration g_embedder_registration = nullptr;
 bool g_registry_built = false;
 
 // The website registry without going through its GetInstance(), which would

@@ -14,21 +14,18 @@ int g_registrations = 0;
 void RegisterEmbedderTypes(ContentSettingsRegistry& registry) {
   ++g_registrations;
   using W = WebsiteSettingsInfo;
-  registry.Register(kEmbedderType, "embedder-type", CONTENT_SETTING_BLOCK,
-                    W::UNSYNCABLE, {}, {CONTENT_SETTING_ALLOW,
-                                        CONTENT_SETTING_BLOCK},
-                    W::TOP_ORIGIN_ONLY_SCOPE,
-                    WebsiteSettingsRegistry::ALL_PLATFORMS,
-                    W::INHERIT_IN_INCOGNITO,
-                    ContentSettingsInfo::EXCEPTIONS_ON_SECURE_AND_INSECURE_ORIGINS);
+  registry.Register(
+      kEmbedderType, "embedder-type", CONTENT_SETTING_BLOCK, W::UNSYNCABLE, {},
+      {CONTENT_SETTING_ALLOW, CONTENT_SETTING_BLOCK}, W::TOP_ORIGIN_ONLY_SCOPE,
+      WebsiteSettingsRegistry::ALL_PLATFORMS, W::INHERIT_IN_INCOGNITO,
+      ContentSettingsInfo::EXCEPTIONS_ON_SECURE_AND_INSECURE_ORIGINS);
   registry.UnRegister(ContentSettingsType::POPUPS);
-  registry.Register(ContentSettingsType::POPUPS, "popups",
-                    CONTENT_SETTING_ALLOW, W::SYNCABLE, {},
-                    {CONTENT_SETTING_ALLOW, CONTENT_SETTING_BLOCK},
-                    W::TOP_ORIGIN_ONLY_SCOPE,
-                    WebsiteSettingsRegistry::ALL_PLATFORMS,
-                    W::INHERIT_IN_INCOGNITO,
-                    ContentSettingsInfo::EXCEPTIONS_ON_SECURE_AND_INSECURE_ORIGINS);
+  registry.Register(
+      ContentSettingsType::POPUPS, "popups", CONTENT_SETTING_ALLOW, W::SYNCABLE,
+      {}, {CONTENT_SETTING_ALLOW, CONTENT_SETTING_BLOCK},
+      W::TOP_ORIGIN_ONLY_SCOPE, WebsiteSettingsRegistry::ALL_PLATFORMS,
+      W::INHERIT_IN_INCOGNITO,
+      ContentSettingsInfo::EXCEPTIONS_ON_SECURE_AND_INSECURE_ORIGINS);
 }
 
 // The embedder's step goes in before anything builds the registry, as at

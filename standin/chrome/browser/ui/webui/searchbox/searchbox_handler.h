@@ -31,8 +31,7 @@ class SearchboxHandler {
   // The embedder's images, asked for icons that are not the platform's; its
   // paths are never renamed. Null (the default) maps no other icon. Install
   // at start-up.
-  using EmbedderIconResourceName =
-      std::string (*)(const gfx::VectorIcon& icon);
+  using EmbedderIconResourceName = std::string (*)(const gfx::VectorIcon& icon);
   static void SetEmbedderIconResourceName(EmbedderIconResourceName mapping);
 };
 

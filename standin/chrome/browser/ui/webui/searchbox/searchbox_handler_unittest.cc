@@ -46,16 +46,15 @@ TEST_P(SearchboxHandlerTest, PlatformIconsFirstThenTheEmbeddersUnrenamed) {
 INSTANTIATE_TEST_SUITE_P(
     All,
     SearchboxHandlerTest,
-    testing::Values(
-        IconCase{"Platform", true, true, &kSearchboxHistoryIcon,
-                 "//resources/images/icon_history.svg"},
-        IconCase{"PlatformOld", false, true, &kSearchboxSearchIcon,
-                 "//resources/images/icon_search_old.svg"},
-        IconCase{"Embedder", true, true, &kEmbedderIcon,
-                 "//embedder/embedder_icon.svg"},
-        IconCase{"EmbedderNeverOld", false, true, &kEmbedderIcon,
-                 "//embedder/embedder_icon.svg"},
-        IconCase{"NoEmbedder", true, false, &kEmbedderIcon, ""}),
+    testing::Values(IconCase{"Platform", true, true, &kSearchboxHistoryIcon,
+                             "//resources/images/icon_history.svg"},
+                    IconCase{"PlatformOld", false, true, &kSearchboxSearchIcon,
+                             "//resources/images/icon_search_old.svg"},
+                    IconCase{"Embedder", true, true, &kEmbedderIcon,
+                             "//embedder/embedder_icon.svg"},
+                    IconCase{"EmbedderNeverOld", false, true, &kEmbedderIcon,
+                             "//embedder/embedder_icon.svg"},
+                    IconCase{"NoEmbedder", true, false, &kEmbedderIcon, ""}),
     [](const testing::TestParamInfo<IconCase>& info) {
       return std::string(info.param.label);
     });
