@@ -1,9 +1,11 @@
-# Runs check_standin_layering.cmake over small trees written under <WORK>,
-# each with one stand-in include, and expects it to pass or to name exactly
-# that include.
+# Runs check_standin_layering.cmake over small trees written under <WORK>:
+# each with one stand-in include (the script mode), or one stand-in target
+# (a configure of a small project), and expects it to pass or to name
+# exactly that include or target.
 #
 #   cmake -DWORK=<scratch dir> -P cmake/check_standin_layering_test.cmake
 
+cmake_minimum_required(VERSION 3.25)
 set(_check "${CMAKE_CURRENT_LIST_DIR}/check_standin_layering.cmake")
 if(NOT WORK)
   message(FATAL_ERROR "usage: cmake -DWORK=<scratch dir> -P ${CMAKE_CURRENT_LIST_FILE}")
@@ -46,6 +48,45 @@ foreach(_case IN LISTS _cases)
     list(APPEND _failures "${_name}: \"${_include}\" was not reported (${_result}): ${_err}")
   elseif(NOT _leak AND NOT _result EQUAL 0)
     list(APPEND _failures "${_name}: \"${_include}\" was reported: ${_err}")
+  endif()
+endforeach()
+
+# name | what the stand-in target "platform" is given | expected text
+# ("" for none). Every tree has a system target and a second stand-in one.
+set(_target_cases
+  "links_system|INTERFACE_LINK_LIBRARIES system_lib|platform: links system_lib"
+  "compiles_system|SOURCES ${WORK}/targets_compiles_system/browser/x.cc|platform: compiles browser/x.cc"
+  "clean|INTERFACE_LINK_LIBRARIES other_platform|")
+
+foreach(_case IN LISTS _target_cases)
+  string(REPLACE "|" ";" _fields "${_case}")
+  list(GET _fields 0 _name)
+  list(GET _fields 1 _property)
+  list(GET _fields 2 _expected)
+  set(_root "${WORK}/targets_${_name}")
+  file(REMOVE_RECURSE "${_root}")
+  file(WRITE "${_root}/browser/x.cc" "")
+  file(WRITE "${_root}/CMakeLists.txt"
+    "cmake_minimum_required(VERSION 3.25)\n"
+    "project(layering_check_test LANGUAGES NONE)\n"
+    "add_library(system_lib INTERFACE)\n"
+    "add_subdirectory(standin)\n"
+    "include(${_check})\n"
+    "tessal_check_standin_layering()\n")
+  file(WRITE "${_root}/standin/CMakeLists.txt"
+    "add_library(other_platform INTERFACE)\n"
+    "add_library(platform INTERFACE)\n"
+    "set_property(TARGET platform PROPERTY ${_property})\n")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${_root} -B ${_root}/build
+    RESULT_VARIABLE _result OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+  if(_expected)
+    string(FIND "${_err}" "${_expected}" _named)
+    if(_result EQUAL 0 OR _named EQUAL -1)
+      list(APPEND _failures "${_name}: \"${_expected}\" was not reported (${_result}): ${_err}")
+    endif()
+  elseif(NOT _result EQUAL 0)
+    list(APPEND _failures "${_name}: a clean target was reported: ${_err}")
   endif()
 endforeach()
 
