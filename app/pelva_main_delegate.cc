@@ -1,6 +1,7 @@
 #include "app/pelva_main_delegate.h"
 
 #include <string>
+#include <variant>
 
 #include "app/pelva_content_browser_client.h"
 #include "app/pelva_content_renderer_client.h"
@@ -14,6 +15,7 @@
 #include "base/feature_list.h"
 #include "base/files/file_path.h"
 #include "base/path_service.h"
+#include "browser/pelva_browser_hooks.h"
 #include "chrome/common/chrome_paths.h"
 #include "chrome/common/chrome_switches.h"
 #include "components/component_updater/component_updater_switches.h"
@@ -67,6 +69,8 @@ PelvaMainDelegate::PelvaMainDelegate(base::TimeTicks exe_entry_point_ticks)
 PelvaMainDelegate::~PelvaMainDelegate() = default;
 
 std::optional<int> PelvaMainDelegate::BasicStartupComplete() {
+  // Before the platform first registers a preference or content setting.
+  InstallPelvaBrowserHooks();
   base::CommandLine& command_line = *base::CommandLine::ForCurrentProcess();
   command_line.AppendSwitch(switches::kDisableDomainReliability);
   command_line.AppendSwitch(switches::kEnableDomDistiller);
@@ -108,6 +112,10 @@ std::optional<int> PelvaMainDelegate::PostEarlyInitialization(
   if (std::optional<int> exit_code =
           ChromeMainDelegate::PostEarlyInitialization(invoked_in)) {
     return exit_code;
+  }
+  // The platform has just created the browser process's shared bundle.
+  if (std::holds_alternative<InvokedInBrowserProcess>(invoked_in)) {
+    InitializeResourceBundle();
   }
   base::CommandLine& command_line = *base::CommandLine::ForCurrentProcess();
   const bool use_dev_endpoint =

@@ -1,7 +1,8 @@
 // The system's browser-wide keys in local state, its changes of two platform
 // defaults, and the obsolete keys it declares only to clear them. The
 // platform's chrome::RegisterLocalState calls RegisterPelvaLocalStatePrefs
-// after declaring "browser.confirm_to_quit" and the metrics-reporting switch.
+// (through the hooks of pelva_browser_hooks.h) after declaring
+// "browser.confirm_to_quit" and the metrics-reporting switch.
 //
 //   RegisterPelvaLocalStatePrefs(local_state_registry);
 //

@@ -252,10 +252,8 @@ class LocalStateMigrationTest : public testing::Test {
  protected:
   void SetUp() override { chrome::RegisterLocalState(local_state_.registry()); }
 
-  void Migrate() {
-    chrome::MigrateObsoleteLocalStatePrefs(&local_state_);
-    MigratePelvaLocalStatePrefs(&local_state_);
-  }
+  // The platform's migration, which ends with the system's.
+  void Migrate() { chrome::MigrateObsoleteLocalStatePrefs(&local_state_); }
 
   TestingPrefServiceSimple local_state_;
 };

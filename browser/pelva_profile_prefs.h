@@ -1,8 +1,8 @@
 // The system's profile preference keys and its changes of platform defaults,
 // declared in every profile's registry before the profile's file is read.
-// The platform's routine (chrome::RegisterProfilePrefs) calls
-// RegisterPelvaClearDataPrefs after its browsing-data keys and
-// RegisterPelvaProfilePrefs as its very last step.
+// The platform's routine (chrome::RegisterProfilePrefs) calls, through the
+// hooks of pelva_browser_hooks.h, RegisterPelvaClearDataPrefs after its
+// browsing-data keys and RegisterPelvaProfilePrefs as its very last step.
 //
 //   RegisterPelvaProfilePrefs(registry);
 //

@@ -15,10 +15,6 @@
 #include "content/public/common/content_switches.h"
 #include "ui/base/resource/resource_bundle.h"
 
-// The embedding system's resource packs, added to the shared bundle as soon
-// as it exists in the browser process. Defined by the embedder.
-void InitializeResourceBundle();
-
 namespace {
 
 constexpr char kSingletonLockName[] = "SingletonLock";
@@ -77,7 +73,6 @@ std::optional<int> ChromeMainDelegate::PostEarlyInitialization(
   if (!ui::ResourceBundle::HasSharedInstance()) {
     ui::ResourceBundle::InitSharedInstanceWithLocale(std::string());
   }
-  InitializeResourceBundle();
   return std::nullopt;
 }
 

@@ -27,8 +27,8 @@ class ChromeMainDelegate : public content::ContentMainDelegate {
   void SandboxInitialized(const std::string& process_type) override;
   // In the browser process: takes the profile's singleton lock (another
   // browser holding it ends start-up with RESULT_CODE_PROFILE_IN_USE), then
-  // creates the shared resource bundle for the locale and adds the embedder's
-  // packs to it.
+  // creates the shared resource bundle for the locale, to which a subclass
+  // adds its packs once this has returned.
   std::optional<int> PostEarlyInitialization(InvokedIn invoked_in) override;
   void ProcessExiting(const std::string& process_type) override;
   content::ContentBrowserClient* CreateContentBrowserClient() override;

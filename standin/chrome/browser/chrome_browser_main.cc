@@ -5,8 +5,6 @@
 #include "base/files/file_util.h"
 #include "base/logging.h"
 #include "base/path_service.h"
-#include "browser/pelva_prefs_migration.h"
-#include "browser/search_engines/search_engine_provider_util.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/prefs/chrome_pref_service_factory.h"
 #include "chrome/common/chrome_paths.h"
@@ -29,9 +27,7 @@ int ChromeBrowserMainParts::PreCreateThreads() {
   chrome::RegisterLocalState(registry.get());
   local_state_ = chrome_prefs::CreateLocalState(
       user_data_dir_.Append(chrome::kLocalStateFilename), std::move(registry));
-  // The browser process's local-state migration, then the system's clean-up.
   chrome::MigrateObsoleteLocalStatePrefs(local_state_.get());
-  MigratePelvaLocalStatePrefs(local_state_.get());
   return 0;
 }
 
@@ -44,8 +40,8 @@ int ChromeBrowserMainParts::PreMainMessageLoopRun() {
   }
   auto registry = std::make_unique<user_prefs::PrefRegistrySyncable>();
   chrome::RegisterProfilePrefs(registry.get());
-  // The keyed-service factories' keys, declared with the profile's.
-  RegisterSearchEngineProviderProfilePrefs(registry.get());
+  // The per-profile services' keys, declared with the profile's.
+  chrome::RegisterProfilePrefsForServices(registry.get());
   profile_prefs_ =
       chrome_prefs::CreateProfilePrefs(profile_dir, std::move(registry));
   chrome::MigrateObsoleteProfilePrefs(profile_prefs_.get(), profile_dir);

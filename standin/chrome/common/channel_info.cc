@@ -1,5 +1,6 @@
 #include "chrome/common/channel_info.h"
 
+#include <string_view>
 #include <utility>
 
 #ifndef TESSAL_CHANNEL
@@ -14,8 +15,7 @@ std::optional<version_info::Channel>& ChannelOverride() {
   return channel;
 }
 
-}  // namespace
-
+// The channel that a channel name stands for.
 version_info::Channel ChannelFromName(std::string_view name) {
   if (name == "stable") {
     return version_info::Channel::STABLE;
@@ -31,6 +31,8 @@ version_info::Channel ChannelFromName(std::string_view name) {
   }
   return version_info::Channel::UNKNOWN;
 }
+
+}  // namespace
 
 version_info::Channel GetChannel() {
   if (ChannelOverride()) {

@@ -11,16 +11,12 @@
 #define STANDIN_CHROME_COMMON_CHANNEL_INFO_H_
 
 #include <optional>
-#include <string_view>
 
 #include "components/version_info/channel.h"
 
 namespace chrome {
 
 version_info::Channel GetChannel();
-
-// The channel that a channel name stands for.
-version_info::Channel ChannelFromName(std::string_view name);
 
 // Makes GetChannel() answer `channel` while it lives.
 class ScopedChannelOverride {

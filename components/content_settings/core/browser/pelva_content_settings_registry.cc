@@ -1,10 +1,11 @@
-// The system's content-settings types, registered when the platform's
-// registry is built, after the platform's own types; some platform types are
-// registered again with the system's defaults and values.
+#include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 
 #include <algorithm>
 
+#include "components/constants/pref_names.h"
+#include "components/content_settings/core/browser/content_settings_policy_provider.h"
 #include "components/content_settings/core/browser/content_settings_registry.h"
+#include "components/content_settings/core/browser/content_settings_uma_util.h"
 #include "components/content_settings/core/common/pelva_content_settings_types.h"
 #include "components/pelva_palisar/core/common/features.h"
 
@@ -128,6 +129,19 @@ void RegisterPelvaContentSettingsTypes(ContentSettingsRegistry& registry) {
                         CONTENT_SETTING_ASK, kAllowBlockAsk, kTop,
                         W::UNSYNCABLE);
   }
+}
+
+void InstallPelvaContentSettings() {
+  ContentSettingsRegistry::SetEmbedderRegistration(
+      &RegisterPelvaContentSettingsTypes);
+  content_settings_uma_util::SetEmbedderHistogramValues(
+      &PelvaContentSettingTypeToHistogramValue);
+  PolicyProvider::SetEmbedderManagedContentSettingsMapEntries({
+      {kManagedPalisarDisabledForUrls, ContentSettingsType::PELVA_PALISAR,
+       CONTENT_SETTING_BLOCK},
+      {kManagedPalisarEnabledForUrls, ContentSettingsType::PELVA_PALISAR,
+       CONTENT_SETTING_ALLOW},
+  });
 }
 
 }  // namespace content_settings

@@ -1,3 +1,5 @@
+#include "components/content_settings/core/browser/pelva_content_settings_registry.h"
+
 #include <gtest/gtest.h>
 
 #include "base/test/scoped_feature_list.h"
@@ -11,6 +13,14 @@ namespace content_settings {
 namespace {
 
 using T = ContentSettingsType;
+
+// Every test here reads the registry as the browser builds it.
+class InstallEnvironment : public testing::Environment {
+ public:
+  void SetUp() override { InstallPelvaContentSettings(); }
+};
+testing::Environment* const kInstallEnvironment =
+    testing::AddGlobalTestEnvironment(new InstallEnvironment);
 
 struct TypeCase {
   ContentSettingsType type;

@@ -1,11 +1,14 @@
 #include "components/pelva_palisar/core/browser/pelva_palisar_test_util.h"
 
 #include "components/constants/pref_names.h"
+#include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 
 namespace pelva_palisar {
 
 void RegisterContentSettingsPrefsForTesting(
     user_prefs::PrefRegistrySyncable* registry) {
+  // The map's keys are those of the registered types, the system's included.
+  content_settings::InstallPelvaContentSettings();
   HostContentSettingsMap::RegisterProfilePrefs(registry);
   content_settings::CookieSettings::RegisterProfilePrefs(registry);
   registry->RegisterListPref(kManagedPalisarDisabledForUrls);

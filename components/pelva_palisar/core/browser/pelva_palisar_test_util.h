@@ -17,7 +17,7 @@ class PrefRegistrySyncable;
 namespace pelva_palisar {
 
 // The content-settings keys of a profile, including the managed Palisar
-// lists.
+// lists; installs the system's content settings first.
 void RegisterContentSettingsPrefsForTesting(
     user_prefs::PrefRegistrySyncable* registry);
 

@@ -25,6 +25,12 @@ class ChromePasswordManagerClient {
   bool IsSavingAndFillingEnabled() const;
   bool IsFillingEnabled() const;
 
+  // The embedder's condition on filling, asked after the platform's own;
+  // null (the default) adds none. Install at start-up.
+  using FillingCondition = bool (*)(const PrefService* prefs,
+                                    bool is_off_the_record);
+  static void SetEmbedderFillingCondition(FillingCondition condition);
+
  private:
   PrefService* const prefs_;
   const bool is_off_the_record_;

@@ -1,14 +1,10 @@
 #include "chrome/browser/prefs/browser_prefs.h"
 
-#include "base/time/time.h"
-#include "browser/pelva_local_state_prefs.h"
-#include "browser/pelva_prefs_migration.h"
-#include "browser/pelva_profile_prefs.h"
+#include "base/no_destructor.h"
 #include "chrome/common/pref_names.h"
-#include "components/constants/pref_names.h"
-#include "components/pelva_sync/pref_names.h"
-#include "components/pref_registry/pref_registry_syncable.h"
+#include "components/content_settings/core/browser/content_settings_policy_provider.h"
 #include "components/content_settings/core/browser/host_content_settings_map.h"
+#include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/pref_service.h"
 
@@ -17,31 +13,27 @@ namespace {
 
 using user_prefs::PrefRegistrySyncable;
 
-// The browsing-data keys of the platform. Only the system's additions are
-// stood in, registered right after this point.
-void RegisterBrowsingDataPrefs(PrefRegistrySyncable* registry) {}
+BrowserPrefsDelegate* g_delegate = nullptr;
 
-// The policy-managed content-settings keys: one list per managed URL-pattern
-// list, the system's two first. The platform's own lists and managed
-// defaults are not stood in; nothing here reads them.
-void RegisterPolicyProviderPrefs(PrefRegistrySyncable* registry) {
-  static constexpr const char* kManagedPatternLists[] = {
-      kManagedPalisarDisabledForUrls,
-      kManagedPalisarEnabledForUrls,
-  };
-  for (const char* key : kManagedPatternLists) {
-    registry->RegisterListPref(key);
-  }
+// Every step is a no-op without an embedder.
+BrowserPrefsDelegate& Delegate() {
+  static base::NoDestructor<BrowserPrefsDelegate> no_embedder;
+  return g_delegate ? *g_delegate : *no_embedder;
 }
 
-// The sync device keys that the system extends.
+// The browsing-data keys of the platform. Only the embedder's additions are
+// stood in.
+void RegisterBrowsingDataPrefs(PrefRegistrySyncable* registry) {
+  Delegate().RegisterBrowsingDataPrefs(registry);
+}
+
+// The sync device keys, which the embedder extends.
 void RegisterSyncDevicePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kSyncLocalDataOutOfSync, false);
-  registry->RegisterTimePref(pelva_sync::prefs::kResetDevicesProgressTokenTime,
-                             base::Time());
+  Delegate().RegisterSyncDevicePrefs(registry);
 }
 
-// The platform keys whose defaults the system changes, or that its
+// The platform keys whose defaults the embedder changes, or that its
 // migrations read and write, with the platform's own defaults and flags.
 void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   constexpr uint32_t kSyncable = PrefRegistrySyncable::SYNCABLE_PREF;
@@ -82,33 +74,42 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
 
 }  // namespace
 
+void SetBrowserPrefsDelegate(BrowserPrefsDelegate* delegate) {
+  g_delegate = delegate;
+}
+
 void RegisterLocalState(PrefRegistrySimple* registry) {
   registry->RegisterBooleanPref(prefs::kConfirmToQuitEnabled, true);
   registry->RegisterBooleanPref(prefs::kMetricsReportingEnabled, false);
-  RegisterPelvaLocalStatePrefs(registry);
+  Delegate().RegisterLocalState(registry);
 }
 
 void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry) {
   RegisterBrowsingDataPrefs(registry);
-  RegisterPelvaClearDataPrefs(registry);
   // Every registered content-settings type's exception and default keys,
-  // then the policy provider's.
+  // then the policy provider's managed lists.
   HostContentSettingsMap::RegisterProfilePrefs(registry);
-  RegisterPolicyProviderPrefs(registry);
+  content_settings::PolicyProvider::RegisterProfilePrefs(registry);
   RegisterSyncDevicePrefs(registry);
   RegisterPlatformProfilePrefs(registry);
-  RegisterPelvaProfilePrefs(registry);
+  Delegate().RegisterProfilePrefs(registry);
+}
+
+void RegisterProfilePrefsForServices(
+    user_prefs::PrefRegistrySyncable* registry) {
+  Delegate().RegisterProfilePrefsForServices(registry);
 }
 
 void MigrateObsoleteLocalStatePrefs(PrefService* local_state) {
   // None of the platform's obsolete local-state keys is stood in.
+  Delegate().MigrateObsoleteLocalStatePrefs(local_state);
 }
 
 void MigrateObsoleteProfilePrefs(PrefService* profile_prefs,
                                  const base::FilePath& profile_path) {
-  MigratePelvaProfilePrefsBeforePlatform(profile_prefs);
+  Delegate().MigrateObsoleteProfilePrefsBeforePlatform(profile_prefs);
   // None of the platform's obsolete profile keys is stood in.
-  MigratePelvaProfilePrefsAfterPlatform(profile_prefs);
+  Delegate().MigrateObsoleteProfilePrefsAfterPlatform(profile_prefs);
 }
 
 }  // namespace chrome

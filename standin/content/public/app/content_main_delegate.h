@@ -10,7 +10,6 @@
 namespace content {
 
 class ContentBrowserClient;
-class ContentClient;
 class ContentGpuClient;
 class ContentRendererClient;
 class ContentUtilityClient;
@@ -34,7 +33,6 @@ class ContentMainDelegate {
   virtual void ProcessExiting(const std::string& process_type) {}
 
   // The returned clients are not owned by the caller.
-  virtual ContentClient* CreateContentClient() { return nullptr; }
   virtual ContentBrowserClient* CreateContentBrowserClient();
   virtual ContentGpuClient* CreateContentGpuClient() { return nullptr; }
   virtual ContentRendererClient* CreateContentRendererClient();

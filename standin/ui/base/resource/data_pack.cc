@@ -91,10 +91,6 @@ std::optional<std::string_view> DataPack::GetStringPiece(
   return it->second;
 }
 
-bool DataPack::HasResource(uint16_t resource_id) const {
-  return entries_.contains(resource_id);
-}
-
 std::string DataPack::Serialize(
     const std::map<uint16_t, std::string>& resources) {
   std::string out(kMagic, 4);

@@ -35,7 +35,6 @@ class DataPack {
 
   // The resource's bytes; valid while the pack lives.
   std::optional<std::string_view> GetStringPiece(uint16_t resource_id) const;
-  bool HasResource(uint16_t resource_id) const;
   size_t size() const { return entries_.size(); }
   ResourceScaleFactor scale_factor() const { return scale_factor_; }
 

@@ -15,10 +15,6 @@ std::vector<ResourceScaleFactor>& SupportedScaleFactors() {
 
 }  // namespace
 
-const std::vector<ResourceScaleFactor>& GetSupportedResourceScaleFactors() {
-  return SupportedScaleFactors();
-}
-
 bool IsScaleFactorSupported(ResourceScaleFactor scale_factor) {
   const auto& factors = SupportedScaleFactors();
   return std::find(factors.begin(), factors.end(), scale_factor) !=

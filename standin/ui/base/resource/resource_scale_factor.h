@@ -15,7 +15,6 @@ enum ResourceScaleFactor {
 
 // The scale factors of the displays this system can drive. The default is
 // 100 and 200 percent; tests replace it.
-const std::vector<ResourceScaleFactor>& GetSupportedResourceScaleFactors();
 bool IsScaleFactorSupported(ResourceScaleFactor scale_factor);
 
 namespace test {

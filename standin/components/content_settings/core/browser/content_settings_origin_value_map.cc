@@ -42,19 +42,6 @@ std::unique_ptr<Rule> OriginValueMap::GetRule(const GURL& primary_url,
   return nullptr;
 }
 
-const base::Value* OriginValueMap::GetValueForTesting(
-    const ContentSettingsPattern& primary,
-    const ContentSettingsPattern& secondary,
-    ContentSettingsType type) const {
-  base::AutoLock lock(lock_);
-  auto it = rules_.find(type);
-  if (it == rules_.end()) {
-    return nullptr;
-  }
-  auto entry = it->second.find({primary, secondary});
-  return entry == it->second.end() ? nullptr : &entry->second.value;
-}
-
 bool OriginValueMap::SetValue(const ContentSettingsPattern& primary,
                               const ContentSettingsPattern& secondary,
                               ContentSettingsType type,

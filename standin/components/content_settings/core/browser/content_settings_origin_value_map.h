@@ -37,10 +37,6 @@ class OriginValueMap {
                                 const GURL& secondary_url,
                                 ContentSettingsType type,
                                 base::Time now) const;
-  // Null when the pair has no rule.
-  const base::Value* GetValueForTesting(const ContentSettingsPattern& primary,
-                                        const ContentSettingsPattern& secondary,
-                                        ContentSettingsType type) const;
   // True when the table changed.
   bool SetValue(const ContentSettingsPattern& primary,
                 const ContentSettingsPattern& secondary,

@@ -4,25 +4,43 @@
 #include "base/functional/bind.h"
 #include "base/logging.h"
 #include "base/no_destructor.h"
-#include "components/constants/pref_names.h"
+#include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/pref_service.h"
 
 namespace content_settings {
 
+namespace {
+
+std::vector<PolicyProvider::PrefsForManagedContentSettingsMapEntry>&
+ManagedEntries() {
+  // Only the embedder's rows: the platform's own managed lists are not stood
+  // in, nothing here sets them.
+  static base::NoDestructor<
+      std::vector<PolicyProvider::PrefsForManagedContentSettingsMapEntry>>
+      entries;
+  return *entries;
+}
+
+}  // namespace
+
 // static
 const std::vector<PolicyProvider::PrefsForManagedContentSettingsMapEntry>&
 PolicyProvider::GetManagedContentSettingsMapEntries() {
-  // The system's rows come first. The platform's own managed lists are not
-  // stood in: nothing here sets them.
-  static const base::NoDestructor<
-      std::vector<PrefsForManagedContentSettingsMapEntry>>
-      entries({
-          {kManagedPalisarDisabledForUrls, ContentSettingsType::PELVA_PALISAR,
-           CONTENT_SETTING_BLOCK},
-          {kManagedPalisarEnabledForUrls, ContentSettingsType::PELVA_PALISAR,
-           CONTENT_SETTING_ALLOW},
-      });
-  return *entries;
+  return ManagedEntries();
+}
+
+// static
+void PolicyProvider::SetEmbedderManagedContentSettingsMapEntries(
+    std::vector<PrefsForManagedContentSettingsMapEntry> entries) {
+  ManagedEntries() = std::move(entries);
+}
+
+// static
+void PolicyProvider::RegisterProfilePrefs(
+    user_prefs::PrefRegistrySyncable* registry) {
+  for (const auto& entry : GetManagedContentSettingsMapEntries()) {
+    registry->RegisterListPref(entry.pref_name);
+  }
 }
 
 PolicyProvider::PolicyProvider(PrefService* prefs) : prefs_(prefs) {

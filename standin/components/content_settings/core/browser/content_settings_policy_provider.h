@@ -15,6 +15,10 @@
 
 class PrefService;
 
+namespace user_prefs {
+class PrefRegistrySyncable;
+}
+
 namespace content_settings {
 
 class PolicyProvider : public ObservableProvider {
@@ -34,6 +38,15 @@ class PolicyProvider : public ObservableProvider {
   // The managed pattern-list preferences, in the order they are read.
   static const std::vector<PrefsForManagedContentSettingsMapEntry>&
   GetManagedContentSettingsMapEntries();
+
+  // The embedder's managed lists, read before the platform's; replaces those
+  // set before. Install at start-up: providers and profile registries built
+  // earlier do not see them.
+  static void SetEmbedderManagedContentSettingsMapEntries(
+      std::vector<PrefsForManagedContentSettingsMapEntry> entries);
+
+  // Every managed list of the table, as a list preference, in table order.
+  static void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry);
 
   std::unique_ptr<Rule> GetRule(const GURL& primary_url,
                                 const GURL& secondary_url,

@@ -58,6 +58,9 @@ WebsiteSettingsRegistry::~WebsiteSettingsRegistry() = default;
 
 namespace {
 
+ContentSettingsRegistry::EmbedderRegistration g_embedder_registration = nullptr;
+bool g_registry_built = false;
+
 // The website registry without going through its GetInstance(), which would
 // recurse into ours while ours is being built.
 WebsiteSettingsRegistry* RawWebsiteSettingsRegistry() {
@@ -130,9 +133,22 @@ ContentSettingsRegistry* ContentSettingsRegistry::GetInstance() {
   return instance.get();
 }
 
+// static
+void ContentSettingsRegistry::SetEmbedderRegistration(
+    EmbedderRegistration registration) {
+  if (registration == g_embedder_registration) {
+    return;
+  }
+  // A registry built without the embedder's types would stay without them.
+  CHECK(!g_registry_built)
+      << "the embedder's content-settings types come after the registry";
+  g_embedder_registration = registration;
+}
+
 ContentSettingsRegistry::ContentSettingsRegistry(
     WebsiteSettingsRegistry* website_settings)
     : website_settings_registry_(website_settings) {
+  g_registry_built = true;
   Init();
 }
 
@@ -242,7 +258,9 @@ void ContentSettingsRegistry::Init() {
       W::REQUESTING_ORIGIN_WITH_TOP_ORIGIN_EXCEPTIONS_SCOPE,
       WebsiteSettingsRegistry::DESKTOP, W::DONT_INHERIT_IN_INCOGNITO);
 
-  RegisterPelvaContentSettingsTypes(*this);
+  if (g_embedder_registration) {
+    g_embedder_registration(*this);
+  }
 }
 
 }  // namespace content_settings

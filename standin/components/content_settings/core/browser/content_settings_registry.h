@@ -1,11 +1,11 @@
 // The process-wide table of content-setting types (setting types whose values
 // are ContentSetting). Building it on first use registers the platform's
-// types and then the system's (RegisterPelvaContentSettingsTypes), in both
-// this table and WebsiteSettingsRegistry.
+// types and then the embedder's (its registration step, installed at
+// start-up), in both this table and WebsiteSettingsRegistry.
 //
 //   const ContentSettingsInfo* info =
 //       ContentSettingsRegistry::GetInstance()->Get(
-//           ContentSettingsType::PELVA_ADS);
+//           ContentSettingsType::COOKIES);
 //
 // Threading: built under a thread-safe static on first use; read from any
 // thread afterwards. ResetForTesting() rebuilds it (tests only, while no
@@ -60,6 +60,13 @@ class ContentSettingsRegistry {
   // see the registration under other features.
   void ResetForTesting();
 
+  // The embedder's types, registered after the platform's each time the
+  // registry is built; it may also unregister and re-register platform types.
+  using EmbedderRegistration = void (*)(ContentSettingsRegistry& registry);
+  // REQUIRES: the registry is not built yet, unless `registration` is the one
+  // already installed (installing it again is a no-op).
+  static void SetEmbedderRegistration(EmbedderRegistration registration);
+
   // Use GetInstance(); public for its static storage only.
   explicit ContentSettingsRegistry(WebsiteSettingsRegistry* website_settings);
   ~ContentSettingsRegistry();
@@ -70,9 +77,6 @@ class ContentSettingsRegistry {
   WebsiteSettingsRegistry* const website_settings_registry_;
   Map infos_;
 };
-
-// The system's registrations; run at the end of Init().
-void RegisterPelvaContentSettingsTypes(ContentSettingsRegistry& registry);
 
 }  // namespace content_settings
 

@@ -4,9 +4,9 @@
 // answers.
 //
 //   map->SetContentSettingCustomScope(site, ContentSettingsPattern::Wildcard(),
-//                                     ContentSettingsType::PELVA_ADS,
+//                                     ContentSettingsType::POPUPS,
 //                                     CONTENT_SETTING_ALLOW);
-//   map->GetContentSetting(url, GURL(), ContentSettingsType::PELVA_ADS);
+//   map->GetContentSetting(url, GURL(), ContentSettingsType::POPUPS);
 //
 // An off-the-record map answers from its own session rules first and then
 // from the regular profile's, as each type's off-the-record behaviour allows.

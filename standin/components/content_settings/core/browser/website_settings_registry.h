@@ -1,9 +1,9 @@
 // The process-wide table of setting types. ContentSettingsRegistry fills it
-// on first use (the platform's types, then the system's); nothing changes it
+// on first use (the platform's types, then the embedder's); nothing changes it
 // afterwards outside tests.
 //
 //   const WebsiteSettingsInfo* info =
-//       WebsiteSettingsRegistry::GetInstance()->GetByName("pelvaPalisar");
+//       WebsiteSettingsRegistry::GetInstance()->GetByName("cookies");
 //
 // Threading: built under a thread-safe static on first use; read from any
 // thread afterwards.

@@ -75,7 +75,6 @@ class ContentSettingsPattern {
   bool MatchesAllHosts() const;
   bool HasDomainWildcard() const { return parts_.has_domain_wildcard; }
   const std::string& GetHost() const { return parts_.host; }
-  const std::string& GetScheme() const { return parts_.scheme; }
   const PatternParts& parts() const { return parts_; }
 
   // The text FromString() reads back as an equal pattern; "" when invalid.

@@ -47,7 +47,6 @@ class TypeCheckingPolicyHandler : public ConfigurationPolicyHandler {
 
   bool CheckPolicySettings(const PolicyMap& policies,
                            PolicyErrorMap* errors) override;
-  const char* policy_name() const { return policy_name_; }
 
  protected:
   const char* const policy_name_;

@@ -26,12 +26,6 @@ class PolicyMap {
   void Set(std::string_view policy, base::Value value) {
     values_.insert_or_assign(std::string(policy), std::move(value));
   }
-  void Erase(std::string_view policy) {
-    auto it = values_.find(policy);
-    if (it != values_.end()) {
-      values_.erase(it);
-    }
-  }
   // The value whatever its type; null when the policy is not set.
   const base::Value* GetValueUnsafe(std::string_view policy) const {
     auto it = values_.find(policy);

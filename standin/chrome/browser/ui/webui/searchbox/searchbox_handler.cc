@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "base/strings/string_util.h"
-#include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 
 BASE_FEATURE(kSearchboxRefreshedIcons,
              "SearchboxRefreshedIcons",
@@ -21,7 +20,15 @@ constexpr IconResource kPlatformIcons[] = {
     {&kSearchboxHistoryIcon, "//resources/images/icon_history.svg"},
 };
 
+SearchboxHandler::EmbedderIconResourceName g_embedder_mapping = nullptr;
+
 }  // namespace
+
+// static
+void SearchboxHandler::SetEmbedderIconResourceName(
+    EmbedderIconResourceName mapping) {
+  g_embedder_mapping = mapping;
+}
 
 // static
 std::string SearchboxHandler::AutocompleteMatchVectorIconToResourceName(
@@ -36,6 +43,6 @@ std::string SearchboxHandler::AutocompleteMatchVectorIconToResourceName(
     }
     return path;
   }
-  // The system's icons, never renamed to an older form.
-  return GetPelvaSearchboxIconResourceName(icon);
+  // The embedder's icons, never renamed to an older form.
+  return g_embedder_mapping ? g_embedder_mapping(icon) : std::string();
 }

@@ -27,6 +27,12 @@ class SearchboxHandler {
   // Empty when no image stands for `icon`.
   static std::string AutocompleteMatchVectorIconToResourceName(
       const gfx::VectorIcon& icon);
+
+  // The embedder's images, asked for icons that are not the platform's; its
+  // paths are never renamed. Null (the default) maps no other icon. Install
+  // at start-up.
+  using EmbedderIconResourceName = std::string (*)(const gfx::VectorIcon& icon);
+  static void SetEmbedderIconResourceName(EmbedderIconResourceName mapping);
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_WEBUI_SEARCHBOX_SEARCHBOX_HANDLER_H_

@@ -1,9 +1,12 @@
+// The platform's map over the system's types and managed lists.
+
 #include "components/content_settings/core/browser/host_content_settings_map.h"
 
 #include <gtest/gtest.h>
 
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/cookie_settings.h"
+#include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "url/gurl.h"
 
@@ -33,6 +36,7 @@ class RecordingObserver : public content_settings::Observer {
 class HostContentSettingsMapTest : public testing::Test {
  protected:
   HostContentSettingsMapTest() {
+    content_settings::InstallPelvaContentSettings();
     HostContentSettingsMap::RegisterProfilePrefs(prefs_.registry());
     prefs_.registry()->RegisterListPref(kManagedPalisarDisabledForUrls);
     prefs_.registry()->RegisterListPref(kManagedPalisarEnabledForUrls);

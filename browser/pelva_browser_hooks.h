@@ -1,0 +1,19 @@
+// Puts the system's steps into the platform's hooks: preference registration
+// and migration at their fixed points, the condition on password filling in
+// private windows, the searchbox's images for the system's icons, and the
+// system's content-settings types, histogram values and managed lists. The
+// browser installs them at start-up; tests of the system's browser code do so
+// before their first test.
+//
+//   InstallPelvaBrowserHooks();
+//   chrome::RegisterProfilePrefs(registry);  // now with the system's keys
+//
+// Threading: main thread, before the platform first uses any of the hooks.
+// Installing again is a no-op.
+
+#ifndef BROWSER_PELVA_BROWSER_HOOKS_H_
+#define BROWSER_PELVA_BROWSER_HOOKS_H_
+
+void InstallPelvaBrowserHooks();
+
+#endif  // BROWSER_PELVA_BROWSER_HOOKS_H_

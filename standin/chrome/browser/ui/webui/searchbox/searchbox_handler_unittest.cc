@@ -1,0 +1,62 @@
+#include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/test/scoped_feature_list.h"
+
+namespace {
+
+constexpr gfx::VectorIcon kEmbedderIcon{"embedder_icon"};
+
+std::string EmbedderResourceName(const gfx::VectorIcon& icon) {
+  return std::string("//embedder/") + icon.name + ".svg";
+}
+
+struct IconCase {
+  const char* label;
+  bool refreshed_icons;
+  bool with_embedder;
+  const gfx::VectorIcon* icon;
+  const char* expected;
+};
+
+class SearchboxHandlerTest : public testing::TestWithParam<IconCase> {
+ protected:
+  void SetUp() override {
+    features_.InitWithFeatureState(kSearchboxRefreshedIcons,
+                                   GetParam().refreshed_icons);
+    SearchboxHandler::SetEmbedderIconResourceName(
+        GetParam().with_embedder ? &EmbedderResourceName : nullptr);
+  }
+  void TearDown() override {
+    SearchboxHandler::SetEmbedderIconResourceName(nullptr);
+  }
+
+  base::test::ScopedFeatureList features_;
+};
+
+TEST_P(SearchboxHandlerTest, PlatformIconsFirstThenTheEmbeddersUnrenamed) {
+  EXPECT_EQ(GetParam().expected,
+            SearchboxHandler::AutocompleteMatchVectorIconToResourceName(
+                *GetParam().icon));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All,
+    SearchboxHandlerTest,
+    testing::Values(IconCase{"Platform", true, true, &kSearchboxHistoryIcon,
+                             "//resources/images/icon_history.svg"},
+                    IconCase{"PlatformOld", false, true, &kSearchboxSearchIcon,
+                             "//resources/images/icon_search_old.svg"},
+                    IconCase{"Embedder", true, true, &kEmbedderIcon,
+                             "//embedder/embedder_icon.svg"},
+                    IconCase{"EmbedderNeverOld", false, true, &kEmbedderIcon,
+                             "//embedder/embedder_icon.svg"},
+                    IconCase{"NoEmbedder", true, false, &kEmbedderIcon, ""}),
+    [](const testing::TestParamInfo<IconCase>& info) {
+      return std::string(info.param.label);
+    });
+
+}  // namespace
