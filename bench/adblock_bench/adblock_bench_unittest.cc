@@ -145,6 +145,47 @@ TEST(RequestCorpusTest, DerivesWhatTheBrowserPasses) {
             "line 1: \"url\", \"sourceUrl\" and \"type\" must be strings");
 }
 
+// A byte that is not UTF-8 would end the process in the engine's query: the
+// reader refuses its line, as it refuses any other bad line, and still reads
+// the good lines before it and those of other texts, multi-byte ones too.
+TEST(RequestCorpusTest, RefusesLinesThatAreNotUtf8) {
+  pelva_palisar::InstallAdBlockDomainServices();
+  auto line = [](std::string_view path) {
+    return R"({"url":"https://a.example/)" + std::string(path) +
+           R"(","sourceUrl":"https://b.example","type":"script"})";
+  };
+  // Two-, three- and four-byte sequences.
+  const std::string good = line("caf\xC3\xA9/\xE2\x82\xAC/\xF0\x9F\x98\x80");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } kBad[] = {
+      {"lone continuation byte", "\x80"},
+      {"overlong slash", "\xC0\xAF"},
+      {"overlong three-byte form", "\xE0\x80\xAF"},
+      {"sequence cut short", "\xE2\x82"},
+      {"lead byte at the end", "\xF0"},
+      {"surrogate", "\xED\xA0\x80"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80"},
+      {"invalid byte", "\xFF"},
+      {"escaped lone low surrogate", "\\udc00"},
+      {"escaped lone high surrogate", "\\ud800x"},
+  };
+  for (const auto& c : kBad) {
+    std::string error;
+    EXPECT_FALSE(adblock::test::ParseRequestCorpus(
+        good + "\n" + line(c.bytes) + "\n", &error))
+        << c.name;
+    EXPECT_EQ(error, "line 2: not valid UTF-8") << c.name;
+  }
+  std::string error;
+  auto requests = adblock::test::ParseRequestCorpus(good + "\n", &error);
+  ASSERT_TRUE(requests) << error;
+  ASSERT_EQ(requests->size(), 1u);
+  EXPECT_EQ((*requests)[0].url,
+            "https://a.example/caf\xC3\xA9/\xE2\x82\xAC/\xF0\x9F\x98\x80");
+}
+
 TEST(RequestCorpusTest, TypeWords) {
   const struct {
     const char* corpus_type;
