@@ -110,6 +110,16 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return out.str();
 }
 
+// Ends the writes to `out`, which writes `path`; false, with a message, when
+// any of them or the final flush failed.
+bool CloseOutput(std::ofstream& out, const std::string& path) {
+  out.close();
+  if (!out.fail())
+    return true;
+  std::cerr << "adblock-bench: cannot write " << path << "\n";
+  return false;
+}
+
 ByteRange Range(const std::string& text) {
   return ByteRange{text.data(), text.size()};
 }
@@ -306,6 +316,14 @@ void WritePass(JsonWriter& w, const char* name, const Percentiles& p) {
   w.EndObject();
 }
 
+// False, with a message, when the standard output lost a write.
+bool FlushStdout() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    return true;
+  std::cerr << "adblock-bench: cannot write the standard output\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -438,6 +456,8 @@ int main(int argc, char** argv) {
   }
 
   int status = 0;
+  if (dump.is_open() && !CloseOutput(dump, *options->dump))
+    status = 1;
   if (options->json) {
     std::ofstream out(*options->json, std::ios::binary | std::ios::trunc);
     if (!out) {
@@ -468,8 +488,12 @@ int main(int argc, char** argv) {
       }
       w.EndObject();
       out << '\n';
+      if (!CloseOutput(out, *options->json))
+        status = 1;
     }
   }
   DropRuleEngine(engine);
+  if (!FlushStdout())
+    status = 1;
   return status;
 }

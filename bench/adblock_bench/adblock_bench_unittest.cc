@@ -10,6 +10,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include "components/adblock_engine/test/request_corpus.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
@@ -115,6 +116,44 @@ TEST(AdblockBenchTest, RefusesBadArguments) {
             Fixture("requests.jsonl") + " --repeat 0"}) {
     const std::string command = bench + args + " > /dev/null 2>&1";
     EXPECT_NE(std::system(command.c_str()), 0) << command;
+  }
+}
+
+// Runs the tool with `args` and its standard output sent to `out`; gives the
+// exit status, and the standard error in `*err`.
+int RunBench(const std::string& args,
+             const std::string& out,
+             std::string* err) {
+  const std::string err_path = OutPath("stderr.txt");
+  const std::string command = std::string(TESSAL_BINARY_DIR) +
+                              "/bench/adblock-bench" + args + " > " + out +
+                              " 2> " + err_path;
+  const int status = std::system(command.c_str());
+  *err = Slurp(err_path);
+  std::remove(err_path.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A figure or answer that could not be written is a failed run.
+TEST(AdblockBenchTest, FailsWhenAWriteFails) {
+  if (::access("/dev/full", W_OK) != 0)
+    GTEST_SKIP() << "no /dev/full";
+  const std::string run = " --list " + Fixture("list.txt") + " --requests " +
+                          Fixture("requests.jsonl") + " --repeat 1";
+  const struct {
+    std::string args;
+    std::string out;
+    std::string message;
+  } kCases[] = {
+      {run + " --dump /dev/full", "/dev/null", "cannot write /dev/full"},
+      {run + " --json /dev/full", "/dev/null", "cannot write /dev/full"},
+      {run, "/dev/full", "cannot write the standard output"},
+  };
+  for (const auto& c : kCases) {
+    std::string err;
+    EXPECT_EQ(RunBench(c.args, c.out, &err), 1) << c.args << " > " << c.out;
+    EXPECT_NE(err.find("adblock-bench: " + c.message), std::string::npos)
+        << c.args << " > " << c.out << ": " << err;
   }
 }
 
