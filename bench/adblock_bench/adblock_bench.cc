@@ -51,6 +51,8 @@ struct Options {
   std::optional<std::string> dump;
   std::optional<std::string> json;
   bool cosmetic = false;
+  // Only the usage is wanted.
+  bool help = false;
 };
 
 constexpr char kUsage[] =
@@ -62,6 +64,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--help") {
+      options.help = true;
+      return options;
+    }
     if (arg == "--cosmetic") {
       options.cosmetic = true;
       continue;
@@ -331,6 +337,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::cerr << kUsage;
     return 2;
+  }
+  if (options->help) {
+    std::fputs(kUsage, stdout);
+    return FlushStdout() ? 0 : 1;
   }
   pelva_palisar::InstallAdBlockDomainServices();
 

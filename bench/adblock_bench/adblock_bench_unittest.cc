@@ -134,6 +134,16 @@ int RunBench(const std::string& args,
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+TEST(AdblockBenchTest, HelpPrintsTheUsage) {
+  const std::string out = OutPath("help.txt");
+  std::string err;
+  EXPECT_EQ(RunBench(" --help", out, &err), 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_TRUE(Slurp(out).starts_with("usage: adblock-bench --list FILE"))
+      << Slurp(out);
+  std::remove(out.c_str());
+}
+
 // A figure or answer that could not be written is a failed run.
 TEST(AdblockBenchTest, FailsWhenAWriteFails) {
   if (::access("/dev/full", W_OK) != 0)
@@ -148,6 +158,7 @@ TEST(AdblockBenchTest, FailsWhenAWriteFails) {
       {run + " --dump /dev/full", "/dev/null", "cannot write /dev/full"},
       {run + " --json /dev/full", "/dev/null", "cannot write /dev/full"},
       {run, "/dev/full", "cannot write the standard output"},
+      {" --help", "/dev/full", "cannot write the standard output"},
   };
   for (const auto& c : kCases) {
     std::string err;
