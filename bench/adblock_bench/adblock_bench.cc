@@ -51,6 +51,8 @@ struct Options {
   std::optional<std::string> dump;
   std::optional<std::string> json;
   bool cosmetic = false;
+  // Only the usage is wanted.
+  bool help = false;
 };
 
 constexpr char kUsage[] =
@@ -62,6 +64,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--help") {
+      options.help = true;
+      return options;
+    }
     if (arg == "--cosmetic") {
       options.cosmetic = true;
       continue;
@@ -108,6 +114,16 @@ std::optional<std::string> ReadFile(const std::string& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
+}
+
+// Ends the writes to `out`, which writes `path`; false, with a message, when
+// any of them or the final flush failed.
+bool CloseOutput(std::ofstream& out, const std::string& path) {
+  out.close();
+  if (!out.fail())
+    return true;
+  std::cerr << "adblock-bench: cannot write " << path << "\n";
+  return false;
 }
 
 ByteRange Range(const std::string& text) {
@@ -306,6 +322,14 @@ void WritePass(JsonWriter& w, const char* name, const Percentiles& p) {
   w.EndObject();
 }
 
+// False, with a message, when the standard output lost a write.
+bool FlushStdout() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    return true;
+  std::cerr << "adblock-bench: cannot write the standard output\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -313,6 +337,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::cerr << kUsage;
     return 2;
+  }
+  if (options->help) {
+    std::fputs(kUsage, stdout);
+    return FlushStdout() ? 0 : 1;
   }
   pelva_palisar::InstallAdBlockDomainServices();
 
@@ -438,6 +466,8 @@ int main(int argc, char** argv) {
   }
 
   int status = 0;
+  if (dump.is_open() && !CloseOutput(dump, *options->dump))
+    status = 1;
   if (options->json) {
     std::ofstream out(*options->json, std::ios::binary | std::ios::trunc);
     if (!out) {
@@ -468,8 +498,12 @@ int main(int argc, char** argv) {
       }
       w.EndObject();
       out << '\n';
+      if (!CloseOutput(out, *options->json))
+        status = 1;
     }
   }
   DropRuleEngine(engine);
+  if (!FlushStdout())
+    status = 1;
   return status;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include "components/adblock_engine/test/request_corpus.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
@@ -118,6 +119,55 @@ TEST(AdblockBenchTest, RefusesBadArguments) {
   }
 }
 
+// Runs the tool with `args` and its standard output sent to `out`; gives the
+// exit status, and the standard error in `*err`.
+int RunBench(const std::string& args,
+             const std::string& out,
+             std::string* err) {
+  const std::string err_path = OutPath("stderr.txt");
+  const std::string command = std::string(TESSAL_BINARY_DIR) +
+                              "/bench/adblock-bench" + args + " > " + out +
+                              " 2> " + err_path;
+  const int status = std::system(command.c_str());
+  *err = Slurp(err_path);
+  std::remove(err_path.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(AdblockBenchTest, HelpPrintsTheUsage) {
+  const std::string out = OutPath("help.txt");
+  std::string err;
+  EXPECT_EQ(RunBench(" --help", out, &err), 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_TRUE(Slurp(out).starts_with("usage: adblock-bench --list FILE"))
+      << Slurp(out);
+  std::remove(out.c_str());
+}
+
+// A figure or answer that could not be written is a failed run.
+TEST(AdblockBenchTest, FailsWhenAWriteFails) {
+  if (::access("/dev/full", W_OK) != 0)
+    GTEST_SKIP() << "no /dev/full";
+  const std::string run = " --list " + Fixture("list.txt") + " --requests " +
+                          Fixture("requests.jsonl") + " --repeat 1";
+  const struct {
+    std::string args;
+    std::string out;
+    std::string message;
+  } kCases[] = {
+      {run + " --dump /dev/full", "/dev/null", "cannot write /dev/full"},
+      {run + " --json /dev/full", "/dev/null", "cannot write /dev/full"},
+      {run, "/dev/full", "cannot write the standard output"},
+      {" --help", "/dev/full", "cannot write the standard output"},
+  };
+  for (const auto& c : kCases) {
+    std::string err;
+    EXPECT_EQ(RunBench(c.args, c.out, &err), 1) << c.args << " > " << c.out;
+    EXPECT_NE(err.find("adblock-bench: " + c.message), std::string::npos)
+        << c.args << " > " << c.out << ": " << err;
+  }
+}
+
 TEST(RequestCorpusTest, DerivesWhatTheBrowserPasses) {
   pelva_palisar::InstallAdBlockDomainServices();
   std::string error;
@@ -143,6 +193,47 @@ TEST(RequestCorpusTest, DerivesWhatTheBrowserPasses) {
   EXPECT_FALSE(adblock::test::ParseRequestCorpus("{\"url\":1}\n", &error));
   EXPECT_EQ(error,
             "line 1: \"url\", \"sourceUrl\" and \"type\" must be strings");
+}
+
+// A byte that is not UTF-8 would end the process in the engine's query: the
+// reader refuses its line, as it refuses any other bad line, and still reads
+// the good lines before it and those of other texts, multi-byte ones too.
+TEST(RequestCorpusTest, RefusesLinesThatAreNotUtf8) {
+  pelva_palisar::InstallAdBlockDomainServices();
+  auto line = [](std::string_view path) {
+    return R"({"url":"https://a.example/)" + std::string(path) +
+           R"(","sourceUrl":"https://b.example","type":"script"})";
+  };
+  // Two-, three- and four-byte sequences.
+  const std::string good = line("caf\xC3\xA9/\xE2\x82\xAC/\xF0\x9F\x98\x80");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } kBad[] = {
+      {"lone continuation byte", "\x80"},
+      {"overlong slash", "\xC0\xAF"},
+      {"overlong three-byte form", "\xE0\x80\xAF"},
+      {"sequence cut short", "\xE2\x82"},
+      {"lead byte at the end", "\xF0"},
+      {"surrogate", "\xED\xA0\x80"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80"},
+      {"invalid byte", "\xFF"},
+      {"escaped lone low surrogate", "\\udc00"},
+      {"escaped lone high surrogate", "\\ud800x"},
+  };
+  for (const auto& c : kBad) {
+    std::string error;
+    EXPECT_FALSE(adblock::test::ParseRequestCorpus(
+        good + "\n" + line(c.bytes) + "\n", &error))
+        << c.name;
+    EXPECT_EQ(error, "line 2: not valid UTF-8") << c.name;
+  }
+  std::string error;
+  auto requests = adblock::test::ParseRequestCorpus(good + "\n", &error);
+  ASSERT_TRUE(requests) << error;
+  ASSERT_EQ(requests->size(), 1u);
+  EXPECT_EQ((*requests)[0].url,
+            "https://a.example/caf\xC3\xA9/\xE2\x82\xAC/\xF0\x9F\x98\x80");
 }
 
 TEST(RequestCorpusTest, TypeWords) {

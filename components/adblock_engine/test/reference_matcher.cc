@@ -3,10 +3,10 @@
 #include <re2/re2.h>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "components/adblock_engine/engine/network_matching.h"
-#include "components/adblock_engine/internal/unicode.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
 #include "components/adblock_engine/lists/list_header.h"
 #include "components/adblock_engine/lists/list_lines.h"
@@ -19,11 +19,14 @@ namespace flag = NetworkFilterFlags;
 
 namespace {
 
-// The type bit a request of each word needs; 0 admits nothing.
-uint32_t TypeBit(std::string_view word) {
+// A bit no rule carries: a CSP report matches no rule.
+constexpr uint32_t kNoRuleType = 0x2000000;
+
+// The rule type a request-type word asks for; an unknown word is "other".
+uint32_t TypeOfWord(std::string_view word) {
   const struct {
     std::string_view word;
-    uint32_t bit;
+    uint32_t type;
   } kWords[] = {
       {"document", mask::TYPE_DOCUMENT},
       {"main_frame", mask::TYPE_DOCUMENT},
@@ -42,106 +45,110 @@ uint32_t TypeBit(std::string_view word) {
       {"websocket", mask::TYPE_WEBSOCKET},
       {"xmlhttprequest", mask::TYPE_XMLHTTPREQUEST},
       {"xhr", mask::TYPE_XMLHTTPREQUEST},
-      {"csp_report", 0},
+      {"csp_report", kNoRuleType},
   };
   for (const auto& w : kWords) {
     if (w.word == word)
-      return w.bit;
+      return w.type;
   }
   return mask::TYPE_OTHER;
 }
 
-// The rule's pattern as an expression over bytes, written straight from the
-// pattern syntax: "*" any run, "^" one separator byte or the end.
-std::string PatternExpression(std::string_view pattern, uint32_t m) {
-  if (m & mask::FULL_REGEX) {
-    std::string body(pattern.substr(1, pattern.size() - 2));
-    for (std::string_view from : {"\\/", "\\:"}) {
-      std::string out;
-      for (size_t i = 0; i < body.size();) {
-        if (body.compare(i, 2, from) == 0) {
-          out += from[1];
-          i += 2;
-        } else {
-          out += body[i++];
-        }
-      }
-      body = out;
-    }
-    return body;
+std::string Lowered(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
   }
-  static constexpr std::string_view kSeparator = "(?:[^\\w\\d\\._%-])";
-  static constexpr std::string_view kEscaped = "|.$+?{}()[]";
-  auto literal = [](char c, std::string* out) {
-    if (c == '*')
-      *out += ".*";
-    else if (kEscaped.find(c) != std::string_view::npos)
-      out->append("\\").push_back(c);
-    else
-      *out += c;
-  };
-  std::string out = (m & mask::LEFT_ANCHOR) ? "^" : "";
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] != '^') {
-      literal(pattern[i], &out);
-    } else if (i + 1 == pattern.size()) {
-      out += "(?:[^\\w\\d\\._%-]|$)";
-    } else {
-      // The character after a separator is taken as it is, a caret too.
-      out += kSeparator;
-      if (pattern[i + 1] == '^')
-        out += '^';
-      else
-        literal(pattern[i + 1], &out);
-      ++i;
-    }
-  }
-  if (m & mask::RIGHT_ANCHOR)
-    out += '$';
   return out;
 }
 
-bool HostAnchorMatches(std::string_view rule_host,
-                       std::string_view host,
-                       bool wildcard) {
-  if (rule_host.empty())
-    return true;
-  if (rule_host.size() > host.size())
-    return false;
-  if (rule_host.size() == host.size())
-    return rule_host == host;
-  const size_t at = host.find(rule_host);
-  if (at == std::string_view::npos)
-    return false;
-  const size_t end = at + rule_host.size();
-  const bool left_ok =
-      rule_host.front() == '.' || (at > 0 && host[at - 1] == '.');
-  const bool right_ok = wildcard || rule_host.back() == '.' ||
-                        (end < host.size() && host[end] == '.');
-  if (at == 0)
-    return right_ok;
-  if (end == host.size())
-    return left_ok;
-  return left_ok && right_ok;
+// What "^" stands for: any byte but a letter, a digit, "_", ".", "%" or "-".
+bool IsSeparator(char c) {
+  const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                    (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+                    c == '%' || c == '-';
+  return !word;
 }
 
-std::string_view WithoutTrailingDot(std::string_view s) {
-  if (!s.empty() && s.back() == '.')
-    s.remove_suffix(1);
-  return s;
+// A filter pattern against one text: "*" is any run of bytes, "^" one
+// separator byte or the end of the text, and every other byte stands for
+// itself. Tried by plain backtracking; the places where a "*" was already
+// tried and failed are remembered, so that a pattern with several "*" costs
+// at most pattern x text steps for each of them.
+class Glob {
+ public:
+  // With `to_end` a match must end at the end of `text`. Both texts must
+  // outlive the matcher.
+  Glob(std::string_view pattern, std::string_view text, bool to_end)
+      : pattern_(pattern), text_(text), to_end_(to_end) {}
+
+  // Whether a match starts at `at`, or with `anywhere_after` at `at` or any
+  // later place.
+  bool Matches(size_t at, bool anywhere_after) {
+    for (size_t i = at; i <= text_.size(); ++i) {
+      if (MatchesFrom(0, i))
+        return true;
+      if (!anywhere_after)
+        break;
+    }
+    return false;
+  }
+
+ private:
+  bool MatchesFrom(size_t p, size_t i) {
+    const size_t n = text_.size();
+    for (; p < pattern_.size(); ++p) {
+      const char c = pattern_[p];
+      if (c == '*') {
+        if (failed_.empty())
+          failed_.assign((pattern_.size() + 1) * (n + 1), false);
+        const size_t key = p * (n + 1) + i;
+        if (failed_[key])
+          return false;
+        for (size_t j = i; j <= n; ++j) {
+          if (MatchesFrom(p + 1, j))
+            return true;
+        }
+        failed_[key] = true;
+        return false;
+      }
+      if (c == '^' && i == n)
+        continue;
+      if (i == n || (c == '^' ? !IsSeparator(text_[i]) : text_[i] != c))
+        return false;
+      ++i;
+    }
+    return !to_end_ || i == n;
+  }
+
+  const std::string_view pattern_;
+  const std::string_view text_;
+  const bool to_end_;
+  std::vector<bool> failed_;
+};
+
+bool IsIn(const std::vector<uint64_t>& hashes,
+          const std::vector<uint64_t>& domains) {
+  for (uint64_t h : hashes) {
+    if (std::find(domains.begin(), domains.end(), h) != domains.end())
+      return true;
+  }
+  return false;
 }
 
-// What the content hash of a rule covers: a "badfilter" rule cancels every
-// rule equal to it in these fields.
+// What a "badfilter" rule must equal, apart from that option, to cancel a
+// rule.
 auto ContentKey(const NetworkFilter& f) {
-  std::string filter = "E";
+  std::optional<std::string> pattern;
   if (const TextRef* simple = f.filter.simple_if())
-    filter = "S" + std::string(simple->text());
+    pattern = std::string(simple->text());
+  std::optional<std::string> option;
+  if (f.modifier_option)
+    option = std::string(f.modifier_option->text());
   return std::make_tuple(
-      f.mask, static_cast<uint8_t>(f.flags & ~flag::BADFILTER),
-      f.modifier_option ? std::optional<std::string>(f.modifier_option->text())
-                        : std::nullopt,
-      f.domains_included, f.domains_excluded, filter, f.hostname);
+      f.mask, static_cast<uint8_t>(f.flags & ~flag::BADFILTER), option,
+      f.domains_included, f.domains_excluded, pattern, f.hostname);
 }
 
 }  // namespace
@@ -150,38 +157,50 @@ struct ReferenceMatcher::Request {
   std::string_view url;
   std::string url_lower;
   std::string_view hostname;
-  std::vector<uint64_t> source_hashes;
+  // Where `hostname` stands in the URL; npos when it does not.
+  size_t host_at = std::string::npos;
+  // TokenHash of the source host and of each domain above it: the form the
+  // parser gives a rule's domain options in.
+  std::vector<uint64_t> source_domains;
+  bool has_source = false;
   bool is_http = false;
   bool is_https = false;
   bool is_supported = false;
   bool third_party = false;
-  uint32_t type_bit = 0;
+  uint32_t type = 0;
 
   Request(std::string_view u,
           std::string_view host,
           std::string_view source,
           std::string_view word,
           bool third)
-      : url(u),
-        url_lower(internal::AsciiLowered(u)),
-        hostname(host),
-        third_party(third) {
+      : url(u), url_lower(Lowered(u)), hostname(host), third_party(third) {
     const size_t colon = url.find(':');
-    const std::string_view scheme = colon == std::string_view::npos
-                                        ? std::string_view()
-                                        : url.substr(0, colon);
+    const std::string_view scheme =
+        colon == std::string_view::npos ? "" : url.substr(0, colon);
+    // A URL without a scheme is taken as https.
     is_http = scheme == "http";
-    is_https = scheme == "https" || colon == std::string_view::npos;
-    is_supported = is_http || is_https || scheme == "ws" || scheme == "wss";
-    type_bit = (scheme == "ws" || scheme == "wss") ? mask::TYPE_WEBSOCKET
-                                                   : TypeBit(word);
-    if (!source.empty()) {
-      source_hashes.push_back(TokenHash(source));
-      for (size_t dot = source.find('.'); dot != std::string_view::npos;
-           dot = source.find('.', dot + 1)) {
-        if (dot + 1 < source.size())
-          source_hashes.push_back(TokenHash(source.substr(dot + 1)));
-      }
+    is_https = scheme == "https" || scheme.empty();
+    const bool websocket = scheme == "ws" || scheme == "wss";
+    is_supported = is_http || is_https || websocket;
+    type = websocket ? mask::TYPE_WEBSOCKET : TypeOfWord(word);
+    // The host follows "://" and any user info ("user:pass@").
+    const size_t slashes = url_lower.find("://");
+    if (!hostname.empty() && slashes != std::string::npos) {
+      const size_t authority = slashes + 3;
+      const size_t authority_end = url_lower.find_first_of("/?#", authority);
+      const size_t at = url_lower.rfind('@', authority_end);
+      const size_t host_start =
+          at != std::string::npos && at >= authority ? at + 1 : authority;
+      if (url_lower.compare(host_start, hostname.size(), hostname) == 0)
+        host_at = host_start;
+    }
+    has_source = !source.empty();
+    for (size_t i = 0; i < source.size(); ++i) {
+      if (i == 0)
+        source_domains.push_back(TokenHash(source));
+      else if (source[i - 1] == '.')
+        source_domains.push_back(TokenHash(source.substr(i)));
     }
   }
 };
@@ -199,6 +218,7 @@ ReferenceMatcher::ReferenceMatcher(std::span<const std::string_view> lists) {
       NetworkFilter* rule = std::get_if<NetworkFilter>(&parsed.value());
       if (!rule)
         return true;
+      // Rules with "to" (the request's own domain) are not applied.
       if (rule->flags & flag::BADFILTER)
         badfilters.push_back(std::move(*rule));
       else if (rule->to_included.empty() && rule->to_excluded.empty())
@@ -206,61 +226,23 @@ ReferenceMatcher::ReferenceMatcher(std::span<const std::string_view> lists) {
       return true;
     });
   }
-  auto cancelled = [&](const NetworkFilter& rule) {
-    return std::any_of(badfilters.begin(), badfilters.end(),
-                       [&](const NetworkFilter& b) {
-                         return ContentKey(b) == ContentKey(rule);
-                       });
-  };
   for (NetworkFilter& rule : kept) {
-    if (!badfilters.empty() && cancelled(rule))
-      continue;
-    const uint32_t m = rule.mask;
-    const uint8_t f = rule.flags;
-    if (f & flag::REDIRECT) {
-      lists_[kRedirect].push_back(Rule{rule});
-      // An exception with a redirect value only cancels that redirect; it
-      // must not also let the request through.
-      if (m & mask::EXCEPTION)
-        continue;
-    }
-    List list = kFilters;
-    if (f & flag::CSP)
-      list = kCsp;
-    else if (f & flag::REMOVEPARAM)
-      list = kRemoveparam;
-    else if (f & flag::GENERICHIDE)
-      list = kGenerichide;
-    else if (m & mask::EXCEPTION)
-      list = kExceptions;
-    else if (m & mask::IMPORTANT)
-      list = kImportant;
-    else if ((f & flag::REDIRECT) && !(f & flag::BLOCKING_REDIRECT))
-      continue;
-    else if ((f & flag::REDIRECT) || !rule.tag)
-      list = kFilters;
-    else
-      list = kTagged;
-    lists_[list].push_back(Rule{std::move(rule)});
+    const bool cancelled = std::any_of(
+        badfilters.begin(), badfilters.end(), [&](const NetworkFilter& b) {
+          return ContentKey(b) == ContentKey(rule);
+        });
+    if (!cancelled)
+      rules_.push_back(Rule{std::move(rule)});
   }
-  // The records no longer move: the dense copy may view them.
-  for (int list = 0; list < kListCount; ++list) {
-    for (const Rule& rule : lists_[list]) {
-      const std::optional<std::string>& host = rule.filter.hostname;
-      hot_[list].push_back(
-          Hot{rule.filter.mask, host ? std::string_view(*host) : ""});
+  for (size_t i = 0; i < rules_.size(); ++i) {
+    for (int role = 0; role < kRoleCount; ++role) {
+      if (HasRole(rules_[i].filter, static_cast<Role>(role)))
+        by_role_[role].push_back(i);
     }
   }
 }
 
 ReferenceMatcher::~ReferenceMatcher() = default;
-
-size_t ReferenceMatcher::rule_count() const {
-  size_t n = 0;
-  for (const auto& list : lists_)
-    n += list.size();
-  return n;
-}
 
 bool ReferenceMatcher::UseResources(std::string_view json) {
   ResourceStorageResult storage = ResourceStorage::FromJson(json);
@@ -271,120 +253,166 @@ bool ReferenceMatcher::UseResources(std::string_view json) {
   return true;
 }
 
-bool ReferenceMatcher::PassesMaskGates(uint32_t m, const Request& r) {
-  if (!(m & r.type_bit) &&
-      !(r.type_bit == mask::TYPE_DOCUMENT && (m & mask::EXCEPTION))) {
-    return false;
+// A rule's modifier decides its question first: csp, removeparam and
+// generichide rules answer only theirs; a redirect rule names a resource, an
+// exception one cancels it, and only "redirect" (not "redirect-rule") blocks
+// as well. The rest block or except, important ones before all others.
+bool ReferenceMatcher::HasRole(const NetworkFilter& rule, Role role) {
+  const bool csp = rule.flags & flag::CSP;
+  const bool removeparam = rule.flags & flag::REMOVEPARAM;
+  const bool generichide = rule.flags & flag::GENERICHIDE;
+  const bool redirect = rule.flags & flag::REDIRECT;
+  const bool blocking_redirect = rule.flags & flag::BLOCKING_REDIRECT;
+  const bool exception = rule.mask & mask::EXCEPTION;
+  const bool important = rule.mask & mask::IMPORTANT;
+  const bool plain = !csp && !removeparam && !generichide;
+  switch (role) {
+    case kCsp:
+      return csp;
+    case kRemoveparam:
+      return removeparam;
+    case kRedirect:
+      return redirect;
+    case kException:
+      return plain && exception && !redirect;
+    case kImportant:
+      return plain && !exception && important;
+    case kBlocking:
+      return plain && !exception && !important &&
+             (!redirect || blocking_redirect);
+    case kRoleCount:
+      break;
   }
-  if (!(m & (r.third_party ? mask::THIRD_PARTY : mask::FIRST_PARTY)))
-    return false;
-  if ((r.is_https && !(m & mask::SCHEME_HTTPS)) ||
-      (r.is_http && !(m & mask::SCHEME_HTTP))) {
-    return false;
+  return false;
+}
+
+// A tagged rule counts only where enabled tags are consulted: for blocking
+// (unless it also redirects), exceptions and CSP.
+bool ReferenceMatcher::TagCounts(const NetworkFilter& rule, Role role) const {
+  if (!rule.tag)
+    return true;
+  const bool tag_on = tags_.contains(rule.tag->text());
+  switch (role) {
+    case kBlocking:
+      return tag_on && !(rule.flags & flag::REDIRECT);
+    case kException:
+    case kCsp:
+      return tag_on;
+    default:
+      return false;
   }
-  // Browser requests carry no method.
-  return !(m & mask::ALL_METHODS);
 }
 
 bool ReferenceMatcher::RuleMatches(Rule& rule, const Request& r) {
   const NetworkFilter& f = rule.filter;
   const uint32_t m = f.mask;
-  if (!PassesMaskGates(m, r))
+  // Type: an exception rule also lets any page load through.
+  const bool exception = m & mask::EXCEPTION;
+  if (!(m & r.type) && !(r.type == mask::TYPE_DOCUMENT && exception))
     return false;
-  auto in = [&](const std::vector<uint64_t>& domains) {
-    return std::any_of(
-        r.source_hashes.begin(), r.source_hashes.end(), [&](uint64_t h) {
-          return std::binary_search(domains.begin(), domains.end(), h);
-        });
-  };
-  if (!f.domains_included.empty() && !in(f.domains_included))
+  if (r.third_party ? !(m & mask::THIRD_PARTY) : !(m & mask::FIRST_PARTY))
     return false;
-  if (!f.domains_excluded.empty() && in(f.domains_excluded))
+  if (r.is_http && !(m & mask::SCHEME_HTTP))
     return false;
+  if (r.is_https && !(m & mask::SCHEME_HTTPS))
+    return false;
+  // The browser's requests carry no method, so no method rule applies.
+  if (m & mask::ALL_METHODS)
+    return false;
+  if (!f.domains_included.empty() &&
+      (!r.has_source || !IsIn(r.source_domains, f.domains_included))) {
+    return false;
+  }
+  if (!f.domains_excluded.empty() && IsIn(r.source_domains, f.domains_excluded))
+    return false;
+  return PatternMatches(rule, r);
+}
 
-  const std::string_view text =
-      (m & mask::MATCH_CASE) ? r.url : std::string_view(r.url_lower);
+bool ReferenceMatcher::RegexMatches(Rule& rule, std::string_view text) {
+  if (!rule.regex_tried) {
+    rule.regex_tried = true;
+    const std::string_view pattern = rule.filter.filter.simple();
+    // The text between the slashes, as written: RE2 reads "\/" as "/".
+    RE2::Options options;
+    options.set_encoding(RE2::Options::EncodingLatin1);
+    options.set_case_sensitive(rule.filter.mask & mask::MATCH_CASE);
+    options.set_log_errors(false);
+    auto regex =
+        std::make_unique<RE2>(pattern.substr(1, pattern.size() - 2), options);
+    if (regex->ok())
+      rule.regex = std::move(regex);
+  }
+  return rule.regex && RE2::PartialMatch(text, *rule.regex);
+}
+
+// The pattern, with its anchors: "|" pins it to the start of the URL, a final
+// "|" to the end. "||host" needs the host on label boundaries of the request
+// host (its start, or after a "."; its end, or before a ".", unless the rule
+// goes on with "*"); the rest of the pattern follows right after that host
+// in the URL. Letters compare without case, except in a match-case regex.
+bool ReferenceMatcher::PatternMatches(Rule& rule, const Request& r) {
+  const NetworkFilter& f = rule.filter;
+  const uint32_t m = f.mask;
+  const bool left = m & mask::LEFT_ANCHOR;
+  const bool right = m & mask::RIGHT_ANCHOR;
+  const bool regex = m & mask::FULL_REGEX;
   const std::optional<std::string_view> pattern =
       f.filter.is_empty() ? std::nullopt
                           : std::optional<std::string_view>(f.filter.simple());
-  auto regex_matches = [&](size_t start) {
+  // The rest of the rule, tried from `at` of the URL.
+  auto rest_matches = [&](size_t at, bool pinned) {
     if (!pattern || pattern->empty())
       return true;
-    if (!rule.regex_tried) {
-      rule.regex_tried = true;
-      RE2::Options options;
-      options.set_encoding(RE2::Options::EncodingLatin1);
-      options.set_log_errors(false);
-      auto re = std::make_unique<RE2>(PatternExpression(*pattern, m), options);
-      if (re->ok())
-        rule.regex = std::move(re);
+    if (regex) {
+      const std::string_view text =
+          (m & mask::MATCH_CASE) ? r.url : std::string_view(r.url_lower);
+      return RegexMatches(rule, text.substr(std::min(at, text.size())));
     }
-    return rule.regex && RE2::PartialMatch(text.substr(start), *rule.regex);
+    return Glob(*pattern, r.url_lower, right).Matches(at, !pinned);
   };
-  const bool left = m & mask::LEFT_ANCHOR;
-  const bool right = m & mask::RIGHT_ANCHOR;
-  auto plain = [&](std::string_view s) {
-    if (!pattern)
-      return true;
-    if (left && right)
-      return s == *pattern;
-    if (left)
-      return s.starts_with(*pattern);
-    if (right)
-      return s.ends_with(*pattern);
-    return s.find(*pattern) != std::string_view::npos;
-  };
-  if (!(m & mask::HOSTNAME_ANCHOR)) {
-    if (m & (mask::HAS_WILDCARD | mask::FULL_REGEX))
-      return regex_matches(0);
-    return plain(text);
-  }
+  if (!(m & mask::HOSTNAME_ANCHOR))
+    return rest_matches(0, left);
+
   const std::string_view host = *f.hostname;
-  if (!HostAnchorMatches(host, r.hostname, m & mask::HOST_THEN_WILDCARD))
-    return false;
-  const size_t at = text.find(host);
-  const size_t after = (at == std::string_view::npos ? 0 : at) + host.size();
-  const std::string_view rest = at == std::string_view::npos
-                                    ? std::string_view()
-                                    : text.substr(at + host.size());
-  if (m & (mask::HAS_WILDCARD | mask::FULL_REGEX))
-    return regex_matches(std::min(after, text.size()));
-  if (right && !left) {
+  const std::string_view request_host = r.hostname;
+  if (host.empty())
+    return r.host_at != std::string::npos ? rest_matches(r.host_at, left)
+                                          : !pattern;
+  for (size_t i = request_host.find(host); i != std::string_view::npos;
+       i = request_host.find(host, i + 1)) {
+    const size_t end = i + host.size();
+    const bool starts_label =
+        i == 0 || request_host[i - 1] == '.' || host.front() == '.';
+    const bool ends_label = end == request_host.size() ||
+                            request_host[end] == '.' || host.back() == '.' ||
+                            (m & mask::HOST_THEN_WILDCARD);
+    if (!starts_label || !ends_label)
+      continue;
     if (!pattern) {
-      return WithoutTrailingDot(r.hostname).ends_with(WithoutTrailingDot(host));
-    }
-    return text.ends_with(*pattern);
-  }
-  return plain(rest);
-}
-
-bool ReferenceMatcher::Counts(const Rule& rule, bool with_tags) const {
-  if (!rule.filter.tag)
-    return true;
-  return with_tags && tags_.contains(rule.filter.tag->text());
-}
-
-std::vector<const ReferenceMatcher::Rule*> ReferenceMatcher::Check(
-    List list,
-    const Request& request,
-    bool with_tags,
-    bool first_only) {
-  std::vector<const Rule*> found;
-  const std::vector<Hot>& hot = hot_[list];
-  for (size_t i = 0; i < hot.size(); ++i) {
-    // The same gates RuleMatches runs, taken early on the dense copy.
-    if (!PassesMaskGates(hot[i].mask, request) ||
-        ((hot[i].mask & mask::HOSTNAME_ANCHOR) &&
-         !HostAnchorMatches(hot[i].hostname, request.hostname,
-                            hot[i].mask & mask::HOST_THEN_WILDCARD))) {
+      // "||host^" with nothing after: the host ends the request host, a
+      // final "." of it aside.
+      if (!right || end == request_host.size() ||
+          (end + 1 == request_host.size() && request_host.back() == '.')) {
+        return true;
+      }
       continue;
     }
-    Rule& rule = lists_[list][i];
-    if (RuleMatches(rule, request) && Counts(rule, with_tags)) {
-      found.push_back(&rule);
-      if (first_only)
-        break;
-    }
+    if (r.host_at != std::string::npos && rest_matches(r.host_at + end, left))
+      return true;
+  }
+  return false;
+}
+
+std::vector<const ReferenceMatcher::Rule*>
+ReferenceMatcher::Find(Role role, const Request& request, bool first_only) {
+  std::vector<const Rule*> found;
+  for (size_t i : by_role_[role]) {
+    Rule& rule = rules_[i];
+    if (!TagCounts(rule.filter, role) || !RuleMatches(rule, request))
+      continue;
+    found.push_back(&rule);
+    if (first_only)
+      break;
   }
   return found;
 }
@@ -400,22 +428,18 @@ RequestMatchResult ReferenceMatcher::Matches(std::string_view url,
   const Request r(url, hostname, source_hostname, request_type, third_party);
   if (!r.is_supported)
     return result;
-  const bool important = !Check(kImportant, r, false, true).empty();
-  bool blocking = important || previously_matched_rule;
-  if (!blocking) {
-    blocking = !Check(kTagged, r, true, true).empty() ||
-               !Check(kFilters, r, false, true).empty();
-  }
-  const bool look_for_exception =
-      blocking ? !important : force_check_exceptions;
+  // An important rule blocks whatever the exceptions say.
+  const bool important = Any(kImportant, r);
+  const bool blocking =
+      important || previously_matched_rule || Any(kBlocking, r);
   const bool exception =
-      look_for_exception && !Check(kExceptions, r, true, true).empty();
-  result.matched = important || (blocking && !exception);
+      !important && (blocking || force_check_exceptions) && Any(kException, r);
+  result.matched = blocking && !exception;
   result.important = important;
   result.has_exception = exception;
 
   std::vector<RedirectCandidate> candidates;
-  for (const Rule* rule : Check(kRedirect, r, false, false)) {
+  for (const Rule* rule : Find(kRedirect, r, false)) {
     const auto& option = rule->filter.modifier_option;
     candidates.push_back(RedirectCandidate{
         (rule->filter.mask & mask::EXCEPTION) != 0,
@@ -428,10 +452,8 @@ RequestMatchResult ReferenceMatcher::Matches(std::string_view url,
   }
   if (!important) {
     std::vector<std::string_view> names;
-    for (const Rule* rule : Check(kRemoveparam, r, false, false)) {
-      if (rule->filter.modifier_option)
-        names.push_back(rule->filter.modifier_option->text());
-    }
+    for (const Rule* rule : Find(kRemoveparam, r, false))
+      names.push_back(rule->filter.modifier_option->text());
     result.rewritten_url = RemoveQueryParams(url, names);
   }
   return result;
@@ -443,10 +465,11 @@ std::string ReferenceMatcher::GetCspDirectives(std::string_view url,
                                                std::string_view request_type,
                                                bool third_party) {
   const Request r(url, hostname, source_hostname, request_type, third_party);
-  if (r.type_bit != mask::TYPE_DOCUMENT && r.type_bit != mask::TYPE_SUBDOCUMENT)
+  // Only pages and frames take directives.
+  if (r.type != mask::TYPE_DOCUMENT && r.type != mask::TYPE_SUBDOCUMENT)
     return std::string();
   std::vector<CspCandidate> candidates;
-  for (const Rule* rule : Check(kCsp, r, true, false)) {
+  for (const Rule* rule : Find(kCsp, r, false)) {
     const auto& option = rule->filter.modifier_option;
     candidates.push_back(
         CspCandidate{(rule->filter.mask & mask::EXCEPTION) != 0,

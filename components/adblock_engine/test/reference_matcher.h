@@ -1,8 +1,11 @@
 // ReferenceMatcher: the slow, obvious network matcher that the engine is
-// checked against. It keeps every parsed network rule in the list the builder
-// would give it and tries each rule in turn, with no token index, no domain
-// index, no fused rules and no regex cache, and decides in the engine's order.
-// Where it and the engine disagree, one of them is wrong.
+// checked against. It keeps every parsed network rule in list order and, for
+// each question, tries every one of them: each option is read straight from
+// the parsed rule, and the pattern goes through a matcher of its own (a
+// byte-by-byte walk of "*", "^" and the anchors; RE2, compiled here, only for
+// /regex/ rules). It shares nothing with the engine's matching: no index, no
+// token, no signature, no fused rule, no regex cache, no prefilter. Where it
+// and the engine disagree, one of them is wrong.
 //
 //   ReferenceMatcher reference(lists);
 //   RequestMatchResult r = reference.Matches(url, host, source, "script",
@@ -14,7 +17,6 @@
 #define COMPONENTS_ADBLOCK_ENGINE_TEST_REFERENCE_MATCHER_H_
 
 #include <memory>
-#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -56,49 +58,47 @@ class ReferenceMatcher {
                                std::string_view request_type,
                                bool third_party);
 
-  // Network rules kept, over all lists.
-  size_t rule_count() const;
+  // Network rules kept, over all lists (a redirect rule that also blocks
+  // counts once).
+  size_t rule_count() const { return rules_.size(); }
 
  private:
   struct Request;
   struct Rule {
     NetworkFilter filter;
-    // Compiled on first use; a pattern that does not compile never matches.
+    // Compiled on first use; an expression RE2 refuses never matches.
     bool regex_tried = false;
     std::unique_ptr<re2::RE2> regex;
   };
-  enum List {
-    kCsp,
-    kExceptions,
+  // The questions a rule can answer; a blocking redirect rule answers two.
+  enum Role {
     kImportant,
+    kBlocking,
+    kException,
     kRedirect,
     kRemoveparam,
-    kFilters,
-    kGenerichide,
-    kTagged,
-    kListCount
+    kCsp,
+    kRoleCount
   };
 
-  // Type, party, scheme and method: what the mask alone decides.
-  static bool PassesMaskGates(uint32_t mask, const Request& request);
+  static bool HasRole(const NetworkFilter& rule, Role role);
+  bool TagCounts(const NetworkFilter& rule, Role role) const;
   bool RuleMatches(Rule& rule, const Request& request);
-  bool Counts(const Rule& rule, bool with_tags) const;
-  // Matching rules of one list in list order; stops at the first when
-  // `first_only`.
-  std::vector<const Rule*> Check(List list,
-                                 const Request& request,
-                                 bool with_tags,
-                                 bool first_only);
+  bool PatternMatches(Rule& rule, const Request& request);
+  bool RegexMatches(Rule& rule, std::string_view text);
+  // The rules of `role` that count and match, in list order; only the first
+  // with `first_only`.
+  std::vector<const Rule*> Find(Role role,
+                                const Request& request,
+                                bool first_only);
+  bool Any(Role role, const Request& request) {
+    return !Find(role, request, true).empty();
+  }
 
   std::vector<std::unique_ptr<const std::string>> texts_;  // rules view them
-  std::vector<Rule> lists_[kListCount];
-  // What rejects most rules, kept dense beside the records (in step with
-  // `lists_`), so that a scan touches few of the large records.
-  struct Hot {
-    uint32_t mask = 0;
-    std::string_view hostname;
-  };
-  std::vector<Hot> hot_[kListCount];
+  std::vector<Rule> rules_;
+  // Positions in `rules_` of the rules of each role, in list order.
+  std::vector<size_t> by_role_[kRoleCount];
   std::set<std::string, std::less<>> tags_;
   SharedResourceStorage resources_ = ResourceStorage::NewEmpty();
 };

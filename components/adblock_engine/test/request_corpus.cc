@@ -1,6 +1,8 @@
 #include "components/adblock_engine/test/request_corpus.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/encodings.h>
+#include <rapidjson/memorystream.h>
 
 #include <cstdint>
 #include <utility>
@@ -52,6 +54,21 @@ std::string_view RegistrableDomain(std::string_view host) {
   const uint32_t start = static_cast<uint32_t>(range);
   const uint32_t end = static_cast<uint32_t>(range >> 32);
   return host.substr(start, end - start);
+}
+
+// Whether `text` is UTF-8. The parser checks the bytes of the line; this
+// checks what its escapes decoded to, since a lone "\udc00" passes the
+// parser as the bytes of a surrogate.
+bool IsUtf8(std::string_view text) {
+  struct Discard {
+    void Put(char) {}
+  } discard;
+  rapidjson::MemoryStream in(text.data(), text.size());
+  while (in.Tell() < text.size()) {
+    if (!rapidjson::UTF8<>::Validate(in, discard))
+      return false;
+  }
+  return true;
 }
 
 std::optional<std::string> StringMember(const rapidjson::Value& object,
@@ -121,8 +138,16 @@ std::optional<std::vector<CorpusRequest>> ParseRequestCorpus(
       *error = "line " + std::to_string(line_number) + ": " + std::string(why);
       return std::nullopt;
     };
+    // The engine takes only UTF-8: a byte that is not must stop here, not
+    // reach a query.
     rapidjson::Document doc;
-    doc.Parse(line.c_str(), line.size());
+    doc.Parse<rapidjson::kParseValidateEncodingFlag>(line.c_str(),
+                                                     line.size());
+    if (doc.GetParseError() == rapidjson::kParseErrorStringInvalidEncoding ||
+        doc.GetParseError() ==
+            rapidjson::kParseErrorStringUnicodeSurrogateInvalid) {
+      return fail("not valid UTF-8");
+    }
     if (doc.HasParseError() || !doc.IsObject())
       return fail("not a JSON object");
     CorpusRequest request;
@@ -145,6 +170,12 @@ std::optional<std::vector<CorpusRequest>> ParseRequestCorpus(
                                      filter.GetStringLength());
       }
     }
+    bool utf8 = IsUtf8(request.url) && IsUtf8(request.source_url) &&
+                IsUtf8(request.type);
+    for (const std::string& filter : request.filters)
+      utf8 = utf8 && IsUtf8(filter);
+    if (!utf8)
+      return fail("not valid UTF-8");
     request.hostname = UrlHost(request.url);
     request.source_hostname = UrlHost(request.source_url);
     request.request_type = std::string(RequestTypeWord(request.type));
