@@ -9,7 +9,7 @@
 
 #include "components/adblock_engine/engine/domain_services.h"
 #include "components/adblock_engine/network/tokens.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock::cosmetic {
 namespace {
@@ -65,9 +65,7 @@ std::string Describe(const std::optional<CosmeticFilterAction>& action) {
 
 class CosmeticFilterTest : public testing::Test {
  protected:
-  void SetUp() override {
-    InstallDomainToAscii(&pelva_palisar::DomainToAsciiForEngine);
-  }
+  void SetUp() override { adblock::test::InstallTestDomainServices(); }
 };
 
 struct AcceptCase {

@@ -6,18 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "base/json/json_reader.h"
-#include "base/values.h"
 #include "components/adblock_engine/adblock_engine.h"
 #include "components/adblock_engine/cosmetic/test/cosmetic_test_cache.h"
 #include "components/adblock_engine/lists/list_lines.h"
 #include "components/adblock_engine/resources/internal/base64.h"
+#include "components/adblock_engine/test/json_object.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 
 namespace adblock::cosmetic {
 namespace {
+
+using adblock::test::JsonObject;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -27,13 +28,9 @@ ByteRange Range(std::string_view text) {
   return ByteRange{text.data(), text.size()};
 }
 
-std::vector<std::string> Strings(const base::Value::List* list) {
-  std::vector<std::string> out;
-  if (list) {
-    for (const base::Value& v : *list)
-      out.push_back(v.GetString());
-  }
-  return out;
+std::vector<std::string> Strings(
+    const std::optional<std::vector<std::string>>& list) {
+  return list.value_or(std::vector<std::string>());
 }
 
 class EngineCosmeticTest : public testing::Test {
@@ -63,11 +60,11 @@ class EngineCosmeticTest : public testing::Test {
     DropOwnedText(&text);
     return json;
   }
-  base::Value::Dict Answer(std::string_view url) {
+  JsonObject Answer(std::string_view url) {
     const std::string json = Json(url);
-    std::optional<base::Value::Dict> dict = base::JSONReader::ReadDict(json);
+    std::optional<JsonObject> dict = JsonObject::Parse(json);
     EXPECT_TRUE(dict && dict->size() == 9) << json;
-    return dict ? std::move(*dict) : base::Value::Dict();
+    return dict ? std::move(*dict) : *JsonObject::Parse("{}");
   }
   std::vector<std::string> Hidden(std::vector<std::string_view> classes,
                                   std::vector<std::string_view> ids) {
@@ -96,13 +93,14 @@ TEST_F(EngineCosmeticTest, GenerichideAndHostRules) {
        "##.banner\n"
        "##div.x\n"
        "@@||example.com^$generichide\n"});
-  base::Value::Dict page = Answer("https://www.example.com/");
-  EXPECT_THAT(Strings(page.FindList("hide_selectors")), ElementsAre(".ad"));
-  EXPECT_THAT(Strings(page.FindList("exceptions")), ElementsAre(".keep"));
+  JsonObject page = Answer("https://www.example.com/");
+  EXPECT_THAT(Strings(page.FindStrings("hide_selectors")), ElementsAre(".ad"));
+  EXPECT_THAT(Strings(page.FindStrings("exceptions")), ElementsAre(".keep"));
   EXPECT_EQ(page.FindBool("generichide"), true);
 
   page = Answer("https://other.org/page");
-  EXPECT_THAT(Strings(page.FindList("hide_selectors")), ElementsAre("div.x"));
+  EXPECT_THAT(Strings(page.FindStrings("hide_selectors")),
+              ElementsAre("div.x"));
   EXPECT_EQ(page.FindBool("generichide"), false);
   EXPECT_THAT(Hidden({"banner"}, {}), ElementsAre(".banner"));
 }
@@ -111,9 +109,10 @@ TEST_F(EngineCosmeticTest, TaggedGenerichideNeverCounts) {
   Build({"##div.x\n@@||example.com^$generichide,tag=t\n"});
   const ByteRange tags[] = {Range("t")};
   RuleEngineEnableTags(engine_, tags, 1);
-  base::Value::Dict page = Answer("https://example.com/");
+  JsonObject page = Answer("https://example.com/");
   EXPECT_EQ(page.FindBool("generichide"), false);
-  EXPECT_THAT(Strings(page.FindList("hide_selectors")), ElementsAre("div.x"));
+  EXPECT_THAT(Strings(page.FindStrings("hide_selectors")),
+              ElementsAre("div.x"));
 }
 
 TEST_F(EngineCosmeticTest, ScriptletsStylesAndKeyOrder) {
@@ -139,20 +138,20 @@ TEST_F(EngineCosmeticTest, ScriptletsStylesAndKeyOrder) {
     ASSERT_NE(found, std::string::npos) << key << " in " << json;
     at = found;
   }
-  base::Value::Dict page = Answer("https://example.com/");
+  JsonObject page = Answer("https://example.com/");
   EXPECT_EQ(*page.FindString("injected_script"),
             "try {\nset('a', '1');\n} catch ( e ) { }\n");
-  EXPECT_THAT(Strings(page.FindDict("style_selectors")->FindList(".s")),
+  EXPECT_THAT(Strings(page.FindObject("style_selectors")->FindStrings(".s")),
               ElementsAre("color: red"));
-  EXPECT_EQ(Strings(page.FindList("procedural_actions")).size(), 1u);
+  EXPECT_EQ(Strings(page.FindStrings("procedural_actions")).size(), 1u);
 }
 
 TEST_F(EngineCosmeticTest, UrlsWithoutAHostGetTheEmptyAnswer) {
   Build({"##div.x\n"});
   for (std::string_view url :
        {"file:///etc/hosts", "about:blank", "https://", "not a url", ""}) {
-    base::Value::Dict page = Answer(url);
-    EXPECT_THAT(Strings(page.FindList("hide_selectors")), IsEmpty()) << url;
+    JsonObject page = Answer(url);
+    EXPECT_THAT(Strings(page.FindStrings("hide_selectors")), IsEmpty()) << url;
     EXPECT_EQ(page.FindBool("generichide"), false) << url;
   }
 }
@@ -167,7 +166,7 @@ TEST_F(EngineCosmeticTest, EveryCorpusPageOnTheRealLists) {
   Build({*easylist, *easyprivacy});
   std::set<std::string> pages;
   ForEachListLine(*requests, [&](std::string_view line) {
-    std::optional<base::Value::Dict> request = base::JSONReader::ReadDict(line);
+    std::optional<JsonObject> request = JsonObject::Parse(line);
     if (request && request->FindString("sourceUrl"))
       pages.insert(*request->FindString("sourceUrl"));
     return true;
@@ -175,9 +174,9 @@ TEST_F(EngineCosmeticTest, EveryCorpusPageOnTheRealLists) {
   ASSERT_GT(pages.size(), 100u);
   size_t hidden = 0;
   for (const std::string& page : pages) {
-    base::Value::Dict answer = Answer(page);
+    JsonObject answer = Answer(page);
     ASSERT_EQ(answer.size(), 9u) << page;
-    hidden += Strings(answer.FindList("hide_selectors")).size();
+    hidden += Strings(answer.FindStrings("hide_selectors")).size();
   }
   EXPECT_GT(hidden, pages.size());
 }

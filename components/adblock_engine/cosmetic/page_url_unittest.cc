@@ -3,30 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "components/adblock_engine/engine/domain_services.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock::cosmetic {
 namespace {
 
-// A host for which the test resolver answers a range that is not a suffix,
-// as a resolver may for a host with a trailing dot.
-constexpr std::string_view kNonSuffixHost = "www.example.com.";
-
-// The browser's resolver, except for kNonSuffixHost.
-HostDomainRange TestHostDomain(void*, const char* host, size_t len) {
-  const std::string text(host, len);
-  if (text == kNonSuffixHost)
-    return {4, 15};  // "example.com", one byte short of the end
-  const uint64_t packed = pelva_palisar::ResolveDomainPosition(text);
-  return {static_cast<uint32_t>(packed), static_cast<uint32_t>(packed >> 32)};
-}
+using adblock::test::kNonSuffixHost;
 
 class PageUrlTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    InstallDomainResolver(DomainResolver{nullptr, &TestHostDomain});
-    InstallDomainToAscii(&pelva_palisar::DomainToAsciiForEngine);
-  }
+  static void SetUpTestSuite() { adblock::test::InstallTestDomainServices(); }
 };
 
 struct UrlCase {

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/json/json_reader.h"
-#include "base/values.h"
 #include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
 #include "components/adblock_engine/cosmetic/page_url.h"
 #include "components/adblock_engine/cosmetic/test/cosmetic_test_cache.h"
@@ -15,11 +13,14 @@
 #include "components/adblock_engine/engine/domain_services.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
 #include "components/adblock_engine/lists/list_lines.h"
+#include "components/adblock_engine/test/json_object.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "gtest/gtest.h"
 
 namespace adblock::cosmetic {
 namespace {
+
+using adblock::test::JsonObject;
 
 TEST(UrlCosmeticResourcesDataTest, EveryCorpusPageGivesAValidAnswer) {
   test::InstallTestDomainServices();
@@ -46,7 +47,7 @@ TEST(UrlCosmeticResourcesDataTest, EveryCorpusPageGivesAValidAnswer) {
 
   std::set<std::string> pages;
   ForEachListLine(*requests, [&](std::string_view line) {
-    std::optional<base::Value::Dict> request = base::JSONReader::ReadDict(line);
+    std::optional<JsonObject> request = JsonObject::Parse(line);
     if (request && request->FindString("sourceUrl"))
       pages.insert(*request->FindString("sourceUrl"));
     return true;
@@ -61,21 +62,21 @@ TEST(UrlCosmeticResourcesDataTest, EveryCorpusPageGivesAValidAnswer) {
     for (const bool generichide : {false, true}) {
       const std::string json = prepared.UrlCosmeticResourcesJson(
           url->host(), url->domain, generichide, resources);
-      std::optional<base::Value::Dict> answer =
-          base::JSONReader::ReadDict(json);
+      std::optional<JsonObject> answer = JsonObject::Parse(json);
       ASSERT_TRUE(answer) << page;
       EXPECT_EQ(answer->size(), 9u) << page;
       EXPECT_EQ(answer->FindBool("generichide"), generichide) << page;
       UrlCosmeticResources record = prepared.HostnameResources(
           url->host(), url->domain, generichide, resources);
-      const base::Value::List* hide = answer->FindList("hide_selectors");
-      ASSERT_NE(hide, nullptr) << page;
+      const std::optional<std::vector<std::string>> hide =
+          answer->FindStrings("hide_selectors");
+      ASSERT_TRUE(hide.has_value()) << page;
       // The JSON form adds only the plain procedural selectors.
       EXPECT_GE(hide->size(), record.hide_selectors.size()) << page;
       std::set<std::string> unique;
-      for (const base::Value& selector : *hide)
-        EXPECT_TRUE(unique.insert(selector.GetString()).second)
-            << page << " repeats " << selector.GetString();
+      for (const std::string& selector : *hide)
+        EXPECT_TRUE(unique.insert(selector).second)
+            << page << " repeats " << selector;
       if (!generichide && !record.exceptions.empty())
         ++with_host_rules;
     }

@@ -1,10 +1,9 @@
 #include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
+#include "components/adblock_engine/test/json_object.h"
 
 #include <string>
 #include <vector>
 
-#include "base/json/json_reader.h"
-#include "base/values.h"
 #include "components/adblock_engine/cosmetic/test/cosmetic_test_cache.h"
 #include "components/adblock_engine/engine/domain_services.h"
 #include "components/adblock_engine/network/tokens.h"
@@ -14,6 +13,8 @@
 
 namespace adblock::cosmetic {
 namespace {
+
+using adblock::test::JsonObject;
 
 using test::TestCosmeticCache;
 using ::testing::ElementsAre;
@@ -26,13 +27,9 @@ constexpr std::string_view kKeys[] = {
     "remove_attrs",   "remove_classes",  "procedural_actions",
     "exceptions",     "injected_script", "generichide"};
 
-std::vector<std::string> Strings(const base::Value::List* list) {
-  std::vector<std::string> out;
-  if (list) {
-    for (const base::Value& v : *list)
-      out.push_back(v.GetString());
-  }
-  return out;
+std::vector<std::string> Strings(
+    const std::optional<std::vector<std::string>>& list) {
+  return list.value_or(std::vector<std::string>());
 }
 
 // The top-level keys of a JSON object in the order written, by a scan that
@@ -95,9 +92,9 @@ class UrlCosmeticResourcesTest : public testing::Test {
   }
 
   // The JSON answer for `host`, checked for shape and read back.
-  base::Value::Dict Answer(const TestCosmeticCache& cache,
-                           std::string_view host,
-                           bool generichide = false) {
+  JsonObject Answer(const TestCosmeticCache& cache,
+                    std::string_view host,
+                    bool generichide = false) {
     PreparedCosmeticCache prepared(&cache.table());
     const std::string json = prepared.UrlCosmeticResourcesJson(
         host, GetHostDomain(host), generichide, resources_);
@@ -106,9 +103,9 @@ class UrlCosmeticResourcesTest : public testing::Test {
                             kKeys[5], kKeys[6], kKeys[7], kKeys[8]))
         << json;
     EXPECT_FALSE(HasSpaceOutsideStrings(json)) << json;
-    std::optional<base::Value::Dict> dict = base::JSONReader::ReadDict(json);
+    std::optional<JsonObject> dict = JsonObject::Parse(json);
     EXPECT_TRUE(dict) << json;
-    return dict ? std::move(*dict) : base::Value::Dict();
+    return dict ? std::move(*dict) : *JsonObject::Parse("{}");
   }
 
   ResourceStorage resources_;
@@ -118,31 +115,31 @@ TEST_F(UrlCosmeticResourcesTest, HostRulesGenericSelectorsAndGenerichide) {
   TestCosmeticCache cache({"example.com##.ad", "example.com#@#.keep",
                            "##.banner", "##div.x", "example.com#@#a.gone",
                            "##a.gone", "example.com##div.x"});
-  base::Value::Dict page = Answer(cache, "www.example.com", true);
-  EXPECT_THAT(Strings(page.FindList("hide_selectors")),
+  JsonObject page = Answer(cache, "www.example.com", true);
+  EXPECT_THAT(Strings(page.FindStrings("hide_selectors")),
               UnorderedElementsAre(".ad", "div.x"));
-  EXPECT_THAT(Strings(page.FindList("exceptions")),
+  EXPECT_THAT(Strings(page.FindStrings("exceptions")),
               UnorderedElementsAre(".keep", "a.gone"));
   EXPECT_EQ(page.FindBool("generichide"), true);
 
   // Without generichide the generic "other" selectors join, each once and
   // minus the host's exceptions.
   page = Answer(cache, "www.example.com");
-  EXPECT_THAT(Strings(page.FindList("hide_selectors")),
+  EXPECT_THAT(Strings(page.FindStrings("hide_selectors")),
               UnorderedElementsAre(".ad", "div.x"));
   EXPECT_EQ(page.FindBool("generichide"), false);
 
   page = Answer(cache, "other.org");
-  EXPECT_THAT(Strings(page.FindList("hide_selectors")),
+  EXPECT_THAT(Strings(page.FindStrings("hide_selectors")),
               UnorderedElementsAre("a.gone", "div.x"));
-  EXPECT_THAT(Strings(page.FindList("exceptions")), IsEmpty());
+  EXPECT_THAT(Strings(page.FindStrings("exceptions")), IsEmpty());
   for (std::string_view key :
        {"style_selectors", "remove_attrs", "remove_classes"}) {
-    ASSERT_NE(page.FindDict(key), nullptr) << key;
-    EXPECT_TRUE(page.FindDict(key)->empty()) << key;
+    ASSERT_TRUE(page.FindObject(key).has_value()) << key;
+    EXPECT_TRUE(page.FindObject(key)->empty()) << key;
   }
-  EXPECT_THAT(Strings(page.FindList("remove_selectors")), IsEmpty());
-  EXPECT_THAT(Strings(page.FindList("procedural_actions")), IsEmpty());
+  EXPECT_THAT(Strings(page.FindStrings("remove_selectors")), IsEmpty());
+  EXPECT_THAT(Strings(page.FindStrings("procedural_actions")), IsEmpty());
   EXPECT_EQ(*page.FindString("injected_script"), "");
 }
 
@@ -168,20 +165,20 @@ TEST_F(UrlCosmeticResourcesTest, ProceduralEntriesAreSplitByAction) {
             R"({"selector":[{"type":"css-selector","arg":".ad"}]})");
         builder.StoreHostRule(host, HostRuleKind::kProcedural, "not json");
       });
-  base::Value::Dict page = Answer(cache, "example.com");
-  EXPECT_THAT(Strings(page.FindList("hide_selectors")),
+  JsonObject page = Answer(cache, "example.com");
+  EXPECT_THAT(Strings(page.FindStrings("hide_selectors")),
               UnorderedElementsAre(".ad", ".lone"));
-  const base::Value::Dict* style = page.FindDict("style_selectors");
-  ASSERT_NE(style, nullptr);
+  const std::optional<JsonObject> style = page.FindObject("style_selectors");
+  ASSERT_TRUE(style.has_value());
   EXPECT_EQ(style->size(), 1u);
-  EXPECT_THAT(Strings(style->FindList(".s")),
+  EXPECT_THAT(Strings(style->FindStrings(".s")),
               UnorderedElementsAre("color: red", "display: none !important"));
-  EXPECT_THAT(Strings(page.FindList("remove_selectors")), ElementsAre(".r"));
-  EXPECT_THAT(Strings(page.FindDict("remove_attrs")->FindList(".a")),
+  EXPECT_THAT(Strings(page.FindStrings("remove_selectors")), ElementsAre(".r"));
+  EXPECT_THAT(Strings(page.FindObject("remove_attrs")->FindStrings(".a")),
               ElementsAre("onclick"));
-  EXPECT_THAT(Strings(page.FindDict("remove_classes")->FindList(".c")),
+  EXPECT_THAT(Strings(page.FindObject("remove_classes")->FindStrings(".c")),
               ElementsAre("sticky"));
-  EXPECT_THAT(Strings(page.FindList("procedural_actions")),
+  EXPECT_THAT(Strings(page.FindStrings("procedural_actions")),
               UnorderedElementsAre(kHasText, "not json"));
 }
 
@@ -189,9 +186,9 @@ TEST_F(UrlCosmeticResourcesTest, ScriptletsAreAssembledIntoTheScript) {
   AddTemplate("set-x.js", "set('{{1}}', '{{2}}');");
   TestCosmeticCache cache({"example.com##+js(set-x, a, 1)",
                            "example.com##+js(set-x, \"q\", </script>)"});
-  base::Value::Dict page = Answer(cache, "example.com");
-  const std::string* script = page.FindString("injected_script");
-  ASSERT_NE(script, nullptr);
+  JsonObject page = Answer(cache, "example.com");
+  const std::optional<std::string> script = page.FindString("injected_script");
+  ASSERT_TRUE(script.has_value());
   EXPECT_NE(script->find("try {\nset('a', '1');\n} catch ( e ) { }\n"),
             std::string::npos)
       << *script;
@@ -204,8 +201,8 @@ TEST_F(UrlCosmeticResourcesTest, ScriptletsAreAssembledIntoTheScript) {
 TEST_F(UrlCosmeticResourcesTest, SelectorsAreEscapedOnce) {
   TestCosmeticCache cache(
       {"example.com##a[href=\"x\\\\y\"]", "##a[title=\"\\\"quoted\\\"\"]"});
-  base::Value::Dict page = Answer(cache, "example.com");
-  EXPECT_THAT(Strings(page.FindList("hide_selectors")),
+  JsonObject page = Answer(cache, "example.com");
+  EXPECT_THAT(Strings(page.FindStrings("hide_selectors")),
               UnorderedElementsAre("a[href=\"x\\\\y\"]",
                                    "a[title=\"\\\"quoted\\\"\"]"));
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "components/adblock_engine/network/network_filter.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(DomainServicesTest, RacingInstallersHaveExactlyOneWinner) {
         // The winner answers; a later installer is handed back refused.
         const HostDomainRange range = GetHostDomain("a.example");
         const bool refused =
-            !SetDomainResolver(pelva_palisar::CppDomainResolver());
+            !SetDomainResolver(adblock::test::TestDomainResolver());
         const bool first_kept = GetHostDomain("www.a.example").start == 0;
         std::exit(winners == 1 && range.end == 9 && refused && first_kept &&
                           calls == 2
@@ -63,10 +63,9 @@ TEST_F(DomainServicesTest, NonAsciiHostsNeedTheConverter) {
                             DomainToAscii("Ads.Example") == "Ads.Example";
         const bool rejected =
             !NetworkFilter::Parse("||münchen.de^", false).has_value();
-        pelva_palisar::InstallAdBlockDomainServices();
-        const bool after =
-            DomainToAscii("münchen.de") == "xn--mnchen-3ya.de" &&
-            !SetDomainToAscii(&pelva_palisar::DomainToAsciiForEngine);
+        adblock::test::InstallTestDomainServices();
+        const bool after = DomainToAscii("münchen.de") == "xn--mnchen-3ya.de" &&
+                           !SetDomainToAscii(&adblock::test::TestDomainToAscii);
         std::exit(before && rejected && after ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "components/adblock_engine/test/match_answers.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock {
 namespace {
@@ -32,7 +32,7 @@ using test::Request;
 
 class NetworkAnswerTest : public testing::TestWithParam<Asked> {
  protected:
-  void SetUp() override { pelva_palisar::InstallAdBlockDomainServices(); }
+  void SetUp() override { adblock::test::InstallTestDomainServices(); }
 
   std::unique_ptr<Answers> Build(std::string_view list) {
     return test::BuildAnswers(GetParam(), list);

@@ -11,7 +11,7 @@
 #include "components/adblock_engine/engine/engine_builder.h"
 #include "components/adblock_engine/network/rule_matcher.h"
 #include "components/adblock_engine/test/test_data.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock {
 namespace {
@@ -23,7 +23,7 @@ constexpr const char* kListNames[] = {"csp",         "exceptions",  "important",
 class RealListsEngineTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    pelva_palisar::InstallAdBlockDomainServices();
+    adblock::test::InstallTestDomainServices();
     std::optional<std::string> easylist =
         test::ReadTestData("lists/easylist.txt");
     std::optional<std::string> easyprivacy =

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "components/adblock_engine/network/tokens.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock {
 namespace {
@@ -29,7 +29,7 @@ FilterParseError Cos(CosmeticFilterError error) {
 
 class FilterLineParserTest : public testing::Test {
  protected:
-  void SetUp() override { pelva_palisar::InstallAdBlockDomainServices(); }
+  void SetUp() override { adblock::test::InstallTestDomainServices(); }
 
   static void Check(const LineCase& c, const ListParseOptions& options) {
     SCOPED_TRACE(testing::PrintToString(c.line));

@@ -17,7 +17,7 @@
 #include "components/adblock_engine/lists/list_lines.h"
 #include "components/adblock_engine/test/cosmetic_filter_invariants.h"
 #include "components/adblock_engine/test/test_data.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock {
 namespace {
@@ -276,7 +276,7 @@ Counts ParseAll(std::string_view text) {
 
 class RealListsTest : public testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override { pelva_palisar::InstallAdBlockDomainServices(); }
+  void SetUp() override { adblock::test::InstallTestDomainServices(); }
 };
 
 TEST_P(RealListsTest, EveryLineParsesWithoutCrash) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "components/adblock_engine/network/tokens.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock {
 namespace {
@@ -126,7 +126,7 @@ const AcceptedCase kAccepted[] = {
 
 class NetworkFilterParseTest : public testing::Test {
  protected:
-  void SetUp() override { pelva_palisar::InstallAdBlockDomainServices(); }
+  void SetUp() override { adblock::test::InstallTestDomainServices(); }
 };
 
 TEST_F(NetworkFilterParseTest, AcceptedRules) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "components/adblock_engine/network/network_filter.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock {
 namespace {
@@ -136,7 +136,7 @@ TEST(TokenizeTest, StopsAt255Tokens) {
 
 class CollectRuleTokensTest : public testing::Test {
  protected:
-  void SetUp() override { pelva_palisar::InstallAdBlockDomainServices(); }
+  void SetUp() override { adblock::test::InstallTestDomainServices(); }
 
   NetworkFilter Rule(std::string_view line) {
     lines_.emplace_back(line);

@@ -1,7 +1,6 @@
 // Test helpers of the cosmetic answers: a stored cosmetic table built from
 // filter-list lines, and the process-wide domain services the page queries
-// need (the browser's resolver, except for one host with a trailing dot
-// whose range it gives short of the end, as a resolver may).
+// need (test/test_domain_services.h).
 
 #ifndef COMPONENTS_ADBLOCK_ENGINE_COSMETIC_TEST_COSMETIC_TEST_CACHE_H_
 #define COMPONENTS_ADBLOCK_ENGINE_COSMETIC_TEST_COSMETIC_TEST_CACHE_H_
@@ -19,24 +18,12 @@
 #include "components/adblock_engine/engine/domain_services.h"
 #include "components/adblock_engine/lists/filter_line_parser.h"
 #include "components/adblock_engine/lists/list_lines.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock::cosmetic::test {
 
-inline constexpr std::string_view kNonSuffixHost = "www.example.com.";
-
-inline HostDomainRange TestHostDomain(void*, const char* host, size_t len) {
-  const std::string text(host, len);
-  if (text == kNonSuffixHost)
-    return {4, 15};  // "example.com", one byte short of the end
-  const uint64_t packed = pelva_palisar::ResolveDomainPosition(text);
-  return {static_cast<uint32_t>(packed), static_cast<uint32_t>(packed >> 32)};
-}
-
-inline void InstallTestDomainServices() {
-  InstallDomainResolver(DomainResolver{nullptr, &TestHostDomain});
-  InstallDomainToAscii(&pelva_palisar::DomainToAsciiForEngine);
-}
+using adblock::test::InstallTestDomainServices;
+using adblock::test::kNonSuffixHost;
 
 // Files the cosmetic rules among the lines of `list` (network lines are
 // ignored), parsed without permissions; returns how many it filed.
