@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "components/adblock_engine/network/network_filter.h"
+#include "components/adblock_engine/parser/network_filter.h"
 #include "components/adblock_engine/test/match_answers.h"
 #include "components/adblock_engine/test/request_corpus.h"
 #include "components/adblock_engine/test/test_data.h"

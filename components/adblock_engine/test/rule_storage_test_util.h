@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "components/adblock_engine/engine/engine_builder.h"
-#include "components/adblock_engine/network/tokens.h"
+#include "components/adblock_engine/builder/engine_builder.h"
+#include "components/adblock_engine/parser/tokens.h"
 
 namespace adblock::test {
 
