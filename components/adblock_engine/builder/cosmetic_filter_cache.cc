@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "components/adblock_engine/css/utf8.h"
 #include "components/adblock_engine/internal/check.h"
 #include "components/adblock_engine/internal/unicode.h"
 
@@ -84,7 +83,7 @@ std::optional<std::string> DecodeEscapes(std::string_view text) {
       }
       if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return std::nullopt;
-      css::AppendUtf8(static_cast<char32_t>(value), &out);
+      adblock::internal::AppendUtf8(static_cast<uint32_t>(value), &out);
       i = end + 1;
       continue;
     }

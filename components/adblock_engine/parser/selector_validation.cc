@@ -1,4 +1,5 @@
 #include "components/adblock_engine/parser/selector_validation.h"
+#include "components/adblock_engine/internal/unicode.h"
 
 #include <optional>
 #include <string>
@@ -7,7 +8,6 @@
 #include "components/adblock_engine/css/ascii.h"
 #include "components/adblock_engine/css/rule_iterator.h"
 #include "components/adblock_engine/css/selector_parser.h"
-#include "components/adblock_engine/css/utf8.h"
 #include "components/adblock_engine/parser/internal/engine_selector_hooks.h"
 
 namespace adblock::cosmetic {
@@ -51,7 +51,7 @@ class SelectorSheetHandler final : public css::RuleHandler {
 
 SelectorResult ValidateCssSelector(std::string_view selector,
                                    bool extended_syntax) {
-  if (!css::IsValidUtf8(selector)) {
+  if (adblock::internal::ValidateUtf8(selector).has_value()) {
     return CosmeticFilterError::kInvalidCssSelector;
   }
   std::string sheet;

@@ -1,9 +1,8 @@
 #include "components/adblock_engine/matcher/internal/procedural_json_reader.h"
+#include "components/adblock_engine/internal/unicode.h"
 
 #include <cstdint>
 #include <string>
-
-#include "components/adblock_engine/css/utf8.h"
 
 namespace adblock::cosmetic::internal {
 namespace {
@@ -92,7 +91,7 @@ class Reader {
           } else if (*cp >= 0xDC00 && *cp <= 0xDFFF) {
             return std::nullopt;
           }
-          css::AppendUtf8(*cp, &out);
+          adblock::internal::AppendUtf8(*cp, &out);
           break;
         }
         default:
