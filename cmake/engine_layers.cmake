@@ -140,9 +140,33 @@ function(adblock_engine_check_layers)
   set(_manifest "${PROJECT_BINARY_DIR}/adblock_engine_layers.cmake")
   file(WRITE "${_manifest}" "${_text}")
   adblock_check_engine_manifest("${_manifest}")
-  if(TESSAL_BUILD_TESTS)
-    add_test(NAME adblock_engine_layers
-             COMMAND ${CMAKE_COMMAND} -DMANIFEST=${_manifest}
-                     -P ${PROJECT_SOURCE_DIR}/cmake/engine_layers.cmake)
+  if(NOT TESSAL_BUILD_TESTS)
+    return()
   endif()
+  add_test(NAME adblock_engine_layers
+           COMMAND ${CMAKE_COMMAND} -DMANIFEST=${_manifest}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/engine_layers.cmake)
+
+  # The check itself, on a made-up folder that includes upwards, another
+  # component, and what it may: only the first two are reported.
+  set(_fixture "${PROJECT_BINARY_DIR}/adblock_engine_layers_fixture")
+  file(WRITE "${_fixture}/parser/wrong.cc"
+       "#include \"components/adblock_engine/parser/own.h\"\n"
+       "#include \"components/adblock_engine/internal/check.h\"\n"
+       "#include \"components/adblock_engine/adblock_engine.h\"\n"
+       "#include \"components/adblock_engine/matcher/rule_matcher.h\"\n"
+       "#include \"components/pelva_palisar/browser/domain_resolver.h\"\n"
+       "#include \"re2/re2.h\"\n")
+  file(WRITE "${_fixture}/manifest.cmake"
+       "set(ADBLOCK_LAYER_ROOT \"${_fixture}\")\n"
+       "set(ADBLOCK_LAYER_TARGETS \"fixture_parser\")\n"
+       "set(ADBLOCK_LAYER_fixture_parser_ALLOWED \"parser;internal;.\")\n"
+       "set(ADBLOCK_LAYER_fixture_parser_SOURCES \"${_fixture}/parser/wrong.cc\")\n")
+  add_test(NAME adblock_engine_layers_reports_wrong_way_includes
+           COMMAND ${CMAKE_COMMAND} -DMANIFEST=${_fixture}/manifest.cmake
+                   -P ${PROJECT_SOURCE_DIR}/cmake/engine_layers.cmake)
+  set_tests_properties(adblock_engine_layers_reports_wrong_way_includes PROPERTIES
+    PASS_REGULAR_EXPRESSION
+    "parser/wrong.cc:components/adblock_engine/matcher/rule_matcher.h[^\n]*\n[^\n]*parser/wrong.cc:components/pelva_palisar/browser/domain_resolver.h"
+    FAIL_REGULAR_EXPRESSION "parser/own.h|internal/check.h|adblock_engine.h \\(|re2")
 endfunction()
