@@ -1,9 +1,9 @@
 // Rule matching: finds the stored rules of one network list that apply to a
 // request. Keys are the request's source-domain hashes (domain maps) and URL
-// tokens (token maps); each is looked up once, for every list, in the
-// storage's key table. Each rule filed under a key then goes
-// through the gates type, party, scheme, method, domains and pattern, in that
-// order, cheapest first. Regex-kind patterns go through the regex cache.
+// tokens (token maps); each is looked up once, for every list, in the rule
+// index's key table. Each rule filed under a key then goes through the gates
+// type, party, scheme, method, domains and pattern, in that order, cheapest
+// first. Regex-kind patterns go through the regex cache.
 //
 //   RuleMatcher matcher(index, request, regex_manager);
 //   std::optional<MatchedRule> hit =
