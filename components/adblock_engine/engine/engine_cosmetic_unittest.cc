@@ -8,7 +8,6 @@
 
 #include "components/adblock_engine/adblock_engine.h"
 #include "components/adblock_engine/internal/base64.h"
-#include "components/adblock_engine/parser/list_lines.h"
 #include "components/adblock_engine/test/cosmetic_test_cache.h"
 #include "components/adblock_engine/test/json_object.h"
 #include "components/adblock_engine/test/test_data.h"
@@ -164,13 +163,7 @@ TEST_F(EngineCosmeticTest, EveryCorpusPageOnTheRealLists) {
     GTEST_SKIP() << "shared lists or request corpus not in "
                  << TESSAL_TEST_DATA_DIR;
   Build({*easylist, *easyprivacy});
-  std::set<std::string> pages;
-  ForEachListLine(*requests, [&](std::string_view line) {
-    std::optional<JsonObject> request = JsonObject::Parse(line);
-    if (request && request->FindString("sourceUrl"))
-      pages.insert(*request->FindString("sourceUrl"));
-    return true;
-  });
+  const std::set<std::string> pages = adblock::test::CorpusPageUrls(*requests);
   ASSERT_GT(pages.size(), 100u);
   size_t hidden = 0;
   for (const std::string& page : pages) {

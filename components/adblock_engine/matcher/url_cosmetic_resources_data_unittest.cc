@@ -11,7 +11,6 @@
 #include "components/adblock_engine/matcher/page_url.h"
 #include "components/adblock_engine/matcher/url_cosmetic_resources.h"
 #include "components/adblock_engine/parser/filter_line_parser.h"
-#include "components/adblock_engine/parser/list_lines.h"
 #include "components/adblock_engine/test/cosmetic_test_cache.h"
 #include "components/adblock_engine/test/json_object.h"
 #include "components/adblock_engine/test/test_data.h"
@@ -45,13 +44,7 @@ TEST(UrlCosmeticResourcesDataTest, EveryCorpusPageGivesAValidAnswer) {
   PreparedCosmeticCache prepared(table);
   const ResourceStorage resources;
 
-  std::set<std::string> pages;
-  ForEachListLine(*requests, [&](std::string_view line) {
-    std::optional<JsonObject> request = JsonObject::Parse(line);
-    if (request && request->FindString("sourceUrl"))
-      pages.insert(*request->FindString("sourceUrl"));
-    return true;
-  });
+  const std::set<std::string> pages = adblock::test::CorpusPageUrls(*requests);
   ASSERT_GT(pages.size(), 100u);
 
   size_t with_host_rules = 0;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "components/adblock_engine/parser/list_lines.h"
+
 namespace adblock::test {
 
 struct JsonObject::Document {
@@ -67,6 +69,18 @@ std::optional<std::vector<std::string>> JsonObject::FindStrings(
     out.emplace_back(element.GetString(), element.GetStringLength());
   }
   return out;
+}
+
+std::set<std::string> CorpusPageUrls(std::string_view corpus) {
+  std::set<std::string> pages;
+  ForEachListLine(corpus, [&](std::string_view line) {
+    const std::optional<JsonObject> request = JsonObject::Parse(line);
+    if (std::optional<std::string> page =
+            request ? request->FindString("sourceUrl") : std::nullopt)
+      pages.insert(std::move(*page));
+    return true;
+  });
+  return pages;
 }
 
 }  // namespace adblock::test

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ class JsonObject {
   std::shared_ptr<const Document> document_;
   const void* value_;  // a rapidjson::Value of `document_`
 };
+
+// The distinct "sourceUrl" values of a JSON-lines request corpus: the pages
+// its requests come from. Lines that are not objects are skipped.
+std::set<std::string> CorpusPageUrls(std::string_view corpus);
 
 }  // namespace adblock::test
 
