@@ -6,17 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "components/adblock_engine/test/rule_storage_test_util.h"
 #include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock {
 namespace {
 
-std::vector<uint64_t> Hashes(std::vector<std::string_view> words) {
-  std::vector<uint64_t> out;
-  for (std::string_view w : words)
-    out.push_back(TokenHash(w));
-  return out;
-}
+using test::TokenHashes;
 
 class CollectRuleTokensTest : public testing::Test {
  protected:
@@ -40,43 +36,43 @@ class CollectRuleTokensTest : public testing::Test {
 
 TEST_F(CollectRuleTokensTest, PatternHostAndScheme) {
   EXPECT_EQ(Collect(Rule("banner.js"), TokenPlacement::kBestToken),
-            Hashes({"banner"}));
+            TokenHashes({"banner"}));
   EXPECT_EQ(Collect(Rule("banner.js|"), TokenPlacement::kBestToken),
-            Hashes({"js"}));
+            TokenHashes({"js"}));
   EXPECT_EQ(Collect(Rule("||aa.bb.example/ad/x"), TokenPlacement::kBestToken),
-            Hashes({"ad", "aa", "bb", "example"}));
+            TokenHashes({"ad", "aa", "bb", "example"}));
   // A host ended by "*" offers no token from its last label.
   EXPECT_EQ(Collect(Rule("||one.two.three*/x"), TokenPlacement::kBestToken),
-            Hashes({"one", "two"}));
+            TokenHashes({"one", "two"}));
   EXPECT_EQ(Collect(Rule("||one.two.three/x"), TokenPlacement::kBestToken),
-            Hashes({"one", "two", "three"}));
+            TokenHashes({"one", "two", "three"}));
   EXPECT_EQ(
       Collect(Rule("|https://a.example/ad.js"), TokenPlacement::kBestToken),
-      Hashes({"https", "example", "ad"}));
+      TokenHashes({"https", "example", "ad"}));
   // One scheme only: that scheme's name is one more candidate.
   NetworkFilter https_only;
   https_only.filter.value = TextRef::Borrow("/banner/");
   https_only.mask =
       NetworkFilterMask::SCHEME_HTTPS | NetworkFilterMask::LEFT_ANCHOR;
   EXPECT_EQ(Collect(https_only, TokenPlacement::kBestToken),
-            Hashes({"banner", "https"}));
+            TokenHashes({"banner", "https"}));
   // Regex patterns offer nothing; removeparam falls back to its value.
   EXPECT_EQ(Collect(Rule("/banner/"), TokenPlacement::kNoToken),
             std::vector<uint64_t>());
   EXPECT_EQ(
       Collect(Rule("$removeparam=UTM_source"), TokenPlacement::kBestToken),
-      Hashes({"utm", "source"}));
+      TokenHashes({"utm", "source"}));
 }
 
 TEST_F(CollectRuleTokensTest, Domains) {
   // One included domain and nothing excluded: filed under that domain alone.
   EXPECT_EQ(
       Collect(Rule("/ad/$domain=a.example"), TokenPlacement::kDomainTokens),
-      Hashes({"a.example"}));
+      TokenHashes({"a.example"}));
   // A pattern token wins over one included and one excluded domain.
   EXPECT_EQ(Collect(Rule("/ad/x$domain=a.example|~b.example"),
                     TokenPlacement::kBestToken),
-            Hashes({"ad"}));
+            TokenHashes({"ad"}));
   const NetworkFilter two = Rule("$script,domain=a.example|b.example");
   EXPECT_EQ(Collect(two, TokenPlacement::kDomainTokens), two.domains_included);
   std::string many = "$script,domain=d0.example";

@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "components/adblock_engine/test/rule_storage_test_util.h"
+
 namespace adblock {
 namespace {
 
-std::vector<uint64_t> Hashes(std::vector<std::string_view> words) {
-  std::vector<uint64_t> out;
-  for (std::string_view w : words)
-    out.push_back(TokenHash(w));
-  return out;
-}
+using test::TokenHashes;
 
 std::vector<uint64_t> Tokens(std::string_view text,
                              bool drop_leading = false,
@@ -48,7 +45,7 @@ TEST(TokenHashTest, FixedAndDispersed) {
   // Equal bytes hash equal; any change of byte, length or position differs.
   EXPECT_EQ(TokenHash("banner"), TokenHash(std::string("banner")));
   const std::vector<uint64_t> hashes =
-      Hashes({"", "a", "b", "ab", "ba", "banner", "Banner", "banners",
+      TokenHashes({"", "a", "b", "ab", "ba", "banner", "Banner", "banners",
               "0123456789abcdef", "0123456789abcdeg", "0123456789abcdef0",
               std::string_view("a\0", 2)});
   for (size_t i = 0; i < hashes.size(); ++i) {
@@ -88,7 +85,7 @@ TEST(TokenizeTest, Table) {
   };
   for (const TokenizeCase& c : kCases) {
     EXPECT_EQ(Tokens(c.text, c.drop_leading, c.drop_trailing),
-              Hashes(c.expected))
+              TokenHashes(c.expected))
         << c.text;
   }
 }
