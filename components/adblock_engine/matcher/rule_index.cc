@@ -15,10 +15,6 @@ std::span<const uint32_t> KeysOf(const flatbuffers::Vector<uint32_t>& keys) {
   return {keys.data(), keys.size()};
 }
 
-}  // namespace
-
-namespace {
-
 // What one pattern of a rule with `mask` needs of the lowered URL.
 internal::TrigramBits OnePatternTrigramBits(std::string_view pattern,
                                             uint32_t mask) {
