@@ -1,8 +1,9 @@
 # The ad-block engine's folders as one-way layers. Each engine folder is one
 # target; a folder's sources may include headers of their own folder and of
 # the folders of their target's (transitive) engine DEPS, and no header of
-# another component. CMake links static libraries in a cycle without a word,
-# so this check is what makes a wrong-way include a build error: it runs at
+# another component; no target may reach itself through DEPS. CMake links
+# static libraries in a cycle without a word, so this check is what makes a
+# cycle or a wrong-way include a build error: it runs at
 # configure time and again as the CTest test "adblock_engine_layers", which
 # sees includes added since the last configure.
 #
@@ -103,13 +104,17 @@ function(adblock_engine_test name)
 endfunction()
 
 # The folders a target may include: its own and those of every engine target
-# it reaches through DEPS.
+# it reaches through DEPS. A target that reaches itself is a cycle, which
+# would let two folders include each other.
 function(_adblock_allowed_folders out name)
   set(_seen)
-  set(_queue ${name})
-  set(_folders)
+  get_property(_queue GLOBAL PROPERTY ADBLOCK_LAYER_${name}_DEPS)
+  get_property(_folders GLOBAL PROPERTY ADBLOCK_LAYER_${name}_FOLDERS)
   while(_queue)
     list(POP_FRONT _queue _current)
+    if(_current STREQUAL name)
+      message(FATAL_ERROR "components/adblock_engine: ${name} depends on itself through its DEPS")
+    endif()
     if(_current IN_LIST _seen)
       continue()
     endif()
