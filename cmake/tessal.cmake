@@ -1,13 +1,15 @@
 # Build conventions shared by every directory.
 #
-#   tessal_library(<name> SOURCES ... [DEPS ...])
+#   tessal_library(<name> [NO_STANDIN] SOURCES ... [DEPS ...])
 #     A static library; DEPS are linked publicly. The repository root and the
-#     stand-in platform (standin/) are include roots of every target.
-#   tessal_test(<name> SOURCES ... [DEPS ...])
+#     stand-in platform (standin/) are include roots of every target; with
+#     NO_STANDIN the stand-in is not, so a stand-in include fails to compile
+#     (the ad-block engine depends on no stand-in).
+#   tessal_test(<name> [NO_STANDIN] SOURCES ... [DEPS ...])
 #     A GoogleTest executable linked with gtest_main and registered with CTest.
 #   tessal_benchmark(<name> SOURCES ... [DEPS ...])
 #     A Google Benchmark program under <build>/bench/.
-#   tessal_fuzzer(<name> SOURCES ... [DEPS ...])
+#   tessal_fuzzer(<name> [NO_STANDIN] SOURCES ... [DEPS ...])
 #     A libFuzzer target (only when TESSAL_BUILD_FUZZERS is on).
 
 # Release keeps assertions on: DCHECK and assert stay live in every build we ship
@@ -34,11 +36,22 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 find_package(Threads REQUIRED)
 
+# The include roots of a target: the repository root, the stand-in unless
+# NO_STANDIN, and the generated sources.
+function(_tessal_include_roots out no_standin)
+  set(_roots ${PROJECT_SOURCE_DIR})
+  if(NOT no_standin)
+    list(APPEND _roots ${PROJECT_SOURCE_DIR}/standin)
+  endif()
+  list(APPEND _roots ${PROJECT_BINARY_DIR}/gen)
+  set(${out} ${_roots} PARENT_SCOPE)
+endfunction()
+
 function(tessal_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_STANDIN" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/standin
-                                           ${PROJECT_BINARY_DIR}/gen)
+  _tessal_include_roots(_roots "${ARG_NO_STANDIN}")
+  target_include_directories(${name} PUBLIC ${_roots})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
@@ -46,10 +59,10 @@ function(tessal_test name)
   if(NOT TESSAL_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_STANDIN" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/standin
-                                             ${PROJECT_BINARY_DIR}/gen)
+  _tessal_include_roots(_roots "${ARG_NO_STANDIN}")
+  target_include_directories(${name} PRIVATE ${_roots})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE
     TESSAL_TEST_DATA_DIR="${TESSAL_TEST_DATA_DIR}"
@@ -68,8 +81,10 @@ function(tessal_benchmark name)
 endfunction()
 
 function(tessal_fuzzer name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_STANDIN" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  _tessal_include_roots(_roots "${ARG_NO_STANDIN}")
+  target_include_directories(${name} PRIVATE ${_roots})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "components/adblock_engine/adblock_engine.h"
-#include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
-#include "components/adblock_engine/cosmetic/hidden_class_id_selectors.h"
-#include "components/adblock_engine/cosmetic/page_url.h"
-#include "components/adblock_engine/cosmetic/test/cosmetic_test_cache.h"
-#include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
-#include "components/adblock_engine/lists/list_lines.h"
+#include "components/adblock_engine/builder/cosmetic_filter_cache.h"
+#include "components/adblock_engine/matcher/hidden_class_id_selectors.h"
+#include "components/adblock_engine/matcher/page_url.h"
+#include "components/adblock_engine/matcher/url_cosmetic_resources.h"
+#include "components/adblock_engine/parser/list_lines.h"
+#include "components/adblock_engine/test/cosmetic_test_cache.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "benchmark/benchmark.h"
-#include "components/adblock_engine/cosmetic/selector_validation.h"
 #include "components/adblock_engine/css/tokenizer.h"
+#include "components/adblock_engine/parser/selector_validation.h"
 
 namespace {
 

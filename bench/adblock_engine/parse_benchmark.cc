@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "components/adblock_engine/internal/unicode.h"
-#include "components/adblock_engine/lists/filter_line_parser.h"
-#include "components/adblock_engine/lists/list_lines.h"
-#include "components/adblock_engine/network/tokens.h"
+#include "components/adblock_engine/parser/filter_line_parser.h"
+#include "components/adblock_engine/parser/list_lines.h"
+#include "components/adblock_engine/parser/tokens.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "components/adblock_engine/engine/engine_builder.h"
-#include "components/adblock_engine/network/rule_matcher.h"
+#include "components/adblock_engine/builder/engine_builder.h"
+#include "components/adblock_engine/matcher/rule_matcher.h"
 #include "components/adblock_engine/test/request_corpus.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
@@ -67,8 +67,9 @@ adblock::FilterSet MakeFilterSet(const Data& data) {
   return set;
 }
 
-std::shared_ptr<const adblock::RuleStorage> Build(const Data& data) {
-  return adblock::BuildRuleStorage(MakeFilterSet(data), /*optimize=*/true);
+std::unique_ptr<const adblock::RuleIndex> Build(const Data& data) {
+  return std::make_unique<const adblock::RuleIndex>(
+      adblock::BuildRuleStorage(MakeFilterSet(data), /*optimize=*/true));
 }
 
 void BM_BuildEngine(benchmark::State& state) {
@@ -89,7 +90,7 @@ void BM_BuildEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildEngine)->Unit(benchmark::kMillisecond);
 
-size_t LookUp(const adblock::RuleStorage& storage,
+size_t LookUp(const adblock::RuleIndex& index,
               adblock::RegexManager& regex,
               const adblock::test::CorpusRequest& r,
               std::vector<adblock::MatchedRule>& all) {
@@ -97,7 +98,7 @@ size_t LookUp(const adblock::RuleStorage& storage,
   adblock::NetworkRequest request = adblock::NetworkRequest::New(
       r.url, r.hostname, r.source_hostname, r.request_type, r.third_party, "");
   regex.CleanupUnused();
-  adblock::RuleMatcher matcher(storage, request, regex);
+  adblock::RuleMatcher matcher(index, request, regex);
   size_t found = 0;
   if (request.is_supported()) {
     found += matcher.CheckFirst(NetworkListId::kImportant, no_tags).has_value();

@@ -14,9 +14,9 @@
 #include "base/json/json_reader.h"
 #include "base/values.h"
 #include "components/adblock_engine/adblock_engine.h"
-#include "components/adblock_engine/cosmetic/cosmetic_filter_cache.h"
-#include "components/adblock_engine/cosmetic/test/cosmetic_test_cache.h"
-#include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
+#include "components/adblock_engine/builder/cosmetic_filter_cache.h"
+#include "components/adblock_engine/matcher/url_cosmetic_resources.h"
+#include "components/adblock_engine/test/cosmetic_test_cache.h"
 
 namespace fuzz_support {
 

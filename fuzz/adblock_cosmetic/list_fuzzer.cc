@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "components/adblock_engine/cosmetic/hidden_class_id_selectors.h"
 #include "components/adblock_engine/internal/unicode.h"
+#include "components/adblock_engine/matcher/hidden_class_id_selectors.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 #include "fuzz/adblock_cosmetic/fuzz_support.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "components/adblock_engine/cosmetic/procedural_filter.h"
-#include "components/adblock_engine/cosmetic/selector_validation.h"
+#include "components/adblock_engine/parser/procedural_filter.h"
+#include "components/adblock_engine/parser/selector_validation.h"
 
 namespace {
 

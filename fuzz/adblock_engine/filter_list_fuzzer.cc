@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "components/adblock_engine/adblock_engine.h"
-#include "components/adblock_engine/cosmetic/scriptlet_arguments.h"
+#include "components/adblock_engine/builder/rule_tokens.h"
 #include "components/adblock_engine/internal/unicode.h"
-#include "components/adblock_engine/lists/filter_line_parser.h"
-#include "components/adblock_engine/lists/list_lines.h"
-#include "components/adblock_engine/network/tokens.h"
+#include "components/adblock_engine/parser/filter_line_parser.h"
+#include "components/adblock_engine/parser/list_lines.h"
+#include "components/adblock_engine/parser/scriptlet_arguments.h"
 #include "components/adblock_engine/test/cosmetic_filter_invariants.h"
 #include "components/pelva_palisar/browser/domain_resolver.h"
 

@@ -16,8 +16,8 @@
 
 #include "components/adblock_engine/internal/byte_search.h"
 #include "components/adblock_engine/internal/unicode.h"
-#include "components/adblock_engine/network/rule_regex.h"
-#include "components/adblock_engine/network/tokens.h"
+#include "components/adblock_engine/matcher/rule_regex.h"
+#include "components/adblock_engine/parser/tokens.h"
 #include "re2/re2.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "components/adblock_engine/internal/base64.h"
 #include "components/adblock_engine/internal/unicode.h"
-#include "components/adblock_engine/resources/internal/base64.h"
 #include "components/adblock_engine/resources/resource_storage.h"
 #include "components/adblock_engine/resources/scriptlet_assembly.h"
 #include "rapidjson/document.h"

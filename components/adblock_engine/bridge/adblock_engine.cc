@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "components/adblock_engine/bridge/engine_statistics.h"
-#include "components/adblock_engine/engine/domain_services.h"
-#include "components/adblock_engine/engine/filter_set.h"
 #include "components/adblock_engine/engine/rule_engine.h"
 #include "components/adblock_engine/internal/check.h"
+#include "components/adblock_engine/internal/domain_services.h"
+#include "components/adblock_engine/parser/filter_set.h"
 
 struct FilterSet {
   adblock::FilterSet set;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 #include "components/adblock_engine/engine/rule_engine.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 extern "C" int RunBridgeFromC(void);
 
@@ -37,7 +37,7 @@ TEST(AdblockEngineBridgeTest, HeaderCompilesAndRunsAsC) {
 
 // A set built with nothing in it answers every query with "no rule".
 TEST(AdblockEngineBridgeTest, EmptySetBuildsAnEngineThatMatchesNothing) {
-  pelva_palisar::InstallAdBlockDomainServices();
+  adblock::test::InstallTestDomainServices();
   RuleEngineResult built = RuleEngineFromFilterSet(NewFilterSet());
   ASSERT_NE(built.engine, nullptr);
   EXPECT_EQ(built.error_kind, ENGINE_ERROR_NONE);

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <cstddef>
 
-#include "components/adblock_engine/css/utf8.h"
+#include "components/adblock_engine/internal/unicode.h"
 
 namespace adblock::css {
 namespace {
+
+using internal::AppendUtf8;
+using internal::kReplacementCharacter;
+using internal::NextCodePoint;
 
 void AppendCodePointEscape(char32_t c, std::string* out) {
   static constexpr char kHex[] = "0123456789abcdef";

@@ -8,10 +8,39 @@
 #include <utility>
 
 #include "components/adblock_engine/css/ascii.h"
-#include "components/adblock_engine/css/utf8.h"
+#include "components/adblock_engine/internal/unicode.h"
 
 namespace adblock::css {
 namespace {
+
+using internal::AppendUtf8;
+using internal::kReplacementCharacter;
+using internal::NextCodePoint;
+
+// Decodes `text` as UTF-8 and filters it the way style sheets are filtered
+// before tokenizing: CR LF, CR and FF become LF, U+0000 becomes U+FFFD. Each
+// maximal invalid byte sequence decodes to one U+FFFD, so any byte string
+// gives a well-formed stream. O(n).
+std::u32string DecodePreprocessed(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  size_t pos = 0;
+  while (pos < text.size()) {
+    char32_t c = NextCodePoint(text, &pos);
+    if (c == '\r') {
+      if (pos < text.size() && text[pos] == '\n') {
+        ++pos;
+      }
+      c = '\n';
+    } else if (c == '\f') {
+      c = '\n';
+    } else if (c == 0) {
+      c = kReplacementCharacter;
+    }
+    out.push_back(c);
+  }
+  return out;
+}
 
 constexpr char32_t kEof = 0xFFFFFFFF;  // Never a decoded code point.
 

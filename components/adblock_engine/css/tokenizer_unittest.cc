@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "components/adblock_engine/css/serialization.h"
-#include "components/adblock_engine/css/utf8.h"
+#include "components/adblock_engine/internal/unicode.h"
 #include "gtest/gtest.h"
 
 namespace adblock::css {
@@ -41,7 +41,7 @@ std::string Describe(const Token& t) {
       return "bad-url";
     case TokenType::kDelim: {
       std::string d = "delim:";
-      AppendUtf8(t.delim, &d);
+      internal::AppendUtf8(t.delim, &d);
       return d;
     }
     case TokenType::kNumber:

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "components/adblock_engine/network/network_filter.h"
+#include "components/adblock_engine/parser/network_filter.h"
 #include "components/adblock_engine/test/match_answers.h"
 #include "components/adblock_engine/test/request_corpus.h"
 #include "components/adblock_engine/test/test_data.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock {
 namespace {
@@ -52,7 +52,7 @@ std::optional<std::string_view> ExpectedMiss(const NetworkFilter& rule,
 class CorpusMatchingTest : public testing::TestWithParam<Asked> {
  protected:
   void SetUp() override {
-    pelva_palisar::InstallAdBlockDomainServices();
+    adblock::test::InstallTestDomainServices();
     std::optional<std::string> corpus = test::ReadTestData(kCorpus);
     if (!corpus)
       GTEST_SKIP() << "shared data absent: " << kCorpus;
@@ -144,7 +144,7 @@ namespace {
 // The token-indexed, optimised engine and the rule-by-rule reference give the
 // same answer to every corpus request over the two real lists.
 TEST(CorpusAgreementTest, EngineAnswersAsTheReferenceDoes) {
-  pelva_palisar::InstallAdBlockDomainServices();
+  adblock::test::InstallTestDomainServices();
   const std::optional<std::string> corpus = test::ReadTestData(kCorpus);
   const std::optional<std::string> easylist =
       test::ReadTestData("lists/easylist.txt");

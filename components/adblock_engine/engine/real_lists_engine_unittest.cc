@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "components/adblock_engine/engine/engine_builder.h"
-#include "components/adblock_engine/network/rule_matcher.h"
+#include "components/adblock_engine/builder/engine_builder.h"
+#include "components/adblock_engine/matcher/rule_matcher.h"
 #include "components/adblock_engine/test/test_data.h"
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock {
 namespace {
@@ -23,7 +23,7 @@ constexpr const char* kListNames[] = {"csp",         "exceptions",  "important",
 class RealListsEngineTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    pelva_palisar::InstallAdBlockDomainServices();
+    adblock::test::InstallTestDomainServices();
     std::optional<std::string> easylist =
         test::ReadTestData("lists/easylist.txt");
     std::optional<std::string> easyprivacy =
@@ -140,12 +140,13 @@ TEST_F(RealListsEngineTest, KnownRequestsFindTheirLists) {
       {"https://news.example.org/static/app.js", "news.example.org",
        "news.example.org", "script", NetworkListId::kFilters, false},
   };
+  const RuleIndex index(storage_);
   for (const Case& c : cases) {
     NetworkRequest request =
         NetworkRequest::New(c.url, c.host, c.source, c.type,
                             std::string_view(c.host) != c.source, "");
     RegexManager regex;
-    RuleMatcher matcher(*storage_, request, regex);
+    RuleMatcher matcher(index, request, regex);
     EXPECT_EQ(matcher.CheckFirst(c.list, TagSet()).has_value(), c.expected)
         << c.url;
   }

@@ -1,14 +1,14 @@
 #include "components/adblock_engine/engine/rule_engine.h"
 
-#include "components/adblock_engine/cosmetic/hidden_class_id_selectors.h"
-#include "components/adblock_engine/cosmetic/page_url.h"
-#include "components/adblock_engine/engine/domain_services.h"
-#include "components/adblock_engine/engine/engine_builder.h"
-#include "components/adblock_engine/engine/network_matching.h"
+#include "components/adblock_engine/builder/engine_builder.h"
 #include "components/adblock_engine/internal/check.h"
+#include "components/adblock_engine/internal/domain_services.h"
 #include "components/adblock_engine/internal/unicode.h"
-#include "components/adblock_engine/network/network_request.h"
-#include "components/adblock_engine/network/rule_matcher.h"
+#include "components/adblock_engine/matcher/hidden_class_id_selectors.h"
+#include "components/adblock_engine/matcher/network_matching.h"
+#include "components/adblock_engine/matcher/network_request.h"
+#include "components/adblock_engine/matcher/page_url.h"
+#include "components/adblock_engine/matcher/rule_matcher.h"
 
 namespace adblock {
 
@@ -30,7 +30,7 @@ bool PageGenerichide(RuleEngine& engine, const cosmetic::PageUrl& page) {
   RegexCacheGuard::Borrow borrow(&engine.regex_cache_guard());
   engine.regex_manager().CleanupUnused();
   static const TagSet* const kNoTags = new TagSet();
-  RuleMatcher matcher(engine.storage(), request, engine.regex_manager());
+  RuleMatcher matcher(engine.rule_index(), request, engine.regex_manager());
   return matcher.CheckFirst(NetworkListId::kGenerichide, *kNoTags).has_value();
 }
 
@@ -68,10 +68,10 @@ std::string EmptyUrlCosmeticResourcesJson() {
 
 RuleEngine::RuleEngine(std::shared_ptr<const RuleStorage> storage,
                        MonotonicClock clock)
-    : storage_(std::move(storage)),
+    : index_(std::move(storage)),
       regex_(clock),
       cosmetic_(std::make_unique<cosmetic::PreparedCosmeticCache>(
-          &storage_->cosmetic())) {}
+          &index_.storage().cosmetic())) {}
 
 RuleEngine RuleEngine::CreateEmpty() {
   return FromFilterSet(FilterSet());
@@ -113,7 +113,7 @@ RequestMatchResult RuleEngine::Matches(std::string_view url,
   const NetworkRequest request = NetworkRequest::New(
       url, hostname, source_hostname, request_type, third_party, "");
   NetworkCheckOutcome outcome =
-      CheckRequest(*storage_, request, regex_, enabled_tags_, *resources_,
+      CheckRequest(index_, request, regex_, enabled_tags_, *resources_,
                    previously_matched_rule, force_check_exceptions);
   RequestMatchResult result;
   result.matched =
@@ -146,7 +146,7 @@ std::string RuleEngine::GetCspDirectives(std::string_view url,
       url, hostname, source_hostname, request_type, third_party, "");
   RegexCacheGuard::Borrow borrow(&regex_guard_);
   regex_.CleanupUnused();
-  return CollectCspDirectives(*storage_, request, regex_, enabled_tags_)
+  return CollectCspDirectives(index_, request, regex_, enabled_tags_)
       .value_or(std::string());
 }
 
@@ -188,8 +188,8 @@ HiddenSelectors RuleEngine::HiddenClassIdSelectors(
       }
     }
   }
-  result.selectors = cosmetic::HiddenClassIdSelectors(storage_->cosmetic(),
-                                                      classes, ids, exceptions);
+  result.selectors = cosmetic::HiddenClassIdSelectors(
+      index_.storage().cosmetic(), classes, ids, exceptions);
   return result;
 }
 

@@ -23,11 +23,12 @@
 #include <string_view>
 #include <vector>
 
-#include "components/adblock_engine/cosmetic/url_cosmetic_resources.h"
-#include "components/adblock_engine/engine/engine_error.h"
-#include "components/adblock_engine/engine/filter_set.h"
-#include "components/adblock_engine/network/regex_manager.h"
-#include "components/adblock_engine/network/tag_set.h"
+#include "components/adblock_engine/internal/engine_error.h"
+#include "components/adblock_engine/matcher/regex_manager.h"
+#include "components/adblock_engine/matcher/rule_index.h"
+#include "components/adblock_engine/matcher/tag_set.h"
+#include "components/adblock_engine/matcher/url_cosmetic_resources.h"
+#include "components/adblock_engine/parser/filter_set.h"
 #include "components/adblock_engine/resources/resource_storage.h"
 #include "components/adblock_engine/storage/rule_storage.h"
 
@@ -142,7 +143,8 @@ class RuleEngine {
   RegexCacheGuard& regex_cache_guard_for_testing() { return regex_guard_; }
 
   // The engine's parts, for the queries built on them.
-  const RuleStorage& storage() const { return *storage_; }
+  const RuleStorage& storage() const { return index_.storage(); }
+  const RuleIndex& rule_index() const { return index_; }
   RegexManager& regex_manager() { return regex_; }
   const TagSet& enabled_tags() const { return enabled_tags_; }
   RegexCacheGuard& regex_cache_guard() { return regex_guard_; }
@@ -155,7 +157,7 @@ class RuleEngine {
   RuleEngine(std::shared_ptr<const RuleStorage> storage, MonotonicClock clock);
 
   TagSet enabled_tags_;
-  std::shared_ptr<const RuleStorage> storage_;
+  RuleIndex index_;
   RegexCacheGuard regex_guard_;
   RegexManager regex_;
   // A new engine serves no resources until UseResources succeeds.

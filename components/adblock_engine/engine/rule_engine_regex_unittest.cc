@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "components/adblock_engine/engine/rule_engine.h"
-#include "components/adblock_engine/network/rule_matcher.h"
+#include "components/adblock_engine/matcher/rule_matcher.h"
 
 namespace adblock {
 namespace {
@@ -29,7 +29,7 @@ class RuleEngineRegexTest : public testing::Test {
         NetworkRequest::New(url, "a.example", "", "script", false, "");
     RegexCacheGuard::Borrow borrow(&engine.regex_cache_guard());
     engine.regex_manager().CleanupUnused();
-    RuleMatcher matcher(engine.storage(), request, engine.regex_manager());
+    RuleMatcher matcher(engine.rule_index(), request, engine.regex_manager());
     return matcher.CheckFirst(NetworkListId::kFilters, TagSet()).has_value();
   }
 };

@@ -43,6 +43,32 @@ bool SecondByteOk(uint8_t lead, uint8_t second) {
   }
 }
 
+// A non-ASCII sequence read from its lead byte. A well-formed one gives its
+// code point and length; any other gives U+FFFD, ok false, and the length of
+// its maximal subpart (the lead and the continuation bytes that could still
+// have completed it), at least 1.
+struct Sequence {
+  uint32_t code_point;
+  size_t length;
+  bool ok;
+};
+
+Sequence ReadSequence(const uint8_t* p, size_t size, size_t pos) {
+  const uint8_t lead = p[pos];
+  const int width = SequenceWidth(lead);
+  if (width == 0)
+    return {kReplacementCharacter, 1, false};
+  uint32_t cp = lead & (0x7F >> width);
+  for (int k = 1; k < width; ++k) {
+    const bool fits = pos + k < size && (k == 1 ? SecondByteOk(lead, p[pos + 1])
+                                                : IsContinuation(p[pos + k]));
+    if (!fits)
+      return {kReplacementCharacter, static_cast<size_t>(k), false};
+    cp = (cp << 6) | (p[pos + k] & 0x3F);
+  }
+  return {cp, static_cast<size_t>(width), true};
+}
+
 // Trimming decides ASCII bytes without decoding: nearly every line starts
 // and ends with one.
 bool IsAsciiWhiteSpace(uint8_t b) {
@@ -126,22 +152,36 @@ size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t* code_point) {
     *code_point = lead;
     return 1;
   }
-  const int width = SequenceWidth(lead);
-  if (width == 0 || pos + width > text.size() ||
-      !SecondByteOk(lead, p[pos + 1])) {
-    *code_point = 0xFFFD;
-    return 1;
+  const Sequence sequence = ReadSequence(p, text.size(), pos);
+  *code_point = sequence.code_point;
+  return sequence.ok ? sequence.length : 1;
+}
+
+uint32_t NextCodePoint(std::string_view text, size_t* pos) {
+  const auto* p = reinterpret_cast<const uint8_t*>(text.data());
+  const uint8_t lead = p[*pos];
+  if (lead < 0x80) {
+    ++*pos;
+    return lead;
   }
-  uint32_t cp = lead & (0x7F >> width);
-  for (int k = 1; k < width; ++k) {
-    if (!IsContinuation(p[pos + k])) {
-      *code_point = 0xFFFD;
-      return 1;
-    }
-    cp = (cp << 6) | (p[pos + k] & 0x3F);
+  const Sequence sequence = ReadSequence(p, text.size(), *pos);
+  *pos += sequence.length;
+  return sequence.code_point;
+}
+
+void AppendUtf8(uint32_t c, std::string* out) {
+  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+    c = kReplacementCharacter;
+  if (c < 0x80) {
+    out->push_back(static_cast<char>(c));
+    return;
   }
-  *code_point = cp;
-  return width;
+  // The lead byte's marker and the number of continuation bytes after it.
+  const int more = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+  static constexpr uint8_t kLeadMarks[] = {0, 0xC0, 0xE0, 0xF0};
+  out->push_back(static_cast<char>(kLeadMarks[more] | (c >> (6 * more))));
+  for (int k = more - 1; k >= 0; --k)
+    out->push_back(static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F)));
 }
 
 size_t DecodeUtf8Backward(std::string_view text,

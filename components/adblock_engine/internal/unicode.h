@@ -1,7 +1,8 @@
-// Unicode helpers of the engine: UTF-8 validation with exact error positions,
-// decoding of already validated text, the White_Space property used wherever
-// the engine trims or splits, and the token-character class of the tokenizer
-// (ASCII letters and digits, Alphabetic, Nd, Nl, No, and "%").
+// Unicode helpers of the engine, with its one UTF-8 codec: validation with
+// exact error positions, decoding (of validated text, or of any bytes with
+// the replacement rule of style sheets), encoding, the White_Space property
+// used wherever the engine trims or splits, and the token-character class of
+// the tokenizer (ASCII letters and digits, Alphabetic, Nd, Nl, No, and "%").
 //
 // Pure functions over caller-owned bytes; safe from any thread.
 
@@ -15,6 +16,8 @@
 #include <string_view>
 
 namespace adblock::internal {
+
+inline constexpr uint32_t kReplacementCharacter = 0xFFFD;
 
 // Where and how a byte string stops being UTF-8. `error_len` is the length of
 // the invalid sequence that starts at `valid_up_to`, or nothing when the text
@@ -48,6 +51,17 @@ std::string Utf8ErrorDescription(const Utf8Error& error);
 // REQUIRES: `pos < text.size()`. Bytes that are not UTF-8 decode as U+FFFD,
 // one byte at a time, so a caller never loops forever on bad input.
 size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t* code_point);
+
+// Decodes the character at `text[*pos]` and moves `*pos` past it. Bytes that
+// are not UTF-8 decode as one U+FFFD per maximal subpart of a sequence (a
+// lead byte with the continuation bytes that could still have completed it),
+// so any byte string gives a well-formed stream; this is how style sheets are
+// decoded. REQUIRES: `*pos < text.size()`.
+uint32_t NextCodePoint(std::string_view text, size_t* pos);
+
+// Appends the UTF-8 form of `c`; a surrogate or a value above U+10FFFF is
+// written as U+FFFD, so the output is always valid UTF-8.
+void AppendUtf8(uint32_t c, std::string* out);
 
 // Decodes the character that ends at `text[end - 1]`; returns its length.
 // REQUIRES: `0 < end <= text.size()`.

@@ -110,5 +110,59 @@ TEST(ByteScanTest, AgreesWithByteAtATimeForms) {
   }
 }
 
+// The two decoding rules on the same bytes: DecodeUtf8 gives one U+FFFD per
+// byte of a bad sequence, NextCodePoint one per maximal subpart (the lead
+// and the continuation bytes that could still have completed it).
+struct DecodeCase {
+  std::string_view bytes;
+  std::u32string per_byte;
+  std::u32string per_subpart;
+};
+
+TEST(Utf8DecodeTest, BadSequencesByByteAndByMaximalSubpart) {
+  static const DecodeCase kCases[] = {
+      {"a\xC3\xA9", U"a\u00E9", U"a\u00E9"},
+      {"\xF0\x9F\x98\x80", U"\U0001F600", U"\U0001F600"},
+      {"\xE2\x82", U"\uFFFD\uFFFD", U"\uFFFD"},  // ends inside
+      {"\xE2\x82\x28", U"\uFFFD\uFFFD(", U"\uFFFD("},
+      {"\xF0\x9F\x98(", U"\uFFFD\uFFFD\uFFFD(", U"\uFFFD("},
+      {"\xE0\x80\x80", U"\uFFFD\uFFFD\uFFFD", U"\uFFFD\uFFFD\uFFFD"},
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD", U"\uFFFD\uFFFD\uFFFD"},
+      {"\x80\xFF", U"\uFFFD\uFFFD", U"\uFFFD\uFFFD"},
+  };
+  for (const DecodeCase& c : kCases) {
+    std::u32string per_byte;
+    for (size_t pos = 0; pos < c.bytes.size();) {
+      uint32_t cp;
+      pos += DecodeUtf8(c.bytes, pos, &cp);
+      per_byte.push_back(cp);
+    }
+    std::u32string per_subpart;
+    for (size_t pos = 0; pos < c.bytes.size();)
+      per_subpart.push_back(NextCodePoint(c.bytes, &pos));
+    EXPECT_EQ(per_byte, c.per_byte) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(per_subpart, c.per_subpart) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(Utf8EncodeTest, WritesEachWidthAndReplacesWhatIsNoCharacter) {
+  static constexpr struct {
+    uint32_t code_point;
+    std::string_view bytes;
+  } kCases[] = {
+      {0x41, "A"},
+      {0xE9, "\xC3\xA9"},
+      {0x20AC, "\xE2\x82\xAC"},
+      {0x1F600, "\xF0\x9F\x98\x80"},
+      {0xD800, "\xEF\xBF\xBD"},
+      {0x110000, "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : kCases) {
+    std::string out;
+    AppendUtf8(c.code_point, &out);
+    EXPECT_EQ(out, c.bytes) << std::hex << c.code_point;
+  }
+}
+
 }  // namespace
 }  // namespace adblock::internal

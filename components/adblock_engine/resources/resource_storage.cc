@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "components/adblock_engine/internal/base64.h"
 #include "components/adblock_engine/internal/unicode.h"
-#include "components/adblock_engine/resources/internal/base64.h"
 #include "components/adblock_engine/resources/internal/resource_list_reader.h"
 
 namespace adblock {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "components/adblock_engine/resources/internal/base64.h"
+#include "components/adblock_engine/internal/base64.h"
 #include "components/adblock_engine/resources/scriptlet_assembly.h"
 #include "components/adblock_engine/test/test_data.h"
 #include "gtest/gtest.h"

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "components/adblock_engine/cosmetic/scriptlet_arguments.h"
+#include "components/adblock_engine/parser/scriptlet_arguments.h"
 #include "components/adblock_engine/resources/internal/script_string.h"
 
 namespace adblock {

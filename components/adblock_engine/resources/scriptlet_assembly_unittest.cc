@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "components/adblock_engine/resources/internal/base64.h"
+#include "components/adblock_engine/internal/base64.h"
 #include "gtest/gtest.h"
 
 namespace adblock {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "components/adblock_engine/cosmetic/cosmetic_filter.h"
+#include "components/adblock_engine/parser/cosmetic_filter.h"
 
 namespace adblock::test {
 

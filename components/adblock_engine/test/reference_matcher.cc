@@ -6,11 +6,11 @@
 #include <optional>
 #include <tuple>
 
-#include "components/adblock_engine/engine/network_matching.h"
-#include "components/adblock_engine/lists/filter_line_parser.h"
-#include "components/adblock_engine/lists/list_header.h"
-#include "components/adblock_engine/lists/list_lines.h"
-#include "components/adblock_engine/network/tokens.h"
+#include "components/adblock_engine/matcher/network_matching.h"
+#include "components/adblock_engine/parser/filter_line_parser.h"
+#include "components/adblock_engine/parser/list_header.h"
+#include "components/adblock_engine/parser/list_lines.h"
+#include "components/adblock_engine/parser/tokens.h"
 
 namespace adblock::test {
 

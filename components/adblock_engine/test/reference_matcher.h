@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "components/adblock_engine/engine/rule_engine.h"
-#include "components/adblock_engine/network/network_filter.h"
+#include "components/adblock_engine/parser/network_filter.h"
 #include "components/adblock_engine/resources/resource_storage.h"
 
 namespace re2 {

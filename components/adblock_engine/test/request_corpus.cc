@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "components/pelva_palisar/browser/domain_resolver.h"
+#include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock::test {
 
@@ -49,11 +49,9 @@ char AsciiLower(char c) {
 
 // The registrable domain of `host`, empty when it has none.
 std::string_view RegistrableDomain(std::string_view host) {
-  const uint64_t range =
-      pelva_palisar::ResolveDomainPosition(std::string(host));
-  const uint32_t start = static_cast<uint32_t>(range);
-  const uint32_t end = static_cast<uint32_t>(range >> 32);
-  return host.substr(start, end - start);
+  const HostDomainRange range =
+      TestDomainResolver().get_host_domain(nullptr, host.data(), host.size());
+  return host.substr(range.start, range.end - range.start);
 }
 
 // Whether `text` is UTF-8. The parser checks the bytes of the line; this

@@ -1,5 +1,5 @@
-// Helpers for tests of the network storage: build a storage from list text
-// and read back what a list holds.
+// Helpers for tests of the network storage: build a storage from list text,
+// read back what a list holds, and the token hashes of words.
 
 #ifndef COMPONENTS_ADBLOCK_ENGINE_TEST_RULE_STORAGE_TEST_UTIL_H_
 #define COMPONENTS_ADBLOCK_ENGINE_TEST_RULE_STORAGE_TEST_UTIL_H_
@@ -9,10 +9,18 @@
 #include <string_view>
 #include <vector>
 
-#include "components/adblock_engine/engine/engine_builder.h"
-#include "components/adblock_engine/network/tokens.h"
+#include "components/adblock_engine/builder/engine_builder.h"
+#include "components/adblock_engine/parser/tokens.h"
 
 namespace adblock::test {
+
+// TokenHash of each word, in order.
+inline std::vector<uint64_t> TokenHashes(std::vector<std::string_view> words) {
+  std::vector<uint64_t> out;
+  for (std::string_view w : words)
+    out.push_back(TokenHash(w));
+  return out;
+}
 
 inline std::shared_ptr<const RuleStorage> BuildStorage(
     std::vector<std::string_view> lists,

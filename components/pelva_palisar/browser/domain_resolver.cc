@@ -1,7 +1,7 @@
 #include "components/pelva_palisar/browser/domain_resolver.h"
 
-#include <idn2.h>
 #include <libpsl.h>
+#include <unicode/uidna.h>
 
 #include <cstring>
 
@@ -59,6 +59,28 @@ uint64_t Pack(uint64_t start, uint64_t end) {
   return start | (end << 32);
 }
 
+// UTS #46 as the URL Standard's domain to ASCII asks: non-transitional, with
+// the bidi and joiner checks, without the STD3 rules. Opened once, never
+// closed: it lives as long as the process and is safe to share.
+const UIDNA* Uts46() {
+  static const UIDNA* const idna = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    UIDNA* opened = uidna_openUTS46(
+        UIDNA_NONTRANSITIONAL_TO_ASCII | UIDNA_NONTRANSITIONAL_TO_UNICODE |
+            UIDNA_CHECK_BIDI | UIDNA_CHECK_CONTEXTJ,
+        &status);
+    return U_SUCCESS(status) ? opened : nullptr;
+  }();
+  return idna;
+}
+
+// The URL Standard checks neither hyphens nor DNS lengths (CheckHyphens and
+// VerifyDnsLength are false), so these findings do not fail a host.
+constexpr uint32_t kIgnoredIdnaErrors =
+    UIDNA_ERROR_EMPTY_LABEL | UIDNA_ERROR_LABEL_TOO_LONG |
+    UIDNA_ERROR_DOMAIN_NAME_TOO_LONG | UIDNA_ERROR_LEADING_HYPHEN |
+    UIDNA_ERROR_TRAILING_HYPHEN | UIDNA_ERROR_HYPHEN_3_4;
+
 }  // namespace
 
 uint64_t ResolveDomainPosition(const std::string& host) {
@@ -91,19 +113,29 @@ std::optional<std::string> DomainToAscii(std::string_view host) {
   }
   if (ascii)
     return std::string(host);
-  const std::string input(host);
-  if (input.find('\0') != std::string::npos)
+  if (host.find('\0') != std::string_view::npos)
     return std::nullopt;
-  char* output = nullptr;
-  const int rc = idn2_to_ascii_8z(input.c_str(), &output,
-                                  IDN2_NONTRANSITIONAL | IDN2_NFC_INPUT);
-  if (rc != IDN2_OK) {
-    idn2_free(output);
+  const UIDNA* idna = Uts46();
+  if (!idna)
     return std::nullopt;
+  // Room for the usual case; the library says how much a longer name needs.
+  std::string out(host.size() * 4 + 16, '\0');
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UErrorCode status = U_ZERO_ERROR;
+    UIDNAInfo info = UIDNA_INFO_INITIALIZER;
+    const int32_t length = uidna_nameToASCII_UTF8(
+        idna, host.data(), static_cast<int32_t>(host.size()), out.data(),
+        static_cast<int32_t>(out.size()), &info, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR && attempt == 0) {
+      out.resize(static_cast<size_t>(length));
+      continue;
+    }
+    if (U_FAILURE(status) || (info.errors & ~kIgnoredIdnaErrors) != 0)
+      return std::nullopt;
+    out.resize(static_cast<size_t>(length));
+    return out;
   }
-  std::string result(output);
-  idn2_free(output);
-  return result;
+  return std::nullopt;
 }
 
 DomainResolver CppDomainResolver() {

@@ -65,6 +65,27 @@ TEST(DomainToAsciiTest, AsciiIsUnchangedAndTheRestConverted) {
   EXPECT_EQ(DomainToAscii(std::string("\xC3\xA9\0x", 4)), std::nullopt);
 }
 
+// The URL Standard's UTS #46 settings: the bidi and joiner rules apply,
+// hyphen placement does not.
+TEST(DomainToAsciiTest, BidiAndJoinerRulesButNoHyphenRule) {
+  static const struct {
+    std::string_view host;
+    std::optional<std::string_view> ascii;
+  } kCases[] = {
+      {"\u05D0\u05D1.example", "xn--4dbc.example"},
+      {"\u05D0\u05D1a.example", std::nullopt},  // right-to-left label with "a"
+      {"a\u200Db.example", std::nullopt},        // joiner without a virama
+      {"-\u00FC.example", "xn----eha.example"},
+      {"\u00FC-.example", "xn----dha.example"},
+  };
+  for (const auto& c : kCases) {
+    const std::optional<std::string> ascii = DomainToAscii(c.host);
+    EXPECT_EQ(ascii.has_value(), c.ascii.has_value()) << c.host;
+    if (ascii && c.ascii)
+      EXPECT_EQ(*ascii, *c.ascii) << c.host;
+  }
+}
+
 TEST(DomainToAsciiTest, EngineFormRetriesWithRoom) {
   char small[4];
   const std::string host = "münchen.de";

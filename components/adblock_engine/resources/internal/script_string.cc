@@ -1,6 +1,6 @@
 #include "components/adblock_engine/resources/internal/script_string.h"
 
-#include "components/adblock_engine/cosmetic/json_string.h"
+#include "components/adblock_engine/internal/json_string.h"
 
 namespace adblock::internal {
 namespace {
