@@ -97,6 +97,41 @@ TEST_F(JsonPrefStoreTest, NoTemporaryFileIsLeftBehind) {
   EXPECT_EQ(1, files);
 }
 
+// Exactly the names the writer gives this store's temporary files are swept
+// when the store opens, so a killed commit leaves nothing for ever.
+TEST_F(JsonPrefStoreTest, OpeningSweepsOnlyOurLeftoverTemporaryFiles) {
+  struct Leftover {
+    const char* name;
+    bool swept;
+  };
+  const Leftover kLeftovers[] = {
+      {".Preferences.tmp.AbC123", true},
+      {".Preferences.tmp.zzzzzz", true},
+      {".Preferences.tmp.AbC12", false},    // Too short.
+      {".Preferences.tmp.AbC1234", false},  // Too long.
+      {".Preferences.tmp.AbC-23", false},   // Not mkostemp's letters.
+      {"Preferences.tmp.AbC123", false},    // No leading dot.
+      {".Local State.tmp.AbC123", false},   // Another store's.
+      {".Preferences.bak.AbC123", false},
+      {"Preferences.bad", false},
+  };
+  const base::FilePath dir = path_.DirName();
+  ASSERT_TRUE(base::CreateDirectory(dir));
+  for (const Leftover& leftover : kLeftovers) {
+    ASSERT_TRUE(base::WriteFile(dir.Append(leftover.name), "{}"));
+  }
+  // A directory of that name is not something our writer made.
+  ASSERT_TRUE(base::CreateDirectory(dir.Append(".Preferences.tmp.Dir123")));
+
+  JsonPrefStore store(path_);
+  store.ReadPrefs();
+  for (const Leftover& leftover : kLeftovers) {
+    EXPECT_EQ(!leftover.swept, base::PathExists(dir.Append(leftover.name)))
+        << leftover.name;
+  }
+  EXPECT_TRUE(base::DirectoryExists(dir.Append(".Preferences.tmp.Dir123")));
+}
+
 // A NaN or infinity is stored as 0.0, so it neither blocks the commit nor
 // loses the changes made beside it.
 TEST_F(JsonPrefStoreTest, NonFiniteDoubleIsSavedAsZeroWithTheOtherChanges) {
