@@ -7,7 +7,7 @@
 
 #include "base/strings/string_util.h"
 #include "base/strings/stringprintf.h"
-#include "base/strings/utf_string_conversions.h"
+#include "base/strings/utf_string_conversion_utils.h"
 
 namespace base {
 
@@ -28,8 +28,6 @@ constexpr char kNumberOutOfRange[] = "Number out of range.";
 constexpr char kUnexpectedEnd[] = "Unexpected end of input.";
 constexpr char kControlCharacter[] = "Invalid control character in string.";
 constexpr char kUnterminatedComment[] = "Unterminated comment.";
-
-constexpr uint32_t kReplacementCharacter = 0xFFFD;
 
 class Parser {
  public:
@@ -303,51 +301,6 @@ class Parser {
     return true;
   }
 
-  // Decodes one UTF-8 sequence at pos_ (non-characters allowed); returns
-  // false on a malformed, overlong or surrogate sequence, consuming one byte.
-  bool DecodeUTF8(uint32_t* cp) {
-    unsigned char c = static_cast<unsigned char>(input_[pos_]);
-    size_t len;
-    uint32_t value;
-    uint32_t min;
-    if ((c & 0xE0) == 0xC0) {
-      len = 2;
-      value = c & 0x1F;
-      min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3;
-      value = c & 0x0F;
-      min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4;
-      value = c & 0x07;
-      min = 0x10000;
-    } else {
-      ++pos_;
-      return false;
-    }
-    if (pos_ + len > input_.size()) {
-      ++pos_;
-      return false;
-    }
-    for (size_t i = 1; i < len; ++i) {
-      unsigned char cc = static_cast<unsigned char>(input_[pos_ + i]);
-      if ((cc & 0xC0) != 0x80) {
-        ++pos_;
-        return false;
-      }
-      value = (value << 6) | (cc & 0x3F);
-    }
-    if (value < min || value > 0x10FFFF ||
-        (value >= 0xD800 && value <= 0xDFFF)) {
-      ++pos_;
-      return false;
-    }
-    pos_ += len;
-    *cp = value;
-    return true;
-  }
-
   bool ParseString(std::string* out) {
     ++pos_;  // '"'
     while (true) {
@@ -381,13 +334,12 @@ class Parser {
         ++pos_;
         continue;
       }
-      uint32_t cp;
-      if (!DecodeUTF8(&cp)) {
+      base_icu::UChar32 cp;
+      if (!ReadUnicodeCodepoint(input_.data(), input_.size(), &pos_, &cp)) {
         if (!Allows(JSON_REPLACE_INVALID_CHARACTERS)) {
           FailAt(start, kUnsupportedEncoding);
           return false;
         }
-        cp = kReplacementCharacter;
       }
       WriteUnicodeCharacter(cp, out);
     }
@@ -457,14 +409,14 @@ class Parser {
           if (!Allows(JSON_REPLACE_INVALID_CHARACTERS)) {
             break;
           }
-          WriteUnicodeCharacter(kReplacementCharacter, out);
+          WriteUnicodeCharacter(kUnicodeReplacementCharacter, out);
           return true;
         }
         if (unit >= 0xDC00 && unit <= 0xDFFF) {
           if (!Allows(JSON_REPLACE_INVALID_CHARACTERS)) {
             break;
           }
-          WriteUnicodeCharacter(kReplacementCharacter, out);
+          WriteUnicodeCharacter(kUnicodeReplacementCharacter, out);
           return true;
         }
         WriteUnicodeCharacter(unit, out);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/strings/utf_string_conversion_utils.h"
+
 namespace base {
 
 namespace {
@@ -129,55 +131,13 @@ void ReplaceT(Str* str,
   }
 }
 
-// Decodes one UTF-8 sequence at s[*i]; returns the code point or -1 on a
-// malformed, overlong or surrogate sequence.
-int32_t NextUTF8(std::string_view s, size_t* i) {
-  unsigned char c = static_cast<unsigned char>(s[*i]);
-  if (c < 0x80) {
-    ++*i;
-    return c;
-  }
-  int len;
-  int32_t cp;
-  if ((c & 0xE0) == 0xC0) {
-    len = 2;
-    cp = c & 0x1F;
-  } else if ((c & 0xF0) == 0xE0) {
-    len = 3;
-    cp = c & 0x0F;
-  } else if ((c & 0xF8) == 0xF0) {
-    len = 4;
-    cp = c & 0x07;
-  } else {
-    return -1;
-  }
-  if (*i + len > s.size()) {
-    return -1;
-  }
-  for (int k = 1; k < len; ++k) {
-    unsigned char cc = static_cast<unsigned char>(s[*i + k]);
-    if ((cc & 0xC0) != 0x80) {
-      return -1;
-    }
-    cp = (cp << 6) | (cc & 0x3F);
-  }
-  static constexpr int32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    return -1;
-  }
-  *i += len;
-  return cp;
-}
-
-bool IsNoncharacter(int32_t cp) {
-  return (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
-}
-
 bool IsUTF8T(std::string_view s, bool allow_noncharacters) {
   size_t i = 0;
   while (i < s.size()) {
-    int32_t cp = NextUTF8(s, &i);
-    if (cp < 0 || (!allow_noncharacters && IsNoncharacter(cp))) {
+    base_icu::UChar32 cp;
+    if (allow_noncharacters
+            ? !ReadUnicodeCodepoint(s.data(), s.size(), &i, &cp)
+            : !ReadUnicodeCharacter(s.data(), s.size(), &i, &cp)) {
       return false;
     }
   }

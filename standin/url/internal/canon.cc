@@ -9,6 +9,7 @@
 
 #include "base/check.h"
 #include "base/strings/string_util.h"
+#include "base/strings/utf_string_conversion_utils.h"
 #include "url/url_constants.h"
 #include "url/url_util.h"
 
@@ -112,43 +113,13 @@ void AppendPercentByte(unsigned char c, std::string* out) {
   out->push_back(kHexUpper[c & 15]);
 }
 
-// Length of the well-formed UTF-8 sequence at s[i] (a byte >= 0x80), or 0.
+// Length of the well-formed UTF-8 sequence at s[i], or 0.
 size_t Utf8SequenceLength(std::string_view s, size_t i) {
-  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  size_t n;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) {
-      lo = 0xA0;  // overlong
-    } else if (c == 0xED) {
-      hi = 0x9F;  // surrogates
-    }
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) {
-      lo = 0x90;  // overlong
-    } else if (c == 0xF4) {
-      hi = 0x8F;  // above U+10FFFF
-    }
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) {
-    return 0;
-  }
-  if (b(i + 1) < lo || b(i + 1) > hi) {
-    return 0;
-  }
-  for (size_t k = 2; k < n; ++k) {
-    if (b(i + k) < 0x80 || b(i + k) > 0xBF) {
-      return 0;
-    }
-  }
-  return n;
+  const size_t start = i;
+  base_icu::UChar32 code_point;
+  return base::ReadUnicodeCodepoint(s.data(), s.size(), &i, &code_point)
+             ? i - start
+             : 0;
 }
 
 // Appends `in` with the bytes of `set` and all non-ASCII bytes escaped;
