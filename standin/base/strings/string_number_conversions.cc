@@ -1,7 +1,6 @@
 #include "base/strings/string_number_conversions.h"
 
 #include <absl/strings/ascii.h>
-#include <absl/strings/escaping.h>
 #include <absl/strings/numbers.h>
 #include <absl/strings/str_cat.h>
 
@@ -160,8 +159,18 @@ bool StringToDouble(std::string_view input, double* output) {
 }
 
 std::string HexEncode(const void* bytes, size_t size) {
-  return absl::AsciiStrToUpper(absl::BytesToHexString(
-      absl::string_view(static_cast<const char*>(bytes), size)));
+  std::string out;
+  out.reserve(size * 2);
+  for (size_t i = 0; i < size; ++i) {
+    AppendHexEncodedByte(static_cast<const uint8_t*>(bytes)[i], out);
+  }
+  return out;
+}
+
+void AppendHexEncodedByte(uint8_t byte, std::string& output) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  output.push_back(kHexDigits[byte >> 4]);
+  output.push_back(kHexDigits[byte & 0xF]);
 }
 
 std::string HexEncode(std::span<const uint8_t> bytes) {

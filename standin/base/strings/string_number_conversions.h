@@ -41,6 +41,8 @@ std::string NumberToString(double value);
 
 // Upper-case hex, two digits per byte.
 std::string HexEncode(const void* bytes, size_t size);
+// Appends the two upper-case hex digits of `byte`.
+void AppendHexEncodedByte(uint8_t byte, std::string& output);
 std::string HexEncode(std::span<const uint8_t> bytes);
 std::string HexEncode(std::string_view chars);
 

@@ -1,5 +1,6 @@
 #include "net/base/escape.h"
 
+#include "base/strings/string_number_conversions.h"
 #include "base/strings/string_util.h"
 #include "base/strings/utf_string_conversion_utils.h"
 
@@ -118,7 +119,6 @@ std::string UnescapeURLComponent(std::string_view text,
 }
 
 std::string EscapeQueryParamValue(std::string_view text, bool use_plus) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
@@ -130,8 +130,7 @@ std::string EscapeQueryParamValue(std::string_view text, bool use_plus) {
       out.push_back('+');
     } else {
       out.push_back('%');
-      out.push_back(kHex[u >> 4]);
-      out.push_back(kHex[u & 15]);
+      base::AppendHexEncodedByte(u, out);
     }
   }
   return out;

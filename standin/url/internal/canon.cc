@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "base/check.h"
+#include "base/strings/string_number_conversions.h"
 #include "base/strings/string_util.h"
 #include "base/strings/utf_string_conversion_utils.h"
 #include "url/url_constants.h"
@@ -84,8 +85,6 @@ constexpr bool IsForbiddenDomainByte(unsigned char c) {
   return kForbiddenDomainBytes.has[c];
 }
 
-constexpr char kHexUpper[] = "0123456789ABCDEF";
-
 constexpr ByteSet kNewlineOrTab = MakeByteSet("\t\n\r");
 constexpr ByteSet kQueryOrRef = MakeByteSet("?#");
 constexpr ByteSet kSpecialAuthorityEnd = MakeByteSet("/\\?#");
@@ -109,8 +108,7 @@ void LowerInPlace(std::string* out, size_t from) {
 
 void AppendPercentByte(unsigned char c, std::string* out) {
   out->push_back('%');
-  out->push_back(kHexUpper[c >> 4]);
-  out->push_back(kHexUpper[c & 15]);
+  base::AppendHexEncodedByte(c, *out);
 }
 
 // Length of the well-formed UTF-8 sequence at s[i], or 0.
