@@ -44,25 +44,6 @@ std::string UTF16ToUTF8(std::u16string_view utf16) {
   return out;
 }
 
-std::string WideToUTF8(std::wstring_view wide) {
-  std::string out;
-  for (wchar_t c : wide) {
-    WriteUnicodeCharacter(static_cast<base_icu::UChar32>(c), &out);
-  }
-  return out;
-}
-
-std::wstring UTF8ToWide(std::string_view utf8) {
-  std::wstring out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    base_icu::UChar32 cp;
-    ReadUnicodeCodepoint(utf8.data(), utf8.size(), &i, &cp);
-    out.push_back(static_cast<wchar_t>(cp));
-  }
-  return out;
-}
-
 std::u16string ASCIIToUTF16(std::string_view ascii) {
   DCHECK(IsStringASCII(ascii)) << ascii;
   return std::u16string(ascii.begin(), ascii.end());

@@ -21,9 +21,6 @@ bool UTF8ToUTF16(const char* src, size_t src_len, std::u16string* output);
 std::string UTF16ToUTF8(std::u16string_view utf16);
 bool UTF16ToUTF8(const char16_t* src, size_t src_len, std::string* output);
 
-std::string WideToUTF8(std::wstring_view wide);
-std::wstring UTF8ToWide(std::string_view utf8);
-
 // REQUIRES: the input is ASCII (checked).
 std::u16string ASCIIToUTF16(std::string_view ascii);
 std::string UTF16ToASCII(std::u16string_view utf16);
