@@ -5,6 +5,15 @@
 
 namespace base {
 
+namespace {
+
+base_icu::UChar32 ScalarValueOrReplacement(base_icu::UChar32 code_point) {
+  return IsValidCodepoint(code_point) ? code_point
+                                      : kUnicodeReplacementCharacter;
+}
+
+}  // namespace
+
 bool ReadUnicodeCodepoint(const char* src,
                           size_t src_len,
                           size_t* index,
@@ -53,24 +62,18 @@ bool ReadUnicodeCharacter(const char16_t* src,
 
 size_t WriteUnicodeCharacter(base_icu::UChar32 code_point,
                              std::string* output) {
-  if (!IsValidCodepoint(code_point)) {
-    code_point = kUnicodeReplacementCharacter;
-  }
   uint8_t buffer[U8_MAX_LENGTH];
   size_t length = 0;
-  U8_APPEND_UNSAFE(buffer, length, code_point);
+  U8_APPEND_UNSAFE(buffer, length, ScalarValueOrReplacement(code_point));
   output->append(reinterpret_cast<const char*>(buffer), length);
   return length;
 }
 
 size_t WriteUnicodeCharacter(base_icu::UChar32 code_point,
                              std::u16string* output) {
-  if (!IsValidCodepoint(code_point)) {
-    code_point = kUnicodeReplacementCharacter;
-  }
   char16_t buffer[U16_MAX_LENGTH];
   size_t length = 0;
-  U16_APPEND_UNSAFE(buffer, length, code_point);
+  U16_APPEND_UNSAFE(buffer, length, ScalarValueOrReplacement(code_point));
   output->append(buffer, length);
   return length;
 }
