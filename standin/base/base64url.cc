@@ -1,54 +1,49 @@
 #include "base/base64url.h"
 
-#include <algorithm>
+#include <absl/strings/ascii.h>
+#include <absl/strings/escaping.h>
 
-#include "base/base64.h"
 #include "base/check.h"
+#include "base/strings/internal/absl_view.h"
 
 namespace base {
+
 namespace {
 
-void ToUrlAlphabet(Base64UrlEncodePolicy policy, std::string* text) {
-  std::replace(text->begin(), text->end(), '+', '-');
-  std::replace(text->begin(), text->end(), '/', '_');
-  if (policy == Base64UrlEncodePolicy::OMIT_PADDING) {
-    text->erase(text->find_last_not_of('=') + 1);
+void Encode(std::string_view input,
+            Base64UrlEncodePolicy policy,
+            std::string* output) {
+  CHECK(output);
+  *output = absl::WebSafeBase64Escape(internal::ToAbsl(input));  // Unpadded.
+  if (policy == Base64UrlEncodePolicy::INCLUDE_PADDING) {
+    output->append((4 - output->size() % 4) % 4, '=');
   }
 }
 
-// The standard-alphabet, padded form of `input`, or nullopt where the input
-// breaks the alphabet or the padding policy.
-std::optional<std::string> ToStandardForm(std::string_view input,
-                                          Base64UrlDecodePolicy policy) {
-  if (input.find_first_of("+/") != std::string_view::npos) {
-    return std::nullopt;
+// The decoder takes whitespace and either padding; this reader takes the
+// URL-safe alphabet only, padded as `policy` says.
+bool IsAcceptedForm(std::string_view input, Base64UrlDecodePolicy policy) {
+  size_t end = input.size();
+  for (int i = 0; i < 2 && end > 0 && input[end - 1] == '='; ++i) {
+    --end;
   }
-  const bool padded = !input.empty() && input.back() == '=';
+  const bool padded = end < input.size();
+  for (char c : input.substr(0, end)) {
+    if (!absl::ascii_isalnum(static_cast<unsigned char>(c)) && c != '-' &&
+        c != '_') {
+      return false;
+    }
+  }
   switch (policy) {
     case Base64UrlDecodePolicy::REQUIRE_PADDING:
-      if (input.size() % 4 != 0) {
-        return std::nullopt;
-      }
-      break;
+      return input.size() % 4 == 0;
     case Base64UrlDecodePolicy::DISALLOW_PADDING:
-      if (input.find('=') != std::string_view::npos) {
-        return std::nullopt;
-      }
-      break;
+      return !padded;
     case Base64UrlDecodePolicy::IGNORE_PADDING:
-      break;
+      // Padding that is present must still be complete.
+      return !padded || input.size() % 4 == 0;
   }
-  std::string text(input);
-  std::replace(text.begin(), text.end(), '-', '+');
-  std::replace(text.begin(), text.end(), '_', '/');
-  if (!padded) {
-    // A lone trailing symbol carries fewer than 8 bits: no padding mends it.
-    if (text.size() % 4 == 1) {
-      return std::nullopt;
-    }
-    text.append((4 - text.size() % 4) % 4, '=');
-  }
-  return text;
+  return false;
 }
 
 }  // namespace
@@ -56,39 +51,37 @@ std::optional<std::string> ToStandardForm(std::string_view input,
 void Base64UrlEncode(span<const uint8_t> input,
                      Base64UrlEncodePolicy policy,
                      std::string* output) {
-  CHECK(output);
-  *output = Base64Encode(input);
-  ToUrlAlphabet(policy, output);
+  Encode(std::string_view(reinterpret_cast<const char*>(input.data()),
+                          input.size()),
+         policy, output);
 }
 
 void Base64UrlEncode(std::string_view input,
                      Base64UrlEncodePolicy policy,
                      std::string* output) {
-  CHECK(output);
-  *output = Base64Encode(input);
-  ToUrlAlphabet(policy, output);
+  Encode(input, policy, output);
 }
 
 bool Base64UrlDecode(std::string_view input,
                      Base64UrlDecodePolicy policy,
                      std::string* output) {
   CHECK(output);
-  std::optional<std::string> standard = ToStandardForm(input, policy);
-  if (!standard) {
+  if (!IsAcceptedForm(input, policy) ||
+      !absl::WebSafeBase64Unescape(internal::ToAbsl(input), output)) {
     output->clear();
     return false;
   }
-  return Base64Decode(*standard, output);
+  return true;
 }
 
 std::optional<std::vector<uint8_t>> Base64UrlDecode(
     std::string_view input,
     Base64UrlDecodePolicy policy) {
-  std::optional<std::string> standard = ToStandardForm(input, policy);
-  if (!standard) {
+  std::string decoded;
+  if (!Base64UrlDecode(input, policy, &decoded)) {
     return std::nullopt;
   }
-  return Base64Decode(*standard);
+  return std::vector<uint8_t>(decoded.begin(), decoded.end());
 }
 
 }  // namespace base

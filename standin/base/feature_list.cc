@@ -7,6 +7,7 @@
 #include "base/check.h"
 #include "base/command_line.h"
 #include "base/logging.h"
+#include "base/strings/string_number_conversions.h"
 #include "base/strings/string_split.h"
 #include "base/strings/string_util.h"
 
@@ -21,8 +22,8 @@ std::string UnescapeValue(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() &&
-        IsHexDigit(s[i + 1]) && IsHexDigit(s[i + 2])) {
+    if (s[i] == '%' && i + 2 < s.size() && IsHexDigit(s[i + 1]) &&
+        IsHexDigit(s[i + 2])) {
       out.push_back(static_cast<char>((HexDigitToInt(s[i + 1]) << 4) |
                                       HexDigitToInt(s[i + 2])));
       i += 2;
@@ -34,17 +35,14 @@ std::string UnescapeValue(std::string_view s) {
 }
 
 std::string EscapeValue(std::string_view s) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (char c : s) {
-    unsigned char u = static_cast<unsigned char>(c);
     if (IsAsciiAlphaNumeric(c) || c == '-' || c == '_' || c == '.' ||
         c == '~') {
       out.push_back(c);
     } else {
       out.push_back('%');
-      out.push_back(kHex[u >> 4]);
-      out.push_back(kHex[u & 0xF]);
+      AppendHexEncodedByte(static_cast<uint8_t>(c), out);
     }
   }
   return out;
@@ -112,10 +110,10 @@ bool FeatureList::ParseEntry(std::string_view entry, OverrideState state) {
       params[UnescapeValue(parts[i])] = UnescapeValue(parts[i + 1]);
     }
   }
-  RegisterOverride(entry, state,
-                   state == OVERRIDE_ENABLE_FEATURE ? std::move(params)
-                                                    : FieldTrialParams(),
-                   trial, group);
+  RegisterOverride(
+      entry, state,
+      state == OVERRIDE_ENABLE_FEATURE ? std::move(params) : FieldTrialParams(),
+      trial, group);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "base/rand_util.h"
+#include "base/strings/string_util.h"
 #include "base/strings/stringprintf.h"
 
 namespace base {
@@ -17,7 +18,7 @@ bool IsHyphenPosition(size_t i) {
 }
 
 bool IsLowerHex(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+  return IsHexDigit(c) && !IsAsciiUpper(c);
 }
 
 // The lower-case form of `input`, or empty where it is not a UUID.
@@ -34,8 +35,8 @@ std::string Parse(std::string_view input, bool allow_upper) {
       }
       continue;
     }
-    if (allow_upper && c >= 'A' && c <= 'F') {
-      c = static_cast<char>(c - 'A' + 'a');
+    if (allow_upper) {
+      c = ToLowerASCII(c);
     }
     if (!IsLowerHex(c)) {
       return {};

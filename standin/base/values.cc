@@ -1,10 +1,12 @@
 #include "base/values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 
 #include "base/check.h"
 #include "base/json/json_writer.h"
+#include "base/logging.h"
 #include "base/strings/utf_string_conversions.h"
 
 namespace base {
@@ -88,7 +90,15 @@ Value::Value(Type type) {
 
 Value::Value(bool value) : data_(std::in_place_type<bool>, value) {}
 Value::Value(int value) : data_(std::in_place_type<int>, value) {}
-Value::Value(double value) : data_(std::in_place_type<double>, value) {}
+Value::Value(double value) : data_(std::in_place_type<double>, value) {
+  if (!std::isfinite(value)) {
+    // JSON has no such number; one bad value must not make a whole
+    // preferences file unwritable.
+    LOG(ERROR) << "Non-finite (i.e. NaN or positive/negative infinity) "
+                  "values cannot be represented in JSON; using 0.0 instead";
+    data_.emplace<double>(0.0);
+  }
+}
 Value::Value(const char* value)
     : data_(std::in_place_type<std::string>, value) {}
 Value::Value(std::string_view value)

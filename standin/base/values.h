@@ -12,6 +12,8 @@
 // Values are move-only; Clone() copies. Equality compares type and contents
 // (an int never equals a double). Integers are 32-bit; 64-bit numbers are
 // stored as text by convention. GetDouble()/FindDouble() also accept an int.
+// A double is always finite: a NaN or infinity given to a Value becomes 0.0
+// (with an error log), so a tree always writes as JSON.
 // The Get* accessors CHECK the type; GetIf*/Find* return null or nullopt.
 // Pointers returned by Find* stay valid until the entry is removed or the
 // container destroyed (dictionary entries are never moved by other inserts;

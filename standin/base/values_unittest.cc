@@ -1,8 +1,13 @@
 #include "base/values.h"
 
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "base/json/json_writer.h"
+#include "base/logging.h"
+#include "base/test/scoped_log_capture.h"
 
 namespace base {
 namespace {
@@ -122,6 +127,26 @@ TEST(ValuesTest, TakeAndEnsure) {
   Value::Dict taken = std::move(v).TakeDict();
   EXPECT_EQ(*taken.FindString("k"), "v");
   EXPECT_EQ(Value(std::string("s")).TakeString(), "s");
+}
+
+// Every way a double enters a tree stores a non-finite one as 0.0, so a
+// tree always writes as JSON.
+TEST(ValuesTest, NonFiniteDoublesAreStoredAsZero) {
+  const double kNonFinite[] = {std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+  for (double bad : kNonFinite) {
+    test::ScopedLogCapture log;
+    EXPECT_EQ(Value(bad), 0.0) << bad;
+    EXPECT_TRUE(log.Contains("Non-finite", logging::LOGGING_ERROR)) << bad;
+    Value::Dict dict;
+    dict.Set("d", bad);
+    dict.SetByDottedPath("a.b", bad);
+    Value::List list;
+    list.Append(bad);
+    dict.Set("l", std::move(list));
+    EXPECT_EQ(WriteJson(dict), R"({"a":{"b":0.0},"d":0.0,"l":[0.0]})") << bad;
+  }
 }
 
 TEST(ValuesDeathTest, WrongTypeAccessDies) {

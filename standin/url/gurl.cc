@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "base/strings/string_number_conversions.h"
 #include "base/strings/string_util.h"
 #include "url/internal/canon.h"
 #include "url/url_constants.h"
@@ -14,12 +15,10 @@ namespace {
 void AppendWithDelimitersEscaped(std::string_view text,
                                  std::string_view delimiters,
                                  std::string* out) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   for (char c : text) {
     if (delimiters.find(c) != std::string_view::npos) {
       out->push_back('%');
-      out->push_back(kHex[static_cast<unsigned char>(c) >> 4]);
-      out->push_back(kHex[c & 15]);
+      base::AppendHexEncodedByte(static_cast<uint8_t>(c), *out);
     } else {
       out->push_back(c);
     }

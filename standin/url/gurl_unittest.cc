@@ -175,6 +175,53 @@ INSTANTIATE_TEST_SUITE_P(
          nullptr},
     }));
 
+// Punycode and symbol hosts, from the URL Standard's host-parsing and IDNA
+// tests: UTS #46 non-transitional, hyphen and length checks off, bidi and
+// joiner checks on; an "xn--" label must decode to a valid label.
+INSTANTIATE_TEST_SUITE_P(
+    Idna,
+    GURLCanonTest,
+    testing::ValuesIn(std::vector<CanonCase>{
+        {"http://\xE2\x98\x83.net/", "http://xn--n3h.net/"},  // Snowman.
+        {"http://\xF0\x9F\x92\xA9.la/", "http://xn--ls8h.la/"},
+        {"http://xn--ls8h.la/", "http://xn--ls8h.la/"},
+        {"http://XN--N3H.net/", "http://xn--n3h.net/"},
+        {"http://xn--zca.xn--zca/", "http://xn--zca.xn--zca/"},
+        {"http://xn--zca.\xC3\x9F/", "http://xn--zca.xn--zca/"},
+        {"http://ab--c.xn--zca/", "http://ab--c.xn--zca/"},
+        {"http://a\xE2\x80\xA0--/", "http://xn--a---kp0a/"},
+        {"http://-x.xn--zca/", "http://-x.xn--zca/"},
+        {"http://x-.\xC3\x9F/", "http://x-.xn--zca/"},
+        {"http://x..xn--zca/", "http://x..xn--zca/"},
+        {"http://\xE2\x89\xA0/", "http://xn--1ch/"},
+        {"http://a\xC2\xAD"
+         "b/",
+         "http://ab/"},  // Soft hyphen is ignored.
+        {"http://\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xBD\xA0\xE5\xA5\xBD/",
+         "http://xn--6qqa088eba/"},
+        {"https://fa\xC3\x9F.ExAmPlE/", "https://xn--fa-hia.example/"},
+        {"http://\xEF\xBC\xA7\xEF\xBD\x8F.com/", "http://go.com/"},
+        {"http://xn--4dbc.com/", "http://xn--4dbc.com/"},
+        {"http://a-xn--b.com/", "http://a-xn--b.com/"},  // Not a prefix.
+        {"http://xn--/", nullptr},
+        {"http://xn--a.com/", nullptr},
+        {"http://xn--a-ecp.ru/", nullptr},
+        {"http://xn--ggg.com/", nullptr},
+        {"http://xn--a.xn--zca/", nullptr},
+        {"http://xn--a.\xC3\x9F/", nullptr},
+        {"http://xn--te\xC5\xA1la/", nullptr},  // Non-ASCII after "xn--".
+        {"http://xn--1ug.example/", nullptr},   // U+200D needs a context.
+        {"http://\xE2\x80\x8D.example/", nullptr},
+        {"http://\xD7\x90"
+         "a.com/",
+         nullptr},                      // Hebrew then Latin: bidi.
+        {"http://\xC2\xAD/", nullptr},  // Maps to nothing.
+        {"http://a.b.c.xn--pokxncvks/", nullptr},
+        {"http://a.b.c.XN--pokxncvks/", nullptr},
+        {"http://a.b.c.Xn--pokxncvks/", nullptr},
+        {"http://10.0.0.xn--pokxncvks/", nullptr},
+    }));
+
 INSTANTIATE_TEST_SUITE_P(IPv4,
                          GURLCanonTest,
                          testing::ValuesIn(std::vector<CanonCase>{

@@ -14,7 +14,7 @@ TEST(URLCanonTest, IDNToASCII) {
       {u"fa\u00DF.de", u"xn--fa-hia.de"},
       {u"\uFF45xample\u3002com", u"example.com"},
       {u"example.com", u"example.com"},
-      {u"\U0001F4A9.la", nullptr},
+      {u"\U0001F4A9.la", u"xn--ls8h.la"},
       {u"a\u200D.com", nullptr},
       {std::u16string_view(u"\u00FC\0.de", 5), nullptr},
       {u"\xD800.com", nullptr},

@@ -1,14 +1,17 @@
 #include "base/files/important_file_writer.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/logging.h"
+#include "base/strings/string_util.h"
 
 namespace base {
 
@@ -38,6 +41,13 @@ void LogFailure(const FilePath& path, std::string_view suffix,
                 << (suffix.empty() ? "unnamed" : suffix) << "): " << what;
 }
 
+// A temporary file is named this prefix and then kRandomLength letters or
+// digits (mkostemp's "XXXXXX").
+std::string TemporaryPrefix(const FilePath& path) {
+  return "." + path.BaseName().value() + ".tmp.";
+}
+constexpr size_t kRandomLength = 6;
+
 }  // namespace
 
 // static
@@ -47,7 +57,8 @@ bool ImportantFileWriter::WriteFileAtomically(const FilePath& path,
   FilePath dir = path.DirName();
   // Same directory, so the rename cannot cross file systems.
   std::string tmpl =
-      dir.Append("." + path.BaseName().value() + ".tmp.XXXXXX").value();
+      dir.Append(TemporaryPrefix(path) + std::string(kRandomLength, 'X'))
+          .value();
   int fd = mkostemp(tmpl.data(), O_CLOEXEC);
   if (fd < 0) {
     LogFailure(path, histogram_suffix, "create temporary file", errno);
@@ -88,6 +99,36 @@ bool ImportantFileWriter::WriteFileAtomically(const FilePath& path,
     close(dir_fd);
   }
   return true;
+}
+
+// static
+void ImportantFileWriter::DeleteLeftoverTemporaryFiles(const FilePath& path) {
+  const std::string prefix = TemporaryPrefix(path);
+  DIR* dir = opendir(path.DirName().value().c_str());
+  if (!dir) {
+    return;  // No directory yet: nothing was left in it.
+  }
+  const int dir_fd = dirfd(dir);
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + kRandomLength ||
+        !name.starts_with(prefix) ||
+        !std::all_of(name.begin() + prefix.size(), name.end(),
+                     [](char c) { return IsAsciiAlphaNumeric(c); })) {
+      continue;
+    }
+    // Our writer makes plain files only; never follow a link.
+    struct stat st;
+    if (fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode)) {
+      continue;
+    }
+    if (unlinkat(dir_fd, entry->d_name, 0) != 0) {
+      PLOG(WARNING) << "Cannot delete the leftover temporary file "
+                    << path.DirName().Append(name);
+    }
+  }
+  closedir(dir);
 }
 
 }  // namespace base

@@ -7,7 +7,9 @@
 // flushes it to disk, then renames it over the target, so a reader sees the
 // old file or the new one, never a mix; the directory is flushed as well so
 // the rename survives a power loss. On failure the target is untouched and the
-// temporary file is removed.
+// temporary file is removed. A process killed mid-write leaves its temporary
+// file ("." + name + ".tmp." + six letters or digits) behind;
+// DeleteLeftoverTemporaryFiles() removes those of one target.
 //
 // Threading: blocks on the disk; call it from a MayBlock sequence.
 
@@ -27,6 +29,11 @@ class ImportantFileWriter {
       const FilePath& path,
       std::string_view data,
       std::string_view histogram_suffix = std::string_view());
+
+  // Deletes the regular files in `path`'s directory that WriteFileAtomically
+  // (path, ...) names its temporary files, and nothing else. Call it before
+  // the first write of `path`, when no write of it can be running.
+  static void DeleteLeftoverTemporaryFiles(const FilePath& path);
 };
 
 }  // namespace base

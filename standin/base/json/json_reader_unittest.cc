@@ -23,12 +23,13 @@ TEST(JSONReaderTest, AcceptsAndNormalises) {
       {"2147483647", "2147483647"},
       {"2147483648", "2147483648.0"},  // Beyond int: a double.
       {"-2147483648", "-2147483648"},
-      {"1e-400", "0.0"},               // Underflow reads as zero.
+      {"1e-400", "0.0"},                      // Underflow reads as zero.
+      {"[0e400, -0.0e99999]", "[0.0,-0.0]"},  // Zero under any exponent.
       {R"({"b": 1, "a": [], "c": {}})", R"({"a":[],"b":1,"c":{}})"},
       {R"({"k": 1, "k": 2})", R"({"k":2})"},  // Last duplicate wins.
       {R"("\u00e9\ud83d\ude00\/\b\f\n\r\t")",
        "\"\xC3\xA9\xF0\x9F\x98\x80/\\b\\f\\n\\r\\t\""},
-      {"\"\\x41\\x7f\"", "\"A\\u007F\""},  // \x escapes (default on).
+      {"\"\\x41\\x7f\"", "\"A\\u007F\""},   // \x escapes (default on).
       {"\"tab\there\"", "\"tab\\there\""},  // Raw control characters.
       {"// comment\n[1, /* inner */ 2] // end", "[1,2]"},
       {"\xEF\xBB\xBF{}", "{}"},                          // BOM skipped.
@@ -71,16 +72,28 @@ TEST(JSONReaderTest, RejectsWithLineAndColumn) {
       {"\"\\udc00\"", "Line: 1, column: 2, Invalid escape sequence."},
       {"\"\\v\"", "Line: 1, column: 2, Invalid escape sequence."},
       {"\"\\x4\"", "Line: 1, column: 2, Invalid escape sequence."},
-      {"\"a\xC3(\"", "Line: 1, column: 3, Unsupported encoding. JSON must be "
-                     "UTF-8."},
-      {"\"\xED\xA0\x80\"", "Line: 1, column: 2, Unsupported encoding. JSON "
-                           "must be UTF-8."},  // Encoded surrogate.
-      {"\"\xC0\xAF\"", "Line: 1, column: 2, Unsupported encoding. JSON must "
-                       "be UTF-8."},  // Overlong.
+      {"\"a\xC3(\"",
+       "Line: 1, column: 3, Unsupported encoding. JSON must be "
+       "UTF-8."},
+      {"\"\xED\xA0\x80\"",
+       "Line: 1, column: 2, Unsupported encoding. JSON "
+       "must be UTF-8."},  // Encoded surrogate.
+      {"\"\xC0\xAF\"",
+       "Line: 1, column: 2, Unsupported encoding. JSON must "
+       "be UTF-8."},  // Overlong.
       {"\"unterminated", "Line: 1, column: 14, Unexpected end of input."},
       {"[1] /* open", "Line: 1, column: 5, Unterminated comment."},
       {"[1] / 2", "Line: 1, column: 5, Syntax error."},
       {std::string("[1,\0 2]", 7), "Line: 1, column: 4, Unexpected token."},
+      {std::string("[1]\0", 4),
+       "Line: 1, column: 4, Unexpected data after root element."},
+      {std::string("\0", 1), "Line: 1, column: 1, Unexpected token."},
+      {"01", "Line: 1, column: 1, Invalid number."},
+      {"[-]", "Line: 1, column: 2, Invalid number."},
+      {"\"\tunterminated", "Line: 1, column: 15, Unexpected end of input."},
+      {"[1, /* c */ ]", "Line: 1, column: 3, Trailing comma not allowed."},
+      {"{\"a\":1 // c\n,}", "Line: 2, column: 1, Trailing comma not allowed."},
+      {"[\"\\x41\" 2]", "Line: 1, column: 9, Syntax error."},
   };
   for (const auto& c : cases) {
     auto result = JSONReader::ReadAndReturnValueWithError(c.input);
@@ -94,7 +107,8 @@ TEST(JSONReaderTest, OptionsTurnExtensionsOnAndOff) {
   EXPECT_TRUE(JSONReader::Read("[1,]", JSON_ALLOW_TRAILING_COMMAS));
   EXPECT_TRUE(JSONReader::Read("{\"a\":1,}", JSON_ALLOW_TRAILING_COMMAS));
   EXPECT_FALSE(JSONReader::Read("[1,,]", JSON_ALLOW_TRAILING_COMMAS));
-  EXPECT_EQ(JSONReader::Read("\"\\v\"", JSON_ALLOW_VERT_TAB)->GetString(), "\v");
+  EXPECT_EQ(JSONReader::Read("\"\\v\"", JSON_ALLOW_VERT_TAB)->GetString(),
+            "\v");
 
   // Strict mode refuses every extension the default accepts.
   const char* const kExtensions[] = {"[1] // c", "\"\\x41\"", "\"a\tb\""};
@@ -104,8 +118,8 @@ TEST(JSONReaderTest, OptionsTurnExtensionsOnAndOff) {
   }
   EXPECT_EQ(static_cast<int>(JSON_PARSE_DEFAULT), 0x34);
 
-  auto replaced = JSONReader::Read("\"a\xFF\\ud800z\"",
-                                   JSON_REPLACE_INVALID_CHARACTERS);
+  auto replaced =
+      JSONReader::Read("\"a\xFF\\ud800z\"", JSON_REPLACE_INVALID_CHARACTERS);
   ASSERT_TRUE(replaced);
   EXPECT_EQ(replaced->GetString(), "a\xEF\xBF\xBD\xEF\xBF\xBDz");
 }
@@ -117,13 +131,22 @@ TEST(JSONReaderTest, NestingIsBoundedByTheDepthLimit) {
   EXPECT_TRUE(JSONReader::Read(nested(200)));
   auto too_deep = JSONReader::ReadAndReturnValueWithError(nested(201));
   ASSERT_FALSE(too_deep.has_value());
-  EXPECT_EQ(too_deep.error().message, "Line: 1, column: 201, Too much nesting.");
+  EXPECT_EQ(too_deep.error().message,
+            "Line: 1, column: 201, Too much nesting.");
   EXPECT_TRUE(JSONReader::Read(nested(5), JSON_PARSE_DEFAULT, 5));
   EXPECT_FALSE(JSONReader::Read(nested(6), JSON_PARSE_DEFAULT, 5));
   // A huge limit is capped, so hostile input cannot exhaust the stack.
   EXPECT_FALSE(JSONReader::Read(nested(100000), JSON_PARSE_DEFAULT,
                                 static_cast<size_t>(-1)));
   EXPECT_TRUE(JSONReader::Read("{\"a\":" + nested(199) + "}"));
+}
+
+TEST(JSONReaderTest, HundredsOfDigitsUnderANegativeExponent) {
+  const std::string number = "1" + std::string(400, '0') + "e-300";
+  auto value = JSONReader::Read("[" + number + "]");
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->GetList()[0].GetDouble(), 1e100);
+  EXPECT_FALSE(JSONReader::Read("1" + std::string(400, '0')));  // Too big.
 }
 
 TEST(JSONReaderTest, ReadDictAndListCheckTheRoot) {
@@ -140,8 +163,10 @@ TEST(JSONReaderTest, WriterOutputReadsBackEqual) {
   dict.Set("whole", 3.0);
   dict.Set("big", 1e300);
   dict.Set("tiny", 5e-324);
-  dict.Set("text", "quote\" backslash\\ </script> \x01 \xE2\x80\xA8 \xF0\x9F\x98\x80");
-  dict.SetByDottedPath("nested.list", Value::List().Append(Value()).Append(true));
+  dict.Set("text",
+           "quote\" backslash\\ </script> \x01 \xE2\x80\xA8 \xF0\x9F\x98\x80");
+  dict.SetByDottedPath("nested.list",
+                       Value::List().Append(Value()).Append(true));
   for (int options : {0, static_cast<int>(JSONWriter::OPTIONS_PRETTY_PRINT)}) {
     std::optional<std::string> json = WriteJsonWithOptions(dict, options);
     ASSERT_TRUE(json);

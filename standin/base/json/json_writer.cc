@@ -1,7 +1,5 @@
 #include "base/json/json_writer.h"
 
-#include <cmath>
-
 #include "base/json/string_escape.h"
 #include "base/strings/string_number_conversions.h"
 
@@ -61,11 +59,8 @@ class Writer {
         json_->append(NumberToString(node.GetInt()));
         return true;
       case Value::Type::DOUBLE: {
-        double value = node.GetDouble();
-        if (!std::isfinite(value)) {
-          return false;
-        }
-        std::string text = NumberToString(value);
+        // Finite: a Value never holds NaN or an infinity.
+        std::string text = NumberToString(node.GetDouble());
         if (!omit_double_type_ &&
             text.find_first_of(".eE") == std::string::npos) {
           text.append(".0");

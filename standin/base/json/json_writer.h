@@ -11,8 +11,8 @@
 // '\', control characters, '<' (so the text can sit inside a script tag) and
 // U+2028/U+2029; invalid UTF-8 in a string becomes U+FFFD. A double with an
 // integral value is written with ".0" (so it reads back as a double) unless
-// OPTIONS_OMIT_DOUBLE_TYPE_PRESERVATION; non-finite doubles cannot be
-// written. Binary values fail the write unless OPTIONS_OMIT_BINARY_VALUES.
+// OPTIONS_OMIT_DOUBLE_TYPE_PRESERVATION (a Value's double is always finite).
+// Binary values fail the write unless OPTIONS_OMIT_BINARY_VALUES.
 // Nesting deeper than `max_depth` (default 200) fails the write.
 // Threading: pure functions.
 

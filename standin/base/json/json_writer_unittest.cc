@@ -1,7 +1,5 @@
 #include "base/json/json_writer.h"
 
-#include <limits>
-
 #include <gtest/gtest.h>
 
 namespace base {
@@ -39,8 +37,6 @@ TEST(JSONWriterTest, NumbersStringsAndFailures) {
   EXPECT_EQ(WriteJson(Value(0.5)), "0.5");
   EXPECT_EQ(WriteJson(Value(1e21)), "1e+21");
   EXPECT_EQ(WriteJson(Value(-1.5e-7)), "-1.5e-7");
-  EXPECT_EQ(WriteJson(Value(std::numeric_limits<double>::infinity())),
-            std::nullopt);
   EXPECT_EQ(WriteJson(Value("<\n\"\\\x7f")), R"("\u003C\n\"\\\u007F")");
   EXPECT_EQ(WriteJson(Value("bad \xFF utf8")), "\"bad \xEF\xBF\xBD utf8\"");
 

@@ -1,13 +1,14 @@
 #include "base/json/string_escape.h"
 
 #include "base/strings/stringprintf.h"
+#include "base/strings/utf_string_conversion_utils.h"
 #include "base/strings/utf_string_conversions.h"
 
 namespace base {
 
 namespace {
 
-void AppendEscapedCodePoint(uint32_t cp, std::string* dest) {
+void AppendEscapedCodePoint(base_icu::UChar32 cp, std::string* dest) {
   switch (cp) {
     case '\b':
       dest->append("\\b");
@@ -51,7 +52,8 @@ void AppendEscapedCodePoint(uint32_t cp, std::string* dest) {
 
 }  // namespace
 
-bool EscapeJSONString(std::string_view str, bool put_in_quotes,
+bool EscapeJSONString(std::string_view str,
+                      bool put_in_quotes,
                       std::string* dest) {
   bool ok = true;
   if (put_in_quotes) {
@@ -65,21 +67,9 @@ bool EscapeJSONString(std::string_view str, bool put_in_quotes,
       ++i;
       continue;
     }
-    uint32_t cp;
-    size_t before = i;
-    if (!ReadUnicodeCharacter(str.data(), str.size(), &i, &cp)) {
-      size_t len = i - before;
-      if (len > 1) {
-        // A well-formed non-character (refused by the reader): keep it.
-        cp = static_cast<unsigned char>(str[before]) & (0xFF >> (len + 1));
-        for (size_t k = 1; k < len; ++k) {
-          cp = (cp << 6) | (static_cast<unsigned char>(str[before + k]) & 0x3F);
-        }
-      } else {
-        ok = false;
-        cp = 0xFFFD;
-      }
-    }
+    // Non-characters are kept; malformed bytes become U+FFFD.
+    base_icu::UChar32 cp;
+    ok &= ReadUnicodeCodepoint(str.data(), str.size(), &i, &cp);
     AppendEscapedCodePoint(cp, dest);
   }
   if (put_in_quotes) {
@@ -88,7 +78,8 @@ bool EscapeJSONString(std::string_view str, bool put_in_quotes,
   return ok;
 }
 
-bool EscapeJSONString(std::u16string_view str, bool put_in_quotes,
+bool EscapeJSONString(std::u16string_view str,
+                      bool put_in_quotes,
                       std::string* dest) {
   std::string utf8;
   bool ok = UTF16ToUTF8(str.data(), str.size(), &utf8);

@@ -13,7 +13,8 @@
 
 namespace base {
 
-[[nodiscard]] std::string StrCat(std::initializer_list<std::string_view> pieces);
+[[nodiscard]] std::string StrCat(
+    std::initializer_list<std::string_view> pieces);
 [[nodiscard]] std::u16string StrCat(
     std::initializer_list<std::u16string_view> pieces);
 void StrAppend(std::string* dest,

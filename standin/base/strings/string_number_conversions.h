@@ -19,7 +19,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace base {
 
@@ -32,40 +31,20 @@ std::string NumberToString(unsigned long long value);
 // The shortest text that reads back as the same double; exponent form only
 // for very large or small magnitudes ("1e+21", "1e-7").
 std::string NumberToString(double value);
-std::u16string NumberToString16(int value);
-std::u16string NumberToString16(int64_t value);
-std::u16string NumberToString16(uint64_t value);
-std::u16string NumberToString16(double value);
 
 [[nodiscard]] bool StringToInt(std::string_view input, int* output);
-[[nodiscard]] bool StringToUint(std::string_view input, unsigned* output);
 [[nodiscard]] bool StringToInt64(std::string_view input, int64_t* output);
 [[nodiscard]] bool StringToUint64(std::string_view input, uint64_t* output);
-[[nodiscard]] bool StringToSizeT(std::string_view input, size_t* output);
-[[nodiscard]] bool StringToInt(std::u16string_view input, int* output);
-[[nodiscard]] bool StringToInt64(std::u16string_view input, int64_t* output);
-[[nodiscard]] bool StringToUint64(std::u16string_view input, uint64_t* output);
 // Finite decimal numbers with optional fraction and exponent; "inf", "nan"
 // and hex forms are rejected.
 [[nodiscard]] bool StringToDouble(std::string_view input, double* output);
 
 // Upper-case hex, two digits per byte.
 std::string HexEncode(const void* bytes, size_t size);
+// Appends the two upper-case hex digits of `byte`.
+void AppendHexEncodedByte(uint8_t byte, std::string& output);
 std::string HexEncode(std::span<const uint8_t> bytes);
 std::string HexEncode(std::string_view chars);
-
-// Hex text (optional "0x"; either case) to a number. Overflow returns false.
-[[nodiscard]] bool HexStringToInt(std::string_view input, int* output);
-[[nodiscard]] bool HexStringToUInt(std::string_view input, uint32_t* output);
-[[nodiscard]] bool HexStringToInt64(std::string_view input, int64_t* output);
-[[nodiscard]] bool HexStringToUInt64(std::string_view input, uint64_t* output);
-// Pairs of hex digits to bytes; false on an odd length or a non-hex digit.
-[[nodiscard]] bool HexStringToBytes(std::string_view input,
-                                    std::vector<uint8_t>* output);
-[[nodiscard]] bool HexStringToString(std::string_view input,
-                                     std::string* output);
-[[nodiscard]] bool HexStringToSpan(std::string_view input,
-                                   std::span<uint8_t> output);
 
 }  // namespace base
 

@@ -10,7 +10,6 @@
 #define BASE_STRINGS_UTF_STRING_CONVERSIONS_H_
 
 #include <stddef.h>
-#include <stdint.h>
 
 #include <string>
 #include <string_view>
@@ -22,25 +21,9 @@ bool UTF8ToUTF16(const char* src, size_t src_len, std::u16string* output);
 std::string UTF16ToUTF8(std::u16string_view utf16);
 bool UTF16ToUTF8(const char16_t* src, size_t src_len, std::string* output);
 
-std::string WideToUTF8(std::wstring_view wide);
-std::wstring UTF8ToWide(std::string_view utf8);
-
 // REQUIRES: the input is ASCII (checked).
 std::u16string ASCIIToUTF16(std::string_view ascii);
 std::string UTF16ToASCII(std::u16string_view utf16);
-
-// Appends the UTF-8 or UTF-16 encoding of one code point; a surrogate or out
-// of range value appends U+FFFD.
-void WriteUnicodeCharacter(uint32_t code_point, std::string* output);
-void WriteUnicodeCharacter(uint32_t code_point, std::u16string* output);
-
-// Reads one code point of UTF-8 at `src[*index]`, advancing `*index` past
-// it (by at least one byte). Returns false and sets U+FFFD for a malformed
-// sequence, a surrogate or a non-character.
-bool ReadUnicodeCharacter(const char* src,
-                          size_t src_len,
-                          size_t* index,
-                          uint32_t* code_point_out);
 
 }  // namespace base
 

@@ -22,6 +22,9 @@ base::FilePath JsonPrefStore::GetBadFilePath(const base::FilePath& path) {
 
 PersistentPrefStore::PrefReadError JsonPrefStore::ReadPrefs() {
   ReplaceValues(base::Value::Dict());
+  // A run killed mid-commit leaves its temporary file; nothing else would
+  // ever remove it.
+  base::ImportantFileWriter::DeleteLeftoverTemporaryFiles(path_);
   if (!base::PathExists(path_)) {
     set_read_error(PREF_READ_ERROR_NO_FILE);
     return GetReadError();

@@ -14,6 +14,9 @@
 // are logged. Entries of the file that no registered key reads are kept and
 // written back unchanged.
 //
+// ReadPrefs() also deletes the temporary files that a commit killed midway
+// left beside the file.
+//
 // Writes happen only in CommitPendingWrite(); the browser commits at shutdown.
 // Threading: one sequence; ReadPrefs() and CommitPendingWrite() block on the
 // disk.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "base/json/json_reader.h"
 #include "base/test/scoped_log_capture.h"
 #include "base/values.h"
+#include "components/prefs/pref_registry_simple.h"
+#include "components/prefs/pref_service.h"
 
 namespace {
 
@@ -92,6 +95,64 @@ TEST_F(JsonPrefStoreTest, NoTemporaryFileIsLeftBehind) {
     EXPECT_EQ("Preferences", entry.path().filename()) << entry.path();
   }
   EXPECT_EQ(1, files);
+}
+
+// Exactly the names the writer gives this store's temporary files are swept
+// when the store opens, so a killed commit leaves nothing for ever.
+TEST_F(JsonPrefStoreTest, OpeningSweepsOnlyOurLeftoverTemporaryFiles) {
+  struct Leftover {
+    const char* name;
+    bool swept;
+  };
+  const Leftover kLeftovers[] = {
+      {".Preferences.tmp.AbC123", true},
+      {".Preferences.tmp.zzzzzz", true},
+      {".Preferences.tmp.AbC12", false},    // Too short.
+      {".Preferences.tmp.AbC1234", false},  // Too long.
+      {".Preferences.tmp.AbC-23", false},   // Not mkostemp's letters.
+      {"Preferences.tmp.AbC123", false},    // No leading dot.
+      {".Local State.tmp.AbC123", false},   // Another store's.
+      {".Preferences.bak.AbC123", false},
+      {"Preferences.bad", false},
+  };
+  const base::FilePath dir = path_.DirName();
+  ASSERT_TRUE(base::CreateDirectory(dir));
+  for (const Leftover& leftover : kLeftovers) {
+    ASSERT_TRUE(base::WriteFile(dir.Append(leftover.name), "{}"));
+  }
+  // A directory of that name is not something our writer made.
+  ASSERT_TRUE(base::CreateDirectory(dir.Append(".Preferences.tmp.Dir123")));
+
+  JsonPrefStore store(path_);
+  store.ReadPrefs();
+  for (const Leftover& leftover : kLeftovers) {
+    EXPECT_EQ(!leftover.swept, base::PathExists(dir.Append(leftover.name)))
+        << leftover.name;
+  }
+  EXPECT_TRUE(base::DirectoryExists(dir.Append(".Preferences.tmp.Dir123")));
+}
+
+// A NaN or infinity is stored as 0.0, so it neither blocks the commit nor
+// loses the changes made beside it.
+TEST_F(JsonPrefStoreTest, NonFiniteDoubleIsSavedAsZeroWithTheOtherChanges) {
+  const double kNonFinite[] = {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
+  for (double bad : kNonFinite) {
+    auto registry = std::make_unique<PrefRegistrySimple>();
+    registry->RegisterDoublePref("pelva.zoom", 1.0);
+    registry->RegisterStringPref("pelva.name", "");
+    PrefService prefs(std::move(registry),
+                      std::make_unique<JsonPrefStore>(path_));
+    base::test::ScopedLogCapture log;
+    prefs.SetDouble("pelva.zoom", bad);
+    prefs.SetString("pelva.name", "kept");
+    EXPECT_TRUE(log.Contains("Non-finite", logging::LOGGING_ERROR)) << bad;
+    ASSERT_TRUE(prefs.CommitPendingWrite()) << bad;
+    EXPECT_EQ(R"({"pelva":{"name":"kept","zoom":0.0}})", ReadFile(path_))
+        << bad;
+    ASSERT_TRUE(base::DeleteFile(path_));
+  }
 }
 
 struct CorruptCase {

@@ -1,6 +1,8 @@
 #include "net/base/escape.h"
 
+#include "base/strings/string_number_conversions.h"
 #include "base/strings/string_util.h"
+#include "base/strings/utf_string_conversion_utils.h"
 
 namespace net {
 namespace {
@@ -33,39 +35,23 @@ int EscapedByteAt(std::string_view text, size_t i) {
 // number of input bytes it takes (a multiple of 3), or 0 when the escapes do
 // not form a well-formed character.
 size_t DecodeEscapedUtf8(std::string_view text, size_t i, uint32_t* cp) {
-  int lead = EscapedByteAt(text, i);
-  size_t n;
-  uint32_t value;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    n = 2;
-    value = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    n = 3;
-    value = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    n = 4;
-    value = lead & 0x07;
-  } else {
+  char bytes[4];
+  size_t count = 0;
+  for (; count < 4 && i + 3 * count < text.size(); ++count) {
+    int byte = EscapedByteAt(text, i + 3 * count);
+    if (byte < 0) {
+      break;
+    }
+    bytes[count] = static_cast<char>(byte);
+  }
+  size_t length = 0;
+  base_icu::UChar32 code_point;
+  if (count == 0 ||
+      !base::ReadUnicodeCodepoint(bytes, count, &length, &code_point)) {
     return 0;
   }
-  for (size_t k = 1; k < n; ++k) {
-    if (i + 3 * k >= text.size()) {
-      return 0;
-    }
-    int b = EscapedByteAt(text, i + 3 * k);
-    if (b < 0x80 || b > 0xBF) {
-      return 0;
-    }
-    value = (value << 6) | (b & 0x3F);
-  }
-  // Overlong forms, surrogates and values above U+10FFFF.
-  static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < kMin[n] || (value >= 0xD800 && value <= 0xDFFF) ||
-      value > 0x10FFFF) {
-    return 0;
-  }
-  *cp = value;
-  return 3 * n;
+  *cp = static_cast<uint32_t>(code_point);
+  return 3 * length;
 }
 
 bool MayUnescapeAscii(unsigned char c, UnescapeRule::Type rules) {
@@ -133,7 +119,6 @@ std::string UnescapeURLComponent(std::string_view text,
 }
 
 std::string EscapeQueryParamValue(std::string_view text, bool use_plus) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
@@ -145,8 +130,7 @@ std::string EscapeQueryParamValue(std::string_view text, bool use_plus) {
       out.push_back('+');
     } else {
       out.push_back('%');
-      out.push_back(kHex[u >> 4]);
-      out.push_back(kHex[u & 15]);
+      base::AppendHexEncodedByte(u, out);
     }
   }
   return out;

@@ -1,13 +1,16 @@
 #include "url/internal/canon.h"
 
-#include <idn2.h>
+#include <unicode/uidna.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/check.h"
+#include "base/strings/string_number_conversions.h"
 #include "base/strings/string_util.h"
+#include "base/strings/utf_string_conversion_utils.h"
 #include "url/url_constants.h"
 #include "url/url_util.h"
 
@@ -82,8 +85,6 @@ constexpr bool IsForbiddenDomainByte(unsigned char c) {
   return kForbiddenDomainBytes.has[c];
 }
 
-constexpr char kHexUpper[] = "0123456789ABCDEF";
-
 constexpr ByteSet kNewlineOrTab = MakeByteSet("\t\n\r");
 constexpr ByteSet kQueryOrRef = MakeByteSet("?#");
 constexpr ByteSet kSpecialAuthorityEnd = MakeByteSet("/\\?#");
@@ -107,47 +108,16 @@ void LowerInPlace(std::string* out, size_t from) {
 
 void AppendPercentByte(unsigned char c, std::string* out) {
   out->push_back('%');
-  out->push_back(kHexUpper[c >> 4]);
-  out->push_back(kHexUpper[c & 15]);
+  base::AppendHexEncodedByte(c, *out);
 }
 
-// Length of the well-formed UTF-8 sequence at s[i] (a byte >= 0x80), or 0.
+// Length of the well-formed UTF-8 sequence at s[i], or 0.
 size_t Utf8SequenceLength(std::string_view s, size_t i) {
-  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  size_t n;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) {
-      lo = 0xA0;  // overlong
-    } else if (c == 0xED) {
-      hi = 0x9F;  // surrogates
-    }
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) {
-      lo = 0x90;  // overlong
-    } else if (c == 0xF4) {
-      hi = 0x8F;  // above U+10FFFF
-    }
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) {
-    return 0;
-  }
-  if (b(i + 1) < lo || b(i + 1) > hi) {
-    return 0;
-  }
-  for (size_t k = 2; k < n; ++k) {
-    if (b(i + k) < 0x80 || b(i + k) > 0xBF) {
-      return 0;
-    }
-  }
-  return n;
+  const size_t start = i;
+  base_icu::UChar32 code_point;
+  return base::ReadUnicodeCodepoint(s.data(), s.size(), &i, &code_point)
+             ? i - start
+             : 0;
 }
 
 // Appends `in` with the bytes of `set` and all non-ASCII bytes escaped;
@@ -844,6 +814,19 @@ bool CanonicalizePrepared(std::string_view in,
   return false;
 }
 
+// Whether a label of the ASCII `host` starts with the ACE prefix "xn--",
+// whose Punycode must then be checked.
+bool HasPunycodeLabel(std::string_view host) {
+  for (size_t i = 0; i + 4 <= host.size(); ++i) {
+    if ((i == 0 || host[i - 1] == '.') &&
+        base::StartsWith(host.substr(i), "xn--",
+                         base::CompareCase::INSENSITIVE_ASCII)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
@@ -868,29 +851,21 @@ bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
     }
   }
   const size_t start = out->size();
-  if (ascii) {
+  if (ascii && !HasPunycodeLabel(host)) {
     out->append(host);
     LowerInPlace(out, start);
   } else {
-    if (!base::IsStringUTF8AllowingNoncharacters(host)) {
-      return false;
-    }
     std::string ascii_host;
-    if (!DomainToASCII(host, &ascii_host)) {
+    if (!DomainToASCII(host, &ascii_host) || ascii_host.empty()) {
       return false;
     }
+    // The mapping can produce ASCII that no domain may hold (U+FF0F is '/').
     for (char c : ascii_host) {
-      // The mapping can produce ASCII that no domain may hold (U+FF0F is '/').
       if (IsForbiddenDomainByte(static_cast<unsigned char>(c))) {
-        out->resize(start);
         return false;
       }
-      out->push_back(c);
     }
-    LowerInPlace(out, start);
-    if (out->size() == start) {
-      return false;
-    }
+    out->append(ascii_host);
   }
   std::string_view written = std::string_view(*out).substr(start);
   if (EndsInANumber(written)) {
@@ -906,20 +881,48 @@ bool CanonicalizeStandardHost(std::string_view host, std::string* out) {
 }
 
 bool DomainToASCII(std::string_view utf8_host, std::string* out) {
-  // libidn2 reads up to a NUL, which no host may hold anyway.
+  // No host may hold a NUL, and UTS #46 without the STD3 rules lets it pass.
   if (utf8_host.find('\0') != std::string_view::npos ||
       !base::IsStringUTF8AllowingNoncharacters(utf8_host)) {
     return false;
   }
-  const std::string terminated(utf8_host);
-  char* converted = nullptr;
-  if (idn2_to_ascii_8z(terminated.c_str(), &converted,
-                       IDN2_NONTRANSITIONAL | IDN2_NFC_INPUT) != IDN2_OK) {
-    idn2_free(converted);
+  // The URL Standard's "domain to ASCII": non-transitional, with the bidi and
+  // joiner checks. Opened once; ICU allows concurrent use of one UIDNA.
+  static UIDNA* const idna = [] {
+    UErrorCode error = U_ZERO_ERROR;
+    UIDNA* opened = uidna_openUTS46(UIDNA_CHECK_BIDI | UIDNA_CHECK_CONTEXTJ |
+                                        UIDNA_NONTRANSITIONAL_TO_ASCII |
+                                        UIDNA_NONTRANSITIONAL_TO_UNICODE,
+                                    &error);
+    CHECK(U_SUCCESS(error)) << u_errorName(error);
+    return opened;
+  }();
+  // The standard runs UTS #46 with CheckHyphens and VerifyDnsLength off, so
+  // the errors only those checks raise do not count.
+  constexpr uint32_t kIgnoredErrors =
+      UIDNA_ERROR_EMPTY_LABEL | UIDNA_ERROR_LABEL_TOO_LONG |
+      UIDNA_ERROR_DOMAIN_NAME_TOO_LONG | UIDNA_ERROR_LEADING_HYPHEN |
+      UIDNA_ERROR_TRAILING_HYPHEN | UIDNA_ERROR_HYPHEN_3_4;
+  UIDNAInfo info = UIDNA_INFO_INITIALIZER;
+  UErrorCode error = U_ZERO_ERROR;
+  out->resize(utf8_host.size() + 32);
+  int32_t length = uidna_nameToASCII_UTF8(
+      idna, utf8_host.data(), static_cast<int32_t>(utf8_host.size()),
+      out->data(), static_cast<int32_t>(out->size()), &info, &error);
+  if (error == U_BUFFER_OVERFLOW_ERROR) {
+    // Punycode took more room than the guess; `length` is what it needs.
+    info = UIDNA_INFO_INITIALIZER;
+    error = U_ZERO_ERROR;
+    out->resize(static_cast<size_t>(length));
+    length = uidna_nameToASCII_UTF8(
+        idna, utf8_host.data(), static_cast<int32_t>(utf8_host.size()),
+        out->data(), static_cast<int32_t>(out->size()), &info, &error);
+  }
+  if (U_FAILURE(error) || (info.errors & ~kIgnoredErrors) != 0) {
+    out->clear();
     return false;
   }
-  out->assign(converted);
-  idn2_free(converted);
+  out->resize(static_cast<size_t>(length));
   return true;
 }
 

@@ -15,7 +15,8 @@ namespace url::internal {
 // `*parsed`. Returns false when the input is not a valid URL; `*out` then holds
 // what could be made of it and `*parsed` may be partial.
 // Allocates only `*out` (reserved once) unless the input carries tabs or
-// newlines, percent-escaped or non-ASCII host bytes. O(input).
+// newlines, percent-escaped or non-ASCII host bytes, or a host label
+// starting "xn--". O(input).
 bool Canonicalize(std::string_view input, std::string* out, Parsed* parsed);
 
 // Resolves `relative` against the canonical, valid URL (`base_spec`,
@@ -32,7 +33,9 @@ bool ResolveRelative(std::string_view base_spec,
 bool CanonicalizeStandardHost(std::string_view host, std::string* out);
 
 // UTS #46 non-transitional to-ASCII of a UTF-8 host (mapping, lower case,
-// NFC, Punycode labels). False when the host cannot be converted.
+// NFC, Punycode labels), with the URL Standard's checks: bidi and joiner
+// rules on, hyphen and DNS length rules off. "xn--" labels must hold valid
+// Punycode of a valid label. False when the host cannot be converted.
 bool DomainToASCII(std::string_view utf8_host, std::string* out);
 
 // True for a host CanonicalizeStandardHost wrote as an IP address.
