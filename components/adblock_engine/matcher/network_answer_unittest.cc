@@ -66,6 +66,10 @@ TEST_P(NetworkAnswerTest, Table) {
   query.type = "xhr";
   Request query_script = query;
   query_script.type = "script";
+  // Third-party scripts of a page of s.example.
+  auto script = [](const char* url, const char* host) {
+    return Request{url, host, "s.example"};
+  };
 
   const AnswerCase kCases[] = {
       {"blocked", "||ads.example^\n@@||ads.example/ok.js", ads_a, true, false,
@@ -123,6 +127,11 @@ TEST_P(NetworkAnswerTest, Table) {
        false, false},
       {"no removeparam under important",
        "||t.example^$important\n$removeparam=utm", query, true, true, false},
+      // Outside a whole regex a backslash is a plain byte.
+      {"backslash in a wildcard pattern", "/ad*/x\\y",
+       script("https://x.com/ad/x\\y", "x.com"), true, false, false},
+      {"backslash is no escape", "/ad*/x\\d",
+       script("https://x.com/ad/x5", "x.com"), false, false, false},
   };
   for (const AnswerCase& c : kCases) {
     std::unique_ptr<Answers> answers = Build(c.list);

@@ -48,11 +48,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 // The longest run of a wildcard pattern that matches only itself: any match
-// contains it. A backslash passes through to the regex as an escape, so a
-// pattern holding one gets no run.
+// contains it.
 std::string_view LongestLiteral(std::string_view pattern) {
-  if (pattern.find('\\') != std::string_view::npos)
-    return std::string_view();
   std::string_view longest;
   ForEachPlainRun(pattern, [&longest](std::string_view run) {
     if (run.size() > longest.size())
@@ -399,6 +396,9 @@ std::string RuleRegexText(std::string_view pattern,
       case ')':
       case '[':
       case ']':
+      // Outside a whole regex a backslash is a plain byte, as it is to the
+      // plain patterns that never reach a regex.
+      case '\\':
         text += '\\';
         text += c;
         break;
@@ -544,13 +544,7 @@ CompiledRegex CompileRuleRegex(const PatternSource& patterns,
     }
   }
 
-  bool wildcard = !full_regex && !case_insensitive &&
-                  patterns.size() <= kMaxWildcardMembers;
-  for (size_t i = 0; i < patterns.size() && wildcard; ++i) {
-    // A backslash passes through to the expression as an escape.
-    wildcard = patterns[i].find('\\') == std::string_view::npos;
-  }
-  if (!wildcard) {
+  if (full_regex || case_insensitive || patterns.size() > kMaxWildcardMembers) {
     return CompiledRegex::WithRe2(patterns, right_anchor, left_anchor,
                                   full_regex, case_insensitive);
   }
