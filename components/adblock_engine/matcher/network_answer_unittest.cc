@@ -132,6 +132,11 @@ TEST_P(NetworkAnswerTest, Table) {
        script("https://x.com/ad/x\\y", "x.com"), true, false, false},
       {"backslash is no escape", "/ad*/x\\d",
        script("https://x.com/ad/x5", "x.com"), false, false, false},
+      // Each caret of a closing run of carets may meet the URL's end.
+      {"carets at the end", "foo^^", script("https://x.com/foo", "x.com"), true,
+       false, false},
+      {"carets before more text", "foo^^x",
+       script("https://x.com/foo", "x.com"), false, false, false},
   };
   for (const AnswerCase& c : kCases) {
     std::unique_ptr<Answers> answers = Build(c.list);

@@ -42,9 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"*/track?id=", false, false, false, R"(.*/track\?id=)"},
         TextCase{"?q=[1]", false, false, false, R"(\?q=\[1\])"},
         TextCase{"a{2}", false, false, false, R"(a\{2\})"},
-        TextCase{"^*", false, false, false, R"((?:[^\w\d\._%-]).*)"},
+        // Each caret of a pattern's closing run of carets and wildcards may
+        // meet the end of the URL.
         TextCase{"x^^", false, false, false,
-                 R"(x(?:[^\w\d\._%-])(?:[^\w\d\._%-]|$))"},
+                 R"(x(?:[^\w\d\._%-]|$)(?:[^\w\d\._%-]|$))"},
+        TextCase{"^*", false, false, false, R"((?:[^\w\d\._%-]|$).*)"},
+        TextCase{"x^*^", false, true, false,
+                 R"(x(?:[^\w\d\._%-]|$).*(?:[^\w\d\._%-]|$)$)"},
         // Both carets are separators: the second is not left as an anchor.
         TextCase{"^^x", false, false, false,
                  R"((?:[^\w\d\._%-])(?:[^\w\d\._%-])x)"},
@@ -99,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WildcardCase{"*/track?id=", "a/trackxid=1", false},
                       WildcardCase{"ad^*^x", "ad/y/x", true},
                       WildcardCase{"ad^*^x", "ad/y-x", false},
+                      WildcardCase{"foo^^", "x/foo", true},
+                      WildcardCase{"foo^*^", "x/foo", true},
+                      WildcardCase{"foo^^x", "x/foo", false},
                       // A backslash is a plain byte, not an escape.
                       WildcardCase{"a\\dcd*e", "a\\dcde", true},
                       WildcardCase{"a\\dcd*e", "a5cde", false},
