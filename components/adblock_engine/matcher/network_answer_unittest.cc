@@ -127,6 +127,10 @@ TEST_P(NetworkAnswerTest, Table) {
        false, false},
       {"no removeparam under important",
        "||t.example^$important\n$removeparam=utm", query, true, true, false},
+      // The rule's host at a later place of the request host.
+      {"host at a later label", "||ads.com^",
+       script("https://xads.com.ads.com/a.js", "xads.com.ads.com"), true, false,
+       false},
       // Outside a whole regex a backslash is a plain byte.
       {"backslash in a wildcard pattern", "/ad*/x\\y",
        script("https://x.com/ad/x\\y", "x.com"), true, false, false},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/adblock_engine/internal/byte_search.h"
+#include "components/adblock_engine/internal/check.h"
 
 namespace adblock {
 
@@ -79,6 +80,29 @@ bool AnyPattern(const fb::StoredRule& rule, bool none, Test&& test) {
   return false;
 }
 
+// The first place at or after `from` where `rule_hostname` stands in
+// `request_hostname` on label boundaries; npos when there is none.
+// REQUIRES: `rule_hostname` is not empty.
+size_t HostnameAnchorPlace(std::string_view rule_hostname,
+                           std::string_view request_hostname,
+                           bool wildcard,
+                           size_t from) {
+  ADBLOCK_CHECK(!rule_hostname.empty());
+  for (size_t at = internal::FindBytes(request_hostname, rule_hostname, from);
+       at != std::string_view::npos;
+       at = internal::FindBytes(request_hostname, rule_hostname, at + 1)) {
+    const size_t end = at + rule_hostname.size();
+    const bool starts_on_label = at == 0 || rule_hostname.front() == '.' ||
+                                 request_hostname[at - 1] == '.';
+    const bool ends_on_label = end == request_hostname.size() || wildcard ||
+                               rule_hostname.back() == '.' ||
+                               request_hostname[end] == '.';
+    if (starts_on_label && ends_on_label)
+      return at;
+  }
+  return std::string_view::npos;
+}
+
 PatternSource PatternsOf(const fb::StoredRule& rule) {
   if (const flatbuffers::String* pattern = rule.pattern())
     return PatternSource::One(pattern->string_view());
@@ -110,20 +134,8 @@ bool HostnameAnchorMatches(std::string_view rule_hostname,
     return false;
   if (rule_hostname.size() == request_hostname.size())
     return rule_hostname == request_hostname;
-  const size_t at = internal::FindBytes(request_hostname, rule_hostname);
-  if (at == std::string_view::npos)
-    return false;
-  const size_t end = at + rule_hostname.size();
-  const bool ends_on_label =
-      wildcard || rule_hostname.back() == '.' ||
-      (end < request_hostname.size() && request_hostname[end] == '.');
-  const bool starts_on_label = rule_hostname.front() == '.' ||
-                               (at > 0 && request_hostname[at - 1] == '.');
-  if (at == 0)
-    return ends_on_label;
-  if (end == request_hostname.size())
-    return starts_on_label;
-  return ends_on_label && starts_on_label;
+  return HostnameAnchorPlace(rule_hostname, request_hostname, wildcard, 0) !=
+         std::string_view::npos;
 }
 
 RuleMatcher::RuleMatcher(const RuleIndex& index,

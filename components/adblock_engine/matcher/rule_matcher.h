@@ -55,7 +55,7 @@ struct MatchedRule {
 };
 
 // Whether a host-anchored rule's host fits the request host on label
-// boundaries (`wildcard`: the rule's host ends in a wildcard).
+// boundaries (`wildcard`: the rule's host ends in a wildcard) at some place.
 bool HostnameAnchorMatches(std::string_view rule_hostname,
                            std::string_view request_hostname,
                            bool wildcard);
