@@ -127,10 +127,21 @@ TEST_P(NetworkAnswerTest, Table) {
        false, false},
       {"no removeparam under important",
        "||t.example^$important\n$removeparam=utm", query, true, true, false},
-      // The rule's host at a later place of the request host.
+      // The rule's host at a later place of the request host, or after user
+      // info that holds it too; the rest must follow that place.
       {"host at a later label", "||ads.com^",
        script("https://xads.com.ads.com/a.js", "xads.com.ads.com"), true, false,
        false},
+      {"rest after a later place of the host", "||ads.com/banner",
+       script("https://ads.com.ads.com/banner", "ads.com.ads.com"), true, false,
+       false},
+      {"rest follows no place of the host", "||ads.com/banner",
+       script("https://ads.com.x.com/banner", "ads.com.x.com"), false, false,
+       false},
+      {"host also in the user info", "||ads.com/x",
+       script("https://user:ads.com@ads.com/x", "ads.com"), true, false, false},
+      {"wildcard rest after the host, not the user info", "||ads.com/x*y",
+       script("https://ads.com:u@ads.com/x/y", "ads.com"), true, false, false},
       // Outside a whole regex a backslash is a plain byte.
       {"backslash in a wildcard pattern", "/ad*/x\\y",
        script("https://x.com/ad/x\\y", "x.com"), true, false, false},
