@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool caseless = flags & 4;
 
   // Wildcard patterns: the direct matcher answers as the expression.
-  if (!pattern.empty() && pattern.find('\\') == std::string::npos) {
+  if (!pattern.empty()) {
     const RE2 expected(adblock::RuleRegexText(pattern, right, left, false),
                        Latin1(false));
     if (expected.ok()) {

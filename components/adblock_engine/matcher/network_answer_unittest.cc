@@ -66,6 +66,10 @@ TEST_P(NetworkAnswerTest, Table) {
   query.type = "xhr";
   Request query_script = query;
   query_script.type = "script";
+  // Third-party scripts of a page of s.example.
+  auto script = [](const char* url, const char* host) {
+    return Request{url, host, "s.example"};
+  };
 
   const AnswerCase kCases[] = {
       {"blocked", "||ads.example^\n@@||ads.example/ok.js", ads_a, true, false,
@@ -123,6 +127,31 @@ TEST_P(NetworkAnswerTest, Table) {
        false, false},
       {"no removeparam under important",
        "||t.example^$important\n$removeparam=utm", query, true, true, false},
+      // The rule's host at a later place of the request host, or after user
+      // info that holds it too; the rest must follow that place.
+      {"host at a later label", "||ads.com^",
+       script("https://xads.com.ads.com/a.js", "xads.com.ads.com"), true, false,
+       false},
+      {"rest after a later place of the host", "||ads.com/banner",
+       script("https://ads.com.ads.com/banner", "ads.com.ads.com"), true, false,
+       false},
+      {"rest follows no place of the host", "||ads.com/banner",
+       script("https://ads.com.x.com/banner", "ads.com.x.com"), false, false,
+       false},
+      {"host also in the user info", "||ads.com/x",
+       script("https://user:ads.com@ads.com/x", "ads.com"), true, false, false},
+      {"wildcard rest after the host, not the user info", "||ads.com/x*y",
+       script("https://ads.com:u@ads.com/x/y", "ads.com"), true, false, false},
+      // Outside a whole regex a backslash is a plain byte.
+      {"backslash in a wildcard pattern", "/ad*/x\\y",
+       script("https://x.com/ad/x\\y", "x.com"), true, false, false},
+      {"backslash is no escape", "/ad*/x\\d",
+       script("https://x.com/ad/x5", "x.com"), false, false, false},
+      // Each caret of a closing run of carets may meet the URL's end.
+      {"carets at the end", "foo^^", script("https://x.com/foo", "x.com"), true,
+       false, false},
+      {"carets before more text", "foo^^x",
+       script("https://x.com/foo", "x.com"), false, false, false},
   };
   for (const AnswerCase& c : kCases) {
     std::unique_ptr<Answers> answers = Build(c.list);

@@ -28,8 +28,6 @@ internal::TrigramBits OnePatternTrigramBits(std::string_view pattern,
   }
   if (!(mask & m::HAS_WILDCARD))
     return internal::LoweredTrigramBits(pattern);
-  if (pattern.find('\\') != std::string_view::npos)
-    return 0;
   // Wildcards and separators match no fixed byte: only the runs between.
   internal::TrigramBits bits = 0;
   ForEachPlainRun(pattern, [&bits](std::string_view run) {

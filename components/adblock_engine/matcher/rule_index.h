@@ -40,8 +40,8 @@ struct EntryGate {
 // The signature of the byte trigrams every URL a rule's pattern matches holds,
 // in ASCII lower case: all of a plain pattern, the plain runs of a wildcard
 // one, the literal a whole regex requires, and for a fused rule the trigrams
-// all of its patterns need. 0 where nothing is certain (a wildcard pattern
-// with a backslash, an escape to the expression, or no pattern).
+// all of its patterns need. 0 where nothing is certain (a whole regex
+// without a sure literal, or no pattern).
 internal::TrigramBits PatternTrigramBits(const fb::StoredRule& rule,
                                          uint32_t mask);
 

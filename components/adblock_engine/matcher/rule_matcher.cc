@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/adblock_engine/internal/byte_search.h"
+#include "components/adblock_engine/internal/check.h"
 
 namespace adblock {
 
@@ -79,6 +80,46 @@ bool AnyPattern(const fb::StoredRule& rule, bool none, Test&& test) {
   return false;
 }
 
+// Where `host` begins in `url`: after the scheme's "://" and any user info.
+// npos when the URL does not hold it there.
+size_t HostPlaceInUrl(std::string_view url, std::string_view host) {
+  const size_t scheme_end = url.find("://");
+  if (scheme_end == std::string_view::npos)
+    return std::string_view::npos;
+  size_t begin = scheme_end + 3;
+  const std::string_view authority =
+      url.substr(begin, url.find_first_of("/?#", begin) - begin);
+  if (const size_t at_sign = authority.rfind('@');
+      at_sign != std::string_view::npos) {
+    begin += at_sign + 1;
+  }
+  return url.substr(begin, host.size()) == host ? begin
+                                                : std::string_view::npos;
+}
+
+// The first place at or after `from` where `rule_hostname` stands in
+// `request_hostname` on label boundaries; npos when there is none.
+// REQUIRES: `rule_hostname` is not empty.
+size_t HostnameAnchorPlace(std::string_view rule_hostname,
+                           std::string_view request_hostname,
+                           bool wildcard,
+                           size_t from) {
+  ADBLOCK_CHECK(!rule_hostname.empty());
+  for (size_t at = internal::FindBytes(request_hostname, rule_hostname, from);
+       at != std::string_view::npos;
+       at = internal::FindBytes(request_hostname, rule_hostname, at + 1)) {
+    const size_t end = at + rule_hostname.size();
+    const bool starts_on_label = at == 0 || rule_hostname.front() == '.' ||
+                                 request_hostname[at - 1] == '.';
+    const bool ends_on_label = end == request_hostname.size() || wildcard ||
+                               rule_hostname.back() == '.' ||
+                               request_hostname[end] == '.';
+    if (starts_on_label && ends_on_label)
+      return at;
+  }
+  return std::string_view::npos;
+}
+
 PatternSource PatternsOf(const fb::StoredRule& rule) {
   if (const flatbuffers::String* pattern = rule.pattern())
     return PatternSource::One(pattern->string_view());
@@ -110,20 +151,8 @@ bool HostnameAnchorMatches(std::string_view rule_hostname,
     return false;
   if (rule_hostname.size() == request_hostname.size())
     return rule_hostname == request_hostname;
-  const size_t at = internal::FindBytes(request_hostname, rule_hostname);
-  if (at == std::string_view::npos)
-    return false;
-  const size_t end = at + rule_hostname.size();
-  const bool ends_on_label =
-      wildcard || rule_hostname.back() == '.' ||
-      (end < request_hostname.size() && request_hostname[end] == '.');
-  const bool starts_on_label = rule_hostname.front() == '.' ||
-                               (at > 0 && request_hostname[at - 1] == '.');
-  if (at == 0)
-    return ends_on_label;
-  if (end == request_hostname.size())
-    return starts_on_label;
-  return ends_on_label && starts_on_label;
+  return HostnameAnchorPlace(rule_hostname, request_hostname, wildcard, 0) !=
+         std::string_view::npos;
 }
 
 RuleMatcher::RuleMatcher(const RuleIndex& index,
@@ -259,22 +288,7 @@ bool RuleMatcher::PatternMatches(const fb::StoredRule& rule, uint32_t mask) {
                              mask & m::HOST_THEN_WILDCARD)) {
     return false;
   }
-  const size_t at = internal::FindBytes(url, host);
-  const std::string_view rest = at == std::string_view::npos
-                                    ? std::string_view()
-                                    : url.substr(at + host.size());
-  if (mask & m::HAS_WILDCARD) {
-    const size_t start = (at == std::string_view::npos ? 0 : at) + host.size();
-    return regex_.Matches(mask, PatternsOf(rule), id, request_, start);
-  }
-  if (left && right)
-    return AnyPattern(rule, true,
-                      [&](std::string_view p) { return rest == p; });
-  if (left) {
-    return AnyPattern(rule, true,
-                      [&](std::string_view p) { return StartsWith(rest, p); });
-  }
-  if (right) {
+  if (right && !left && !(mask & m::HAS_WILDCARD)) {
     const bool has_pattern =
         rule.pattern() || (rule.patterns() && rule.patterns()->size() > 0);
     if (!has_pattern) {
@@ -284,9 +298,59 @@ bool RuleMatcher::PatternMatches(const fb::StoredRule& rule, uint32_t mask) {
     return AnyPattern(rule, true,
                       [&](std::string_view p) { return EndsWith(url, p); });
   }
-  return AnyPattern(rule, true, [&](std::string_view p) {
-    return internal::FindBytes(rest, p) != std::string_view::npos;
-  });
+  const size_t at = internal::FindBytes(url, host);
+  if (at == std::string_view::npos)
+    return RestMatches(rule, mask, id, std::string_view(), host.size());
+  const size_t rest_at = at + host.size();
+  if (RestMatches(rule, mask, id, url.substr(rest_at), rest_at))
+    return true;
+  // The first occurrence may lie in the user info, or be a place of the host
+  // that the rest does not follow. Only a rest pinned to the host can pass
+  // at a later place: an unpinned one was searched in a text holding them all.
+  if (!left || host.empty())
+    return false;
+  const size_t host_at = HostInUrl();
+  if (host_at == std::string_view::npos)
+    return false;
+  const std::string_view request_host = request_.hostname();
+  const bool wildcard = mask & m::HOST_THEN_WILDCARD;
+  for (size_t place = HostnameAnchorPlace(host, request_host, wildcard, 0);
+       place != std::string_view::npos;
+       place = HostnameAnchorPlace(host, request_host, wildcard, place + 1)) {
+    const size_t later_rest_at = host_at + place + host.size();
+    if (later_rest_at != rest_at &&
+        RestMatches(rule, mask, id, url.substr(later_rest_at), later_rest_at)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool RuleMatcher::RestMatches(const fb::StoredRule& rule,
+                              uint32_t mask,
+                              uint64_t id,
+                              std::string_view rest,
+                              size_t regex_start) {
+  if (mask & m::HAS_WILDCARD)
+    return regex_.Matches(mask, PatternsOf(rule), id, request_, regex_start);
+  if (!(mask & m::LEFT_ANCHOR)) {
+    return AnyPattern(rule, true, [&](std::string_view p) {
+      return internal::FindBytes(rest, p) != std::string_view::npos;
+    });
+  }
+  if (mask & m::RIGHT_ANCHOR)
+    return AnyPattern(rule, true,
+                      [&](std::string_view p) { return rest == p; });
+  return AnyPattern(rule, true,
+                    [&](std::string_view p) { return StartsWith(rest, p); });
+}
+
+size_t RuleMatcher::HostInUrl() {
+  if (!host_in_url_resolved_) {
+    host_in_url_resolved_ = true;
+    host_in_url_ = HostPlaceInUrl(request_.url_lower(), request_.hostname());
+  }
+  return host_in_url_;
 }
 
 MatchedRule RuleMatcher::MakeMatched(const fb::StoredRule& rule,

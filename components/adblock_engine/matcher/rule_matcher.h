@@ -55,7 +55,7 @@ struct MatchedRule {
 };
 
 // Whether a host-anchored rule's host fits the request host on label
-// boundaries (`wildcard`: the rule's host ends in a wildcard).
+// boundaries (`wildcard`: the rule's host ends in a wildcard) at some place.
 bool HostnameAnchorMatches(std::string_view rule_hostname,
                            std::string_view request_hostname,
                            bool wildcard);
@@ -111,6 +111,15 @@ class RuleMatcher {
   // Domains and pattern.
   bool RuleAdmits(const fb::StoredRule& rule, uint32_t mask);
   bool PatternMatches(const fb::StoredRule& rule, uint32_t mask);
+  // A host-anchored rule's pattern against what follows its host: `rest`,
+  // or for a regex the URL from `regex_start` on.
+  bool RestMatches(const fb::StoredRule& rule,
+                   uint32_t mask,
+                   uint64_t id,
+                   std::string_view rest,
+                   size_t regex_start);
+  // Where the request host begins in the URL, or npos; found on first use.
+  size_t HostInUrl();
   MatchedRule MakeMatched(const fb::StoredRule& rule, uint32_t mask) const;
 
   const RuleIndex& index_;
@@ -130,6 +139,10 @@ class RuleMatcher {
   uint32_t domain_count_ = 0;
   std::vector<uint32_t> domain_overflow_;
   bool domains_resolved_ = false;
+  // Only host-anchored rules whose rest failed after the host's first
+  // occurrence in the URL need this.
+  size_t host_in_url_ = 0;
+  bool host_in_url_resolved_ = false;
   // The request's keys that some map of the wanted kind files, in request
   // order, with the bits of those maps.
   struct FiledKey {

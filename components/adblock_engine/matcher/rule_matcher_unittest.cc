@@ -223,6 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                     HostCase{"c", "cd.e", true, true},
                     HostCase{"b.c", "a.b.c.d", false, true},
                     HostCase{"b.c", "a.xb.c.d", false, false},
+                    // A later place on label boundaries counts too.
+                    HostCase{"ads.com", "xads.com.ads.com", false, true},
+                    HostCase{"ads.com", "xads.com.xads.com", false, false},
                     HostCase{"", "a.b", false, true},
                     HostCase{"a.b.c", "b.c", false, false}));
 

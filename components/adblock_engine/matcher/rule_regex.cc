@@ -48,11 +48,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 // The longest run of a wildcard pattern that matches only itself: any match
-// contains it. A backslash passes through to the regex as an escape, so a
-// pattern holding one gets no run.
+// contains it.
 std::string_view LongestLiteral(std::string_view pattern) {
-  if (pattern.find('\\') != std::string_view::npos)
-    return std::string_view();
   std::string_view longest;
   ForEachPlainRun(pattern, [&longest](std::string_view run) {
     if (run.size() > longest.size())
@@ -83,10 +80,11 @@ bool IsSeparatorByte(char c) {
 }
 
 // Whether `segment` (a piece of a pattern between wildcards) matches `text`
-// at `at`; `end` gets where the match stops. With `final` the segment ends the
-// pattern, so its last "^" may also match the end of the text.
+// at `at`; `end` gets where the match stops. With `may_end` nothing but "^"
+// and "*" follows the segment in the pattern, so its trailing carets may also
+// match the end of the text.
 bool SegmentAt(std::string_view segment,
-               bool final,
+               bool may_end,
                std::string_view text,
                size_t at,
                size_t* end) {
@@ -94,7 +92,8 @@ bool SegmentAt(std::string_view segment,
   for (size_t j = 0; j < segment.size(); ++j, ++i) {
     const char c = segment[j];
     if (i == text.size()) {
-      if (c == '^' && final && j + 1 == segment.size()) {
+      if (may_end &&
+          segment.find_first_not_of('^', j) == std::string_view::npos) {
         *end = i;
         return true;
       }
@@ -109,7 +108,7 @@ bool SegmentAt(std::string_view segment,
 
 // The earliest match of `segment` at or after `from`: its start and end.
 bool FindSegment(std::string_view segment,
-                 bool final,
+                 bool may_end,
                  std::string_view text,
                  size_t from,
                  size_t* start,
@@ -117,7 +116,7 @@ bool FindSegment(std::string_view segment,
   const size_t literal = segment.find_first_not_of('^');
   if (literal == std::string_view::npos) {
     for (size_t at = from; at <= text.size(); ++at) {
-      if (SegmentAt(segment, final, text, at, end)) {
+      if (SegmentAt(segment, may_end, text, at, end)) {
         *start = at;
         return true;
       }
@@ -130,7 +129,7 @@ bool FindSegment(std::string_view segment,
   for (size_t hit = internal::FindBytes(text, run, from + literal);
        hit != std::string_view::npos;
        hit = internal::FindBytes(text, run, hit + 1)) {
-    if (SegmentAt(segment, final, text, hit - literal, end)) {
+    if (SegmentAt(segment, may_end, text, hit - literal, end)) {
       *start = hit - literal;
       return true;
     }
@@ -154,12 +153,14 @@ bool WildcardMatches(std::string_view pattern,
     const bool final = star == std::string_view::npos;
     const std::string_view segment = pattern.substr(
         piece_start, final ? std::string_view::npos : star - piece_start);
+    const bool may_end = final || pattern.find_first_not_of("^*", star) ==
+                                      std::string_view::npos;
     const bool pinned_start = first && left_anchor;
     size_t start = 0;
     size_t end = 0;
     if (final && right_anchor) {
-      // The piece ends at the text's end: as a whole, or with a last "^"
-      // matching the end itself.
+      // The piece ends at the text's end: as a whole, or with its trailing
+      // carets matching the end itself.
       auto ends_at_end = [&](size_t width) {
         if (width > text.size() - pos)
           return false;
@@ -168,14 +169,20 @@ bool WildcardMatches(std::string_view pattern,
           return false;
         return SegmentAt(segment, true, text, at, &end) && end == text.size();
       };
-      return ends_at_end(segment.size()) ||
-             (!segment.empty() && segment.back() == '^' &&
-              ends_at_end(segment.size() - 1));
+      const size_t last_plain = segment.find_last_not_of('^');
+      const size_t min_width =
+          last_plain == std::string_view::npos ? 0 : last_plain + 1;
+      for (size_t width = segment.size();; --width) {
+        if (ends_at_end(width))
+          return true;
+        if (width == min_width)
+          return false;
+      }
     }
     if (pinned_start) {
-      if (!SegmentAt(segment, final, text, 0, &end))
+      if (!SegmentAt(segment, may_end, text, 0, &end))
         return false;
-    } else if (!FindSegment(segment, final, text, pos, &start, &end)) {
+    } else if (!FindSegment(segment, may_end, text, pos, &start, &end)) {
       return false;
     }
     if (final)
@@ -399,6 +406,9 @@ std::string RuleRegexText(std::string_view pattern,
       case ')':
       case '[':
       case ']':
+      // Outside a whole regex a backslash is a plain byte, as it is to the
+      // plain patterns that never reach a regex.
+      case '\\':
         text += '\\';
         text += c;
         break;
@@ -406,8 +416,11 @@ std::string RuleRegexText(std::string_view pattern,
         text += ".*";
         break;
       case '^':
-        // Every caret is a separator, also one right after another.
-        text += i + 1 == pattern.size() ? kSeparatorOrEnd : kSeparator;
+        // Every caret is a separator, also one right after another; one
+        // followed by nothing but carets and wildcards may meet the end.
+        text += pattern.find_first_not_of("^*", i + 1) == std::string_view::npos
+                    ? kSeparatorOrEnd
+                    : kSeparator;
         break;
       default:
         text += c;
@@ -544,13 +557,7 @@ CompiledRegex CompileRuleRegex(const PatternSource& patterns,
     }
   }
 
-  bool wildcard = !full_regex && !case_insensitive &&
-                  patterns.size() <= kMaxWildcardMembers;
-  for (size_t i = 0; i < patterns.size() && wildcard; ++i) {
-    // A backslash passes through to the expression as an escape.
-    wildcard = patterns[i].find('\\') == std::string_view::npos;
-  }
-  if (!wildcard) {
+  if (full_regex || case_insensitive || patterns.size() > kMaxWildcardMembers) {
     return CompiledRegex::WithRe2(patterns, right_anchor, left_anchor,
                                   full_regex, case_insensitive);
   }

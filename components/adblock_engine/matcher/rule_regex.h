@@ -142,8 +142,8 @@ class CompiledRegex {
 };
 
 // Calls `run(piece)` for each piece of a wildcard pattern between its "*"
-// and "^" characters, in order: without a backslash in the pattern, the
-// plain bytes any match holds as they stand.
+// and "^" characters, in order: the plain bytes any match holds as they
+// stand.
 template <typename Run>
 void ForEachPlainRun(std::string_view pattern, Run&& run) {
   size_t start = 0;

@@ -42,13 +42,19 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"*/track?id=", false, false, false, R"(.*/track\?id=)"},
         TextCase{"?q=[1]", false, false, false, R"(\?q=\[1\])"},
         TextCase{"a{2}", false, false, false, R"(a\{2\})"},
-        TextCase{"^*", false, false, false, R"((?:[^\w\d\._%-]).*)"},
+        // Each caret of a pattern's closing run of carets and wildcards may
+        // meet the end of the URL.
         TextCase{"x^^", false, false, false,
-                 R"(x(?:[^\w\d\._%-])(?:[^\w\d\._%-]|$))"},
+                 R"(x(?:[^\w\d\._%-]|$)(?:[^\w\d\._%-]|$))"},
+        TextCase{"^*", false, false, false, R"((?:[^\w\d\._%-]|$).*)"},
+        TextCase{"x^*^", false, true, false,
+                 R"(x(?:[^\w\d\._%-]|$).*(?:[^\w\d\._%-]|$)$)"},
         // Both carets are separators: the second is not left as an anchor.
         TextCase{"^^x", false, false, false,
                  R"((?:[^\w\d\._%-])(?:[^\w\d\._%-])x)"},
-        TextCase{R"(a\b)", false, false, false, R"(a\b)"},
+        // Outside a whole regex a backslash is a plain byte.
+        TextCase{R"(a\b)", false, false, false, R"(a\\b)"},
+        TextCase{R"(/ad*/x\y)", false, false, false, R"(/ad.*/x\\y)"},
         TextCase{R"(/banner\/ad\:x/)", true, true, true, "banner/ad:x"},
         TextCase{"//", false, false, true, ""}));
 
@@ -97,9 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WildcardCase{"*/track?id=", "a/trackxid=1", false},
                       WildcardCase{"ad^*^x", "ad/y/x", true},
                       WildcardCase{"ad^*^x", "ad/y-x", false},
-                      // A backslash is an escape: "\d" is any digit.
-                      WildcardCase{"a\\dcd*e", "a5cde", true},
-                      WildcardCase{"a\\dcd*e", "adcde", false},
+                      WildcardCase{"foo^^", "x/foo", true},
+                      WildcardCase{"foo^*^", "x/foo", true},
+                      WildcardCase{"foo^^x", "x/foo", false},
+                      // A backslash is a plain byte, not an escape.
+                      WildcardCase{"a\\dcd*e", "a\\dcde", true},
+                      WildcardCase{"a\\dcd*e", "a5cde", false},
                       WildcardCase{"\xC3*z", "\xC3\xA9z", true},
                       WildcardCase{"*", "anything", true}));
 
@@ -139,10 +148,10 @@ TEST(CompileRuleRegexTest, StatesAndDebugText) {
 // Wildcard patterns are matched without RE2, so every small pattern over
 // plain bytes, "*" and "^", with each pair of anchors, must answer as RE2
 // does on its expression, on every small text (line feeds included, which
-// "*" may not cross but "^" matches).
+// "*" may not cross but "^" matches). A backslash is a plain byte to both.
 TEST(CompileRuleRegexTest, WildcardsAnswerAsTheirExpression) {
-  std::vector<std::string> patterns = {"ab*/^", "*a^b*", "^*^",
-                                       "a*b*a", "a^^*",  "//*a^"};
+  std::vector<std::string> patterns = {"ab*/^", "*a^b*", "^*^",   "a*b*a",
+                                       "a^^*",  "//*a^", "a\\*^", "\\^b"};
   std::vector<std::string> texts;
   for (size_t len = 0, first = 0; len <= 4; ++len) {
     const size_t end = texts.size();
@@ -156,6 +165,8 @@ TEST(CompileRuleRegexTest, WildcardsAnswerAsTheirExpression) {
     }
     first = end;
   }
+  for (const char* text : {"a\\", "\\/b", "xa\\/", "\\b"})
+    texts.push_back(text);
   for (size_t len = 1; len <= 3; ++len) {
     std::vector<std::string> level = {""};
     for (size_t k = 0; k < len; ++k) {
