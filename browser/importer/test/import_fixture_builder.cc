@@ -268,6 +268,7 @@ void WriteHistory(const base::FilePath& profile,
   CHECK(base::CreateDirectory(profile));
   sql::Database db(sql::DatabaseOptions(), "History");
   CreateDatabase(&db, profile.Append("History"), kHistorySchema);
+  CHECK(db.Execute("BEGIN"));
   for (const HistoryUrl& url : urls) {
     int64_t last_visit = 0;
     for (const HistoryVisit& visit : url.visits) {
@@ -293,6 +294,7 @@ void WriteHistory(const base::FilePath& profile,
       CHECK(insert_visit.Run()) << db.GetErrorMessage();
     }
   }
+  CHECK(db.Execute("COMMIT")) << db.GetErrorMessage();
 }
 
 void WriteFavicons(const base::FilePath& profile,
@@ -300,6 +302,7 @@ void WriteFavicons(const base::FilePath& profile,
   CHECK(base::CreateDirectory(profile));
   sql::Database db(sql::DatabaseOptions(), "Favicons");
   CreateDatabase(&db, profile.Append("Favicons"), kFaviconsSchema);
+  CHECK(db.Execute("BEGIN"));
   for (const FaviconEntry& icon : icons) {
     sql::Statement insert_icon(db.GetUniqueStatement(
         "INSERT INTO favicons(id, url, icon_type) VALUES(?, ?, 1)"));
@@ -323,6 +326,7 @@ void WriteFavicons(const base::FilePath& profile,
       CHECK(insert_mapping.Run()) << db.GetErrorMessage();
     }
   }
+  CHECK(db.Execute("COMMIT")) << db.GetErrorMessage();
 }
 
 std::map<std::string, FileState> SnapshotTree(const base::FilePath& dir) {
