@@ -190,16 +190,7 @@ void ChromiumProfileImporter::ImportBookmarks() {
   }
   if (root) {
     std::vector<ImportedBookmarkEntry> entries;
-    if (const base::Value::Dict* roots = root->FindDict("roots")) {
-      if (const base::Value::Dict* bar = roots->FindDict("bookmark_bar")) {
-        ReadBookmarkFolder(*bar, {NameOf(*bar)}, /*is_in_toolbar=*/true,
-                           &entries);
-      }
-      if (const base::Value::Dict* other = roots->FindDict("other")) {
-        ReadBookmarkFolder(*other, {NameOf(*other)}, /*is_in_toolbar=*/false,
-                           &entries);
-      }
-    }
+    ReadBookmarks(*root, &entries);
     if (!entries.empty() && !cancelled()) {
       bridge_->AddBookmarks(
           entries, l10n_util::GetStringFUTF16(
@@ -264,6 +255,23 @@ void ChromiumProfileImporter::ImportFavicons() {
   }
   bridge_->SetFavicons(usages);
   db.Close();
+}
+
+// static
+void ChromiumProfileImporter::ReadBookmarks(
+    const base::Value::Dict& root,
+    std::vector<ImportedBookmarkEntry>* entries) {
+  const base::Value::Dict* roots = root.FindDict("roots");
+  if (!roots) {
+    return;
+  }
+  if (const base::Value::Dict* bar = roots->FindDict("bookmark_bar")) {
+    ReadBookmarkFolder(*bar, {NameOf(*bar)}, /*is_in_toolbar=*/true, entries);
+  }
+  if (const base::Value::Dict* other = roots->FindDict("other")) {
+    ReadBookmarkFolder(*other, {NameOf(*other)}, /*is_in_toolbar=*/false,
+                       entries);
+  }
 }
 
 // static

@@ -33,6 +33,11 @@ class ChromiumProfileImporter : public Importer {
                    uint16_t items,
                    ImporterBridge* bridge) override;
 
+  // Appends the bookmarks of a "Bookmarks" file's bar and "other" roots (the
+  // synced root is not read).
+  static void ReadBookmarks(const base::Value::Dict& root,
+                            std::vector<ImportedBookmarkEntry>* entries);
+
   // Appends the bookmarks under `folder` (a "folder" node), each with
   // `path` as its folder path; empty folders become folder entries. "url"
   // nodes without a valid URL are left out.
