@@ -8,6 +8,7 @@
 
 #include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
+#include "base/strings/utf_string_conversions.h"
 #include "base/test/scoped_log_capture.h"
 #include "browser/importer/test/import_fixture_builder.h"
 #include "browser/importer/test/recording_importer_bridge.h"
@@ -27,6 +28,16 @@ using import_test::kChainStartAndEnd;
 using Calls = std::vector<std::string>;
 
 constexpr char kProfileName[] = "Google Chrome Person 1";
+
+// A "Bookmarks" file with one bookmark in the bar.
+void WriteOneBookmark(const base::FilePath& profile) {
+  import_test::WriteBookmarks(
+      profile,
+      BookmarkNode::Folder("Bookmarks bar",
+                           {BookmarkNode::Url("A", "https://a.test/")}),
+      BookmarkNode::Folder("Other bookmarks", {}),
+      BookmarkNode::Folder("Mobile bookmarks", {}));
+}
 
 // Runs imports from a fixture profile. Every test ends by checking that the
 // source files are as they were before the import and that no temporary
@@ -73,7 +84,7 @@ class ChromiumProfileImporterTest : public testing::Test {
       bridge->set_on_call(on_call_);
     }
     importer::SourceProfile source;
-    source.importer_name = u"Google Chrome Person 1";
+    source.importer_name = base::UTF8ToUTF16(kProfileName);
     source.importer_type = importer::TYPE_CHROME;
     source.source_path = profile_;
     source.services_supported = items;
@@ -81,14 +92,7 @@ class ChromiumProfileImporterTest : public testing::Test {
     return bridge;
   }
 
-  void WriteSampleBookmarks() {
-    import_test::WriteBookmarks(
-        profile_,
-        BookmarkNode::Folder("Bookmarks bar",
-                             {BookmarkNode::Url("A", "https://a.test/")}),
-        BookmarkNode::Folder("Other bookmarks", {}),
-        BookmarkNode::Folder("Mobile bookmarks", {}));
-  }
+  void WriteSampleBookmarks() { WriteOneBookmark(profile_); }
 
   base::ScopedTempDir dir_;
   base::FilePath profile_;
@@ -351,11 +355,7 @@ TEST_F(ChromiumProfileImporterTest, BrokenSourcesEndEveryItem) {
        kNothingImported, "History"},
       {"truncated Bookmarks",
        [](const base::FilePath& p) {
-         import_test::WriteBookmarks(
-             p,
-             BookmarkNode::Folder("Bar",
-                                  {BookmarkNode::Url("A", "https://a.test/")}),
-             BookmarkNode::Folder("Other", {}), BookmarkNode::Folder("M", {}));
+         WriteOneBookmark(p);
          import_test::WriteFavicons(p, {});
          base::FilePath bookmarks = p.Append("Bookmarks");
          ASSERT_EQ(truncate(bookmarks.value().c_str(), 60), 0);
@@ -363,11 +363,7 @@ TEST_F(ChromiumProfileImporterTest, BrokenSourcesEndEveryItem) {
        kNothingImported, "Bookmarks"},
       {"garbage Favicons",
        [](const base::FilePath& p) {
-         import_test::WriteBookmarks(
-             p,
-             BookmarkNode::Folder("Bar",
-                                  {BookmarkNode::Url("A", "https://a.test/")}),
-             BookmarkNode::Folder("Other", {}), BookmarkNode::Folder("M", {}));
+         WriteOneBookmark(p);
          ASSERT_TRUE(base::WriteFile(p.Append("Favicons"), std::string(4096, 'f')));
        },
        {"started", "item_started 1", "item_ended 1", "item_started 2",
