@@ -74,6 +74,27 @@ std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes, size_t keep) {
   return bytes;
 }
 
+// An icon of `entries` copies of one image whose entries but the last are
+// empty.
+std::vector<uint8_t> IcoWithOnlyLastEntry(size_t entries) {
+  std::vector<uint8_t> ico = test::MakeIco(
+      std::vector<IcoEntry>(entries, IcoEntry{4, 4, kRed, 24}));
+  for (size_t i = 0; i + 1 < entries; ++i) {
+    for (size_t b = 0; b < 4; ++b) {
+      ico[6 + 16 * i + 8 + b] = 0;
+    }
+  }
+  return ico;
+}
+
+TEST(FaviconReencodeTest, LooksAtTheFirst32IconEntries) {
+  std::vector<uint8_t> png;
+  std::vector<uint8_t> within = IcoWithOnlyLastEntry(32);
+  EXPECT_TRUE(ReencodeFavicon(within.data(), within.size(), &png));
+  std::vector<uint8_t> beyond = IcoWithOnlyLastEntry(33);
+  EXPECT_FALSE(ReencodeFavicon(beyond.data(), beyond.size(), &png));
+}
+
 TEST(FaviconReencodeTest, RejectsWhatDoesNotDecode) {
   std::vector<uint8_t> bmp = test::MakeBmp(4, 4, kRed, 24);
   std::vector<uint8_t> ico = test::MakeIco({{16, 16, kRed, 24}});

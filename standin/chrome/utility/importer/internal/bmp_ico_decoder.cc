@@ -15,6 +15,7 @@ namespace {
 constexpr uint32_t kBiRgb = 0;
 constexpr uint32_t kBiBitfields = 3;
 constexpr uint32_t kBiAlphaBitfields = 6;
+constexpr size_t kMaxIcoEntries = 32;
 
 uint16_t Le16(Bytes d, size_t at) {
   return static_cast<uint16_t>(d[at] | d[at + 1] << 8);
@@ -241,6 +242,9 @@ std::optional<Bitmap> DecodeIco(Bytes data, int max_dimension) {
   if (count == 0 || kHeader + count * kEntry > data.size()) {
     return std::nullopt;
   }
+  // Every entry is decoded to compare sizes; icons have a handful, and a
+  // directory of thousands must not cost thousands of decodes.
+  count = std::min(count, kMaxIcoEntries);
   struct Candidate {
     int64_t area;
     int bpp;

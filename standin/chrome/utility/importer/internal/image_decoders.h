@@ -30,6 +30,7 @@ std::optional<Bitmap> DecodeWebp(Bytes data, int max_dimension);
 std::optional<Bitmap> DecodeBmp(Bytes data, int max_dimension);
 // An icon or cursor directory; its largest entry that decodes wins (BMP
 // entries of 1 to 32 bits per pixel with their transparency mask, or PNG).
+// Only the first 32 entries are looked at.
 std::optional<Bitmap> DecodeIco(Bytes data, int max_dimension);
 
 std::optional<std::vector<uint8_t>> EncodePng(const Bitmap& bitmap);
