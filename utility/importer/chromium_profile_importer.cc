@@ -129,47 +129,7 @@ void ChromiumProfileImporter::ImportHistory() {
       LOG(WARNING) << "Not importing " << source << ": "
                    << db.GetErrorMessage();
     } else {
-      sql::Statement s(db.GetUniqueStatement(kHistoryQuery));
-      if (!s.is_valid()) {
-        LOG(WARNING) << "Not importing " << source << ": "
-                     << db.GetErrorMessage();
-      }
-      s.BindInt64(0, kTransitionChainEnd);
-      s.BindInt64(1, kTransitionCoreMask);
-      s.BindInt64(2, kTransitionAutoSubframe);
-      s.BindInt64(3, kTransitionManualSubframe);
-      s.BindInt64(4, kTransitionKeywordGenerated);
-
-      std::vector<ImporterURLRow> rows;
-      size_t invalid_urls = 0;
-      bool stepped = false;
-      while (!cancelled() && (stepped = s.Step())) {
-        GURL url(s.ColumnString(0));
-        // A URL the profile could not use is worth nothing in it.
-        if (!url.is_valid()) {
-          ++invalid_urls;
-          continue;
-        }
-        ImporterURLRow row(url);
-        row.title = base::UTF8ToUTF16(s.ColumnString(1));
-        row.last_visit = ChromiumTimeToTime(s.ColumnInt64(2));
-        row.typed_count = s.ColumnInt(3);
-        row.visit_count = s.ColumnInt(4);
-        row.hidden = false;
-        rows.push_back(std::move(row));
-      }
-      if (s.is_valid() && !stepped && !s.Succeeded() && !cancelled()) {
-        // Part of a table is worse than none: the user would not know
-        // what is missing.
-        LOG(WARNING) << "Not importing " << source << ": "
-                     << db.GetErrorMessage() << " after " << rows.size()
-                     << " rows";
-        rows.clear();
-      }
-      if (invalid_urls) {
-        LOG(WARNING) << "Skipped " << invalid_urls << " rows of " << source
-                     << " without a valid URL";
-      }
+      std::vector<ImporterURLRow> rows = ReadHistoryRows(&db, source);
       if (!rows.empty() && !cancelled()) {
         bridge_->SetHistoryItems(rows,
                                  importer::VISIT_SOURCE_CHROMIUM_IMPORTED);
@@ -178,6 +138,54 @@ void ChromiumProfileImporter::ImportHistory() {
     }
   }
   bridge_->NotifyItemEnded(importer::HISTORY);
+}
+
+std::vector<ImporterURLRow> ChromiumProfileImporter::ReadHistoryRows(
+    sql::Database* db,
+    const base::FilePath& source) {
+  std::vector<ImporterURLRow> rows;
+  sql::Statement s(db->GetUniqueStatement(kHistoryQuery));
+  if (!s.is_valid()) {
+    LOG(WARNING) << "Not importing " << source << ": "
+                 << db->GetErrorMessage();
+    return rows;
+  }
+  s.BindInt64(0, kTransitionChainEnd);
+  s.BindInt64(1, kTransitionCoreMask);
+  s.BindInt64(2, kTransitionAutoSubframe);
+  s.BindInt64(3, kTransitionManualSubframe);
+  s.BindInt64(4, kTransitionKeywordGenerated);
+
+  size_t invalid_urls = 0;
+  bool stepped = false;
+  while (!cancelled() && (stepped = s.Step())) {
+    GURL url(s.ColumnString(0));
+    // A URL the profile could not use is worth nothing in it.
+    if (!url.is_valid()) {
+      ++invalid_urls;
+      continue;
+    }
+    ImporterURLRow row(url);
+    row.title = base::UTF8ToUTF16(s.ColumnString(1));
+    row.last_visit = ChromiumTimeToTime(s.ColumnInt64(2));
+    row.typed_count = s.ColumnInt(3);
+    row.visit_count = s.ColumnInt(4);
+    row.hidden = false;
+    rows.push_back(std::move(row));
+  }
+  if (invalid_urls) {
+    LOG(WARNING) << "Skipped " << invalid_urls << " rows of " << source
+                 << " without a valid URL";
+  }
+  if (!stepped && !s.Succeeded() && !cancelled()) {
+    // Part of a table is worse than none: the user could not tell what is
+    // missing.
+    LOG(WARNING) << "Not importing " << source << ": "
+                 << db->GetErrorMessage() << " after " << rows.size()
+                 << " rows";
+    rows.clear();
+  }
+  return rows;
 }
 
 void ChromiumProfileImporter::ImportBookmarks() {

@@ -23,8 +23,12 @@
 #include "base/time/time.h"
 #include "base/values.h"
 #include "chrome/common/importer/imported_bookmark_entry.h"
+#include "chrome/common/importer/importer_url_row.h"
 #include "chrome/utility/importer/importer.h"
 
+namespace sql {
+class Database;
+}
 class ChromiumProfileImporter : public Importer {
  public:
   ChromiumProfileImporter();
@@ -54,6 +58,9 @@ class ChromiumProfileImporter : public Importer {
   ~ChromiumProfileImporter() override;
 
   void ImportHistory();
+  // The rows of the history query; none after a database error part-way.
+  std::vector<ImporterURLRow> ReadHistoryRows(sql::Database* db,
+                                              const base::FilePath& source);
   void ImportBookmarks();
   void ImportFavicons();
 
