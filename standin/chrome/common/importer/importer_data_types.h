@@ -7,7 +7,6 @@
 #include <stdint.h>
 
 #include <string>
-#include <vector>
 
 #include "base/files/file_path.h"
 #include "chrome/common/importer/importer_type.h"
@@ -48,7 +47,7 @@ struct SourceProfile {
   base::FilePath app_path;
   uint16_t services_supported = 0;  // A mask of ImportItem.
   std::string locale;
-  std::vector<std::string> profile;
+  std::string profile;  // The source browser's own name of the profile.
 };
 
 }  // namespace importer
