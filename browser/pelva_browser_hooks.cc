@@ -2,12 +2,14 @@
 
 #include "base/no_destructor.h"
 #include "base/time/time.h"
+#include "browser/importer/chromium_family_profiles.h"
 #include "browser/password_manager/pelva_password_filling.h"
 #include "browser/pelva_local_state_prefs.h"
 #include "browser/pelva_prefs_migration.h"
 #include "browser/pelva_profile_prefs.h"
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
+#include "chrome/browser/importer/importer_list.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
@@ -61,4 +63,5 @@ void InstallPelvaBrowserHooks() {
       &IsPasswordFillingAllowedForProfile);
   SearchboxHandler::SetEmbedderIconResourceName(
       &GetPelvaSearchboxIconResourceName);
+  importer::SetEmbedderProfileDetector(&DetectChromeProfiles);
 }

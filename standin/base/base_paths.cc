@@ -91,6 +91,9 @@ bool PathProvider(int key, FilePath* result) {
     case DIR_CACHE:
       *result = XdgDir("XDG_CACHE_HOME", ".cache");
       return true;
+    case DIR_USER_LIBRARY:
+      *result = HomeDir().Append("Library");
+      return true;
     default:
       return false;
   }

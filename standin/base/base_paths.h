@@ -22,6 +22,8 @@ enum BasePathKey {
   DIR_CACHE,     // $XDG_CACHE_HOME, else ~/.cache.
   FILE_EXE,      // Path of the running executable.
   FILE_MODULE,   // Path of the module holding base.
+  DIR_USER_LIBRARY,  // The user's Library folder (the first of the user
+                     // domain's): ~/Library.
 
   PATH_END
 };

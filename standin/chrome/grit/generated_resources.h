@@ -1,0 +1,9 @@
+// Message ids of the platform's localized texts used by the stand-in.
+
+#ifndef STANDIN_CHROME_GRIT_GENERATED_RESOURCES_H_
+#define STANDIN_CHROME_GRIT_GENERATED_RESOURCES_H_
+
+// The importer list's entry for a bookmarks HTML file.
+inline constexpr int IDS_IMPORT_FROM_BOOKMARKS_HTML_FILE = 10601;
+
+#endif  // STANDIN_CHROME_GRIT_GENERATED_RESOURCES_H_

@@ -1,0 +1,62 @@
+#include "chrome/utility/importer/favicon_reencode.h"
+
+#include <string.h>
+
+#include <string_view>
+
+#include "chrome/utility/importer/internal/image_decoders.h"
+
+namespace importer {
+
+namespace {
+
+bool StartsWith(internal::Bytes data, std::string_view prefix, size_t at = 0) {
+  return data.size() >= at + prefix.size() &&
+         memcmp(data.data() + at, prefix.data(), prefix.size()) == 0;
+}
+
+std::optional<internal::Bitmap> Decode(internal::Bytes data) {
+  using namespace std::string_view_literals;
+  if (StartsWith(data, "\x89PNG\r\n\x1a\n"sv)) {
+    return internal::DecodePng(data, kMaxFaviconDimension);
+  }
+  if (StartsWith(data, "\xff\xd8\xff"sv)) {
+    return internal::DecodeJpeg(data, kMaxFaviconDimension);
+  }
+  if (StartsWith(data, "GIF87a"sv) || StartsWith(data, "GIF89a"sv)) {
+    return internal::DecodeGif(data, kMaxFaviconDimension);
+  }
+  if (StartsWith(data, "RIFF"sv) && StartsWith(data, "WEBP"sv, 8)) {
+    return internal::DecodeWebp(data, kMaxFaviconDimension);
+  }
+  if (StartsWith(data, "BM"sv)) {
+    return internal::DecodeBmp(data, kMaxFaviconDimension);
+  }
+  if (StartsWith(data, "\0\0\1\0"sv) || StartsWith(data, "\0\0\2\0"sv)) {
+    return internal::DecodeIco(data, kMaxFaviconDimension);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool ReencodeFavicon(const uint8_t* src_data,
+                     size_t src_len,
+                     std::vector<uint8_t>* png_data) {
+  png_data->clear();
+  if (!src_data || src_len == 0) {
+    return false;
+  }
+  std::optional<internal::Bitmap> bitmap = Decode({src_data, src_len});
+  if (!bitmap) {
+    return false;
+  }
+  std::optional<std::vector<uint8_t>> png = internal::EncodePng(*bitmap);
+  if (!png) {
+    return false;
+  }
+  *png_data = std::move(*png);
+  return true;
+}
+
+}  // namespace importer

@@ -1,0 +1,21 @@
+// Localized texts of the resource packs by message id, with "$1"
+// placeholders. A text the loaded packs lack is empty.
+//
+//   std::u16string folder = l10n_util::GetStringFUTF16(IDS_FOLDER, name);
+//
+// Threading: any thread once the shared bundle is set up.
+
+#ifndef STANDIN_UI_BASE_L10N_L10N_UTIL_H_
+#define STANDIN_UI_BASE_L10N_L10N_UTIL_H_
+
+#include <string>
+
+namespace l10n_util {
+
+std::u16string GetStringUTF16(int message_id);
+// The text with "$1" replaced by `a` ("$$" is a dollar sign).
+std::u16string GetStringFUTF16(int message_id, const std::u16string& a);
+
+}  // namespace l10n_util
+
+#endif  // STANDIN_UI_BASE_L10N_L10N_UTIL_H_

@@ -1,0 +1,35 @@
+#include "ui/base/l10n/l10n_util.h"
+
+#include "base/files/file_util.h"
+#include "base/files/scoped_temp_dir.h"
+#include "gtest/gtest.h"
+#include "ui/base/resource/data_pack.h"
+#include "ui/base/resource/resource_bundle.h"
+
+namespace {
+
+TEST(L10nUtilTest, ReplacesPlaceholderFromTheLoadedPack) {
+  base::ScopedTempDir dir;
+  ASSERT_TRUE(dir.CreateUniqueTempDir());
+  base::FilePath pak = dir.GetPath().Append("strings.pak");
+  ASSERT_TRUE(ui::DataPack::WritePack(
+      pak, {{7, "Imported from $1"}, {8, "$1 costs $$5, $2 stays"}}));
+  EXPECT_EQ(l10n_util::GetStringUTF16(7), u"");  // No bundle yet.
+  ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
+  ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
+      pak, ui::kScaleFactorNone);
+  const struct {
+    int id;
+    std::u16string expected;
+  } kCases[] = {
+      {7, u"Imported from Vivaldi"},
+      {8, u"Vivaldi costs $5, $2 stays"},
+      {9, u""},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(l10n_util::GetStringFUTF16(c.id, u"Vivaldi"), c.expected) << c.id;
+  }
+  ui::ResourceBundle::CleanupSharedInstance();
+}
+
+}  // namespace
