@@ -140,6 +140,12 @@ std::pair<int, sqlite3*> OpenAndCheckSchema(
   return {SQLITE_OK, db};
 }
 
+// Every failure of the three operations ends here: one line, one mapping.
+base::unexpected<TransactionError> Failure(int code) {
+  LogPersistentCacheSqliteError(code);
+  return base::unexpected(MapSqliteResultCode(code));
+}
+
 }  // namespace
 
 TransactionError MapSqliteResultCode(int result_code) {
@@ -173,8 +179,7 @@ SqliteBackendImpl::Initialize(PendingBackend pending) {
   }
   auto [code, db] = OpenAndCheckSchema(pending);
   if (code != SQLITE_OK) {
-    LogPersistentCacheSqliteError(code);
-    return base::unexpected(MapSqliteResultCode(code));
+    return Failure(code);
   }
   return std::unique_ptr<SqliteBackendImpl>(new SqliteBackendImpl(db));
 }
@@ -209,8 +214,7 @@ base::expected<std::optional<Entry>, TransactionError> SqliteBackendImpl::Find(
   int code = rc == SQLITE_DONE ? SQLITE_OK : FailureCode(db_, rc);
   sqlite3_finalize(stmt);
   if (code != SQLITE_OK) {
-    LogPersistentCacheSqliteError(code);
-    return base::unexpected(MapSqliteResultCode(code));
+    return Failure(code);
   }
   return entry;
 }
@@ -252,8 +256,7 @@ base::expected<void, TransactionError> SqliteBackendImpl::Insert(
   int code = rc == SQLITE_DONE ? SQLITE_OK : FailureCode(db_, rc);
   sqlite3_finalize(stmt);
   if (code != SQLITE_OK) {
-    LogPersistentCacheSqliteError(code);
-    return base::unexpected(MapSqliteResultCode(code));
+    return Failure(code);
   }
   return base::ok();
 }
