@@ -93,8 +93,8 @@ int RebuildSchema(sqlite3* db) {
   static constexpr const char* kSteps[] = {
       "BEGIN",
       "DROP TABLE IF EXISTS entries",
-      "CREATE TABLE entries(key BLOB PRIMARY KEY UNIQUE NOT NULL, content "
-      "BLOB NOT NULL, input_signature INTEGER, write_timestamp INTEGER)",
+      ("CREATE TABLE entries(key BLOB PRIMARY KEY UNIQUE NOT NULL, content "
+       "BLOB NOT NULL, input_signature INTEGER, write_timestamp INTEGER)"),
       "PRAGMA user_version=3",
       "COMMIT",
   };
