@@ -122,8 +122,14 @@ void FeatureList::RegisterOverride(std::string_view feature_name,
                                    FieldTrialParams params,
                                    std::string_view trial_name,
                                    std::string_view group_name) {
-  if (overrides_.find(feature_name) != overrides_.end()) {
-    return;
+  auto existing = overrides_.find(feature_name);
+  if (existing != overrides_.end()) {
+    // A registration that only asked for the default (a field trial's
+    // association, say) decides nothing, so a later one takes its place.
+    if (existing->second.state != OVERRIDE_USE_DEFAULT) {
+      return;
+    }
+    overrides_.erase(existing);
   }
   Override o;
   o.state = state;

@@ -83,7 +83,8 @@ class FeatureList {
   void InitFromCommandLine(const CommandLine& command_line);
 
   // Registers an override for `feature_name` unless it already has one
-  // (first registration wins).
+  // (first registration wins), except that it replaces an earlier
+  // registration with OVERRIDE_USE_DEFAULT.
   void RegisterOverride(std::string_view feature_name,
                         OverrideState state,
                         FieldTrialParams params = {},

@@ -98,5 +98,32 @@ TEST(ScopedFeatureListTest, NestedListsStackAndRestore) {
   EXPECT_TRUE(FeatureList::IsEnabled(kOnByDefault));
 }
 
+// The first registration that decides wins; one that only asked for the
+// default gives way to the next.
+TEST(FeatureListTest, RegisterOverrideReplacesOnlyADefaultRegistration) {
+  struct {
+    FeatureList::OverrideState first;
+    FeatureList::OverrideState second;
+    FeatureList::OverrideState expected;
+  } cases[] = {
+      {FeatureList::OVERRIDE_USE_DEFAULT, FeatureList::OVERRIDE_DISABLE_FEATURE,
+       FeatureList::OVERRIDE_DISABLE_FEATURE},
+      {FeatureList::OVERRIDE_ENABLE_FEATURE,
+       FeatureList::OVERRIDE_DISABLE_FEATURE,
+       FeatureList::OVERRIDE_ENABLE_FEATURE},
+      {FeatureList::OVERRIDE_DISABLE_FEATURE,
+       FeatureList::OVERRIDE_ENABLE_FEATURE,
+       FeatureList::OVERRIDE_DISABLE_FEATURE},
+  };
+  for (const auto& c : cases) {
+    FeatureList list;
+    list.RegisterOverride("OnByDefault", c.first, {}, "Trial", "Group");
+    list.RegisterOverride("OnByDefault", c.second);
+    ASSERT_NE(list.GetOverride("OnByDefault"), nullptr);
+    EXPECT_EQ(list.GetOverride("OnByDefault")->state, c.expected)
+        << c.first << " then " << c.second;
+  }
+}
+
 }  // namespace
 }  // namespace base

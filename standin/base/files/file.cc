@@ -1,8 +1,57 @@
 #include "base/files/file.h"
 
 #include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
 
 namespace base {
+
+File::File() = default;
+
+File::File(PlatformFile file) : file_(file < 0 ? -1 : file) {}
+
+File::File(File&& other) : file_(std::exchange(other.file_, -1)) {}
+
+File& File::operator=(File&& other) {
+  if (this != &other) {
+    Close();
+    file_ = std::exchange(other.file_, -1);
+  }
+  return *this;
+}
+
+File::~File() {
+  Close();
+}
+
+bool File::SetLength(int64_t length) {
+  if (!IsValid() || length < 0) {
+    errno = EINVAL;
+    return false;
+  }
+  int rc;
+  do {
+    rc = ftruncate(file_, static_cast<off_t>(length));
+  } while (rc != 0 && errno == EINTR);
+  return rc == 0;
+}
+
+int64_t File::GetLength() const {
+  struct stat info;
+  if (!IsValid() || fstat(file_, &info) != 0) {
+    return -1;
+  }
+  return info.st_size;
+}
+
+void File::Close() {
+  if (IsValid()) {
+    close(file_);
+    file_ = -1;
+  }
+}
 
 File::Error File::OSErrorToFileError(int saved_errno) {
   switch (saved_errno) {

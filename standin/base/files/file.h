@@ -1,9 +1,14 @@
-// File metadata and error codes shared by the file utilities.
+// An open file that owns its descriptor, and the file metadata and error
+// codes shared by the file utilities.
 //
 //   base::File::Info info;
 //   if (base::GetFileInfo(path, &info)) use(info.size, info.creation_time);
+//   base::File file(open(path, O_RDWR));
+//   if (!file.SetLength(0)) ...
 //
-// Threading: plain values.
+// A File is movable, not copyable: ownership of the descriptor moves with
+// it, and the last owner closes it.
+// Threading: one sequence at a time.
 
 #ifndef BASE_FILES_FILE_H_
 #define BASE_FILES_FILE_H_
@@ -18,6 +23,7 @@ namespace base {
 
 class File {
  public:
+  using PlatformFile = int;
   enum Error {
     FILE_OK = 0,
     FILE_ERROR_FAILED = -1,
@@ -50,8 +56,28 @@ class File {
     Time creation_time;
   };
 
+  File();
+  // Takes ownership of `file`; a negative value makes an invalid File.
+  explicit File(PlatformFile file);
+  File(File&& other);
+  File& operator=(File&& other);
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+
+  bool IsValid() const { return file_ >= 0; }
+  PlatformFile GetPlatformFile() const { return file_; }
+  // Truncates or extends the file; false with errno set on failure.
+  [[nodiscard]] bool SetLength(int64_t length);
+  // The file's length, or -1 on failure.
+  int64_t GetLength() const;
+  void Close();
+
   static Error OSErrorToFileError(int saved_errno);
   static std::string ErrorToString(Error error);
+
+ private:
+  PlatformFile file_ = -1;
 };
 
 }  // namespace base

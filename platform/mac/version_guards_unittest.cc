@@ -1,0 +1,282 @@
+// Every guarded operation of the GPU, media, thread, gamepad and file-length
+// changes, over the system versions that matter: each row must take the
+// platform's path exactly from its bound on, with and without the system's
+// availability check, and no row may touch a newer symbol below its bound
+// (the stand-in's newer-symbol check fails the test if one does).
+
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/command_line.h"
+#include "base/test/scoped_environment_variable_override.h"
+#include "base/test/scoped_feature_list.h"
+#include "mac/core_graphics/cg_display.h"
+#include "mac/iokit/hid_device_source.h"
+#include "mac/metal/mtl_device.h"
+#include "mac/os_version.h"
+#include "mac/test/scoped_os_version.h"
+#include "mac/video_toolbox/video_toolbox.h"
+#include "platform/mac/base/mac/mac_util.h"
+#include "platform/mac/base/threading/platform_thread_apple.h"
+#include "platform/mac/chrome/browser/chrome_browser_field_trials.h"
+#include "platform/mac/content/browser/gpu/compositor_util.h"
+#include "platform/mac/content/browser/gpu/gpu_data_manager_impl_private.h"
+#include "platform/mac/device/gamepad/gamepad_platform_data_fetcher_mac.h"
+#include "platform/mac/gpu/command_buffer/service/service_utils.h"
+#include "platform/mac/gpu/config/gpu_finch_features.h"
+#include "platform/mac/gpu/config/gpu_info_collector.h"
+#include "platform/mac/media/gpu/mac/vt_video_decode_accelerator_mac.h"
+#include "platform/mac/media/gpu/mac/vt_video_encode_accelerator_mac.h"
+#include "platform/mac/third_party/angle/src/libANGLE/renderer/metal/display_mtl.h"
+#include "platform/mac/third_party/angle/src/libANGLE/renderer/metal/shader_mtl.h"
+#include "platform/mac/third_party/blink/renderer/modules/file_system_access/file_system_access_regular_file_delegate.h"
+#include "platform/mac/ui/accelerated_widget_mac/ca_renderer_layer_tree.h"
+#include "platform/mac/ui/gl/init/gl_factory.h"
+
+namespace {
+
+base::CommandLine Switches(std::initializer_list<const char*> switches) {
+  base::CommandLine command_line(base::CommandLine::NO_PROGRAM);
+  for (const char* s : switches) {
+    command_line.AppendSwitch(s);
+  }
+  return command_line;
+}
+
+bool Contains(const auto& list, const auto& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Each row answers whether the platform's path ran.
+struct Row {
+  const char* operation;
+  int32_t bound;
+  std::function<bool()> took_platform_path;
+};
+
+class CountingHost : public blink::mojom::FileUtilitiesHost {
+ public:
+  bool SetLength(base::File file,
+                 int64_t length,
+                 base::File* out_file,
+                 bool* out_success) override {
+    *out_success = file.SetLength(length);
+    *out_file = std::move(file);
+    return true;
+  }
+};
+
+const Row kRows[] = {
+    // Metal device choice.
+    {"DisplayMtl device choice", 101500,
+     [] {
+       rx::DisplayMtl display;
+       display.initialize({});
+       return mac::CountRecordedCalls("CGMainDisplayID") == 0;
+     }},
+    // Shader diagnostics and options.
+    {"Metal translator options", 101500,
+     [] {
+       ShCompileOptions options;
+       rx::ShaderMtl::SetMetalTranslatorOptions(rx::kVendorIdAMD, &options);
+       return !options.metal.emulateMatrixScalarDivision &&
+              !options.metal.noinlineFunctionsWithOutParameters;
+     }},
+    // GPU configuration.
+    {"Graphite switch check", 110000,
+     [] {
+       base::CommandLine command_line = Switches({"enable-skia-graphite"});
+       return features::IsSkiaGraphiteEnabled(&command_line);
+     }},
+    {"GPU mode fallback list", 110000,
+     [] {
+       content::GpuDataManagerImplPrivate manager(Switches({}), true, true);
+       return !Contains(manager.planned_modes(), gpu::GpuMode::kHardwareGL) &&
+              Contains(manager.planned_modes(),
+                       gpu::GpuMode::kHardwareGraphite);
+     }},
+    {"WebGPU in the GPU preferences", 110000,
+     [] {
+       base::CommandLine command_line = Switches({});
+       return gpu::ParseGpuPreferences(&command_line).enable_webgpu;
+     }},
+    {"Skia context type", 110000,
+     [] {
+       base::CommandLine command_line = Switches({});
+       return gpu::ParseGpuPreferences(&command_line).gr_context_type !=
+              gpu::GrContextType::kGL;
+     }},
+    {"Allowed GL implementations", 110000,
+     [] {
+       return !Contains(gl::GetAllowedGLImplementations(),
+                        gl::ANGLEImplementation::kOpenGL);
+     }},
+    {"WebGPU feature status", 110000,
+     [] {
+       return content::GetFeatureStatus({{"webgpu"}})[0].status !=
+              content::kGpuFeatureStatusDisabled;
+     }},
+    {"Dawn information", 110000,
+     [] {
+       std::vector<std::string> dawn;
+       gpu::gpu_info_collector::CollectDawnInfo(
+           [](std::vector<std::string>* list) { list->push_back("dawn"); },
+           &dawn);
+       return !dawn.empty();
+     }},
+    {"Persistent GPU cache", 110000,
+     [] {
+       base::ScopedEnvironmentVariableOverride var(kGpuPersistentCacheVariable,
+                                                   std::nullopt);
+       base::FeatureList list;
+       ChromeBrowserFieldTrials().RegisterFeatureOverrides(&list);
+       return !list.IsFeatureOverridden("GpuPersistentCache");
+     }},
+    {"Mac GPU family question", 101500,
+     [] {
+       gpu::gpu_info_collector::CollectGraphicsInfo();
+       return mac::CountRecordedCalls("supportsFamily") > 0 &&
+              mac::CountRecordedCalls("supportsFeatureSet") == 0;
+     }},
+    {"HDR copier layer", 101500,
+     [] {
+       return ui::ChooseContentLayerKind(true, false) ==
+              ui::ContentLayerKind::kHDRCopier;
+     }},
+    // VideoToolbox.
+    {"VP9 supplemental decoder", 110000,
+     [] {
+       media::VTVideoDecodeAccelerator::GetSupportedProfiles();
+       return mac::CountRecordedCalls(
+                  "VTRegisterSupplementalVideoDecoderIfAvailable") == 1;
+     }},
+    {"H.264 encode profiles", 110300,
+     [] {
+       auto profiles = media::VTVideoEncodeAccelerator::GetSupportedProfiles();
+       return (profiles[0].rate_control_modes & media::kExternalMode) &&
+              !profiles[0].scalability_modes.empty();
+     }},
+    {"Low-latency encoder specification", 110300,
+     [] {
+       media::VTVideoEncodeAccelerator encoder;
+       encoder.Initialize({.low_latency = true});
+       return encoder.session()->specification.contains(
+           "EnableLowLatencyRateControl");
+     }},
+    {"Per-frame quantiser", 110300,
+     [] {
+       media::VTVideoEncodeAccelerator encoder;
+       encoder.Initialize({.external_rate_control = true});
+       encoder.EncodeWithPixelBuffer(30);
+       return !encoder.frame_qps().empty();
+     }},
+    {"Two temporal layers", 110300,
+     [] {
+       return media::VTVideoEncodeAccelerator().Initialize(
+           {.num_temporal_layers = 2});
+     }},
+    {"HDR metadata insertion", 110000,
+     [] {
+       media::VTVideoEncodeAccelerator encoder;
+       encoder.Initialize({});
+       return encoder.session()->properties.contains(
+           "HDRMetadataInsertionMode");
+     }},
+    // Threads, gamepads and file length.
+    {"Realtime-threading flag", 101500,
+     [] {
+       base::InitializePlatformThreadFeatures();
+       return base::IsOptimizedRealtimeThreadingEnabled();
+     }},
+    {"Game pad hand-over", 110300,
+     [] {
+       mac::SetHIDDevicesForTesting({{0x054C, 0x0CE6}});
+       device::GamepadPlatformDataFetcherMac fetcher;
+       fetcher.EnumerateDevices();
+       mac::SetHIDDevicesForTesting({});
+       return fetcher.handled().empty();
+     }},
+    {"Access-handle set length", 101500,
+     [] {
+       FILE* f = tmpfile();
+       blink::FileSystemAccessCapacityTracker tracker(0, 100);
+       blink::BrowserInterfaceBrokerProxy broker;
+       broker.SetBinderForTesting<blink::mojom::FileUtilitiesHost,
+                                  CountingHost>(
+           [] { return std::make_unique<CountingHost>(); });
+       blink::FileSystemAccessRegularFileDelegate delegate(
+           base::File(dup(fileno(f))), &tracker, &broker);
+       fclose(f);
+       EXPECT_EQ(delegate.SetLength(10), base::File::FILE_OK);
+       return broker.binds().empty();
+     }},
+};
+
+struct Version {
+  const char* text;
+  int32_t integer;
+};
+
+constexpr Version kVersions[] = {
+    {"10.14.6", 101406}, {"10.15.0", 101500}, {"10.15.1", 101501},
+    {"10.15.7", 101507}, {"11.0", 110000},    {"11.2", 110200},
+    {"11.3", 110300},    {"12.0", 120000},    {"13.0", 130000},
+};
+
+class VersionGuardsTest
+    : public testing::TestWithParam<std::tuple<Version, bool>> {
+ protected:
+  void SetUp() override {
+    device_ = MTLDevice::Create({.name = "GPU",
+                                 .registry_id = 0x42,
+                                 .vendor_id = rx::kVendorIdAMD,
+                                 .families = {MTLGPUFamilyMac2}});
+    mac::SetMetalDevicesForTesting({device_});
+    mac::SetDisplayMetalDeviceForTesting(CGMainDisplayID(), device_);
+    mac::SetVideoDecodeSupportForTesting(kCMVideoCodecType_VP9, false, true);
+    mac::SetSupportedSessionPropertiesForTesting({"HDRMetadataInsertionMode"});
+  }
+  void TearDown() override {
+    mac::SetDisplayMetalDeviceForTesting(CGMainDisplayID(), nullptr);
+    mac::SetMetalDevicesForTesting({});
+    mac::ResetVideoToolboxForTesting();
+  }
+
+  MTLDevicePtr device_;
+};
+
+TEST_P(VersionGuardsTest, EveryRowTakesThePlatformPathFromItsBound) {
+  const auto& [version, availability_check] = GetParam();
+  base::ScopedEnvironmentVariableOverride gpu(rx::kMetalActiveGpuVariable,
+                                              std::nullopt);
+  base::ScopedEnvironmentVariableOverride noinline(rx::kMetalNoinlineVariable,
+                                                   std::nullopt);
+  base::test::ScopedFeatureList features;
+  features.InitWithEmptyFeatureAndFieldTrialLists();
+  for (const Row& row : kRows) {
+    // A fresh system of this version for each row: nothing cached, nothing
+    // recorded.
+    mac::test::ScopedOSVersion os(version.text, availability_check);
+    ASSERT_EQ(base::mac::MacOSVersion(), version.integer);
+    EXPECT_EQ(row.took_platform_path(), version.integer >= row.bound)
+        << row.operation << " on " << version.text
+        << (availability_check ? "" : " without the availability check");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions,
+    VersionGuardsTest,
+    testing::Combine(testing::ValuesIn(kVersions), testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<Version, bool>>& info) {
+      std::string name = std::get<0>(info.param).text;
+      std::replace(name.begin(), name.end(), '.', '_');
+      return name + (std::get<1>(info.param) ? "_Check" : "_NoCheck");
+    });
+
+}  // namespace
