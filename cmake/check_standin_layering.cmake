@@ -1,5 +1,5 @@
 # The stand-in platform (standin/) never depends on the system: no stand-in
-# file includes a header of the system's components/, browser/ or app/, and
+# file includes a header of the system (anything outside standin/), and
 # no stand-in target compiles a source from outside standin/ or links a
 # system target. Where the platform calls the system, it does so through a
 # hook that the system fills at start-up.
@@ -12,8 +12,9 @@
 #
 # An include "x" of a file resolves as the compiler resolves it: the file's
 # own directory, then the repository root, then standin/ (the include roots'
-# order). It is a leak when the first hit lies outside standin/ and under
-# components/, browser/ or app/.
+# order). It is a leak when the first hit lies outside standin/: every other
+# top-level directory (components/, browser/, app/, platform/, utility/, ...)
+# is the system's.
 
 include(${CMAKE_CURRENT_LIST_DIR}/include_graph.cmake)
 
@@ -40,7 +41,7 @@ function(tessal_standin_include_leaks out root)
         continue()
       endif()
       file(RELATIVE_PATH _rel_hit "${root}" "${_hit}")
-      if(_rel_hit MATCHES "^(components|browser|app)/")
+      if(NOT _rel_hit MATCHES "^standin/")
         list(APPEND _leaks "${_rel_file}:${_include}")
       endif()
     endforeach()
