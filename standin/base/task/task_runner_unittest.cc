@@ -81,7 +81,11 @@ TEST_F(TaskRunnerTest, SequencedRunnerRunsInPostOrderOneAtATime) {
   EXPECT_FALSE(overlapped);
 }
 
-TEST_F(TaskRunnerTest, MainThreadOrderMixesImmediateAndDueDelayedTasks) {
+// On mock time, so that a slow post (a loaded machine, a sanitizer) cannot
+// move one delayed task's deadline past another's.
+TEST(TaskRunnerMockTimeTest, MainThreadOrderMixesImmediateAndDueDelayedTasks) {
+  test::TaskEnvironment task_environment{
+      test::TaskEnvironment::TimeSource::MOCK_TIME};
   auto main = SingleThreadTaskRunner::GetCurrentDefault();
   OrderRecorder recorder;
   auto record = [&](int i) { return BindOnce(&OrderRecorder::Record, Unretained(&recorder), i); };
@@ -90,9 +94,7 @@ TEST_F(TaskRunnerTest, MainThreadOrderMixesImmediateAndDueDelayedTasks) {
   main->PostDelayedTask(FROM_HERE, record(2), Milliseconds(10));
   main->PostDelayedTask(FROM_HERE, record(4), Milliseconds(20));
   main->PostTask(FROM_HERE, record(1));
-  RunLoop run_loop;
-  main->PostDelayedTask(FROM_HERE, run_loop.QuitClosure(), Milliseconds(30));
-  run_loop.Run();
+  task_environment.FastForwardBy(Milliseconds(30));
   EXPECT_EQ(recorder.order(), Iota(5));
 }
 
