@@ -10,6 +10,8 @@ namespace prefs {
 
 // Profile.
 inline constexpr char kRestoreOnStartup[] = "session.restore_on_startup";
+// How the last session ended: "Normal", "Crashed" or "SessionEnded".
+inline constexpr char kSessionExitType[] = "profile.exit_type";
 inline constexpr char kPromptForDownload[] = "download.prompt_for_download";
 inline constexpr char kOfferTranslateEnabled[] = "translate.enabled";
 inline constexpr char kAlternateErrorPagesEnabled[] =

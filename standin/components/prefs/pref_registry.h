@@ -56,6 +56,9 @@ class PrefRegistry {
   const std::vector<std::string>& registered_paths() const { return order_; }
 
  protected:
+  // Declares every key of `other` here, with its current default and flags.
+  void CopyRegistrationsFrom(const PrefRegistry& other);
+
   // REQUIRES: `path` is not registered yet.
   void RegisterPreference(std::string_view path,
                           base::Value default_value,

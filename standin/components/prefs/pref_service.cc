@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "base/check.h"
+#include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/internal/value_conversions.h"
+#include "components/prefs/overlay_user_pref_store.h"
 #include "components/prefs/pref_observer.h"
 
 namespace {
@@ -329,4 +331,15 @@ void PrefService::OnStoreValueChanged(Source source, std::string_view key) {
       observer->OnPreferenceChanged(this, name);
     }
   }
+}
+
+std::unique_ptr<PrefService> PrefService::CreateIncognitoPrefService(
+    const std::vector<std::string>& persistent_keys) {
+  // Profile registries are syncable ones (the caller's contract).
+  auto* registry = static_cast<user_prefs::PrefRegistrySyncable*>(
+      registry_.get());
+  return std::make_unique<PrefService>(
+      registry->ForkForIncognito(),
+      std::make_unique<OverlayUserPrefStore>(user_prefs_.get(),
+                                             persistent_keys));
 }

@@ -1,9 +1,11 @@
 #include "chrome/browser/prefs/browser_prefs.h"
 
 #include "base/no_destructor.h"
+#include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
 #include "components/content_settings/core/browser/content_settings_policy_provider.h"
 #include "components/content_settings/core/browser/host_content_settings_map.h"
+#include "components/keyed_service/content/browser_context_dependency_manager.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/pref_service.h"
@@ -92,12 +94,15 @@ void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry) {
   content_settings::PolicyProvider::RegisterProfilePrefs(registry);
   RegisterSyncDevicePrefs(registry);
   RegisterPlatformProfilePrefs(registry);
+  Profile::RegisterProfilePrefs(registry);
   Delegate().RegisterProfilePrefs(registry);
 }
 
 void RegisterProfilePrefsForServices(
     user_prefs::PrefRegistrySyncable* registry) {
   Delegate().RegisterProfilePrefsForServices(registry);
+  BrowserContextDependencyManager::GetInstance()
+      ->RegisterProfilePrefsForServices(registry);
 }
 
 void MigrateObsoleteLocalStatePrefs(PrefService* local_state) {
