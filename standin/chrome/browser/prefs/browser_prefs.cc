@@ -72,6 +72,9 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kShowBookmarkBar, false, kSyncable);
   registry->RegisterIntegerPref(prefs::kBookmarkBarVisibilityState, 1,
                                 kSyncable);
+  registry->RegisterBooleanPref(prefs::kSigninAllowed, true);
+  registry->RegisterBooleanPref(prefs::kEditBookmarksEnabled, true);
+  registry->RegisterDictionaryPref(prefs::kDefaultSearchProviderData);
 }
 
 }  // namespace
@@ -83,6 +86,9 @@ void SetBrowserPrefsDelegate(BrowserPrefsDelegate* delegate) {
 void RegisterLocalState(PrefRegistrySimple* registry) {
   registry->RegisterBooleanPref(prefs::kConfirmToQuitEnabled, true);
   registry->RegisterBooleanPref(prefs::kMetricsReportingEnabled, false);
+  registry->RegisterStringPref(prefs::kProfileLastUsed, std::string());
+  registry->RegisterBooleanPref(prefs::kSuppressUnsupportedOSWarning, false);
+  registry->RegisterBooleanPref(prefs::kWasRestarted, false);
   Delegate().RegisterLocalState(registry);
 }
 
