@@ -1,10 +1,28 @@
 #include "app/pelva_content_browser_client.h"
 
+#include <utility>
+
+#include "browser/pelva_browser_main_extra_parts.h"
+#include "browser/pelva_browser_main_parts_mac.h"
+#include "chrome/browser/startup_data.h"
+
 PelvaContentBrowserClient::PelvaContentBrowserClient() = default;
 PelvaContentBrowserClient::~PelvaContentBrowserClient() = default;
 
 std::unique_ptr<content::BrowserMainParts>
 PelvaContentBrowserClient::CreateBrowserMainParts(bool is_integration_test) {
-  return ChromeContentBrowserClient::CreateBrowserMainParts(
-      is_integration_test);
+  std::unique_ptr<content::BrowserMainParts> parts =
+      ChromeContentBrowserClient::CreateBrowserMainParts(is_integration_test);
+  // The platform's client builds the browser layer's main parts.
+  static_cast<ChromeBrowserMainParts*>(parts.get())
+      ->AddParts(std::make_unique<PelvaBrowserMainExtraParts>());
+  return parts;
+}
+
+std::unique_ptr<ChromeBrowserMainParts>
+PelvaContentBrowserClient::CreateChromeBrowserMainParts(
+    bool is_integration_test,
+    std::unique_ptr<StartupData> startup_data) {
+  return std::make_unique<PelvaBrowserMainPartsMac>(is_integration_test,
+                                                    std::move(startup_data));
 }

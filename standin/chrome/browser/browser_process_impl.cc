@@ -51,6 +51,9 @@ void BrowserProcessImpl::Init() {
 void BrowserProcessImpl::StartTearDown() {
   if (profile_manager_) {
     profile_manager_->MarkSessionsEnded();
+    // Profiles and their services end here, while the browser-wide
+    // services they use still live.
+    profile_manager_.reset();
   }
   if (!local_state_->CommitPendingWrite()) {
     LOG(ERROR) << "Local state was not saved";

@@ -123,6 +123,8 @@ void ChromeBrowserMainParts::PostMainMessageLoopRun() {
   if (browser_process_) {
     browser_process_->StartTearDown();
   }
+  // The profile ended with the tear-down.
+  profile_ = nullptr;
 }
 
 void ChromeBrowserMainParts::PostDestroyThreads() {

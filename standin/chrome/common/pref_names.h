@@ -52,6 +52,8 @@ inline constexpr char kShowBookmarkBar[] = "bookmark_bar.show_on_all_tabs";
 inline constexpr char kBookmarkBarVisibilityState[] =
     "bookmark_bar.visibility_state";
 inline constexpr char kSyncLocalDataOutOfSync[] = "sync.local_data_out_of_sync";
+inline constexpr char kSidePanelHorizontalAlignment[] =
+    "side_panel.is_right_aligned";
 inline constexpr char kSigninAllowed[] = "signin.allowed";
 inline constexpr char kEditBookmarksEnabled[] = "bookmarks.editing_enabled";
 inline constexpr char kDefaultSearchProviderData[] =

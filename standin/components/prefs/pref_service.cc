@@ -343,3 +343,13 @@ std::unique_ptr<PrefService> PrefService::CreateIncognitoPrefService(
       std::make_unique<OverlayUserPrefStore>(user_prefs_.get(),
                                              persistent_keys));
 }
+
+void PrefService::SetDefaultPrefValue(std::string_view path,
+                                      base::Value value) {
+  Source source;
+  const base::Value old_value = GetEffectiveValue(path, &source).Clone();
+  registry_->SetDefaultPrefValue(path, std::move(value));
+  if (GetEffectiveValue(path, &source) != old_value) {
+    OnStoreValueChanged(Source::kDefault, path);
+  }
+}

@@ -120,6 +120,10 @@ class PrefService {
   // Writes the user layer's pending changes to storage.
   bool CommitPendingWrite();
   // What reading the user layer gave at construction.
+  // Replaces the registered default of `path` (same type); values that a
+  // layer holds stay, and observers hear of the change when it shows.
+  void SetDefaultPrefValue(std::string_view path, base::Value value);
+
   // The preferences of an off-the-record profile of this profile: the same
   // keys, writes kept in memory except those of `persistent_keys`, which
   // come here. REQUIRES: a user_prefs::PrefRegistrySyncable registry; this

@@ -4,6 +4,7 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
 #include "components/content_settings/core/browser/content_settings_policy_provider.h"
+#include "components/content_settings/core/browser/cookie_settings.h"
 #include "components/content_settings/core/browser/host_content_settings_map.h"
 #include "components/keyed_service/content/browser_context_dependency_manager.h"
 #include "components/pref_registry/pref_registry_syncable.h"
@@ -72,6 +73,7 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kShowBookmarkBar, false, kSyncable);
   registry->RegisterIntegerPref(prefs::kBookmarkBarVisibilityState, 1,
                                 kSyncable);
+  registry->RegisterBooleanPref(prefs::kSidePanelHorizontalAlignment, false);
   registry->RegisterBooleanPref(prefs::kSigninAllowed, true);
   registry->RegisterBooleanPref(prefs::kEditBookmarksEnabled, true);
   registry->RegisterDictionaryPref(prefs::kDefaultSearchProviderData);
@@ -98,6 +100,7 @@ void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry) {
   // then the policy provider's managed lists.
   HostContentSettingsMap::RegisterProfilePrefs(registry);
   content_settings::PolicyProvider::RegisterProfilePrefs(registry);
+  content_settings::CookieSettings::RegisterProfilePrefs(registry);
   RegisterSyncDevicePrefs(registry);
   RegisterPlatformProfilePrefs(registry);
   Profile::RegisterProfilePrefs(registry);

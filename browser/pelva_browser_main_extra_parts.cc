@@ -1,0 +1,11 @@
+#include "browser/pelva_browser_main_extra_parts.h"
+
+#include "browser/pelva_browser_process.h"
+
+PelvaBrowserMainExtraParts::PelvaBrowserMainExtraParts() = default;
+
+PelvaBrowserMainExtraParts::~PelvaBrowserMainExtraParts() = default;
+
+void PelvaBrowserMainExtraParts::PostBrowserStart() {
+  g_pelva_browser_process->StartPelvaServices();
+}
