@@ -15,6 +15,7 @@
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
+#include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/prefs/pref_service_incognito_allowlist.h"
@@ -24,6 +25,7 @@
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
+#include "components/webcompat/webcompat_exceptions_provider.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 
@@ -92,4 +94,8 @@ void InstallPelvaBrowserHooks() {
   policy::SetPolicyHandlersHook(&pelva_palisar::AddPelvaPalisarPolicyHandlers);
   ChromeBrowserMainExtraPartsProfiles::SetEmbedderFactoriesHook(
       &RegisterPelvaKeyedServiceFactories);
+  HostContentSettingsMapFactory::SetEmbedderProvidersHook(
+      [](HostContentSettingsMap* map) {
+        webcompat::RegisterWebcompatExceptionsProvider(map);
+      });
 }
