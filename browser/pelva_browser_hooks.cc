@@ -9,6 +9,7 @@
 #include "browser/password_manager/pelva_password_filling.h"
 #include "browser/pelva_browser_process_impl.h"
 #include "browser/pelva_keyed_service_factories.h"
+#include "browser/profiles/pelva_session_cookies.h"
 #include "browser/pelva_local_state_prefs.h"
 #include "browser/pelva_prefs_migration.h"
 #include "browser/pelva_profile_prefs.h"
@@ -20,6 +21,7 @@
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/prefs/pref_service_incognito_allowlist.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
+#include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
@@ -94,6 +96,7 @@ void InstallPelvaBrowserHooks() {
   policy::SetPolicyHandlersHook(&pelva_palisar::AddPelvaPalisarPolicyHandlers);
   ChromeBrowserMainExtraPartsProfiles::SetEmbedderFactoriesHook(
       &RegisterPelvaKeyedServiceFactories);
+  Profile::SetSessionCookiesHook(&pelva::ShouldRestoreOldSessionCookies);
   HostContentSettingsMapFactory::SetEmbedderProvidersHook(
       [](HostContentSettingsMap* map) {
         webcompat::RegisterWebcompatExceptionsProvider(map);

@@ -18,6 +18,7 @@
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
 #include "browser/perf/pelva_perf_features_processor.h"
+#include "browser/profiles/pelva_session_cookies.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile.h"
@@ -342,6 +343,59 @@ TEST_F(PelvaProfileManagerTest, CookieListWaitsForTheCatalogOnly) {
   perf::EnableAdblockCookieList(profile->GetWeakPtr());
   EXPECT_EQ(0u, task_environment_.GetPendingMainThreadTaskCount());
   EXPECT_FALSE(lists->IsFilterListEnabled(perf::kCookieListUuid));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PelvaBrowserProcessTest, SessionCookiesSurviveOnlyACrashOrASelfRestart) {
+  struct Case {
+    const char* name;
+    const char* exit_type;
+    int restore_on_startup;
+    bool was_restarted;
+    bool feature;
+    bool expected;
+  } const kCases[] = {
+      {"crash", "Crashed", 5, false, true, true},
+      {"self-restart", "Normal", 2, true, true, true},
+      {"self-restart, pages only", "Normal", 5, true, true, false},
+      {"normal quit", "Normal", 2, false, true, false},
+      {"normal quit, last session and pages", "Normal", 4, false, true, false},
+      {"normal quit, feature off", "Normal", 2, false, false, true},
+  };
+  int i = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(
+        pelva::kPelvaCleanupSessionCookiesOnSessionRestore, c.feature);
+    pelva::ResetWasRestartedForTesting();
+    const std::string dir = "Profile " + std::to_string(i++);
+    ASSERT_TRUE(base::CreateDirectory(user_data_dir_.Append(dir)));
+    ASSERT_TRUE(base::WriteFile(
+        user_data_dir_.Append(dir).Append("Preferences"),
+        std::string(R"({"profile":{"exit_type":")") + c.exit_type +
+            R"("},"session":{"restore_on_startup":)" +
+            std::to_string(c.restore_on_startup) + "}}"));
+    CreateProcess();
+    process_->local_state()->SetBoolean(prefs::kWasRestarted, c.was_restarted);
+    Profile* profile =
+        process_->profile_manager()->GetProfile(user_data_dir_.Append(dir));
+    EXPECT_EQ(c.expected, profile->ShouldRestoreOldSessionCookies());
+    if (c.feature && c.exit_type != std::string("Crashed")) {
+      EXPECT_FALSE(process_->local_state()->GetBoolean(prefs::kWasRestarted));
+      // A second profile's decision in the same process reads the flag kept.
+      ASSERT_TRUE(base::CopyDirectory(user_data_dir_.Append(dir),
+                                      user_data_dir_.Append(dir + " copy"),
+                                      true));
+      Profile* second = process_->profile_manager()->GetProfile(
+          user_data_dir_.Append(dir + " copy"));
+      EXPECT_EQ(c.expected, second->ShouldRestoreOldSessionCookies());
+    }
+    process_.reset();
+  }
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ Profile* ProfileManager::GetProfile(const base::FilePath& path,
   profile->SetExitType(ExitType::kCrashed);
   InitProfileUserPrefs(profile);
   DoFinalInitForServices(profile, /*go_off_the_record=*/false);
+  // The cookie store's set-up asks once whether the previous session's
+  // session cookies come back.
+  profile->ShouldRestoreOldSessionCookies();
   for (ProfileManagerObserver& observer : observers_) {
     observer.OnProfileAdded(profile);
   }

@@ -5,6 +5,7 @@
 //
 //   InitProfileUserPrefs(profile)        preferences adjusted after reading
 //   DoFinalInitForServices(profile, ..)  keyed services that start with it
+//   ShouldRestoreOldSessionCookies()     the cookie store's one question
 //   observers' OnProfileAdded(profile)
 //
 // Guest and system profiles also get SetNonPersonalProfilePrefs() inside
