@@ -1,5 +1,6 @@
 // The system's extra main part: after browser start it starts the system's
-// browser-wide services.
+// browser-wide services; before the main loop runs it records the start-up
+// usage metrics.
 //
 // Threading: UI thread, driven by the main parts.
 
@@ -15,6 +16,7 @@ class PelvaBrowserMainExtraParts : public ChromeBrowserMainExtraParts {
 
   // ChromeBrowserMainExtraParts:
   void PostBrowserStart() override;
+  void PreMainMessageLoopRun() override;
 };
 
 #endif  // BROWSER_PELVA_BROWSER_MAIN_EXTRA_PARTS_H_

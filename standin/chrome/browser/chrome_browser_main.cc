@@ -7,6 +7,7 @@
 #include "base/logging.h"
 #include "chrome/browser/browser_process_impl.h"
 #include "chrome/browser/chrome_browser_main_extra_parts.h"
+#include "chrome/browser/first_run/first_run.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/startup_data.h"
@@ -91,6 +92,10 @@ int ChromeBrowserMainParts::PreMainMessageLoopRun() {
   PostBrowserStart();
   for (auto& part : extra_parts_) {
     part->PreMainMessageLoopRun();
+  }
+  // Later runs are not the first; the parts above still saw this one as it.
+  if (first_run::IsChromeFirstRun() && !first_run::CreateSentinel()) {
+    LOG(ERROR) << "Cannot write the first-run sentinel";
   }
   return content::RESULT_CODE_NORMAL_EXIT;
 }

@@ -7,7 +7,8 @@
 //   PreMainMessageLoopRun   PreProfileInit (keyed-service factories), the
 //                           last-used profile loaded, PostProfileInit,
 //                           PreBrowserStart, PostBrowserStart, then the extra
-//                           parts' PreMainMessageLoopRun
+//                           parts' PreMainMessageLoopRun; a first run then
+//                           writes its sentinel
 //   PreShutdown             after the main loop (nothing of the platform's)
 //   PostMainMessageLoopRun  sessions ended, both kinds of file written
 //   PostDestroyThreads      the browser-process object destroyed
