@@ -4,7 +4,10 @@
 
 #include "browser/pelva_browser_main_extra_parts.h"
 #include "browser/pelva_browser_main_parts_mac.h"
+#include "browser/pelva_renderer_updater.h"
+#include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/startup_data.h"
+#include "content/public/browser/render_process_host.h"
 
 PelvaContentBrowserClient::PelvaContentBrowserClient() = default;
 PelvaContentBrowserClient::~PelvaContentBrowserClient() = default;
@@ -25,4 +28,15 @@ PelvaContentBrowserClient::CreateChromeBrowserMainParts(
     std::unique_ptr<StartupData> startup_data) {
   return std::make_unique<PelvaBrowserMainPartsMac>(is_integration_test,
                                                     std::move(startup_data));
+}
+
+void PelvaContentBrowserClient::RenderProcessWillLaunch(
+    content::RenderProcessHost* host) {
+  Profile* profile = Profile::FromBrowserContext(host->GetBrowserContext());
+  if (PelvaRendererUpdater* updater =
+          PelvaRendererUpdaterFactory::GetForProfile(profile)) {
+    auto configuration = updater->GetRendererConfiguration(host);
+    updater->InitializeRenderer(&configuration);
+  }
+  ChromeContentBrowserClient::RenderProcessWillLaunch(host);
 }

@@ -18,6 +18,9 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
   // The platform's main parts with one PelvaBrowserMainExtraParts added.
   std::unique_ptr<content::BrowserMainParts> CreateBrowserMainParts(
       bool is_integration_test) override;
+  // Starts the renderer configuration of the process when its profile has an
+  // updater; then the platform's step.
+  void RenderProcessWillLaunch(content::RenderProcessHost* host) override;
 
  protected:
   // ChromeContentBrowserClient:

@@ -1,6 +1,9 @@
 #include "browser/pelva_keyed_service_factories.h"
 
+#include "browser/pelva_renderer_updater.h"
+
 void RegisterPelvaKeyedServiceFactories() {
-  // Each factory's GetInstance() joins here, in its table order, as its
+  // In the table's order; each further factory joins at its place as its
   // service comes to exist.
+  PelvaRendererUpdaterFactory::GetInstance();
 }
