@@ -82,6 +82,18 @@ void DATFileDataObserver::OnComponentReady(const std::string& component_id,
                      weak_factory_.GetWeakPtr()));
 }
 
+LatestDATFile::LatestDATFile(LocalDataFilesService* service,
+                             const char* file_name)
+    : DATFileDataObserver(service, file_name) {}
+
+LatestDATFile::~LatestDATFile() = default;
+
+void LatestDATFile::OnDATFileDataReady(const std::string& contents) {
+  if (!contents.empty()) {
+    contents_ = contents;
+  }
+}
+
 std::string GetDATFileAsString(const base::FilePath& file_path) {
   std::string contents;
   if (!base::ReadFileToString(file_path, &contents) || contents.empty()) {

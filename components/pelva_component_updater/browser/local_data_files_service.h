@@ -91,6 +91,22 @@ class DATFileDataObserver : public ComponentDataObserver {
   base::WeakPtrFactory<DATFileDataObserver> weak_factory_{this};
 };
 
+// Keeps the latest readable text of one file of the component (an
+// unreadable delivery keeps the previous text); "" until the first.
+class LatestDATFile : public DATFileDataObserver {
+ public:
+  LatestDATFile(LocalDataFilesService* service, const char* file_name);
+  ~LatestDATFile() override;
+
+  const std::string& contents() const { return contents_; }
+
+  // DATFileDataObserver:
+  void OnDATFileDataReady(const std::string& contents) override;
+
+ private:
+  std::string contents_;
+};
+
 // The whole content of the file; "" (with a logged error) when it cannot be
 // read or is empty. Blocks: run it on a thread-pool sequence that may block.
 std::string GetDATFileAsString(const base::FilePath& file_path);

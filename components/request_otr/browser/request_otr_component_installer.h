@@ -24,20 +24,12 @@ BASE_DECLARE_FEATURE(kPelvaRequestOTRTab);
 
 inline constexpr char kRequestOTRRulesFile[] = "request-otr.json";
 
-class RequestOTRComponentInstaller
-    : public pelva_component_updater::DATFileDataObserver {
+class RequestOTRComponentInstaller : public pelva_component_updater::LatestDATFile {
  public:
-  explicit RequestOTRComponentInstaller(
-      pelva_component_updater::LocalDataFilesService* service);
-  ~RequestOTRComponentInstaller() override;
+  explicit RequestOTRComponentInstaller(pelva_component_updater::LocalDataFilesService* service)
+      : LatestDATFile(service, kRequestOTRRulesFile) {}
 
-  const std::string& rules() const { return rules_; }
-
-  // pelva_component_updater::DATFileDataObserver:
-  void OnDATFileDataReady(const std::string& contents) override;
-
- private:
-  std::string rules_;
+  const std::string& rules() const { return contents(); }
 };
 
 }  // namespace request_otr

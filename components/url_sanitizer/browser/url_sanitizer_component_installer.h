@@ -18,20 +18,12 @@ namespace url_sanitizer {
 
 inline constexpr char kURLSanitizerRulesFile[] = "clean-urls.json";
 
-class URLSanitizerComponentInstaller
-    : public pelva_component_updater::DATFileDataObserver {
+class URLSanitizerComponentInstaller : public pelva_component_updater::LatestDATFile {
  public:
-  explicit URLSanitizerComponentInstaller(
-      pelva_component_updater::LocalDataFilesService* service);
-  ~URLSanitizerComponentInstaller() override;
+  explicit URLSanitizerComponentInstaller(pelva_component_updater::LocalDataFilesService* service)
+      : LatestDATFile(service, kURLSanitizerRulesFile) {}
 
-  const std::string& rules() const { return rules_; }
-
-  // pelva_component_updater::DATFileDataObserver:
-  void OnDATFileDataReady(const std::string& contents) override;
-
- private:
-  std::string rules_;
+  const std::string& rules() const { return contents(); }
 };
 
 }  // namespace url_sanitizer

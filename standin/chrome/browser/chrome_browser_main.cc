@@ -27,15 +27,20 @@ ChromeBrowserMainParts::~ChromeBrowserMainParts() {
   browser_process_.reset();
 }
 
+void ChromeBrowserMainParts::RunExtraParts(
+    void (ChromeBrowserMainExtraParts::*stage)()) {
+  for (auto& part : extra_parts_) {
+    (part.get()->*stage)();
+  }
+}
+
 void ChromeBrowserMainParts::AddParts(
     std::unique_ptr<ChromeBrowserMainExtraParts> parts) {
   extra_parts_.push_back(std::move(parts));
 }
 
 int ChromeBrowserMainParts::PreEarlyInitialization() {
-  for (auto& part : extra_parts_) {
-    part->PreEarlyInitialization();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreEarlyInitialization);
   if (!base::CreateDirectory(startup_data_->user_data_dir())) {
     LOG(ERROR) << "Cannot use the user data directory "
                << startup_data_->user_data_dir();
@@ -47,41 +52,29 @@ int ChromeBrowserMainParts::PreEarlyInitialization() {
 }
 
 void ChromeBrowserMainParts::PostEarlyInitialization() {
-  for (auto& part : extra_parts_) {
-    part->PostEarlyInitialization();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PostEarlyInitialization);
 }
 
 void ChromeBrowserMainParts::PreCreateMainMessageLoop() {
-  for (auto& part : extra_parts_) {
-    part->PreCreateMainMessageLoop();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreCreateMainMessageLoop);
 }
 
 void ChromeBrowserMainParts::PostCreateMainMessageLoop() {
-  for (auto& part : extra_parts_) {
-    part->PostCreateMainMessageLoop();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PostCreateMainMessageLoop);
 }
 
 int ChromeBrowserMainParts::PreCreateThreads() {
   browser_process_->Init();
-  for (auto& part : extra_parts_) {
-    part->PreCreateThreads();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreCreateThreads);
   return content::RESULT_CODE_NORMAL_EXIT;
 }
 
 void ChromeBrowserMainParts::PostCreateThreads() {
-  for (auto& part : extra_parts_) {
-    part->PostCreateThreads();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PostCreateThreads);
 }
 
 int ChromeBrowserMainParts::PreMainMessageLoopRun() {
-  for (auto& part : extra_parts_) {
-    part->PreProfileInit();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreProfileInit);
   profile_ = browser_process_->profile_manager()->GetLastUsedProfile();
   if (!profile_) {
     LOG(ERROR) << "Cannot load the profile";
@@ -90,9 +83,7 @@ int ChromeBrowserMainParts::PreMainMessageLoopRun() {
   PostProfileInit(profile_, /*is_initial_profile=*/true);
   PreBrowserStart();
   PostBrowserStart();
-  for (auto& part : extra_parts_) {
-    part->PreMainMessageLoopRun();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreMainMessageLoopRun);
   // Later runs are not the first; the parts above still saw this one as it.
   if (first_run::IsChromeFirstRun() && !first_run::CreateSentinel()) {
     LOG(ERROR) << "Cannot write the first-run sentinel";
@@ -108,23 +99,17 @@ void ChromeBrowserMainParts::PostProfileInit(Profile* profile,
 }
 
 void ChromeBrowserMainParts::PreBrowserStart() {
-  for (auto& part : extra_parts_) {
-    part->PreBrowserStart();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreBrowserStart);
 }
 
 void ChromeBrowserMainParts::PostBrowserStart() {
-  for (auto& part : extra_parts_) {
-    part->PostBrowserStart();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PostBrowserStart);
 }
 
 void ChromeBrowserMainParts::PreShutdown() {}
 
 void ChromeBrowserMainParts::PostMainMessageLoopRun() {
-  for (auto& part : extra_parts_) {
-    part->PostMainMessageLoopRun();
-  }
+  RunExtraParts(&ChromeBrowserMainExtraParts::PostMainMessageLoopRun);
   if (browser_process_) {
     browser_process_->StartTearDown();
   }

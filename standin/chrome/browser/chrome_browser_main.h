@@ -68,6 +68,9 @@ class ChromeBrowserMainParts : public content::BrowserMainParts {
   virtual void PostBrowserStart();
 
  private:
+  // Runs `stage` of every extra part, in order.
+  void RunExtraParts(void (ChromeBrowserMainExtraParts::*stage)());
+
   std::unique_ptr<StartupData> startup_data_;
   std::unique_ptr<BrowserProcessImpl> browser_process_;
   std::vector<std::unique_ptr<ChromeBrowserMainExtraParts>> extra_parts_;

@@ -24,20 +24,12 @@ BASE_DECLARE_FEATURE(kPelvaDebounce);
 
 inline constexpr char kDebounceRulesFile[] = "debounce.json";
 
-class DebounceComponentInstaller
-    : public pelva_component_updater::DATFileDataObserver {
+class DebounceComponentInstaller : public pelva_component_updater::LatestDATFile {
  public:
-  explicit DebounceComponentInstaller(
-      pelva_component_updater::LocalDataFilesService* service);
-  ~DebounceComponentInstaller() override;
+  explicit DebounceComponentInstaller(pelva_component_updater::LocalDataFilesService* service)
+      : LatestDATFile(service, kDebounceRulesFile) {}
 
-  const std::string& rules() const { return rules_; }
-
-  // pelva_component_updater::DATFileDataObserver:
-  void OnDATFileDataReady(const std::string& contents) override;
-
- private:
-  std::string rules_;
+  const std::string& rules() const { return contents(); }
 };
 
 }  // namespace debounce

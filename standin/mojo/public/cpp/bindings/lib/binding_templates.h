@@ -22,15 +22,17 @@ namespace mojo::internal {
 
 enum class Kind { kPipe, kAssociated };
 
-// An unbound end that will become a receiver of `I`.
-template <typename I, Kind K>
-class PendingReceiverImpl {
+enum class Role { kReceiver, kRemote };
+
+// An unbound end that will become a receiver or a remote of `I`.
+template <typename I, Kind K, Role R>
+class PendingEndpoint {
  public:
-  PendingReceiverImpl() = default;
-  explicit PendingReceiverImpl(PipeEndpoint endpoint)
+  PendingEndpoint() = default;
+  explicit PendingEndpoint(PipeEndpoint endpoint)
       : endpoint_(std::move(endpoint)) {}
-  PendingReceiverImpl(PendingReceiverImpl&&) = default;
-  PendingReceiverImpl& operator=(PendingReceiverImpl&&) = default;
+  PendingEndpoint(PendingEndpoint&&) = default;
+  PendingEndpoint& operator=(PendingEndpoint&&) = default;
 
   bool is_valid() const { return endpoint_.is_valid(); }
   PipeEndpoint PassEndpoint() { return std::move(endpoint_); }
@@ -39,22 +41,10 @@ class PendingReceiverImpl {
   PipeEndpoint endpoint_;
 };
 
-// An unbound end that will become a remote of `I`.
 template <typename I, Kind K>
-class PendingRemoteImpl {
- public:
-  PendingRemoteImpl() = default;
-  explicit PendingRemoteImpl(PipeEndpoint endpoint)
-      : endpoint_(std::move(endpoint)) {}
-  PendingRemoteImpl(PendingRemoteImpl&&) = default;
-  PendingRemoteImpl& operator=(PendingRemoteImpl&&) = default;
-
-  bool is_valid() const { return endpoint_.is_valid(); }
-  PipeEndpoint PassEndpoint() { return std::move(endpoint_); }
-
- private:
-  PipeEndpoint endpoint_;
-};
+using PendingReceiverImpl = PendingEndpoint<I, K, Role::kReceiver>;
+template <typename I, Kind K>
+using PendingRemoteImpl = PendingEndpoint<I, K, Role::kRemote>;
 
 // Calls on `I` sent down a pipe. Movable: the proxy sends through the
 // endpoint's owner, which moves with it.
