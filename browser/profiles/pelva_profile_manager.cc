@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/command_line.h"
+#include "browser/gcm_driver/gcm_channel_status.h"
 #include "browser/perf/pelva_perf_features_processor.h"
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "chrome/browser/profiles/profile.h"
@@ -89,6 +90,15 @@ bool PelvaProfileManager::IsAllowedProfilePath(
   const std::filesystem::path user_data = Resolve(user_data_dir());
   const std::filesystem::path parent = Resolve(path).parent_path();
   return IsAncestorOrSelf(user_data, parent);
+}
+
+void PelvaProfileManager::DoFinalInitForServices(Profile* profile,
+                                                 bool go_off_the_record) {
+  ProfileManager::DoFinalInitForServices(profile, go_off_the_record);
+  if (!do_final_services_init()) {
+    return;
+  }
+  gcm::GcmChannelStatus::GetForProfile(profile)->ApplyToGcmDriver();
 }
 
 void PelvaProfileManager::SetNonPersonalProfilePrefs(Profile* profile) {

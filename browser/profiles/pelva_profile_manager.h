@@ -18,6 +18,10 @@ class PelvaProfileManager : public ProfileManager {
   // ProfileManager:
   void InitProfileUserPrefs(Profile* profile) override;
   bool IsAllowedProfilePath(const base::FilePath& path) const override;
+  // After the platform's step, while its final-initialisation flag is set:
+  // the stored push-messaging choice goes to the profile's driver.
+  void DoFinalInitForServices(Profile* profile,
+                              bool go_off_the_record) override;
   void SetNonPersonalProfilePrefs(Profile* profile) override;
 };
 
