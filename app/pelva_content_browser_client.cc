@@ -1,11 +1,42 @@
 #include "app/pelva_content_browser_client.h"
 
-#include "chrome/browser/chrome_browser_main.h"
+#include <utility>
+
+#include "browser/pelva_browser_main_extra_parts.h"
+#include "browser/pelva_browser_main_parts_mac.h"
+#include "browser/pelva_renderer_updater.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/startup_data.h"
+#include "content/public/browser/render_process_host.h"
 
 PelvaContentBrowserClient::PelvaContentBrowserClient() = default;
 PelvaContentBrowserClient::~PelvaContentBrowserClient() = default;
 
 std::unique_ptr<content::BrowserMainParts>
 PelvaContentBrowserClient::CreateBrowserMainParts(bool is_integration_test) {
-  return std::make_unique<ChromeBrowserMainParts>(is_integration_test);
+  std::unique_ptr<content::BrowserMainParts> parts =
+      ChromeContentBrowserClient::CreateBrowserMainParts(is_integration_test);
+  // The platform's client builds the browser layer's main parts.
+  static_cast<ChromeBrowserMainParts*>(parts.get())
+      ->AddParts(std::make_unique<PelvaBrowserMainExtraParts>());
+  return parts;
+}
+
+std::unique_ptr<ChromeBrowserMainParts>
+PelvaContentBrowserClient::CreateChromeBrowserMainParts(
+    bool is_integration_test,
+    std::unique_ptr<StartupData> startup_data) {
+  return std::make_unique<PelvaBrowserMainPartsMac>(is_integration_test,
+                                                    std::move(startup_data));
+}
+
+void PelvaContentBrowserClient::RenderProcessWillLaunch(
+    content::RenderProcessHost* host) {
+  Profile* profile = Profile::FromBrowserContext(host->GetBrowserContext());
+  if (PelvaRendererUpdater* updater =
+          PelvaRendererUpdaterFactory::GetForProfile(profile)) {
+    auto configuration = updater->GetRendererConfiguration(host);
+    updater->InitializeRenderer(&configuration);
+  }
+  ChromeContentBrowserClient::RenderProcessWillLaunch(host);
 }

@@ -15,8 +15,18 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
       delete;
   ~PelvaContentBrowserClient() override;
 
+  // The platform's main parts with one PelvaBrowserMainExtraParts added.
   std::unique_ptr<content::BrowserMainParts> CreateBrowserMainParts(
       bool is_integration_test) override;
+  // Starts the renderer configuration of the process when its profile has an
+  // updater; then the platform's step.
+  void RenderProcessWillLaunch(content::RenderProcessHost* host) override;
+
+ protected:
+  // ChromeContentBrowserClient:
+  std::unique_ptr<ChromeBrowserMainParts> CreateChromeBrowserMainParts(
+      bool is_integration_test,
+      std::unique_ptr<StartupData> startup_data) override;
 };
 
 #endif  // APP_PELVA_CONTENT_BROWSER_CLIENT_H_

@@ -17,6 +17,10 @@
 #include "base/json/json_reader.h"
 #include "base/json/json_writer.h"
 #include "base/values.h"
+#include "browser/pelva_browser_hooks.h"
+#include "chrome/browser/prefs/browser_prefs.h"
+#include "components/pref_registry/pref_registry_syncable.h"
+#include "components/prefs/pref_registry_simple.h"
 
 extern char** environ;
 
@@ -129,6 +133,83 @@ TEST_F(HeadlessPrefsTest, CorruptPreferencesDoNotStopTheBrowser) {
   EXPECT_EQ(R"({"translate":{"enabled":tr)", kept);
   Read(preferences());
   EXPECT_EQ(2, Read(local_state()).FindIntByDottedPath("pelva.dark_mode"));
+}
+
+// Every stored leaf lies under a registered key (a dictionary key holds
+// whatever is below it). Appends the paths that do not.
+void CollectUnregistered(const base::Value::Dict& dict,
+                         const std::string& prefix,
+                         const PrefRegistry& registry,
+                         std::vector<std::string>* unregistered) {
+  for (const auto [key, value] : dict) {
+    const std::string path = prefix.empty() ? key : prefix + "." + key;
+    if (registry.IsRegistered(path)) {
+      continue;
+    }
+    if (value.is_dict()) {
+      CollectUnregistered(value.GetDict(), path, registry, unregistered);
+    } else {
+      unregistered->push_back(path);
+    }
+  }
+}
+
+TEST_F(HeadlessPrefsTest, FirstRunStoresOnlyRegisteredKeys) {
+  user_data_dir_ = temp_dir_.GetPath().Append("empty");
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+  base::Value::Dict state = Read(local_state());
+  base::Value::Dict profile = Read(preferences());
+  EXPECT_EQ(31, profile.FindIntByDottedPath("pelva.search.default_version"));
+  EXPECT_EQ(false, state.FindBoolByDottedPath("was.restarted"));
+
+  InstallPelvaBrowserHooks();
+  PrefRegistrySimple local_state_registry;
+  chrome::RegisterLocalState(&local_state_registry);
+  user_prefs::PrefRegistrySyncable profile_registry;
+  chrome::RegisterProfilePrefs(&profile_registry);
+  chrome::RegisterProfilePrefsForServices(&profile_registry);
+  std::vector<std::string> unregistered;
+  CollectUnregistered(state, "", local_state_registry, &unregistered);
+  CollectUnregistered(profile, "", profile_registry, &unregistered);
+  EXPECT_TRUE(unregistered.empty()) << unregistered.front();
+
+  // What the user changes outlives the next start, beside what start-up
+  // stored.
+  state.SetByDottedPath("pelva.dark_mode", base::Value(1));
+  profile.SetByDottedPath("translate.enabled", base::Value(false));
+  Write(local_state(), *base::WriteJson(state));
+  Write(preferences(), *base::WriteJson(profile));
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+  EXPECT_EQ(1, Read(local_state()).FindIntByDottedPath("pelva.dark_mode"));
+  profile = Read(preferences());
+  EXPECT_EQ(false, profile.FindBoolByDottedPath("translate.enabled"));
+  EXPECT_EQ(31, profile.FindIntByDottedPath("pelva.search.default_version"));
+}
+
+TEST_F(HeadlessPrefsTest, TruncatedLocalStateIsSetAsideAlone) {
+  Write(local_state(), R"({"pelva":{"dark_mo)");
+  Write(preferences(), R"({"translate":{"enabled":false}})");
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+  EXPECT_NE(std::string::npos, stderr_.find("Local State.bad")) << stderr_;
+  std::string kept;
+  ASSERT_TRUE(base::ReadFileToString(
+      base::FilePath(local_state().value() + ".bad"), &kept));
+  EXPECT_EQ(R"({"pelva":{"dark_mo)", kept);
+  Read(local_state());
+  EXPECT_EQ(false,
+            Read(preferences()).FindBoolByDottedPath("translate.enabled"));
+}
+
+// A file that cannot be read (here a directory in its place) is neither
+// replaced nor set aside, and the other file is kept as usual.
+TEST_F(HeadlessPrefsTest, UnreadableLocalStateStaysAsItWas) {
+  ASSERT_TRUE(base::CreateDirectory(local_state().Append("inside")));
+  Write(preferences(), R"({"translate":{"enabled":false}})");
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+  EXPECT_TRUE(base::DirectoryExists(local_state().Append("inside")));
+  EXPECT_FALSE(base::PathExists(base::FilePath(local_state().value() + ".bad")));
+  EXPECT_EQ(false,
+            Read(preferences()).FindBoolByDottedPath("translate.enabled"));
 }
 
 }  // namespace

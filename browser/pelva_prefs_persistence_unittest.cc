@@ -15,6 +15,7 @@
 #include "base/time/time.h"
 #include "base/values.h"
 #include "chrome/browser/chrome_browser_main.h"
+#include "chrome/browser/startup_data.h"
 #include "chrome/common/chrome_paths.h"
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
@@ -37,7 +38,9 @@ class PrefsPersistenceTest : public testing::Test {
 
   // One browser start: both stores loaded, registered and migrated.
   std::unique_ptr<ChromeBrowserMainParts> Start() {
-    auto parts = std::make_unique<ChromeBrowserMainParts>(false);
+    auto parts = std::make_unique<ChromeBrowserMainParts>(
+        false, std::make_unique<StartupData>(user_data_dir_));
+    EXPECT_EQ(0, parts->PreEarlyInitialization());
     EXPECT_EQ(0, parts->PreCreateThreads());
     EXPECT_EQ(0, parts->PreMainMessageLoopRun());
     return parts;

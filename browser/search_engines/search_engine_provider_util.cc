@@ -41,3 +41,12 @@ void MigrateAlternatePrivateSearchEnginePrefs(PrefService* prefs) {
   prefs->ClearPref(kShowAlternatePrivateSearchEngineToggle);
   prefs->ClearPref(kUseAlternatePrivateSearchEngine);
 }
+
+void SetDefaultSearchVersionPref(PrefService* prefs, bool is_new_profile) {
+  if (prefs->FindPreference(kPelvaDefaultSearchVersion)->HasUserSetting()) {
+    return;
+  }
+  prefs->SetInteger(kPelvaDefaultSearchVersion,
+                    is_new_profile ? kNewProfileDefaultSearchVersion
+                                   : kOldProfileDefaultSearchVersion);
+}

@@ -21,6 +21,13 @@ namespace user_prefs {
 class PrefRegistrySyncable;
 }
 
+// The version of the default search engines a profile was given:
+// "pelva.search.default_version" becomes 31 for a new profile and 6 for an
+// older one, unless it holds a user value already.
+inline constexpr int kNewProfileDefaultSearchVersion = 31;
+inline constexpr int kOldProfileDefaultSearchVersion = 6;
+void SetDefaultSearchVersionPref(PrefService* prefs, bool is_new_profile);
+
 // The by-extension key, then the GUID and data keys (both synced).
 void RegisterSearchEngineProviderProfilePrefs(
     user_prefs::PrefRegistrySyncable* registry);

@@ -6,11 +6,13 @@
 
 namespace https_upgrade_exceptions {
 
-HttpsUpgradeExceptionsService::HttpsUpgradeExceptionsService() = default;
+HttpsUpgradeExceptionsService::HttpsUpgradeExceptionsService(
+    pelva_component_updater::LocalDataFilesService* service)
+    : DATFileDataObserver(service, kHttpsUpgradeExceptionsListFile) {}
 HttpsUpgradeExceptionsService::~HttpsUpgradeExceptionsService() = default;
 
 void HttpsUpgradeExceptionsService::OnDATFileDataReady(
-    std::string_view contents) {
+    const std::string& contents) {
   if (contents.empty() || !base::IsStringUTF8(contents)) {
     return;
   }

@@ -4,15 +4,28 @@
 
 #include "base/check.h"
 #include "base/files/file_util.h"
+#include "base/functional/bind.h"
 #include "base/logging.h"
+#include "base/task/thread_pool.h"
+#include "components/pelva_component_updater/browser/pelva_component_updater_delegate.h"
 
 namespace pelva_component_updater {
 
-LocalDataFilesService::LocalDataFilesService() = default;
+// The component's id with the platform's component updater.
+constexpr char kLocalDataFilesComponentId[] = "afalakplffnnnlkncjhbmahjfjhmlkal";
+
+LocalDataFilesService::LocalDataFilesService(ComponentUpdaterDelegate* delegate)
+    : delegate_(delegate) {}
 LocalDataFilesService::~LocalDataFilesService() = default;
 
 void LocalDataFilesService::Start() {
+  if (started_) {
+    return;
+  }
   started_ = true;
+  if (delegate_) {
+    delegate_->Register(kLocalDataFilesComponentId);
+  }
 }
 
 void LocalDataFilesService::AddObserver(ComponentDataObserver* observer) {
@@ -49,6 +62,35 @@ void ComponentDataObserver::ResetObservation() {
   if (service_) {
     service_->RemoveObserver(this);
     service_ = nullptr;
+  }
+}
+
+DATFileDataObserver::DATFileDataObserver(LocalDataFilesService* service,
+                                         const char* file_name)
+    : ComponentDataObserver(service), file_name_(file_name) {}
+
+DATFileDataObserver::~DATFileDataObserver() = default;
+
+void DATFileDataObserver::OnComponentReady(const std::string& component_id,
+                                           const base::FilePath& install_dir,
+                                           const std::string& manifest) {
+  base::ThreadPool::PostTaskAndReplyWithResult(
+      FROM_HERE, {base::MayBlock()},
+      base::BindOnce(&GetDATFileAsString,
+                     install_dir.AppendASCII("1").AppendASCII(file_name_)),
+      base::BindOnce(&DATFileDataObserver::OnDATFileDataReady,
+                     weak_factory_.GetWeakPtr()));
+}
+
+LatestDATFile::LatestDATFile(LocalDataFilesService* service,
+                             const char* file_name)
+    : DATFileDataObserver(service, file_name) {}
+
+LatestDATFile::~LatestDATFile() = default;
+
+void LatestDATFile::OnDATFileDataReady(const std::string& contents) {
+  if (!contents.empty()) {
+    contents_ = contents;
   }
 }
 

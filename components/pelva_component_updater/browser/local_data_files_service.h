@@ -16,14 +16,18 @@
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/memory/weak_ptr.h"
 
 namespace pelva_component_updater {
 
 class ComponentDataObserver;
+class ComponentUpdaterDelegate;
 
 class LocalDataFilesService {
  public:
-  LocalDataFilesService();
+  // `delegate`, when given, registers the component at Start() and must
+  // outlive the service.
+  explicit LocalDataFilesService(ComponentUpdaterDelegate* delegate = nullptr);
   LocalDataFilesService(const LocalDataFilesService&) = delete;
   LocalDataFilesService& operator=(const LocalDataFilesService&) = delete;
   ~LocalDataFilesService();
@@ -42,6 +46,7 @@ class LocalDataFilesService {
                         const std::string& manifest);
 
  private:
+  ComponentUpdaterDelegate* const delegate_;
   bool started_ = false;
   std::vector<ComponentDataObserver*> observers_;
 };
@@ -63,6 +68,43 @@ class ComponentDataObserver {
 
  private:
   LocalDataFilesService* service_;
+};
+
+// A consumer that reads one file of the component's version directory
+// ("<install_dir>/1/<file_name>") on the thread pool at each delivery and is
+// handed its text (empty when unreadable) on the UI thread.
+class DATFileDataObserver : public ComponentDataObserver {
+ public:
+  // `file_name` must outlive the observer (a literal).
+  DATFileDataObserver(LocalDataFilesService* service, const char* file_name);
+  ~DATFileDataObserver() override;
+
+  virtual void OnDATFileDataReady(const std::string& contents) = 0;
+
+  // ComponentDataObserver:
+  void OnComponentReady(const std::string& component_id,
+                        const base::FilePath& install_dir,
+                        const std::string& manifest) override;
+
+ private:
+  const char* const file_name_;
+  base::WeakPtrFactory<DATFileDataObserver> weak_factory_{this};
+};
+
+// Keeps the latest readable text of one file of the component (an
+// unreadable delivery keeps the previous text); "" until the first.
+class LatestDATFile : public DATFileDataObserver {
+ public:
+  LatestDATFile(LocalDataFilesService* service, const char* file_name);
+  ~LatestDATFile() override;
+
+  const std::string& contents() const { return contents_; }
+
+  // DATFileDataObserver:
+  void OnDATFileDataReady(const std::string& contents) override;
+
+ private:
+  std::string contents_;
 };
 
 // The whole content of the file; "" (with a logged error) when it cannot be

@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include "base/base_paths.h"
 #include "base/no_destructor.h"
+#include "base/path_service.h"
 
 namespace base::apple {
 namespace {
@@ -33,6 +35,14 @@ void SetOverrideFrameworkBundlePath(const FilePath& path) {
 
 FilePath PathForFrameworkBundleResource(std::string_view resource_name) {
   return FrameworkBundlePath().Append("Resources").Append(resource_name);
+}
+
+FilePath MainBundlePath() {
+  FilePath exe;
+  if (!PathService::Get(FILE_EXE, &exe)) {
+    return FilePath();
+  }
+  return exe.DirName().DirName().DirName();
 }
 
 }  // namespace base::apple

@@ -16,6 +16,10 @@ FilePath FrameworkBundlePath();
 void SetOverrideFrameworkBundlePath(const FilePath& path);
 FilePath PathForFrameworkBundleResource(std::string_view resource_name);
 
+// The application bundle (".../Tessal.app"): three levels above the running
+// executable ("Contents/MacOS/<name>").
+FilePath MainBundlePath();
+
 }  // namespace base::apple
 
 #endif  // STANDIN_BASE_APPLE_BUNDLE_LOCATIONS_H_

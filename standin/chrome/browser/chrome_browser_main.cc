@@ -2,57 +2,140 @@
 
 #include <utility>
 
+#include "base/check.h"
 #include "base/files/file_util.h"
 #include "base/logging.h"
-#include "base/path_service.h"
-#include "chrome/browser/prefs/browser_prefs.h"
-#include "chrome/browser/prefs/chrome_pref_service_factory.h"
-#include "chrome/common/chrome_paths.h"
-#include "components/pref_registry/pref_registry_syncable.h"
-#include "components/prefs/pref_registry_simple.h"
+#include "chrome/browser/browser_process_impl.h"
+#include "chrome/browser/chrome_browser_main_extra_parts.h"
+#include "chrome/browser/first_run/first_run.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/startup_data.h"
 #include "components/prefs/pref_service.h"
 #include "content/public/common/result_codes.h"
 
-ChromeBrowserMainParts::ChromeBrowserMainParts(bool is_integration_test) {}
+ChromeBrowserMainParts::ChromeBrowserMainParts(
+    bool is_integration_test,
+    std::unique_ptr<StartupData> startup_data)
+    : startup_data_(std::move(startup_data)) {
+  CHECK(startup_data_);
+}
 
-ChromeBrowserMainParts::~ChromeBrowserMainParts() = default;
+ChromeBrowserMainParts::~ChromeBrowserMainParts() {
+  // Extra parts go first: they may point at the browser process.
+  extra_parts_.clear();
+  browser_process_.reset();
+}
 
-int ChromeBrowserMainParts::PreCreateThreads() {
-  if (!base::PathService::Get(chrome::DIR_USER_DATA, &user_data_dir_) ||
-      !base::CreateDirectory(user_data_dir_)) {
-    LOG(ERROR) << "Cannot use the user data directory " << user_data_dir_;
+void ChromeBrowserMainParts::RunExtraParts(
+    void (ChromeBrowserMainExtraParts::*stage)()) {
+  for (auto& part : extra_parts_) {
+    (part.get()->*stage)();
+  }
+}
+
+void ChromeBrowserMainParts::AddParts(
+    std::unique_ptr<ChromeBrowserMainExtraParts> parts) {
+  extra_parts_.push_back(std::move(parts));
+}
+
+int ChromeBrowserMainParts::PreEarlyInitialization() {
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreEarlyInitialization);
+  if (!base::CreateDirectory(startup_data_->user_data_dir())) {
+    LOG(ERROR) << "Cannot use the user data directory "
+               << startup_data_->user_data_dir();
     return content::RESULT_CODE_KILLED;
   }
-  auto registry = std::make_unique<PrefRegistrySimple>();
-  chrome::RegisterLocalState(registry.get());
-  local_state_ = chrome_prefs::CreateLocalState(
-      user_data_dir_.Append(chrome::kLocalStateFilename), std::move(registry));
-  chrome::MigrateObsoleteLocalStatePrefs(local_state_.get());
-  return 0;
+  startup_data_->CreateLocalState();
+  browser_process_ = BrowserProcessImpl::Create(startup_data_.get());
+  return content::RESULT_CODE_NORMAL_EXIT;
+}
+
+void ChromeBrowserMainParts::PostEarlyInitialization() {
+  RunExtraParts(&ChromeBrowserMainExtraParts::PostEarlyInitialization);
+}
+
+void ChromeBrowserMainParts::PreCreateMainMessageLoop() {
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreCreateMainMessageLoop);
+}
+
+void ChromeBrowserMainParts::PostCreateMainMessageLoop() {
+  RunExtraParts(&ChromeBrowserMainExtraParts::PostCreateMainMessageLoop);
+}
+
+int ChromeBrowserMainParts::PreCreateThreads() {
+  browser_process_->Init();
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreCreateThreads);
+  return content::RESULT_CODE_NORMAL_EXIT;
+}
+
+void ChromeBrowserMainParts::PostCreateThreads() {
+  RunExtraParts(&ChromeBrowserMainExtraParts::PostCreateThreads);
 }
 
 int ChromeBrowserMainParts::PreMainMessageLoopRun() {
-  const base::FilePath profile_dir =
-      user_data_dir_.Append(chrome::kInitialProfile);
-  if (!base::CreateDirectory(profile_dir)) {
-    LOG(ERROR) << "Cannot create the profile directory " << profile_dir;
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreProfileInit);
+  profile_ = browser_process_->profile_manager()->GetLastUsedProfile();
+  if (!profile_) {
+    LOG(ERROR) << "Cannot load the profile";
     return content::RESULT_CODE_KILLED;
   }
-  auto registry = std::make_unique<user_prefs::PrefRegistrySyncable>();
-  chrome::RegisterProfilePrefs(registry.get());
-  // The per-profile services' keys, declared with the profile's.
-  chrome::RegisterProfilePrefsForServices(registry.get());
-  profile_prefs_ =
-      chrome_prefs::CreateProfilePrefs(profile_dir, std::move(registry));
-  chrome::MigrateObsoleteProfilePrefs(profile_prefs_.get(), profile_dir);
-  return 0;
+  PostProfileInit(profile_, /*is_initial_profile=*/true);
+  PreBrowserStart();
+  PostBrowserStart();
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreMainMessageLoopRun);
+  // Later runs are not the first; the parts above still saw this one as it.
+  if (first_run::IsChromeFirstRun() && !first_run::CreateSentinel()) {
+    LOG(ERROR) << "Cannot write the first-run sentinel";
+  }
+  return content::RESULT_CODE_NORMAL_EXIT;
 }
 
+void ChromeBrowserMainParts::PostProfileInit(Profile* profile,
+                                             bool is_initial_profile) {
+  for (auto& part : extra_parts_) {
+    part->PostProfileInit(profile, is_initial_profile);
+  }
+}
+
+void ChromeBrowserMainParts::PreBrowserStart() {
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreBrowserStart);
+}
+
+void ChromeBrowserMainParts::PostBrowserStart() {
+  RunExtraParts(&ChromeBrowserMainExtraParts::PostBrowserStart);
+}
+
+void ChromeBrowserMainParts::PreShutdown() {}
+
 void ChromeBrowserMainParts::PostMainMessageLoopRun() {
-  if (profile_prefs_ && !profile_prefs_->CommitPendingWrite()) {
-    LOG(ERROR) << "The profile's preferences were not saved";
+  RunExtraParts(&ChromeBrowserMainExtraParts::PostMainMessageLoopRun);
+  if (browser_process_) {
+    browser_process_->StartTearDown();
   }
-  if (local_state_ && !local_state_->CommitPendingWrite()) {
-    LOG(ERROR) << "Local state was not saved";
+  // The profile ended with the tear-down.
+  profile_ = nullptr;
+}
+
+void ChromeBrowserMainParts::PostDestroyThreads() {
+  if (!browser_process_) {
+    return;
   }
+  browser_process_->PostDestroyThreads();
+  profile_ = nullptr;
+  // Extra parts may point at the browser process: they go with it.
+  extra_parts_.clear();
+  browser_process_.reset();
+}
+
+PrefService* ChromeBrowserMainParts::local_state() const {
+  return browser_process_ ? browser_process_->local_state() : nullptr;
+}
+
+PrefService* ChromeBrowserMainParts::profile_prefs() const {
+  return profile_ ? profile_->GetPrefs() : nullptr;
+}
+
+const base::FilePath& ChromeBrowserMainParts::user_data_dir() const {
+  return startup_data_->user_data_dir();
 }

@@ -1,8 +1,17 @@
-// The browser layer's main parts: in the browser process, they create local
-// state from "<user-data dir>/Local State" before the browser threads, the
-// initial profile's preferences from "<user-data dir>/Default/Preferences"
-// before the main loop, run both start-up migrations, and write both files
-// back when the main loop has ended.
+// The browser layer's main parts. Their stages, as the browser main runner
+// calls them, each followed by the extra parts' step of the same name:
+//
+//   PreEarlyInitialization  local state read and migrated; the browser-process
+//                           object made (BrowserProcessImpl::Create)
+//   PreCreateThreads        the browser-process object's Init()
+//   PreMainMessageLoopRun   PreProfileInit (keyed-service factories), the
+//                           last-used profile loaded, PostProfileInit,
+//                           PreBrowserStart, PostBrowserStart, then the extra
+//                           parts' PreMainMessageLoopRun; a first run then
+//                           writes its sentinel
+//   PreShutdown             after the main loop (nothing of the platform's)
+//   PostMainMessageLoopRun  sessions ended, both kinds of file written
+//   PostDestroyThreads      the browser-process object destroyed
 //
 // Threading: UI thread, driven by the browser main runner.
 
@@ -10,33 +19,62 @@
 #define STANDIN_CHROME_BROWSER_CHROME_BROWSER_MAIN_H_
 
 #include <memory>
+#include <vector>
 
 #include "base/files/file_path.h"
 #include "content/public/browser/browser_main_parts.h"
 
+class BrowserProcessImpl;
+class ChromeBrowserMainExtraParts;
 class PrefService;
+class Profile;
+class StartupData;
 
 class ChromeBrowserMainParts : public content::BrowserMainParts {
  public:
-  explicit ChromeBrowserMainParts(bool is_integration_test);
+  ChromeBrowserMainParts(bool is_integration_test,
+                         std::unique_ptr<StartupData> startup_data);
   ChromeBrowserMainParts(const ChromeBrowserMainParts&) = delete;
   ChromeBrowserMainParts& operator=(const ChromeBrowserMainParts&) = delete;
   ~ChromeBrowserMainParts() override;
 
-  // content::BrowserMainParts:
-  int PreCreateThreads() override;
-  int PreMainMessageLoopRun() override;
-  void PostMainMessageLoopRun() override;
+  // Runs after those added before.
+  void AddParts(std::unique_ptr<ChromeBrowserMainExtraParts> parts);
+  size_t extra_parts_count() const { return extra_parts_.size(); }
 
-  // Null before the stage that creates it.
-  PrefService* local_state() const { return local_state_.get(); }
-  PrefService* profile_prefs() const { return profile_prefs_.get(); }
-  const base::FilePath& user_data_dir() const { return user_data_dir_; }
+  // content::BrowserMainParts:
+  int PreEarlyInitialization() override;
+  void PostEarlyInitialization() override;
+  void PreCreateMainMessageLoop() override;
+  void PostCreateMainMessageLoop() override;
+  int PreCreateThreads() override;
+  void PostCreateThreads() override;
+  int PreMainMessageLoopRun() override;
+  void PreShutdown() override;
+  void PostMainMessageLoopRun() override;
+  void PostDestroyThreads() override;
+
+  // Null before the stage that creates them and after the one that ends
+  // them.
+  BrowserProcessImpl* browser_process() const { return browser_process_.get(); }
+  PrefService* local_state() const;
+  Profile* profile() const { return profile_; }
+  PrefService* profile_prefs() const;
+  const base::FilePath& user_data_dir() const;
+
+ protected:
+  virtual void PostProfileInit(Profile* profile, bool is_initial_profile);
+  virtual void PreBrowserStart();
+  virtual void PostBrowserStart();
 
  private:
-  base::FilePath user_data_dir_;
-  std::unique_ptr<PrefService> local_state_;
-  std::unique_ptr<PrefService> profile_prefs_;
+  // Runs `stage` of every extra part, in order.
+  void RunExtraParts(void (ChromeBrowserMainExtraParts::*stage)());
+
+  std::unique_ptr<StartupData> startup_data_;
+  std::unique_ptr<BrowserProcessImpl> browser_process_;
+  std::vector<std::unique_ptr<ChromeBrowserMainExtraParts>> extra_parts_;
+  Profile* profile_ = nullptr;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_CHROME_BROWSER_MAIN_H_

@@ -1,4 +1,32 @@
 #include "chrome/browser/chrome_content_browser_client.h"
 
+#include <utility>
+
+#include "base/path_service.h"
+#include "chrome/browser/chrome_browser_main_mac.h"
+#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
+#include "chrome/browser/startup_data.h"
+#include "chrome/common/chrome_paths.h"
+
 ChromeContentBrowserClient::ChromeContentBrowserClient() = default;
+
 ChromeContentBrowserClient::~ChromeContentBrowserClient() = default;
+
+std::unique_ptr<content::BrowserMainParts>
+ChromeContentBrowserClient::CreateBrowserMainParts(bool is_integration_test) {
+  // An unknown directory stays empty; the early stage then refuses it.
+  base::FilePath user_data_dir;
+  base::PathService::Get(chrome::DIR_USER_DATA, &user_data_dir);
+  std::unique_ptr<ChromeBrowserMainParts> parts = CreateChromeBrowserMainParts(
+      is_integration_test, std::make_unique<StartupData>(user_data_dir));
+  parts->AddParts(std::make_unique<ChromeBrowserMainExtraPartsProfiles>());
+  return parts;
+}
+
+std::unique_ptr<ChromeBrowserMainParts>
+ChromeContentBrowserClient::CreateChromeBrowserMainParts(
+    bool is_integration_test,
+    std::unique_ptr<StartupData> startup_data) {
+  return std::make_unique<ChromeBrowserMainPartsMac<>>(is_integration_test,
+                                                       std::move(startup_data));
+}

@@ -1,8 +1,17 @@
-// The browser layer's content browser client.
+// The browser layer's content browser client. Its main parts are the macOS
+// ones, for the user-data directory, with the platform's extra parts added.
+// An embedder that puts its own parts into the chain overrides
+// CreateChromeBrowserMainParts().
+
 #ifndef STANDIN_CHROME_BROWSER_CHROME_CONTENT_BROWSER_CLIENT_H_
 #define STANDIN_CHROME_BROWSER_CHROME_CONTENT_BROWSER_CLIENT_H_
 
+#include <memory>
+
 #include "content/public/browser/content_browser_client.h"
+
+class ChromeBrowserMainParts;
+class StartupData;
 
 class ChromeContentBrowserClient : public content::ContentBrowserClient {
  public:
@@ -11,6 +20,16 @@ class ChromeContentBrowserClient : public content::ContentBrowserClient {
   ChromeContentBrowserClient& operator=(const ChromeContentBrowserClient&) =
       delete;
   ~ChromeContentBrowserClient() override;
+
+  // content::ContentBrowserClient:
+  std::unique_ptr<content::BrowserMainParts> CreateBrowserMainParts(
+      bool is_integration_test) override;
+
+ protected:
+  // The macOS main parts; the platform's extra parts are added after.
+  virtual std::unique_ptr<ChromeBrowserMainParts> CreateChromeBrowserMainParts(
+      bool is_integration_test,
+      std::unique_ptr<StartupData> startup_data);
 };
 
 #endif  // STANDIN_CHROME_BROWSER_CHROME_CONTENT_BROWSER_CLIENT_H_

@@ -7,6 +7,9 @@ inline constexpr char kDisableDomainReliability[] =
     "disable-domain-reliability";
 inline constexpr char kHeadless[] = "headless";
 inline constexpr char kUserDataDir[] = "user-data-dir";
+// Treat the run as the first, or as not the first, whatever the sentinel.
+inline constexpr char kForceFirstRun[] = "force-first-run";
+inline constexpr char kNoFirstRun[] = "no-first-run";
 
 }  // namespace switches
 

@@ -10,6 +10,8 @@ namespace prefs {
 
 // Profile.
 inline constexpr char kRestoreOnStartup[] = "session.restore_on_startup";
+// How the last session ended: "Normal", "Crashed" or "SessionEnded".
+inline constexpr char kSessionExitType[] = "profile.exit_type";
 inline constexpr char kPromptForDownload[] = "download.prompt_for_download";
 inline constexpr char kOfferTranslateEnabled[] = "translate.enabled";
 inline constexpr char kAlternateErrorPagesEnabled[] =
@@ -50,11 +52,23 @@ inline constexpr char kShowBookmarkBar[] = "bookmark_bar.show_on_all_tabs";
 inline constexpr char kBookmarkBarVisibilityState[] =
     "bookmark_bar.visibility_state";
 inline constexpr char kSyncLocalDataOutOfSync[] = "sync.local_data_out_of_sync";
+inline constexpr char kSidePanelHorizontalAlignment[] =
+    "side_panel.is_right_aligned";
+inline constexpr char kSigninAllowed[] = "signin.allowed";
+inline constexpr char kEditBookmarksEnabled[] = "bookmarks.editing_enabled";
+inline constexpr char kDefaultSearchProviderData[] =
+    "default_search_provider_data.template_url_data";
 
 // Local state.
 inline constexpr char kConfirmToQuitEnabled[] = "browser.confirm_to_quit";
 inline constexpr char kMetricsReportingEnabled[] =
     "user_experience_metrics.reporting_enabled";
+// The directory name of the profile used last.
+inline constexpr char kProfileLastUsed[] = "profile.last_used";
+inline constexpr char kSuppressUnsupportedOSWarning[] =
+    "browser.suppress_unsupported_os_warning";
+// Set when the browser restarts itself, read at the next start.
+inline constexpr char kWasRestarted[] = "was.restarted";
 
 }  // namespace prefs
 

@@ -9,6 +9,8 @@
 #ifndef STANDIN_COMPONENTS_PREF_REGISTRY_PREF_REGISTRY_SYNCABLE_H_
 #define STANDIN_COMPONENTS_PREF_REGISTRY_PREF_REGISTRY_SYNCABLE_H_
 
+#include <memory>
+
 #include "components/prefs/pref_registry_simple.h"
 
 namespace user_prefs {
@@ -26,6 +28,10 @@ class PrefRegistrySyncable : public PrefRegistrySimple {
   PrefRegistrySyncable(const PrefRegistrySyncable&) = delete;
   PrefRegistrySyncable& operator=(const PrefRegistrySyncable&) = delete;
   ~PrefRegistrySyncable() override;
+
+  // A new registry with the same keys, defaults and flags, for the
+  // off-the-record profile's preferences.
+  std::unique_ptr<PrefRegistrySyncable> ForkForIncognito() const;
 };
 
 }  // namespace user_prefs

@@ -46,6 +46,7 @@ void InMemoryPrefStore::SetValueSilently(std::string_view key,
                                          uint32_t flags) {
   values_.SetByDottedPath(key, std::move(value));
   pending_write_ = true;
+  OnValuesChanged(flags);
 }
 
 base::Value* InMemoryPrefStore::GetMutableValue(std::string_view key) {
@@ -55,6 +56,7 @@ base::Value* InMemoryPrefStore::GetMutableValue(std::string_view key) {
 void InMemoryPrefStore::ReportValueChanged(std::string_view key,
                                            uint32_t flags) {
   pending_write_ = true;
+  OnValuesChanged(flags);
   NotifyChanged(key);
 }
 

@@ -55,6 +55,8 @@ class InMemoryPrefStore : public PersistentPrefStore {
   void ReplaceValues(base::Value::Dict values);
   void set_read_error(PrefReadError error) { read_error_ = error; }
   void clear_pending_write() { pending_write_ = false; }
+  // After each change, with the changed key's registration flags.
+  virtual void OnValuesChanged(uint32_t flags) {}
 
  private:
   void NotifyChanged(std::string_view key);

@@ -10,6 +10,8 @@
 #include "base/json/json_reader.h"
 #include "base/json/json_writer.h"
 #include "base/logging.h"
+#include "base/task/sequenced_task_runner.h"
+#include "components/prefs/pref_registry.h"
 
 JsonPrefStore::JsonPrefStore(const base::FilePath& path) : path_(path) {}
 
@@ -59,7 +61,24 @@ bool JsonPrefStore::ReadOnly() const {
   return read_only_;
 }
 
+void JsonPrefStore::OnValuesChanged(uint32_t flags) {
+  if ((flags & PrefRegistry::LOSSY_PREF) || read_only_ ||
+      commit_timer_.IsRunning() ||
+      !base::SequencedTaskRunner::HasCurrentDefault()) {
+    return;
+  }
+  commit_timer_.Start(FROM_HERE, kCommitInterval,
+                      base::BindOnce(
+                          [](JsonPrefStore* store) {
+                            // Logged inside when it fails; the shutdown
+                            // commit tries again.
+                            store->CommitPendingWrite();
+                          },
+                          base::Unretained(this)));
+}
+
 bool JsonPrefStore::CommitPendingWrite() {
+  commit_timer_.Stop();
   if (read_only_) {
     if (has_pending_write()) {
       LOG(ERROR) << "Preference changes are not saved: " << path_

@@ -17,7 +17,11 @@
 // ReadPrefs() also deletes the temporary files that a commit killed midway
 // left beside the file.
 //
-// Writes happen only in CommitPendingWrite(); the browser commits at shutdown.
+// A change is written kCommitInterval after it (one write gathers the
+// changes of the interval), as long as the store lives on a sequence with a
+// task runner; the browser also commits at shutdown. Changes of lossy keys
+// wait for the next other write or the shutdown commit.
+//
 // Threading: one sequence; ReadPrefs() and CommitPendingWrite() block on the
 // disk.
 
@@ -25,10 +29,14 @@
 #define STANDIN_COMPONENTS_PREFS_JSON_PREF_STORE_H_
 
 #include "base/files/file_path.h"
+#include "base/time/time.h"
+#include "base/timer/timer.h"
 #include "components/prefs/in_memory_pref_store.h"
 
 class JsonPrefStore : public InMemoryPrefStore {
  public:
+  static constexpr base::TimeDelta kCommitInterval = base::Seconds(10);
+
   explicit JsonPrefStore(const base::FilePath& path);
   ~JsonPrefStore() override;
 
@@ -42,12 +50,17 @@ class JsonPrefStore : public InMemoryPrefStore {
 
   const base::FilePath& path() const { return path_; }
 
+ protected:
+  // InMemoryPrefStore:
+  void OnValuesChanged(uint32_t flags) override;
+
  private:
   // Moves the unparsable file aside; read-only when that fails.
   void MoveBadFileAside(const std::string& reason);
 
   const base::FilePath path_;
   bool read_only_ = false;
+  base::OneShotTimer commit_timer_;
 };
 
 #endif  // STANDIN_COMPONENTS_PREFS_JSON_PREF_STORE_H_

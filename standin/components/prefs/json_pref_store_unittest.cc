@@ -12,7 +12,10 @@
 #include "base/files/scoped_temp_dir.h"
 #include "base/json/json_reader.h"
 #include "base/test/scoped_log_capture.h"
+#include "base/test/task_environment.h"
+#include "base/time/time.h"
 #include "base/values.h"
+#include "components/prefs/pref_registry.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/pref_service.h"
 
@@ -233,6 +236,50 @@ TEST_F(JsonPrefStoreTest, CorruptFileThatCannotBeMovedAsideIsKept) {
   EXPECT_FALSE(store.CommitPendingWrite());
   EXPECT_EQ("{broken", ReadFile(path_));
   EXPECT_TRUE(log.Contains("cannot be moved aside", logging::LOGGING_ERROR));
+}
+
+}  // namespace
+
+namespace {
+
+class JsonPrefStoreTimedWriteTest : public JsonPrefStoreTest {
+ protected:
+  base::test::TaskEnvironment task_environment_{
+      base::test::TaskEnvironment::TimeSource::MOCK_TIME};
+};
+
+// The browser may be killed at any time: a change must reach the disk on its
+// own, shortly after it, not only at a clean shutdown.
+TEST_F(JsonPrefStoreTimedWriteTest, ChangeIsOnDiskAfterTheIntervalAlone) {
+  auto store = std::make_unique<JsonPrefStore>(path_);
+  store->ReadPrefs();
+  store->SetValue("pelva.dark_mode", base::Value(1), 0);
+  task_environment_.FastForwardBy(JsonPrefStore::kCommitInterval -
+                                   base::Microseconds(1));
+  EXPECT_FALSE(base::PathExists(path_));
+  // A second change inside the interval joins the same write.
+  store->SetValue("pelva.de_amp.enabled", base::Value(false), 0);
+  task_environment_.FastForwardBy(base::Microseconds(1));
+  ASSERT_TRUE(base::PathExists(path_));
+  EXPECT_FALSE(store->has_pending_write());
+
+  // Nothing of the store is committed after this point, as after a kill.
+  auto file = base::JSONReader::Read(ReadFile(path_));
+  ASSERT_TRUE(file && file->is_dict());
+  EXPECT_EQ(1, file->GetDict().FindIntByDottedPath("pelva.dark_mode"));
+  EXPECT_EQ(false, file->GetDict().FindBoolByDottedPath("pelva.de_amp.enabled"));
+}
+
+TEST_F(JsonPrefStoreTimedWriteTest, LossyChangeWaitsForTheNextWrite) {
+  JsonPrefStore store(path_);
+  store.ReadPrefs();
+  store.SetValue("pelva.stats.ads_blocked", base::Value("3"),
+                 PrefRegistry::LOSSY_PREF);
+  task_environment_.FastForwardBy(JsonPrefStore::kCommitInterval * 2);
+  EXPECT_FALSE(base::PathExists(path_));
+  EXPECT_TRUE(store.has_pending_write());
+  ASSERT_TRUE(store.CommitPendingWrite());
+  EXPECT_TRUE(base::PathExists(path_));
 }
 
 }  // namespace

@@ -45,3 +45,10 @@ void PrefRegistry::RegisterPreference(std::string_view path,
                   << path;
   order_.push_back(it->first);
 }
+
+void PrefRegistry::CopyRegistrationsFrom(const PrefRegistry& other) {
+  for (const std::string& path : other.order_) {
+    const Entry& entry = other.entries_.find(path)->second;
+    RegisterPreference(path, entry.default_value.Clone(), entry.flags);
+  }
+}

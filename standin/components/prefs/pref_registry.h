@@ -32,8 +32,8 @@ class PrefRegistry {
   // (user_prefs::PrefRegistrySyncable keeps its sync bits there).
   enum PrefRegistrationFlags : uint32_t {
     NO_REGISTRATION_FLAGS = 0,
-    // Losing the latest change of this key in a crash is acceptable. The
-    // stores here write only when committed, so it changes nothing yet.
+    // Losing the latest change of this key in a crash is acceptable: its
+    // change alone does not schedule a write.
     LOSSY_PREF = 1 << 8,
   };
 
@@ -56,6 +56,9 @@ class PrefRegistry {
   const std::vector<std::string>& registered_paths() const { return order_; }
 
  protected:
+  // Declares every key of `other` here, with its current default and flags.
+  void CopyRegistrationsFrom(const PrefRegistry& other);
+
   // REQUIRES: `path` is not registered yet.
   void RegisterPreference(std::string_view path,
                           base::Value default_value,

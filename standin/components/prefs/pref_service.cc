@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "base/check.h"
+#include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/internal/value_conversions.h"
+#include "components/prefs/overlay_user_pref_store.h"
 #include "components/prefs/pref_observer.h"
 
 namespace {
@@ -328,5 +330,26 @@ void PrefService::OnStoreValueChanged(Source source, std::string_view key) {
         current->second.end()) {
       observer->OnPreferenceChanged(this, name);
     }
+  }
+}
+
+std::unique_ptr<PrefService> PrefService::CreateIncognitoPrefService(
+    const std::vector<std::string>& persistent_keys) {
+  // Profile registries are syncable ones (the caller's contract).
+  auto* registry = static_cast<user_prefs::PrefRegistrySyncable*>(
+      registry_.get());
+  return std::make_unique<PrefService>(
+      registry->ForkForIncognito(),
+      std::make_unique<OverlayUserPrefStore>(user_prefs_.get(),
+                                             persistent_keys));
+}
+
+void PrefService::SetDefaultPrefValue(std::string_view path,
+                                      base::Value value) {
+  Source source;
+  const base::Value old_value = GetEffectiveValue(path, &source).Clone();
+  registry_->SetDefaultPrefValue(path, std::move(value));
+  if (GetEffectiveValue(path, &source) != old_value) {
+    OnStoreValueChanged(Source::kDefault, path);
   }
 }

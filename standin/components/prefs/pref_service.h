@@ -120,6 +120,17 @@ class PrefService {
   // Writes the user layer's pending changes to storage.
   bool CommitPendingWrite();
   // What reading the user layer gave at construction.
+  // Replaces the registered default of `path` (same type); values that a
+  // layer holds stay, and observers hear of the change when it shows.
+  void SetDefaultPrefValue(std::string_view path, base::Value value);
+
+  // The preferences of an off-the-record profile of this profile: the same
+  // keys, writes kept in memory except those of `persistent_keys`, which
+  // come here. REQUIRES: a user_prefs::PrefRegistrySyncable registry; this
+  // service outlives the new one.
+  std::unique_ptr<PrefService> CreateIncognitoPrefService(
+      const std::vector<std::string>& persistent_keys);
+
   PersistentPrefStore::PrefReadError GetReadError() const {
     return read_error_;
   }

@@ -59,6 +59,7 @@ int RunBrowserProcess(ContentMainDelegate* delegate) {
   if (result == RESULT_CODE_NORMAL_EXIT) {
     parts->RunMainMessageLoop();
   }
+  parts->PreShutdown();
   parts->PostMainMessageLoopRun();
   base::ThreadPoolInstance::Get()->Shutdown();
   base::ThreadPoolInstance::Set(nullptr);

@@ -1,9 +1,12 @@
 #include "chrome/browser/prefs/browser_prefs.h"
 
 #include "base/no_destructor.h"
+#include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
 #include "components/content_settings/core/browser/content_settings_policy_provider.h"
+#include "components/content_settings/core/browser/cookie_settings.h"
 #include "components/content_settings/core/browser/host_content_settings_map.h"
+#include "components/keyed_service/content/browser_context_dependency_manager.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/pref_service.h"
@@ -70,6 +73,10 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kShowBookmarkBar, false, kSyncable);
   registry->RegisterIntegerPref(prefs::kBookmarkBarVisibilityState, 1,
                                 kSyncable);
+  registry->RegisterBooleanPref(prefs::kSidePanelHorizontalAlignment, false);
+  registry->RegisterBooleanPref(prefs::kSigninAllowed, true);
+  registry->RegisterBooleanPref(prefs::kEditBookmarksEnabled, true);
+  registry->RegisterDictionaryPref(prefs::kDefaultSearchProviderData);
 }
 
 }  // namespace
@@ -81,6 +88,9 @@ void SetBrowserPrefsDelegate(BrowserPrefsDelegate* delegate) {
 void RegisterLocalState(PrefRegistrySimple* registry) {
   registry->RegisterBooleanPref(prefs::kConfirmToQuitEnabled, true);
   registry->RegisterBooleanPref(prefs::kMetricsReportingEnabled, false);
+  registry->RegisterStringPref(prefs::kProfileLastUsed, std::string());
+  registry->RegisterBooleanPref(prefs::kSuppressUnsupportedOSWarning, false);
+  registry->RegisterBooleanPref(prefs::kWasRestarted, false);
   Delegate().RegisterLocalState(registry);
 }
 
@@ -90,14 +100,18 @@ void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry) {
   // then the policy provider's managed lists.
   HostContentSettingsMap::RegisterProfilePrefs(registry);
   content_settings::PolicyProvider::RegisterProfilePrefs(registry);
+  content_settings::CookieSettings::RegisterProfilePrefs(registry);
   RegisterSyncDevicePrefs(registry);
   RegisterPlatformProfilePrefs(registry);
+  Profile::RegisterProfilePrefs(registry);
   Delegate().RegisterProfilePrefs(registry);
 }
 
 void RegisterProfilePrefsForServices(
     user_prefs::PrefRegistrySyncable* registry) {
   Delegate().RegisterProfilePrefsForServices(registry);
+  BrowserContextDependencyManager::GetInstance()
+      ->RegisterProfilePrefsForServices(registry);
 }
 
 void MigrateObsoleteLocalStatePrefs(PrefService* local_state) {

@@ -88,6 +88,9 @@ TEST_F(BrowserPrefsDelegateTest, LocalStateStepFollowsThePlatformsKeys) {
       local_state.registry()->registered_paths();
   EXPECT_EQ((std::vector<std::string>{prefs::kConfirmToQuitEnabled,
                                       prefs::kMetricsReportingEnabled,
+                                      prefs::kProfileLastUsed,
+                                      prefs::kSuppressUnsupportedOSWarning,
+                                      prefs::kWasRestarted,
                                       "embedder.local_state"}),
             order);
 }

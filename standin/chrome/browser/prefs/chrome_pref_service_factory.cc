@@ -18,10 +18,13 @@ std::unique_ptr<PrefService> CreateLocalState(
 
 std::unique_ptr<PrefService> CreateProfilePrefs(
     const base::FilePath& profile_path,
-    std::unique_ptr<user_prefs::PrefRegistrySyncable> registry) {
+    std::unique_ptr<user_prefs::PrefRegistrySyncable> registry,
+    std::unique_ptr<PrefStore> managed_prefs) {
   return std::make_unique<PrefService>(
-      std::move(registry), std::make_unique<JsonPrefStore>(profile_path.Append(
-                               chrome::kPreferencesFilename)));
+      std::move(registry),
+      std::make_unique<JsonPrefStore>(
+          profile_path.Append(chrome::kPreferencesFilename)),
+      std::move(managed_prefs));
 }
 
 }  // namespace chrome_prefs

@@ -20,6 +20,7 @@
 
 class PrefRegistrySimple;
 class PrefService;
+class PrefStore;
 
 namespace user_prefs {
 class PrefRegistrySyncable;
@@ -40,10 +41,12 @@ std::unique_ptr<PrefService> CreateLocalState(
     const base::FilePath& pref_filename,
     std::unique_ptr<PrefRegistrySimple> registry);
 
-// `profile_path` is the profile's directory.
+// `profile_path` is the profile's directory; `managed_prefs`, the values of
+// the policies, may be null.
 std::unique_ptr<PrefService> CreateProfilePrefs(
     const base::FilePath& profile_path,
-    std::unique_ptr<user_prefs::PrefRegistrySyncable> registry);
+    std::unique_ptr<user_prefs::PrefRegistrySyncable> registry,
+    std::unique_ptr<PrefStore> managed_prefs = nullptr);
 
 }  // namespace chrome_prefs
 

@@ -9,6 +9,8 @@
 
 namespace content {
 
+class RenderProcessHost;
+
 class ContentBrowserClient {
  public:
   virtual ~ContentBrowserClient() = default;
@@ -17,6 +19,8 @@ class ContentBrowserClient {
       bool is_integration_test) {
     return std::make_unique<BrowserMainParts>();
   }
+  // A renderer process is about to start.
+  virtual void RenderProcessWillLaunch(RenderProcessHost* host) {}
 };
 
 }  // namespace content

@@ -1,0 +1,31 @@
+// The system's changes to the browser main parts that hold on every desktop
+// platform: the on-demand updater handed to the system's holder before the
+// main loop runs, and after browser start the sync account-deleted notice
+// offered in the first window's active tab.
+//
+// The macOS parts (PelvaBrowserMainPartsMac) derive from these through the
+// platform's POSIX and macOS parts.
+//
+// Threading: UI thread, driven by the browser main runner.
+
+#ifndef BROWSER_PELVA_BROWSER_MAIN_PARTS_H_
+#define BROWSER_PELVA_BROWSER_MAIN_PARTS_H_
+
+#include <memory>
+
+#include "chrome/browser/chrome_browser_main.h"
+
+class PelvaBrowserMainParts : public ChromeBrowserMainParts {
+ public:
+  PelvaBrowserMainParts(bool is_integration_test,
+                        std::unique_ptr<StartupData> startup_data);
+  ~PelvaBrowserMainParts() override;
+
+  // ChromeBrowserMainParts:
+  int PreMainMessageLoopRun() override;
+
+ protected:
+  void PostProfileInit(Profile* profile, bool is_initial_profile) override;
+};
+
+#endif  // BROWSER_PELVA_BROWSER_MAIN_PARTS_H_

@@ -1,0 +1,401 @@
+// The system's browser-process object and profile manager over a real
+// user-data directory in a temporary folder.
+
+#include "browser/pelva_browser_process_impl.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/feature_list.h"
+#include "base/files/file_util.h"
+#include "base/files/scoped_temp_dir.h"
+#include "base/json/json_reader.h"
+#include "base/test/scoped_feature_list.h"
+#include "base/test/task_environment.h"
+#include "browser/perf/pelva_perf_features_processor.h"
+#include "browser/profiles/pelva_session_cookies.h"
+#include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "chrome/browser/policy/chrome_browser_policy_connector.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/startup_data.h"
+#include "chrome/common/pref_names.h"
+#include "components/constants/pref_names.h"
+#include "components/content_settings/core/browser/host_content_settings_map.h"
+#include "components/content_settings/core/common/pref_names.h"
+#include "components/debounce/core/browser/debounce_component_installer.h"
+#include "components/https_upgrade_exceptions/browser/https_upgrade_exceptions_service.h"
+#include "components/network_time/network_time_tracker.h"
+#include "components/pelva_component_updater/browser/local_data_files_service.h"
+#include "components/pelva_palisar/browser/ad_block_service.h"
+#include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
+#include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
+#include "components/pelva_palisar/core/common/features.h"
+#include "components/pelva_sync/network_time_helper.h"
+#include "components/prefs/pref_service.h"
+#include "components/request_otr/browser/request_otr_component_installer.h"
+#include "components/url_sanitizer/browser/url_sanitizer_component_installer.h"
+#include "mac/app_kit/ns_appearance.h"
+#include "url/gurl.h"
+
+namespace {
+
+class PelvaBrowserProcessTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
+    user_data_dir_ = temp_dir_.GetPath().Append("user data");
+    ASSERT_TRUE(base::CreateDirectory(user_data_dir_));
+  }
+
+  void TearDown() override { process_.reset(); }
+
+  // The object as the main parts make it, with the features as set.
+  void CreateProcess() {
+    startup_data_ = std::make_unique<StartupData>(user_data_dir_);
+    startup_data_->CreateLocalState();
+    process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
+  }
+
+  // A delivery of the local data files component with these files.
+  void DeliverComponent(
+      const std::vector<std::pair<std::string, std::string>>& files) {
+    const base::FilePath install_dir = temp_dir_.GetPath().Append("component");
+    ASSERT_TRUE(base::CreateDirectory(install_dir.Append("1")));
+    for (const auto& [name, contents] : files) {
+      ASSERT_TRUE(base::WriteFile(install_dir.Append("1").Append(name),
+                                  contents));
+    }
+    process_->local_data_files_service()->OnComponentReady("id", install_dir,
+                                                           "{}");
+    task_environment_.RunUntilIdle();
+  }
+
+  base::test::TaskEnvironment task_environment_{
+      base::test::TaskEnvironment::TimeSource::MOCK_TIME};
+  base::ScopedTempDir temp_dir_;
+  base::FilePath user_data_dir_;
+  std::unique_ptr<StartupData> startup_data_;
+  std::unique_ptr<PelvaBrowserProcessImpl> process_;
+};
+
+TEST_F(PelvaBrowserProcessTest, BothGlobalsNameTheObjectWhileItLives) {
+  CreateProcess();
+  EXPECT_EQ(process_.get(), g_browser_process);
+  EXPECT_EQ(static_cast<PelvaBrowserProcess*>(process_.get()),
+            g_pelva_browser_process);
+  process_.reset();
+  EXPECT_EQ(nullptr, g_browser_process);
+  EXPECT_EQ(nullptr, g_pelva_browser_process);
+}
+
+// A gated accessor tests its feature at every call and makes nothing while
+// it is off.
+TEST_F(PelvaBrowserProcessTest, GatedAccessorsAnswerNullWhileTheirFeatureIsOff) {
+  struct Case {
+    const base::Feature* feature;
+    bool enabled;
+    bool expect_debounce;
+    bool expect_request_otr;
+  } const kCases[] = {
+      {&debounce::features::kPelvaDebounce, false, false, false},
+      {&debounce::features::kPelvaDebounce, true, true, false},
+      {&request_otr::features::kPelvaRequestOTRTab, true, true, true},
+      {&request_otr::features::kPelvaRequestOTRTab, false, true, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.feature->name << " " << c.enabled);
+    base::test::ScopedFeatureList features;
+    if (c.enabled) {
+      features.InitAndEnableFeature(*c.feature);
+    } else {
+      features.InitAndDisableFeature(*c.feature);
+    }
+    CreateProcess();
+    EXPECT_EQ(c.expect_debounce,
+              process_->debounce_component_installer() != nullptr);
+    EXPECT_EQ(c.expect_request_otr,
+              process_->request_otr_component_installer() != nullptr);
+    EXPECT_NE(nullptr, process_->url_sanitizer_component_installer());
+    process_.reset();
+  }
+}
+
+TEST_F(PelvaBrowserProcessTest, AdBlockServiceUsesTheInitialProfileBeforeAnyLoads) {
+  CreateProcess();
+  pelva_palisar::AdBlockService* service = process_->ad_block_service();
+  ASSERT_NE(nullptr, service);
+  EXPECT_EQ(user_data_dir_.Append("Default"), service->profile_dir());
+  EXPECT_NE(nullptr, service->GetTaskRunner());
+  EXPECT_TRUE(process_->profile_manager()->GetLoadedProfiles().empty());
+  EXPECT_EQ(service, process_->ad_block_service());
+}
+
+// Every observer that must see the first delivery exists when the data
+// files start; the HTTPS exceptions only with "HttpsByDefault".
+TEST_F(PelvaBrowserProcessTest, StartedServicesSeeTheFirstDelivery) {
+  for (bool https_by_default : {true, false}) {
+    SCOPED_TRACE(https_by_default);
+    base::test::ScopedFeatureList features;
+    if (https_by_default) {
+      features.InitWithFeatures({net::features::kPelvaHttpsByDefault,
+                                 request_otr::features::kPelvaRequestOTRTab},
+                                {});
+    } else {
+      features.InitWithFeatures({request_otr::features::kPelvaRequestOTRTab},
+                                {net::features::kPelvaHttpsByDefault});
+    }
+    CreateProcess();
+    process_->StartPelvaServices();
+    EXPECT_TRUE(process_->local_data_files_service()->is_started());
+    EXPECT_EQ(process_->network_time_tracker(),
+              pelva_sync::NetworkTimeHelper::GetInstance()->tracker());
+
+    DeliverComponent({{debounce::kDebounceRulesFile, "[1]"},
+                      {request_otr::kRequestOTRRulesFile, "[2]"},
+                      {url_sanitizer::kURLSanitizerRulesFile, "[3]"},
+                      {https_upgrade_exceptions::kHttpsUpgradeExceptionsListFile,
+                       "broken.test\n"}});
+    EXPECT_EQ("[1]", process_->debounce_component_installer()->rules());
+    EXPECT_EQ("[2]", process_->request_otr_component_installer()->rules());
+    EXPECT_EQ("[3]", process_->url_sanitizer_component_installer()->rules());
+    // Made by its accessor only now when it was not started: it has seen no
+    // list, and upgrades nothing yet.
+    https_upgrade_exceptions::HttpsUpgradeExceptionsService* exceptions =
+        process_->https_upgrade_exceptions_service();
+    EXPECT_EQ(https_by_default,
+              exceptions->CanUpgradeToHTTPS(GURL("http://fine.test/")));
+    EXPECT_FALSE(exceptions->CanUpgradeToHTTPS(GURL("http://broken.test/")));
+    process_.reset();
+  }
+}
+
+TEST_F(PelvaBrowserProcessTest, DarkModeFollowsLocalState) {
+  CreateProcess();
+  process_->local_state()->SetInteger(kPelvaDarkMode, 1);
+  process_->Init();
+  EXPECT_EQ(kNSAppearanceNameDarkAqua, GetApplicationAppearance());
+  process_->local_state()->SetInteger(kPelvaDarkMode, 0);
+  EXPECT_EQ(std::nullopt, GetApplicationAppearance());
+  process_->local_state()->SetInteger(kPelvaDarkMode, 2);
+  EXPECT_EQ(kNSAppearanceNameAqua, GetApplicationAppearance());
+}
+
+TEST_F(PelvaBrowserProcessTest, InitBringsTheUnsupportedSystemWarningBack) {
+  CreateProcess();
+  process_->local_state()->SetBoolean(prefs::kSuppressUnsupportedOSWarning,
+                                      true);
+  process_->Init();
+  EXPECT_TRUE(process_->local_state()
+                  ->FindPreference(prefs::kSuppressUnsupportedOSWarning)
+                  ->IsDefaultValue());
+}
+
+class PelvaProfileManagerTest : public PelvaBrowserProcessTest {
+ protected:
+  void SetUp() override {
+    PelvaBrowserProcessTest::SetUp();
+    CreateProcess();
+  }
+
+  ProfileManager* manager() { return process_->profile_manager(); }
+
+  void WritePreferences(const std::string& dir, const std::string& json) {
+    ASSERT_TRUE(base::CreateDirectory(user_data_dir_.Append(dir)));
+    ASSERT_TRUE(base::WriteFile(
+        user_data_dir_.Append(dir).Append("Preferences"), json));
+  }
+};
+
+TEST_F(PelvaProfileManagerTest, ProfilePathsStayInsideTheUserDataDirectory) {
+  const base::FilePath outside = temp_dir_.GetPath().Append("outside");
+  ASSERT_TRUE(base::CreateDirectory(outside));
+  std::filesystem::create_directory_symlink(
+      outside.value(), user_data_dir_.Append("link").value());
+  struct Case {
+    base::FilePath path;
+    bool allowed;
+  } const kCases[] = {
+      {user_data_dir_.Append("Default"), true},
+      {user_data_dir_.Append("folder").Append("Profile 2"), true},
+      {temp_dir_.GetPath().Append("sibling"), false},
+      {user_data_dir_.Append("..").Append("x").Append("p"), false},
+      {user_data_dir_.Append("a").Append("..").Append("..").Append("p"), false},
+      {user_data_dir_.Append("link").Append("p"), false},
+      {user_data_dir_, false},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(c.allowed, manager()->GetProfile(c.path) != nullptr) << c.path;
+  }
+}
+
+TEST_F(PelvaProfileManagerTest, NewAndOlderProfilesGetTheirSearchVersion) {
+  WritePreferences("Older", "{}");
+  Profile* fresh = manager()->GetProfile(user_data_dir_.Append("Fresh"));
+  Profile* older = manager()->GetProfile(user_data_dir_.Append("Older"));
+  EXPECT_EQ(31, fresh->GetPrefs()->GetInteger(kPelvaDefaultSearchVersion));
+  EXPECT_EQ(6, older->GetPrefs()->GetInteger(kPelvaDefaultSearchVersion));
+}
+
+TEST_F(PelvaProfileManagerTest, MediaRouterChoiceTakesEffectAtTheNextStart) {
+  struct Case {
+    const char* stored;
+    bool media_router;
+    bool on_restart;
+  } const kCases[] = {
+      {R"({"media_router":{"enable_media_router":false}})", false, false},
+      {R"({"media_router":{"enable_media_router":true},)"
+       R"("pelva":{"enable_media_router_on_restart":false}})",
+       false, false},
+      {R"({"media_router":{"enable_media_router":false},)"
+       R"("pelva":{"enable_media_router_on_restart":true}})",
+       true, true},
+  };
+  int i = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.stored);
+    const std::string dir = "Profile " + std::to_string(i++);
+    WritePreferences(dir, c.stored);
+    PrefService* prefs =
+        manager()->GetProfile(user_data_dir_.Append(dir))->GetPrefs();
+    EXPECT_EQ(c.media_router, prefs->GetBoolean(prefs::kEnableMediaRouter));
+    EXPECT_EQ(c.on_restart, prefs->GetBoolean(kEnableMediaRouterOnRestart));
+  }
+}
+
+TEST_F(PelvaProfileManagerTest, CookiesOfOtherSitesAreBlockedByDefault) {
+  WritePreferences("Chosen", R"({"profile":{"cookie_controls_mode":0}})");
+  PrefService* fresh =
+      manager()->GetProfile(user_data_dir_.Append("Fresh"))->GetPrefs();
+  PrefService* chosen =
+      manager()->GetProfile(user_data_dir_.Append("Chosen"))->GetPrefs();
+  EXPECT_EQ(1, fresh->GetInteger(prefs::kCookieControlsMode));
+  EXPECT_EQ(0, chosen->GetInteger(prefs::kCookieControlsMode));
+}
+
+TEST_F(PelvaProfileManagerTest, GuestProfileKeepsItsDefaultSearchProvider) {
+  WritePreferences("Guest Profile",
+                   R"({"default_search_provider_data":)"
+                   R"({"template_url_data":{"keyword":"k"}}})");
+  Profile* guest =
+      manager()->GetProfile(user_data_dir_.Append("Guest Profile"),
+                            profile_metrics::BrowserProfileType::kGuest);
+  PrefService* prefs = guest->GetPrefs();
+  EXPECT_FALSE(prefs->GetBoolean(prefs::kSigninAllowed));
+  EXPECT_FALSE(prefs->GetBoolean(prefs::kEditBookmarksEnabled));
+  EXPECT_FALSE(prefs->GetBoolean(prefs::kShowBookmarkBar));
+  const std::string* keyword =
+      prefs->GetDict(prefs::kDefaultSearchProviderData).FindString("keyword");
+  ASSERT_NE(nullptr, keyword);
+  EXPECT_EQ("k", *keyword);
+}
+
+TEST_F(PelvaProfileManagerTest, PolicyListOfPalisarOffSitesReachesTheMap) {
+  policy::PolicyMap policies;
+  base::Value::List sites;
+  sites.Append("[*.]off.test");
+  policies.Set(pelva_palisar::kPelvaPalisarDisabledForUrlsPolicy,
+               base::Value(std::move(sites)));
+  process_->browser_policy_connector()->SetPolicies(std::move(policies));
+  Profile* profile = manager()->GetProfile(user_data_dir_.Append("Default"));
+  HostContentSettingsMap* map =
+      HostContentSettingsMapFactory::GetForProfile(profile);
+  ASSERT_NE(nullptr, map);
+  EXPECT_FALSE(
+      pelva_palisar::GetPelvaPalisarEnabled(map, GURL("https://www.off.test/")));
+  EXPECT_TRUE(
+      pelva_palisar::GetPelvaPalisarEnabled(map, GURL("https://on.test/")));
+}
+
+TEST_F(PelvaProfileManagerTest, PrivateWindowSharesTheSidePanelSide) {
+  Profile* profile = manager()->GetProfile(user_data_dir_.Append("Default"));
+  Profile* otr = profile->GetPrimaryOTRProfile(/*create_if_needed=*/true);
+  otr->GetPrefs()->SetBoolean(prefs::kSidePanelHorizontalAlignment, true);
+  otr->GetPrefs()->SetBoolean(prefs::kSigninAllowed, false);
+  EXPECT_TRUE(
+      profile->GetPrefs()->GetBoolean(prefs::kSidePanelHorizontalAlignment));
+  EXPECT_TRUE(profile->GetPrefs()->GetBoolean(prefs::kSigninAllowed));
+}
+
+// The catalog may come minutes after start; a catalog without the list
+// ends the retries.
+TEST_F(PelvaProfileManagerTest, CookieListWaitsForTheCatalogOnly) {
+  Profile* profile = manager()->GetProfile(user_data_dir_.Append("Default"));
+  pelva_palisar::AdBlockComponentServiceManager* lists =
+      process_->ad_block_service()->component_service_manager();
+  perf::EnableAdblockCookieList(profile->GetWeakPtr());
+  task_environment_.FastForwardBy(base::Minutes(3));
+  EXPECT_FALSE(lists->IsFilterListEnabled(perf::kCookieListUuid));
+
+  pelva_palisar::FilterListCatalogEntry entry;
+  entry.uuid = perf::kCookieListUuid;
+  lists->SetFilterListCatalog({entry});
+  task_environment_.FastForwardBy(perf::kCookieListRetryDelay);
+  EXPECT_TRUE(lists->IsFilterListEnabled(perf::kCookieListUuid));
+
+  lists->EnableFilterList(perf::kCookieListUuid, false);
+  lists->SetFilterListCatalog({});
+  perf::EnableAdblockCookieList(profile->GetWeakPtr());
+  EXPECT_EQ(0u, task_environment_.GetPendingMainThreadTaskCount());
+  EXPECT_FALSE(lists->IsFilterListEnabled(perf::kCookieListUuid));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PelvaBrowserProcessTest, SessionCookiesSurviveOnlyACrashOrASelfRestart) {
+  struct Case {
+    const char* name;
+    const char* exit_type;
+    int restore_on_startup;
+    bool was_restarted;
+    bool feature;
+    bool expected;
+  } const kCases[] = {
+      {"crash", "Crashed", 5, false, true, true},
+      {"self-restart", "Normal", 2, true, true, true},
+      {"self-restart, pages only", "Normal", 5, true, true, false},
+      {"normal quit", "Normal", 2, false, true, false},
+      {"normal quit, last session and pages", "Normal", 4, false, true, false},
+      {"normal quit, feature off", "Normal", 2, false, false, true},
+  };
+  int i = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(
+        pelva::kPelvaCleanupSessionCookiesOnSessionRestore, c.feature);
+    pelva::ResetWasRestartedForTesting();
+    const std::string dir = "Profile " + std::to_string(i++);
+    ASSERT_TRUE(base::CreateDirectory(user_data_dir_.Append(dir)));
+    ASSERT_TRUE(base::WriteFile(
+        user_data_dir_.Append(dir).Append("Preferences"),
+        std::string(R"({"profile":{"exit_type":")") + c.exit_type +
+            R"("},"session":{"restore_on_startup":)" +
+            std::to_string(c.restore_on_startup) + "}}"));
+    CreateProcess();
+    process_->local_state()->SetBoolean(prefs::kWasRestarted, c.was_restarted);
+    Profile* profile =
+        process_->profile_manager()->GetProfile(user_data_dir_.Append(dir));
+    EXPECT_EQ(c.expected, profile->ShouldRestoreOldSessionCookies());
+    if (c.feature && c.exit_type != std::string("Crashed")) {
+      EXPECT_FALSE(process_->local_state()->GetBoolean(prefs::kWasRestarted));
+      // A second profile's decision in the same process reads the flag kept.
+      ASSERT_TRUE(base::CopyDirectory(user_data_dir_.Append(dir),
+                                      user_data_dir_.Append(dir + " copy"),
+                                      true));
+      Profile* second = process_->profile_manager()->GetProfile(
+          user_data_dir_.Append(dir + " copy"));
+      EXPECT_EQ(c.expected, second->ShouldRestoreOldSessionCookies());
+    }
+    process_.reset();
+  }
+}
+
+}  // namespace

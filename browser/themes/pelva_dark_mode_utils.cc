@@ -1,0 +1,47 @@
+#include "browser/themes/pelva_dark_mode_utils.h"
+
+#include "base/check.h"
+#include "base/command_line.h"
+#include "chrome/browser/browser_process.h"
+#include "components/constants/pref_names.h"
+#include "components/prefs/pref_service.h"
+
+namespace pelva_dark_mode {
+
+namespace {
+
+// The settings page's names of the types.
+int TypeFromName(std::string_view name) {
+  if (name == "Dark") {
+    return kDark;
+  }
+  if (name == "Light") {
+    return kLight;
+  }
+  return kSameAsSystem;
+}
+
+// The switch's values: "dark" or "light"; anything else follows the system.
+int TypeFromSwitch(std::string_view value) {
+  return value == "dark" ? kDark : value == "light" ? kLight : kSameAsSystem;
+}
+
+}  // namespace
+
+int GetPelvaDarkModeType() {
+  const base::CommandLine& command_line =
+      *base::CommandLine::ForCurrentProcess();
+  if (command_line.HasSwitch(kDarkModeSwitch)) {
+    return TypeFromSwitch(command_line.GetSwitchValueASCII(kDarkModeSwitch));
+  }
+  CHECK(g_browser_process && g_browser_process->local_state());
+  return g_browser_process->local_state()->GetInteger(kPelvaDarkMode);
+}
+
+void SetPelvaDarkModeType(std::string_view theme_type) {
+  CHECK(g_browser_process && g_browser_process->local_state());
+  g_browser_process->local_state()->SetInteger(kPelvaDarkMode,
+                                               TypeFromName(theme_type));
+}
+
+}  // namespace pelva_dark_mode

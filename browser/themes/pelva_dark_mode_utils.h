@@ -1,0 +1,31 @@
+// The browser's dark-mode type: 0 follows the system, 1 dark, 2 light. The
+// switch "dark-mode" wins over the stored local-state choice
+// "pelva.dark_mode".
+//
+//   SetPelvaDarkModeType("Dark");
+//   GetPelvaDarkModeType();  // 1
+//
+// Threading: the UI thread; REQUIRES: the browser process with local state.
+
+#ifndef BROWSER_THEMES_PELVA_DARK_MODE_UTILS_H_
+#define BROWSER_THEMES_PELVA_DARK_MODE_UTILS_H_
+
+#include <string_view>
+
+namespace pelva_dark_mode {
+
+inline constexpr char kDarkModeSwitch[] = "dark-mode";
+
+enum PelvaDarkModeType {
+  kSameAsSystem = 0,
+  kDark = 1,
+  kLight = 2,
+};
+
+int GetPelvaDarkModeType();
+// "Dark" stores 1, "Light" 2, anything else 0.
+void SetPelvaDarkModeType(std::string_view theme_type);
+
+}  // namespace pelva_dark_mode
+
+#endif  // BROWSER_THEMES_PELVA_DARK_MODE_UTILS_H_

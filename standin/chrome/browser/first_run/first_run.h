@@ -1,0 +1,20 @@
+// Whether this is the browser's first run: the "First Run" sentinel file of
+// the user-data directory is absent. The switch "force-first-run" makes any
+// run the first, "no-first-run" none.
+//
+// Threading: any; reads the disk.
+
+#ifndef STANDIN_CHROME_BROWSER_FIRST_RUN_FIRST_RUN_H_
+#define STANDIN_CHROME_BROWSER_FIRST_RUN_FIRST_RUN_H_
+
+namespace first_run {
+
+inline constexpr char kSentinelFile[] = "First Run";
+
+bool IsChromeFirstRun();
+// Writes the sentinel; false when it cannot.
+bool CreateSentinel();
+
+}  // namespace first_run
+
+#endif  // STANDIN_CHROME_BROWSER_FIRST_RUN_FIRST_RUN_H_

@@ -1,0 +1,30 @@
+// A browsing session's context: a regular profile or an off-the-record one.
+// Others attach per-context data to it (user data) and key their services on
+// it.
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CONTENT_PUBLIC_BROWSER_BROWSER_CONTEXT_H_
+#define STANDIN_CONTENT_PUBLIC_BROWSER_BROWSER_CONTEXT_H_
+
+#include "base/files/file_path.h"
+#include "base/supports_user_data.h"
+
+namespace content {
+
+class BrowserContext : public base::SupportsUserData {
+ public:
+  BrowserContext();
+  BrowserContext(const BrowserContext&) = delete;
+  BrowserContext& operator=(const BrowserContext&) = delete;
+  ~BrowserContext() override;
+
+  // The context's directory; an off-the-record context reports its
+  // original's, but writes nothing there.
+  virtual base::FilePath GetPath() = 0;
+  virtual bool IsOffTheRecord() = 0;
+};
+
+}  // namespace content
+
+#endif  // STANDIN_CONTENT_PUBLIC_BROWSER_BROWSER_CONTEXT_H_

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/functional/bind.h"
+#include "base/run_loop.h"
+#include "base/test/task_environment.h"
+#include "mojo/public/cpp/bindings/associated_receiver.h"
+#include "mojo/public/cpp/bindings/associated_remote.h"
+#include "mojo/public/cpp/bindings/message.h"
+#include "mojo/public/cpp/bindings/pending_associated_receiver.h"
+#include "mojo/public/cpp/bindings/receiver.h"
+#include "mojo/public/cpp/bindings/remote.h"
+
+namespace mojo {
+namespace {
+
+// A one-method interface written as the interface compiler would: Send
+// carries a uint32 in a 16-byte parameter struct; ordinal 0.
+class Counter {
+ public:
+  static constexpr char Name_[] = "test.mojom.Counter";
+  class Proxy_;
+  class Stub_;
+  virtual ~Counter() = default;
+  virtual void Add(uint32_t value) = 0;
+};
+
+class Counter::Proxy_ : public Counter {
+ public:
+  explicit Proxy_(MessageReceiver* sender) : sender_(sender) {}
+  void Add(uint32_t value) override {
+    internal::MessageBuilder builder;
+    size_t params = builder.AllocateStruct(16);
+    for (int i = 0; i < 4; ++i) {
+      builder.data()[params + 8 + i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+    Message message(0, builder.Take());
+    (void)sender_->Accept(&message);
+  }
+  // Sends whatever bytes the test gives.
+  void SendRaw(uint32_t name, std::vector<uint8_t> bytes) {
+    Message message(name, std::move(bytes));
+    (void)sender_->Accept(&message);
+  }
+
+ private:
+  MessageReceiver* const sender_;
+};
+
+class Counter::Stub_ {
+ public:
+  static bool Accept(Counter* impl, Message* message) {
+    if (message->name() != 0) {
+      return false;
+    }
+    internal::ValidationContext context(message->payload());
+    uint32_t size = 0;
+    if (!context.ClaimStruct(0, 16, &size)) {
+      return false;
+    }
+    impl->Add(context.ReadUint32(8));
+    return true;
+  }
+};
+
+class CounterImpl : public Counter {
+ public:
+  void Add(uint32_t value) override { values.push_back(value); }
+  std::vector<uint32_t> values;
+};
+
+class BindingsTest : public testing::Test {
+ protected:
+  base::test::TaskEnvironment task_environment_;
+};
+
+TEST_F(BindingsTest, CallsArriveInOrderOnTheBoundSequenceNeverInline) {
+  CounterImpl impl;
+  Remote<Counter> remote;
+  Receiver<Counter> receiver(&impl, remote.BindNewPipeAndPassReceiver());
+  remote->Add(1);
+  remote->Add(2);
+  EXPECT_TRUE(impl.values.empty());
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ((std::vector<uint32_t>{1, 2}), impl.values);
+}
+
+TEST_F(BindingsTest, CallsBeforeBindingWaitForTheReceiver) {
+  CounterImpl impl;
+  AssociatedRemote<Counter> remote;
+  PendingAssociatedReceiver<Counter> pending =
+      remote.BindNewEndpointAndPassReceiver();
+  remote->Add(7);
+  base::RunLoop().RunUntilIdle();
+  AssociatedReceiver<Counter> receiver(&impl, std::move(pending));
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(std::vector<uint32_t>{7}, impl.values);
+}
+
+TEST_F(BindingsTest, ClosingOneEndDisconnectsTheOther) {
+  CounterImpl impl;
+  Remote<Counter> remote;
+  Receiver<Counter> receiver(&impl, remote.BindNewPipeAndPassReceiver());
+  bool receiver_disconnected = false;
+  receiver.set_disconnect_handler(
+      base::BindOnce([](bool* flag) { *flag = true; }, &receiver_disconnected));
+  remote.reset();
+  EXPECT_FALSE(receiver_disconnected);
+  base::RunLoop().RunUntilIdle();
+  EXPECT_TRUE(receiver_disconnected);
+}
+
+TEST_F(BindingsTest, MalformedMessageClosesThePipe) {
+  struct Case {
+    const char* name;
+    uint32_t ordinal;
+    std::vector<uint8_t> bytes;
+  } const kCases[] = {
+      {"other ordinal", 5, {16, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"empty", 0, {}},
+      {"short header", 0, {16, 0, 0, 0}},
+      {"size past the end", 0, {24, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"size too small", 0, {8, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"size unaligned", 0, {12, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CounterImpl impl;
+    Remote<Counter> remote;
+    Receiver<Counter> receiver(&impl, remote.BindNewPipeAndPassReceiver());
+    bool remote_disconnected = false;
+    remote.set_disconnect_handler(base::BindOnce(
+        [](bool* flag) { *flag = true; }, &remote_disconnected));
+    static_cast<Counter::Proxy_*>(remote.get())->SendRaw(c.ordinal, c.bytes);
+    remote->Add(3);  // Behind the bad one: never delivered.
+    base::RunLoop().RunUntilIdle();
+    EXPECT_TRUE(impl.values.empty());
+    EXPECT_TRUE(remote_disconnected);
+    EXPECT_FALSE(remote.is_connected());
+  }
+}
+
+TEST(ValidationContextTest, PointersMustLeadForwardInsideTheMessage) {
+  // A 16-byte struct with one pointer, then a 16-byte struct.
+  auto message = [](uint8_t distance) {
+    std::vector<uint8_t> bytes(32, 0);
+    bytes[0] = 16;
+    bytes[8] = distance;
+    bytes[16] = 16;
+    return bytes;
+  };
+  struct Case {
+    uint8_t distance;
+    bool valid;
+    size_t target;
+  } const kCases[] = {
+      {8, true, 16},    // just after the struct
+      {0, true, 0},     // null
+      {4, false, 0},    // into the struct itself
+      {12, false, 0},   // unaligned
+      {200, false, 0},  // past the end
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.distance));
+    std::vector<uint8_t> bytes = message(c.distance);
+    internal::ValidationContext context(bytes);
+    uint32_t size = 0;
+    ASSERT_TRUE(context.ClaimStruct(0, 16, &size));
+    size_t target = 1;
+    const bool valid = context.ReadPointer(8, &target);
+    EXPECT_EQ(c.valid, valid);
+    if (valid) {
+      EXPECT_EQ(c.target, target);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mojo

@@ -1,0 +1,197 @@
+#include "mojo/public/cpp/bindings/lib/pipe_endpoint.h"
+
+#include <deque>
+
+#include "base/check.h"
+#include "base/functional/bind.h"
+#include "base/logging.h"
+#include "base/memory/ref_counted.h"
+#include "base/synchronization/lock.h"
+#include "base/task/sequenced_task_runner.h"
+#include "base/thread_annotations.h"
+
+namespace mojo::internal {
+
+class Pipe : public base::RefCountedThreadSafe<Pipe> {
+ public:
+  struct Side {
+    bool closed = false;
+    MessageReceiver* receiver = nullptr;
+    scoped_refptr<base::SequencedTaskRunner> runner;
+    std::deque<Message> queue;
+    base::OnceClosure disconnect_handler;
+    // Where the handler runs: the sequence that set it (a remote end is
+    // never bound for receiving).
+    scoped_refptr<base::SequencedTaskRunner> disconnect_runner;
+  };
+
+  void Send(int from, Message message) {
+    base::AutoLock lock(lock_);
+    Side& to = sides_[1 - from];
+    if (to.closed || sides_[from].closed) {
+      return;
+    }
+    to.queue.push_back(std::move(message));
+    if (to.runner) {
+      PostDeliveryLocked(1 - from);
+    }
+  }
+
+  void Bind(int side, MessageReceiver* receiver) {
+    base::AutoLock lock(lock_);
+    Side& s = sides_[side];
+    CHECK(!s.runner) << "A pipe end is bound once";
+    s.receiver = receiver;
+    s.runner = base::SequencedTaskRunner::GetCurrentDefault();
+    for (size_t i = 0; i < s.queue.size(); ++i) {
+      PostDeliveryLocked(side);
+    }
+    if (sides_[1 - side].closed) {
+      PostDisconnectLocked(side);
+    }
+  }
+
+  void SetDisconnectHandler(int side, base::OnceClosure handler) {
+    base::AutoLock lock(lock_);
+    sides_[side].disconnect_handler = std::move(handler);
+    sides_[side].disconnect_runner =
+        base::SequencedTaskRunner::GetCurrentDefault();
+    if (sides_[1 - side].closed) {
+      PostDisconnectLocked(side);
+    }
+  }
+
+  void Close(int side) {
+    base::AutoLock lock(lock_);
+    CloseLocked(side);
+  }
+
+  bool PeerClosed(int side) {
+    base::AutoLock lock(lock_);
+    return sides_[1 - side].closed;
+  }
+
+ private:
+  friend class base::RefCountedThreadSafe<Pipe>;
+  ~Pipe() = default;
+
+  void CloseLocked(int side) EXCLUSIVE_LOCKS_REQUIRED(lock_) {
+    Side& s = sides_[side];
+    if (s.closed) {
+      return;
+    }
+    s.closed = true;
+    s.receiver = nullptr;
+    s.queue.clear();
+    s.disconnect_handler.Reset();
+    PostDisconnectLocked(1 - side);
+  }
+
+  void PostDeliveryLocked(int side) EXCLUSIVE_LOCKS_REQUIRED(lock_) {
+    sides_[side].runner->PostTask(
+        FROM_HERE, base::BindOnce(&Pipe::DeliverOne, scoped_refptr<Pipe>(this),
+                                  side));
+  }
+
+  // Nothing to run while the side has no handler yet; setting one later
+  // posts it.
+  void PostDisconnectLocked(int side) EXCLUSIVE_LOCKS_REQUIRED(lock_) {
+    if (!sides_[side].disconnect_handler) {
+      return;
+    }
+    sides_[side].disconnect_runner->PostTask(
+        FROM_HERE, base::BindOnce(&Pipe::RunDisconnectHandler,
+                                  scoped_refptr<Pipe>(this), side));
+  }
+
+  void DeliverOne(int side) {
+    Message message;
+    MessageReceiver* receiver = nullptr;
+    {
+      base::AutoLock lock(lock_);
+      Side& s = sides_[side];
+      if (s.closed || s.queue.empty() || !s.receiver) {
+        return;
+      }
+      message = std::move(s.queue.front());
+      s.queue.pop_front();
+      receiver = s.receiver;
+    }
+    if (!receiver->Accept(&message)) {
+      LOG(ERROR) << "Mojo message " << message.name()
+                 << " failed validation; closing its pipe";
+      // The receiving end closes; the sending end hears a disconnect.
+      base::AutoLock lock(lock_);
+      CloseLocked(side);
+    }
+  }
+
+  void RunDisconnectHandler(int side) {
+    base::OnceClosure handler;
+    {
+      base::AutoLock lock(lock_);
+      handler = std::move(sides_[side].disconnect_handler);
+    }
+    if (handler) {
+      std::move(handler).Run();
+    }
+  }
+
+  base::Lock lock_;
+  Side sides_[2] GUARDED_BY(lock_);
+};
+
+PipeEndpoint::PipeEndpoint() = default;
+
+PipeEndpoint::PipeEndpoint(scoped_refptr<Pipe> pipe, int side)
+    : pipe_(std::move(pipe)), side_(side) {}
+
+PipeEndpoint::PipeEndpoint(PipeEndpoint&& other)
+    : pipe_(std::move(other.pipe_)), side_(other.side_) {}
+
+PipeEndpoint& PipeEndpoint::operator=(PipeEndpoint&& other) {
+  if (this != &other) {
+    Close();
+    pipe_ = std::move(other.pipe_);
+    side_ = other.side_;
+  }
+  return *this;
+}
+
+PipeEndpoint::~PipeEndpoint() {
+  Close();
+}
+
+// static
+std::pair<PipeEndpoint, PipeEndpoint> PipeEndpoint::CreatePair() {
+  auto pipe = base::MakeRefCounted<Pipe>();
+  return {PipeEndpoint(pipe, 0), PipeEndpoint(pipe, 1)};
+}
+
+bool PipeEndpoint::PeerClosed() const {
+  return !pipe_ || pipe_->PeerClosed(side_);
+}
+
+void PipeEndpoint::Send(Message message) {
+  CHECK(pipe_);
+  pipe_->Send(side_, std::move(message));
+}
+
+void PipeEndpoint::Bind(MessageReceiver* receiver) {
+  CHECK(pipe_);
+  pipe_->Bind(side_, receiver);
+}
+
+void PipeEndpoint::SetDisconnectHandler(base::OnceClosure handler) {
+  CHECK(pipe_);
+  pipe_->SetDisconnectHandler(side_, std::move(handler));
+}
+
+void PipeEndpoint::Close() {
+  if (pipe_) {
+    pipe_->Close(side_);
+    pipe_ = nullptr;
+  }
+}
+
+}  // namespace mojo::internal

@@ -1,0 +1,57 @@
+// One end of a message pipe. Messages sent on one end reach the other end's
+// receiver as tasks on the sequence where that end was bound, in order,
+// never inside the sending call; messages sent before the other end is
+// bound wait for it. Closing an end (or destroying it) runs the other end's
+// disconnect handler on its sequence; so does a message the receiver refuses,
+// which closes the receiving end.
+//
+// Threading: each end is used on one sequence; the pipe between them is
+// guarded by a lock.
+
+#ifndef STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_PIPE_ENDPOINT_H_
+#define STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_PIPE_ENDPOINT_H_
+
+#include <utility>
+
+#include "base/functional/callback.h"
+#include "base/memory/scoped_refptr.h"
+#include "mojo/public/cpp/bindings/message.h"
+
+namespace mojo::internal {
+
+class Pipe;
+
+class PipeEndpoint {
+ public:
+  PipeEndpoint();
+  PipeEndpoint(PipeEndpoint&& other);
+  PipeEndpoint& operator=(PipeEndpoint&& other);
+  PipeEndpoint(const PipeEndpoint&) = delete;
+  PipeEndpoint& operator=(const PipeEndpoint&) = delete;
+  ~PipeEndpoint();
+
+  static std::pair<PipeEndpoint, PipeEndpoint> CreatePair();
+
+  bool is_valid() const { return pipe_ != nullptr; }
+  // The other end was closed (or refused a message).
+  bool PeerClosed() const;
+
+  // REQUIRES: valid. Dropped when the other end is closed.
+  void Send(Message message);
+  // Delivers what arrives to `receiver` on the current sequence.
+  // REQUIRES: valid, not bound; `receiver` outlives the binding.
+  void Bind(MessageReceiver* receiver);
+  void SetDisconnectHandler(base::OnceClosure handler);
+  // Makes the end invalid; the other end hears of it.
+  void Close();
+
+ private:
+  PipeEndpoint(scoped_refptr<Pipe> pipe, int side);
+
+  scoped_refptr<Pipe> pipe_;
+  int side_ = 0;
+};
+
+}  // namespace mojo::internal
+
+#endif  // STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_PIPE_ENDPOINT_H_

@@ -1,0 +1,100 @@
+// A message on a pipe: its method's ordinal and its parameter block, laid
+// out as the platform's message encoding lays out structs:
+//
+//   - every struct starts with an 8-byte header: total size in bytes
+//     (uint32, header included), then version (uint32);
+//   - fields follow in declaration order, booleans packed as bits of one
+//     byte, each struct padded to a multiple of 8 bytes;
+//   - a pointer to another struct is 8 bytes holding the distance from the
+//     pointer's own position to the struct (0 for absent), and the struct
+//     lies after the one holding the pointer, 8-byte aligned.
+//
+//   mojo::Message message(kApplySettingsOrdinal, std::move(bytes));
+//
+// Messages are values; a receiving side checks every size, offset and
+// alignment before reading a byte (ValidationContext), so a malformed message
+// is refused and its pipe closed.
+//
+// Threading: a message is used on one sequence at a time.
+
+#ifndef STANDIN_MOJO_PUBLIC_CPP_BINDINGS_MESSAGE_H_
+#define STANDIN_MOJO_PUBLIC_CPP_BINDINGS_MESSAGE_H_
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <vector>
+
+namespace mojo {
+
+class Message {
+ public:
+  Message() = default;
+  Message(uint32_t name, std::vector<uint8_t> payload)
+      : name_(name), payload_(std::move(payload)) {}
+
+  uint32_t name() const { return name_; }
+  const std::vector<uint8_t>& payload() const { return payload_; }
+
+ private:
+  uint32_t name_ = 0;
+  std::vector<uint8_t> payload_;
+};
+
+// Takes messages; false refuses one (a malformed message), which closes the
+// pipe it came on.
+class MessageReceiver {
+ public:
+  virtual ~MessageReceiver() = default;
+  [[nodiscard]] virtual bool Accept(Message* message) = 0;
+};
+
+namespace internal {
+
+inline constexpr size_t kStructHeaderSize = 8;
+inline constexpr size_t kPointerSize = 8;
+
+// Writes structs into one block in the layout above.
+class MessageBuilder {
+ public:
+  // Appends a zeroed struct of `size` bytes (a multiple of 8) with its
+  // header filled in; returns its offset.
+  size_t AllocateStruct(uint32_t size, uint32_t version = 0);
+  // Points the pointer at `pointer_offset` to the struct at `target_offset`.
+  void SetPointer(size_t pointer_offset, size_t target_offset);
+  uint8_t* data() { return bytes_.data(); }
+  std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// Checks one message's structs as they are read: each struct is inside the
+// message, 8-byte aligned, at or after the end of what was read before, and
+// at least as large as its reader needs.
+class ValidationContext {
+ public:
+  explicit ValidationContext(const std::vector<uint8_t>& bytes)
+      : bytes_(bytes) {}
+
+  // The struct at `offset` has a valid header of at least `min_size` bytes
+  // and claims a range of its own; on success `*size` is its claimed size.
+  [[nodiscard]] bool ClaimStruct(size_t offset, size_t min_size, uint32_t* size);
+  // Follows the pointer at `pointer_offset` (inside a claimed struct):
+  // `*target` is the struct's offset, or 0 for a null pointer.
+  [[nodiscard]] bool ReadPointer(size_t pointer_offset, size_t* target);
+
+  uint32_t ReadUint32(size_t offset) const;
+  uint8_t ReadByte(size_t offset) const { return bytes_[offset]; }
+
+ private:
+  const std::vector<uint8_t>& bytes_;
+  // Everything before this offset is claimed.
+  size_t claimed_end_ = 0;
+};
+
+}  // namespace internal
+
+}  // namespace mojo
+
+#endif  // STANDIN_MOJO_PUBLIC_CPP_BINDINGS_MESSAGE_H_
