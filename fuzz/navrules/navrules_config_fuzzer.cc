@@ -71,7 +71,7 @@ void FuzzRequestOTR(std::string_view text) {
 
 void FuzzHttpsUpgradeExceptions(std::string_view text) {
   https_upgrade_exceptions::HttpsUpgradeExceptionsService service;
-  service.OnDATFileDataReady(text);
+  service.OnDATFileDataReady(std::string(text));
   for (size_t i = 0; i < 4; ++i) {
     service.CanUpgradeToHTTPS(Probe(i));
   }
