@@ -1,12 +1,11 @@
 #include "components/adblock_engine/test/request_corpus.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/encodings.h>
-#include <rapidjson/memorystream.h>
 
 #include <cstdint>
 #include <utility>
 
+#include "components/adblock_engine/internal/unicode.h"
 #include "components/adblock_engine/test/test_domain_services.h"
 
 namespace adblock::test {
@@ -43,10 +42,6 @@ constexpr TypeWord kTypeWords[] = {
     {"websocket", "main_frame"},
 };
 
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // The registrable domain of `host`, empty when it has none.
 std::string_view RegistrableDomain(std::string_view host) {
   const HostDomainRange range =
@@ -54,19 +49,11 @@ std::string_view RegistrableDomain(std::string_view host) {
   return host.substr(range.start, range.end - range.start);
 }
 
-// Whether `text` is UTF-8. The parser checks the bytes of the line; this
-// checks what its escapes decoded to, since a lone "\udc00" passes the
-// parser as the bytes of a surrogate.
+// Whether `text` is UTF-8 as the engine requires it. The parser checks the
+// bytes of the line; this checks what its escapes decoded to, since a lone
+// "\udc00" passes the parser as the bytes of a surrogate.
 bool IsUtf8(std::string_view text) {
-  struct Discard {
-    void Put(char) {}
-  } discard;
-  rapidjson::MemoryStream in(text.data(), text.size());
-  while (in.Tell() < text.size()) {
-    if (!rapidjson::UTF8<>::Validate(in, discard))
-      return false;
-  }
-  return true;
+  return !internal::ValidateUtf8(text).has_value();
 }
 
 std::optional<std::string> StringMember(const rapidjson::Value& object,
@@ -106,10 +93,7 @@ std::string UrlHost(std::string_view url) {
     if (port != std::string_view::npos)
       host_end = port;
   }
-  std::string host(authority.substr(0, host_end));
-  for (char& c : host)
-    c = AsciiLower(c);
-  return host;
+  return internal::AsciiLowered(authority.substr(0, host_end));
 }
 
 bool IsThirdParty(std::string_view host, std::string_view source_host) {
