@@ -77,16 +77,18 @@ TEST_F(SparkleGlueTest, BadInfoPlistGivesNoGlue) {
   };
   for (const Case& c : kCases) {
     SparkleGlue::ResetForTesting();
-    ASSERT_TRUE(MakeBundle(base::Value::Dict(), true,
-                           std::string(c.name) + ".app"));
+    ASSERT_TRUE(
+        MakeBundle(base::Value::Dict(), true, std::string(c.name) + ".app"));
     ASSERT_TRUE(base::DeleteFile(app_.info_plist_path()));
     if (!c.plist.empty()) {
       ASSERT_TRUE(base::WriteFile(app_.info_plist_path(), c.plist));
     }
     base::test::ScopedLogCapture log;
     EXPECT_FALSE(SparkleGlue::SharedSparkleGlue()) << c.name;
-    EXPECT_TRUE(log.Contains("pelva update: no Info.plist with a "
-                             "CFBundleVersion")) << c.name;
+    EXPECT_TRUE(
+        log.Contains("pelva update: no Info.plist with a "
+                     "CFBundleVersion"))
+        << c.name;
     EXPECT_EQ(Calls("NSBundle.Load"), 0u) << c.name;
   }
 }
@@ -131,8 +133,8 @@ TEST_F(SparkleGlueTest, FeedFollowsTheBundleChannel) {
     if (c.channel) {
       info.Set("KSChannelID", c.channel->Clone());
     }
-    ASSERT_TRUE(MakeBundle(info, true,
-                           "Tessal" + std::to_string(index++) + ".app"));
+    ASSERT_TRUE(
+        MakeBundle(info, true, "Tessal" + std::to_string(index++) + ".app"));
     SparkleGlue* glue = SparkleGlue::SharedSparkleGlue();
     ASSERT_TRUE(glue);
     EXPECT_EQ(glue->FeedURLStringForUpdater(SUUpdater::SharedUpdater()),
@@ -194,10 +196,10 @@ TEST_F(SparkleGlueTest, CheckWaitsForAPendingOperation) {
     bool checks;
   };
   const Case kCases[] = {
-      {kAutoupdateRegistering, false}, {kAutoupdateChecking, false},
-      {kAutoupdateInstalling, false},  {kAutoupdateRegistered, true},
-      {kAutoupdateCurrent, true},      {kAutoupdateAvailable, true},
-      {kAutoupdateInstalled, true},    {kAutoupdateCheckFailed, true},
+      {kAutoupdateRegistering, false},  {kAutoupdateChecking, false},
+      {kAutoupdateInstalling, false},   {kAutoupdateRegistered, true},
+      {kAutoupdateCurrent, true},       {kAutoupdateAvailable, true},
+      {kAutoupdateInstalled, true},     {kAutoupdateCheckFailed, true},
       {kAutoupdateInstallFailed, true},
   };
   SparkleGlue* glue = MakeGlue();
@@ -234,11 +236,12 @@ TEST_F(SparkleGlueTest, AbortsByErrorCode) {
   for (const Case& c : kCases) {
     notifications_.clear();
     base::test::ScopedLogCapture log;
-    glue->UpdaterDidAbortWithError(SUUpdater::SharedUpdater(),
-                                   NSError("SUSparkleErrorDomain", c.code,
-                                           "It went wrong."));
-    EXPECT_TRUE(log.Contains("pelva update: did abort with error: It went "
-                             "wrong."))
+    glue->UpdaterDidAbortWithError(
+        SUUpdater::SharedUpdater(),
+        NSError("SUSparkleErrorDomain", c.code, "It went wrong."));
+    EXPECT_TRUE(
+        log.Contains("pelva update: did abort with error: It went "
+                     "wrong."))
         << c.code;
     EXPECT_EQ(Statuses(), c.statuses) << c.code;
     if (!c.statuses.empty()) {
@@ -260,9 +263,9 @@ TEST_F(SparkleGlueTest, DownloadFailuresPostInstallFailed) {
   glue->UserDidCancelDownload(updater);
 
   ASSERT_EQ(Statuses(), (std::vector<int>{12, 12}));
-  EXPECT_EQ(notifications_[0],
-            base::Value::Dict().Set("status", 12).Set("errormessages",
-                                                      "disk full"));
+  EXPECT_EQ(
+      notifications_[0],
+      base::Value::Dict().Set("status", 12).Set("errormessages", "disk full"));
   EXPECT_EQ(notifications_[1], base::Value::Dict().Set("status", 12));
   EXPECT_TRUE(log.Contains(
       "pelva update: failed to download update with AppcastItem(Date: Sat, "

@@ -6,8 +6,8 @@
 #include "base/apple/bundle_locations.h"
 #include "base/files/file_util.h"
 #include "base/no_destructor.h"
-#include "mac/os_version.h"
 #include "mac/foundation/property_list.h"
+#include "mac/os_version.h"
 #include "mac/sparkle/su_updater.h"
 
 namespace {
@@ -47,8 +47,7 @@ NSBundle* NSBundle::MainBundle() {
 }
 
 // static
-std::unique_ptr<NSBundle> NSBundle::BundleWithPath(
-    const base::FilePath& path) {
+std::unique_ptr<NSBundle> NSBundle::BundleWithPath(const base::FilePath& path) {
   if (path.empty() || !base::DirectoryExists(path)) {
     return nullptr;
   }
@@ -63,9 +62,8 @@ const base::Value::Dict* NSBundle::InfoDictionary() {
   if (!info_read_) {
     info_read_ = true;
     const base::FilePath plist =
-        IsApplicationBundle()
-            ? path_.Append("Contents").Append("Info.plist")
-            : path_.Append("Resources").Append("Info.plist");
+        IsApplicationBundle() ? path_.Append("Contents").Append("Info.plist")
+                              : path_.Append("Resources").Append("Info.plist");
     info_ = mac::DictionaryWithContentsOfFile(plist);
   }
   return info_ ? &*info_ : nullptr;

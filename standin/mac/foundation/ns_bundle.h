@@ -5,7 +5,7 @@
 // them in "Resources/" and "Frameworks".
 //
 //   NSBundle* app = NSBundle::MainBundle();
-//   const base::Value* version = app->ObjectForInfoDictionaryKey("CFBundleVersion");
+//   const base::Value* v = app->ObjectForInfoDictionaryKey("CFBundleVersion");
 //   std::unique_ptr<NSBundle> framework = NSBundle::BundleWithPath(path);
 //   if (framework && framework->Load()) framework->ClassNamed("SUUpdater");
 //

@@ -96,9 +96,9 @@ TEST(NSBundleTest, FrameworkBundleKeepsItsOwnLayout) {
 TEST(NSBundleTest, SparkleLoadsOnlyWithItsFolderAndInfoPlist) {
   mac::test::ScopedAppBundle app;
   ASSERT_TRUE(app.Create("Tessal.app", SampleInfo()));
-  const base::FilePath sparkle =
-      app.framework_bundle_path().Append("Frameworks").Append(
-          "Sparkle.framework");
+  const base::FilePath sparkle = app.framework_bundle_path()
+                                     .Append("Frameworks")
+                                     .Append("Sparkle.framework");
   EXPECT_FALSE(NSBundle::BundleWithPath(sparkle)) << "no folder";
 
   ASSERT_TRUE(base::CreateDirectory(sparkle));
@@ -120,8 +120,9 @@ TEST(NSBundleTest, SparkleLoadsOnlyWithItsFolderAndInfoPlist) {
 TEST(NSBundleTest, UnknownFrameworkNeverLoads) {
   mac::test::ScopedAppBundle app;
   ASSERT_TRUE(app.Create("Tessal.app", SampleInfo()));
-  const base::FilePath other =
-      app.framework_bundle_path().Append("Frameworks").Append("Other.framework");
+  const base::FilePath other = app.framework_bundle_path()
+                                   .Append("Frameworks")
+                                   .Append("Other.framework");
   ASSERT_TRUE(base::CreateDirectory(other.Append("Resources")));
   ASSERT_TRUE(mac::test::WritePropertyList(
       other.Append("Resources").Append("Info.plist"), SampleInfo()));

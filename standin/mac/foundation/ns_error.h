@@ -1,7 +1,7 @@
 // An error of a macOS framework: its domain, code and the localized text
 // shown to users.
 //
-//   NSError error("SUSparkleErrorDomain", 2001, "The update is improperly signed.");
+//   NSError error("SUSparkleErrorDomain", 2001, "Bad signature.");
 //
 // Threading: a value; copy freely.
 
@@ -9,6 +9,7 @@
 #define STANDIN_MAC_FOUNDATION_NS_ERROR_H_
 
 #include <string>
+#include <utility>
 
 #include "base/strings/stringprintf.h"
 
@@ -26,9 +27,8 @@ class NSError {
   }
   // The developer's form, as Foundation writes it.
   std::string Description() const {
-    return base::StringPrintf("Error Domain=%s Code=%d \"%s\"",
-                              domain_.c_str(), code_,
-                              localized_description_.c_str());
+    return base::StringPrintf("Error Domain=%s Code=%d \"%s\"", domain_.c_str(),
+                              code_, localized_description_.c_str());
   }
 
  private:

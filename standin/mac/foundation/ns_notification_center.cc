@@ -49,11 +49,10 @@ void NSNotificationCenter::PostNotification(
     Handler handler;
     {
       base::AutoLock guard(lock_);
-      auto it = std::find_if(
-          registrations_.begin(), registrations_.end(),
-          [id](const Registration& registration) {
-            return registration.id == id;
-          });
+      auto it = std::find_if(registrations_.begin(), registrations_.end(),
+                             [id](const Registration& registration) {
+                               return registration.id == id;
+                             });
       if (it == registrations_.end()) {
         continue;
       }

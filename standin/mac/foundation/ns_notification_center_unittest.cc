@@ -52,8 +52,8 @@ TEST_F(NSNotificationCenterTest, DeliversByNameAndSenderInOrder) {
   Post(&sender_a_, 1);
   Post(&sender_b_, 2);
   Post(&sender_b_, 3, "OtherName");
-  EXPECT_EQ(seen_, (std::vector<std::string>{"any:1", "onlyA:1", "any:2",
-                                             "other:3"}));
+  EXPECT_EQ(seen_,
+            (std::vector<std::string>{"any:1", "onlyA:1", "any:2", "other:3"}));
 }
 
 TEST_F(NSNotificationCenterTest, RemovalStopsEveryRegistrationOfTheObserver) {
@@ -67,13 +67,12 @@ TEST_F(NSNotificationCenterTest, RemovalStopsEveryRegistrationOfTheObserver) {
 }
 
 TEST_F(NSNotificationCenterTest, ObserverRemovedDuringAPostIsNotCalled) {
-  center_.AddObserver(&observer_1_, kName, nullptr,
-                      base::BindRepeating(
-                          [](NSNotificationCenter* center, const void* other,
-                             const NSNotification&) {
-                            center->RemoveObserver(other);
-                          },
-                          &center_, &observer_2_));
+  center_.AddObserver(
+      &observer_1_, kName, nullptr,
+      base::BindRepeating(
+          [](NSNotificationCenter* center, const void* other,
+             const NSNotification&) { center->RemoveObserver(other); },
+          &center_, &observer_2_));
   Observe(&observer_2_, "removed", kName, nullptr);
   Post(&sender_a_, 5);
   EXPECT_TRUE(seen_.empty());

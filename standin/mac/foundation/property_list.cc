@@ -144,8 +144,7 @@ std::optional<base::Value::Dict> DictionaryWithPropertyListBytes(
 std::optional<base::Value::Dict> DictionaryWithContentsOfFile(
     const base::FilePath& path) {
   std::string bytes;
-  if (!base::ReadFileToStringWithMaxSize(path, &bytes,
-                                         kMaxPropertyListBytes)) {
+  if (!base::ReadFileToStringWithMaxSize(path, &bytes, kMaxPropertyListBytes)) {
     return std::nullopt;
   }
   return DictionaryWithPropertyListBytes(bytes);

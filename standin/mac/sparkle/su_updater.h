@@ -112,9 +112,7 @@ class SUUpdater : public NSObject {
   void SetAutomaticallyDownloadsUpdates(bool on);
   bool AutomaticallyDownloadsUpdates();
   void SetAutomaticallyChecksForUpdates(bool on);
-  bool AutomaticallyChecksForUpdates() const {
-    return automatically_checks_;
-  }
+  bool AutomaticallyChecksForUpdates() const { return automatically_checks_; }
   // Records the request and does nothing else.
   void CheckForUpdatesInBackgroundWithoutUi();
   SUUpdateDriver* Driver();

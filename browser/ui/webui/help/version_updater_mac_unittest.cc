@@ -97,18 +97,26 @@ TEST_F(VersionUpdaterMacTest, StatusesBecomePageStates) {
       {kAutoupdateAvailable, "", {}, 0},
       {kAutoupdateInstalling, "", {{"updating", u""}}, 0},
       {kAutoupdateInstalled, "", {{"nearly_updated", u""}}, 0},
-      {kAutoupdateRegisterFailed, "", {{"failed", u"Update failed (error: 10)"}},
+      {kAutoupdateRegisterFailed,
+       "",
+       {{"failed", u"Update failed (error: 10)"}},
        0},
-      {kAutoupdateCheckFailed, "", {{"failed", u"Update failed (error: 11)"}},
+      {kAutoupdateCheckFailed,
+       "",
+       {{"failed", u"Update failed (error: 11)"}},
        0},
-      {kAutoupdateInstallFailed, "",
-       {{"failed", u"Update failed (error: 12)"}}, 0},
-      {kAutoupdateInstallFailed, "disk full",
+      {kAutoupdateInstallFailed,
+       "",
+       {{"failed", u"Update failed (error: 12)"}},
+       0},
+      {kAutoupdateInstallFailed,
+       "disk full",
        {{"failed",
          u"Update failed (error: 12)<br/><br/>Error details:<br/><pre>disk "
          u"full</pre>"}},
        0},
-      {kAutoupdateCheckFailed, "<b>bad</b> & \"worse\"",
+      {kAutoupdateCheckFailed,
+       "<b>bad</b> & \"worse\"",
        {{"failed",
          u"Update failed (error: 11)<br/><br/>Error details:<br/><pre>&lt;b"
          u"&gt;bad&lt;/b&gt; &amp; &quot;worse&quot;</pre>"}},
@@ -138,8 +146,8 @@ TEST_F(VersionUpdaterMacTest, FailureWithoutItsTextStillShowsTheDetails) {
   OpenPage();
   page_.clear();
   glue->UpdateStatus(kAutoupdateInstallFailed, "", "disk full");
-  EXPECT_EQ(page_, (std::vector<PageState>{
-                       {"failed", u"<br/><pre>disk full</pre>"}}));
+  EXPECT_EQ(page_,
+            (std::vector<PageState>{{"failed", u"<br/><pre>disk full</pre>"}}));
 }
 
 TEST_F(VersionUpdaterMacTest, ErrorMessagesAreLoggedAtVerboseOne) {
@@ -179,8 +187,7 @@ TEST_F(VersionUpdaterMacTest, OpeningThePageShowsWhereThingsStand) {
     mac::ClearRecordedCalls();
     OpenPage();
     EXPECT_EQ(page_, (std::vector<PageState>{c.shown})) << c.last;
-    EXPECT_EQ(Calls("SUUpdater.CheckForUpdatesInBackgroundWithoutUi"),
-              c.checks)
+    EXPECT_EQ(Calls("SUUpdater.CheckForUpdatesInBackgroundWithoutUi"), c.checks)
         << c.last;
   }
 }

@@ -36,14 +36,14 @@ class VersionUpdater {
   };
 
   // (status, progress, rollback, powerwash, version, update size, message).
-  using StatusCallback = base::RepeatingCallback<void(Status status,
-                                                      int progress,
-                                                      bool rollback,
-                                                      bool powerwash,
-                                                      const std::string& version,
-                                                      int64_t update_size,
-                                                      const std::u16string&
-                                                          message)>;
+  using StatusCallback =
+      base::RepeatingCallback<void(Status status,
+                                   int progress,
+                                   bool rollback,
+                                   bool powerwash,
+                                   const std::string& version,
+                                   int64_t update_size,
+                                   const std::u16string& message)>;
   // Offered the chance to promote the updater; platforms without one drop it.
   using PromoteCallback = base::OnceClosure;
 
