@@ -15,6 +15,7 @@
 #include "browser/pelva_prefs_migration.h"
 #include "browser/pelva_profile_prefs.h"
 #include "browser/search_engines/search_engine_provider_util.h"
+#include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/importer/importer_list.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
@@ -97,6 +98,7 @@ void InstallPelvaBrowserHooks() {
   BrowserProcessImpl::SetFactory(&CreatePelvaBrowserProcess);
   prefs::SetIncognitoPersistentPrefsHook(&AppendPelvaIncognitoPersistentPrefs);
   policy::SetPolicyHandlersHook(&pelva_palisar::AddPelvaPalisarPolicyHandlers);
+  VersionUpdater::SetFactory(&CreateVersionUpdaterMac);
   ChromeBrowserMainExtraPartsProfiles::SetEmbedderFactoriesHook(
       &RegisterPelvaKeyedServiceFactories);
   Profile::SetSessionCookiesHook(&pelva::ShouldRestoreOldSessionCookies);

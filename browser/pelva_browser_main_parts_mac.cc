@@ -24,7 +24,15 @@ int PelvaBrowserMainPartsMac::PreEarlyInitialization() {
 
 void PelvaBrowserMainPartsMac::PreCreateMainMessageLoop() {
   ChromeBrowserMainPartsMac<PelvaBrowserMainParts>::PreCreateMainMessageLoop();
-  SparkleGlue::sharedSparkleGlue()->registerWithSparkle();
+  RegisterSparkleAtStartup();
+}
+
+void PelvaBrowserMainPartsMac::RegisterSparkleAtStartup() {
+  // Without a glue (updates off, not an application bundle, no framework)
+  // there is nothing to register.
+  if (SparkleGlue* glue = SparkleGlue::SharedSparkleGlue()) {
+    glue->RegisterWithSparkle();
+  }
 }
 
 void PelvaBrowserMainPartsMac::PostProfileInit(Profile* profile,

@@ -23,6 +23,11 @@ class PelvaBrowserMainPartsMac
   int PreEarlyInitialization() override;
   void PreCreateMainMessageLoop() override;
   void PostProfileInit(Profile* profile, bool is_initial_profile) override;
+
+ private:
+  // Registers the application updater's glue with the framework, once the
+  // platform's step before the main message loop has run.
+  void RegisterSparkleAtStartup();
 };
 
 #endif  // BROWSER_PELVA_BROWSER_MAIN_PARTS_MAC_H_

@@ -14,6 +14,11 @@ FilePath& OverridePath() {
   return *path;
 }
 
+FilePath& OverrideMainBundlePath() {
+  static NoDestructor<FilePath> path;
+  return *path;
+}
+
 }  // namespace
 
 FilePath FrameworkBundlePath() {
@@ -38,11 +43,18 @@ FilePath PathForFrameworkBundleResource(std::string_view resource_name) {
 }
 
 FilePath MainBundlePath() {
+  if (!OverrideMainBundlePath().empty()) {
+    return OverrideMainBundlePath();
+  }
   FilePath exe;
   if (!PathService::Get(FILE_EXE, &exe)) {
     return FilePath();
   }
   return exe.DirName().DirName().DirName();
+}
+
+void SetOverrideMainBundlePath(const FilePath& path) {
+  OverrideMainBundlePath() = path;
 }
 
 }  // namespace base::apple

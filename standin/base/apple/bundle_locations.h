@@ -19,6 +19,9 @@ FilePath PathForFrameworkBundleResource(std::string_view resource_name);
 // The application bundle (".../Tessal.app"): three levels above the running
 // executable ("Contents/MacOS/<name>").
 FilePath MainBundlePath();
+// Replaces the application bundle's path (tests); an empty path restores the
+// default.
+void SetOverrideMainBundlePath(const FilePath& path);
 
 }  // namespace base::apple
 

@@ -3,6 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "base/no_destructor.h"
+#include "mac/foundation/ns_bundle.h"
+
 #ifndef TESSAL_CHANNEL
 #define TESSAL_CHANNEL "stable"
 #endif
@@ -39,6 +42,39 @@ version_info::Channel GetChannel() {
     return *ChannelOverride();
   }
   return ChannelFromName(TESSAL_CHANNEL);
+}
+
+namespace {
+
+std::optional<std::string>& ChannelName() {
+  static base::NoDestructor<std::optional<std::string>> name;
+  return *name;
+}
+
+std::string ReadChannelName() {
+  const base::Value* value =
+      NSBundle::MainBundle()->ObjectForInfoDictionaryKey("KSChannelID");
+  if (!value) {
+    return std::string();
+  }
+  const std::string* text = value->GetIfString();
+  if (text && (*text == "beta" || *text == "dev" || *text == "nightly")) {
+    return *text;
+  }
+  return "unknown";
+}
+
+}  // namespace
+
+std::string GetChannelName() {
+  if (!ChannelName()) {
+    ChannelName() = ReadChannelName();
+  }
+  return *ChannelName();
+}
+
+void ResetChannelNameForTesting() {
+  ChannelName().reset();
 }
 
 ScopedChannelOverride::ScopedChannelOverride(version_info::Channel channel)

@@ -11,12 +11,22 @@
 #define STANDIN_CHROME_COMMON_CHANNEL_INFO_H_
 
 #include <optional>
+#include <string>
 
 #include "components/version_info/channel.h"
 
 namespace chrome {
 
 version_info::Channel GetChannel();
+
+// The channel's name as the application bundle's Info.plist gives it under
+// "KSChannelID", read once: "beta", "dev" or "nightly" as written there,
+// empty when the key (or the Info.plist) is missing, "unknown" for any other
+// value. The build writes the key from TESSAL_CHANNEL (none for stable).
+// Threading: main thread.
+std::string GetChannelName();
+// Forgets the name read, so that the next call reads the bundle again.
+void ResetChannelNameForTesting();
 
 // Makes GetChannel() answer `channel` while it lives.
 class ScopedChannelOverride {

@@ -6,4 +6,9 @@
 // The importer list's entry for a bookmarks HTML file.
 inline constexpr int IDS_IMPORT_FROM_BOOKMARKS_HTML_FILE = 10601;
 
+// The About page's update failure, "$1" the updater's status number.
+inline constexpr int IDS_UPGRADE_ERROR = 10701;
+// The heading above the updater's own error text on the About page.
+inline constexpr int IDS_UPGRADE_ERROR_DETAILS = 10702;
+
 #endif  // STANDIN_CHROME_GRIT_GENERATED_RESOURCES_H_

@@ -9,6 +9,8 @@ inline constexpr char kProcessType[] = "type";
 inline constexpr char kRendererProcess[] = "renderer";
 inline constexpr char kUtilityProcess[] = "utility";
 inline constexpr char kGpuProcess[] = "gpu-process";
+// Set on browsers that test harnesses start.
+inline constexpr char kTestType[] = "test-type";
 
 }  // namespace switches
 
