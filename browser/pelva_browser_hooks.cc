@@ -15,6 +15,7 @@
 #include "browser/pelva_prefs_migration.h"
 #include "browser/pelva_profile_prefs.h"
 #include "browser/search_engines/search_engine_provider_util.h"
+#include "browser/ssl/pelva_https_upgrades_gate.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/importer/importer_list.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
@@ -24,6 +25,7 @@
 #include "chrome/browser/prefs/pref_service_incognito_allowlist.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ssl/https_upgrades_interceptor.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
@@ -104,4 +106,5 @@ void InstallPelvaBrowserHooks() {
       [](HostContentSettingsMap* map) {
         webcompat::RegisterWebcompatExceptionsProvider(map);
       });
+  HttpsUpgradesInterceptor::SetEmbedderGate(&ShouldInterceptHttpsUpgrade);
 }
