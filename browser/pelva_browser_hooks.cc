@@ -7,6 +7,7 @@
 #include "base/no_destructor.h"
 #include "base/time/time.h"
 #include "browser/importer/chromium_family_profiles.h"
+#include "browser/password_manager/pelva_affiliation_fetcher.h"
 #include "browser/password_manager/pelva_password_filling.h"
 #include "browser/pelva_browser_process_impl.h"
 #include "browser/pelva_keyed_service_factories.h"
@@ -28,6 +29,7 @@
 #include "chrome/browser/ssl/https_upgrades_interceptor.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
+#include "components/affiliations/core/browser/affiliation_fetcher_factory_impl.h"
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
@@ -107,4 +109,6 @@ void InstallPelvaBrowserHooks() {
         webcompat::RegisterWebcompatExceptionsProvider(map);
       });
   HttpsUpgradesInterceptor::SetEmbedderGate(&ShouldInterceptHttpsUpgrade);
+  affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
+      &CreatePelvaAffiliationFetcher);
 }
