@@ -6,6 +6,7 @@
 
 #include "base/no_destructor.h"
 #include "base/time/time.h"
+#include "browser/download/pelva_download_clients.h"
 #include "browser/importer/chromium_family_profiles.h"
 #include "browser/password_manager/pelva_affiliation_fetcher.h"
 #include "browser/password_manager/pelva_password_filling.h"
@@ -21,6 +22,7 @@
 #include "chrome/browser/importer/importer_list.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "chrome/browser/download/background_download_service_factory.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/prefs/pref_service_incognito_allowlist.h"
@@ -111,4 +113,6 @@ void InstallPelvaBrowserHooks() {
   HttpsUpgradesInterceptor::SetEmbedderGate(&ShouldInterceptHttpsUpgrade);
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
       &CreatePelvaAffiliationFetcher);
+  BackgroundDownloadServiceFactory::SetEmbedderClientsHook(
+      &AddPelvaDownloadClients);
 }

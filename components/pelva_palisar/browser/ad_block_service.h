@@ -22,6 +22,7 @@
 #include "base/files/file_path.h"
 #include "base/memory/scoped_refptr.h"
 #include "base/task/sequenced_task_runner.h"
+#include "components/pelva_palisar/browser/ad_block_subscription_service_manager.h"
 #include "components/pelva_palisar/browser/filter_list_catalog_entry.h"
 
 class PrefService;
@@ -77,6 +78,9 @@ class AdBlockService {
   AdBlockComponentServiceManager* component_service_manager() {
     return &component_service_manager_;
   }
+  AdBlockSubscriptionServiceManager* subscription_service_manager() {
+    return &subscription_service_manager_;
+  }
   const std::string& locale() const { return locale_; }
   // The initial profile's directory, where per-profile lists live.
   const base::FilePath& profile_dir() const { return profile_dir_; }
@@ -88,6 +92,7 @@ class AdBlockService {
   const scoped_refptr<base::SequencedTaskRunner> task_runner_;
   const base::FilePath profile_dir_;
   AdBlockComponentServiceManager component_service_manager_;
+  AdBlockSubscriptionServiceManager subscription_service_manager_;
 };
 
 }  // namespace pelva_palisar
