@@ -18,6 +18,7 @@
 #include "browser/pelva_profile_prefs.h"
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "browser/ssl/pelva_https_upgrades_gate.h"
+#include "browser/ui/autofill/pelva_autofill_client.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/importer/importer_list.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
@@ -29,6 +30,7 @@
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ssl/https_upgrades_interceptor.h"
+#include "chrome/browser/ui/autofill/chrome_autofill_client.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
 #include "components/affiliations/core/browser/affiliation_fetcher_factory_impl.h"
@@ -115,4 +117,6 @@ void InstallPelvaBrowserHooks() {
       &CreatePelvaAffiliationFetcher);
   BackgroundDownloadServiceFactory::SetEmbedderClientsHook(
       &AddPelvaDownloadClients);
+  autofill::ChromeAutofillClient::SetEmbedderClientMaker(
+      &CreatePelvaAutofillClient);
 }
