@@ -12,6 +12,7 @@
 #include "browser/password_manager/pelva_password_filling.h"
 #include "browser/pelva_browser_process_impl.h"
 #include "browser/pelva_keyed_service_factories.h"
+#include "browser/profile_resetter/pelva_profile_resetter.h"
 #include "browser/profiles/pelva_session_cookies.h"
 #include "browser/pelva_local_state_prefs.h"
 #include "browser/pelva_prefs_migration.h"
@@ -27,6 +28,7 @@
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/prefs/pref_service_incognito_allowlist.h"
+#include "chrome/browser/profile_resetter/profile_resetter.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ssl/https_upgrades_interceptor.h"
@@ -119,4 +121,5 @@ void InstallPelvaBrowserHooks() {
       &AddPelvaDownloadClients);
   autofill::ChromeAutofillClient::SetEmbedderClientMaker(
       &CreatePelvaAutofillClient);
+  ProfileResetter::SetEmbedderResetterMaker(&CreatePelvaProfileResetter);
 }
