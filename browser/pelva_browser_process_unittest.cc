@@ -322,6 +322,17 @@ TEST_F(PelvaProfileManagerTest, PrivateWindowSharesTheSidePanelSide) {
   EXPECT_TRUE(profile->GetPrefs()->GetBoolean(prefs::kSigninAllowed));
 }
 
+// The platform's HTTPS-only choice becomes Palisar's strict mode as the
+// profile is set up.
+TEST_F(PelvaProfileManagerTest, HttpsOnlyChoiceMovesIntoPalisar) {
+  WritePreferences("Default", R"({"https_only_mode_enabled":true})");
+  Profile* profile = manager()->GetProfile(user_data_dir_.Append("Default"));
+  EXPECT_FALSE(profile->GetPrefs()->GetBoolean(prefs::kHttpsOnlyModeEnabled));
+  EXPECT_EQ(pelva_palisar::ControlType::BLOCK,
+            pelva_palisar::GetHttpsUpgradeControlType(
+                HostContentSettingsMapFactory::GetForProfile(profile), GURL()));
+}
+
 // The catalog may come minutes after start; a catalog without the list
 // ends the retries.
 TEST_F(PelvaProfileManagerTest, CookieListWaitsForTheCatalogOnly) {
