@@ -13,8 +13,9 @@ class InfoBar;
 
 class InfoBarDelegate {
  public:
-  // One value per kind of infobar; kinds are added where they are built.
-  enum InfoBarIdentifier {
+  // One value per kind of infobar; embedders name theirs with values of
+  // their own, above the platform's.
+  enum InfoBarIdentifier : int {
     INVALID = -1,
     TEST_INFOBAR = 0,
   };
