@@ -19,6 +19,8 @@
 #include "base/test/task_environment.h"
 #include "browser/perf/pelva_perf_features_processor.h"
 #include "browser/profiles/pelva_session_cookies.h"
+#include "browser/request_otr/request_otr_service_factory.h"
+#include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile.h"
@@ -39,7 +41,9 @@
 #include "components/pelva_sync/network_time_helper.h"
 #include "components/prefs/pref_service.h"
 #include "components/request_otr/browser/request_otr_component_installer.h"
+#include "components/request_otr/browser/request_otr_service.h"
 #include "components/url_sanitizer/browser/url_sanitizer_component_installer.h"
+#include "components/url_sanitizer/browser/url_sanitizer_service.h"
 #include "mac/app_kit/ns_appearance.h"
 #include "url/gurl.h"
 
@@ -320,6 +324,36 @@ TEST_F(PelvaProfileManagerTest, PrivateWindowSharesTheSidePanelSide) {
   EXPECT_TRUE(
       profile->GetPrefs()->GetBoolean(prefs::kSidePanelHorizontalAlignment));
   EXPECT_TRUE(profile->GetPrefs()->GetBoolean(prefs::kSigninAllowed));
+}
+
+// A set-up profile has its URL sanitizer and request-OTR rules, with the
+// rules the installers hold; a private window shares the sanitizer only.
+TEST_F(PelvaProfileManagerTest, FinalInitMakesTheNavigationRuleServices) {
+  base::test::ScopedFeatureList features;
+  features.InitAndEnableFeature(request_otr::features::kPelvaRequestOTRTab);
+  ASSERT_NE(nullptr, process_->url_sanitizer_component_installer());
+  ASSERT_NE(nullptr, process_->request_otr_component_installer());
+  DeliverComponent(
+      {{url_sanitizer::kURLSanitizerRulesFile,
+        R"([{"include": ["*://*/*"], "params": ["utm_source"]}])"},
+       {request_otr::kRequestOTRRulesFile,
+        R"([{"include": ["*://*.private-site.com/*"]}])"}});
+  Profile* profile = manager()->GetProfile(user_data_dir_.Append("Default"));
+  url_sanitizer::URLSanitizerService* sanitizer =
+      url_sanitizer::URLSanitizerServiceFactory::GetForBrowserContext(profile);
+  request_otr::RequestOTRService* otr_rules =
+      request_otr::RequestOTRServiceFactory::GetForBrowserContext(profile);
+  ASSERT_NE(nullptr, sanitizer);
+  ASSERT_NE(nullptr, otr_rules);
+  EXPECT_EQ(GURL("https://a.test/?b=1"),
+            sanitizer->SanitizeURL(GURL("https://a.test/?utm_source=x&b=1")));
+  EXPECT_TRUE(otr_rules->ShouldOfferOTR(GURL("https://www.private-site.com/")));
+
+  Profile* otr = profile->GetPrimaryOTRProfile(/*create_if_needed=*/true);
+  EXPECT_EQ(sanitizer,
+            url_sanitizer::URLSanitizerServiceFactory::GetForBrowserContext(otr));
+  EXPECT_EQ(nullptr,
+            request_otr::RequestOTRServiceFactory::GetForBrowserContext(otr));
 }
 
 // The platform's HTTPS-only choice becomes Palisar's strict mode as the
