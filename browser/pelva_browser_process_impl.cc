@@ -7,7 +7,9 @@
 #include "base/task/sequenced_task_runner.h"
 #include "base/task/thread_pool.h"
 #include "browser/profiles/pelva_profile_manager.h"
+#include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/themes/pelva_dark_mode_utils.h"
+#include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "chrome/browser/net/system_request_handler.h"
 #include "chrome/browser/prefs/chrome_pref_service_factory.h"
 #include "chrome/common/pref_names.h"
@@ -110,6 +112,8 @@ PelvaBrowserProcessImpl::request_otr_component_installer() {
     request_otr_component_installer_ =
         std::make_unique<request_otr::RequestOTRComponentInstaller>(
             local_data_files_service());
+    request_otr_component_installer_->SetOnUpdated(base::BindRepeating(
+        &request_otr::RequestOTRServiceFactory::OnRulesUpdated));
   }
   return request_otr_component_installer_.get();
 }
@@ -120,6 +124,8 @@ PelvaBrowserProcessImpl::url_sanitizer_component_installer() {
     url_sanitizer_component_installer_ =
         std::make_unique<url_sanitizer::URLSanitizerComponentInstaller>(
             local_data_files_service());
+    url_sanitizer_component_installer_->SetOnUpdated(base::BindRepeating(
+        &url_sanitizer::URLSanitizerServiceFactory::OnRulesUpdated));
   }
   return url_sanitizer_component_installer_.get();
 }

@@ -326,9 +326,10 @@ TEST_F(PelvaProfileManagerTest, PrivateWindowSharesTheSidePanelSide) {
   EXPECT_TRUE(profile->GetPrefs()->GetBoolean(prefs::kSigninAllowed));
 }
 
-// A set-up profile has its URL sanitizer and request-OTR rules, with the
-// rules the installers hold; a private window shares the sanitizer only.
-TEST_F(PelvaProfileManagerTest, FinalInitMakesTheNavigationRuleServices) {
+// A set-up profile has its URL sanitizer and request-OTR rules, which take
+// every delivery of the rules, those before the profile and those after; a
+// private window shares the sanitizer only.
+TEST_F(PelvaProfileManagerTest, NavigationRuleServicesFollowEachDelivery) {
   base::test::ScopedFeatureList features;
   features.InitAndEnableFeature(request_otr::features::kPelvaRequestOTRTab);
   ASSERT_NE(nullptr, process_->url_sanitizer_component_installer());
@@ -345,9 +346,21 @@ TEST_F(PelvaProfileManagerTest, FinalInitMakesTheNavigationRuleServices) {
       request_otr::RequestOTRServiceFactory::GetForBrowserContext(profile);
   ASSERT_NE(nullptr, sanitizer);
   ASSERT_NE(nullptr, otr_rules);
-  EXPECT_EQ(GURL("https://a.test/?b=1"),
-            sanitizer->SanitizeURL(GURL("https://a.test/?utm_source=x&b=1")));
+  const GURL tracked("https://a.test/?utm_source=x&utm_medium=y&b=1");
+  EXPECT_EQ(GURL("https://a.test/?utm_medium=y&b=1"),
+            sanitizer->SanitizeURL(tracked));
   EXPECT_TRUE(otr_rules->ShouldOfferOTR(GURL("https://www.private-site.com/")));
+
+  DeliverComponent(
+      {{url_sanitizer::kURLSanitizerRulesFile,
+        R"([{"include": ["*://*/*"], "params": ["utm_medium"]}])"},
+       {request_otr::kRequestOTRRulesFile,
+        R"([{"include": ["*://*.other-site.com/*"]}])"}});
+  EXPECT_EQ(GURL("https://a.test/?utm_source=x&b=1"),
+            sanitizer->SanitizeURL(tracked));
+  EXPECT_FALSE(
+      otr_rules->ShouldOfferOTR(GURL("https://www.private-site.com/")));
+  EXPECT_TRUE(otr_rules->ShouldOfferOTR(GURL("https://www.other-site.com/")));
 
   Profile* otr = profile->GetPrimaryOTRProfile(/*create_if_needed=*/true);
   EXPECT_EQ(sanitizer,

@@ -1,6 +1,7 @@
 // Each regular profile's request-OTR rules (a private window has none: it
 // is off the record already). A new service starts with the rules the
-// browser-wide installer holds, when the feature gives one.
+// browser-wide installer holds, when the feature gives one, and each later
+// delivery of the rules reaches every loaded profile's service.
 //
 //   request_otr::RequestOTRService* service =
 //       request_otr::RequestOTRServiceFactory::GetForBrowserContext(profile);
@@ -25,6 +26,10 @@ class RequestOTRServiceFactory : public ProfileKeyedServiceFactory {
   // Built on first use; null for a profile served by none.
   static RequestOTRService* GetForBrowserContext(
       content::BrowserContext* context);
+
+  // Hands the installer's rules to every loaded profile's service; the
+  // installer runs it after each delivery.
+  static void OnRulesUpdated();
 
  private:
   friend class base::NoDestructor<RequestOTRServiceFactory>;
