@@ -6,6 +6,7 @@
 #include "base/functional/bind.h"
 #include "base/task/sequenced_task_runner.h"
 #include "base/task/thread_pool.h"
+#include "browser/pelva_palisar/ad_block_subscription_download_manager_factory.h"
 #include "browser/profiles/pelva_profile_manager.h"
 #include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/themes/pelva_dark_mode_utils.h"
@@ -71,10 +72,14 @@ pelva_palisar::AdBlockService* PelvaBrowserProcessImpl::ad_block_service() {
     scoped_refptr<base::SequencedTaskRunner> task_runner =
         base::ThreadPool::CreateSequencedTaskRunner(
             {base::MayBlock(), base::TaskPriority::USER_BLOCKING});
+    const base::FilePath initial_profile =
+        profile_manager()->user_data_dir().Append(chrome::kInitialProfile);
     ad_block_service_ = std::make_unique<pelva_palisar::AdBlockService>(
         local_state(), GetApplicationLocale(), component_updater(),
         std::move(task_runner),
-        profile_manager()->user_data_dir().Append(chrome::kInitialProfile));
+        pelva_palisar::CreateDefaultProfileDownloadManagerGetter(
+            initial_profile),
+        initial_profile);
   }
   return ad_block_service_.get();
 }

@@ -17,11 +17,13 @@
 #include "base/json/json_reader.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
+#include "browser/pelva_palisar/ad_block_subscription_download_manager_factory.h"
 #include "browser/perf/pelva_perf_features_processor.h"
 #include "browser/profiles/pelva_session_cookies.h"
 #include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "chrome/browser/download/background_download_service_factory.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/profiles/profile_manager.h"
@@ -324,6 +326,54 @@ TEST_F(PelvaProfileManagerTest, PrivateWindowSharesTheSidePanelSide) {
   EXPECT_TRUE(
       profile->GetPrefs()->GetBoolean(prefs::kSidePanelHorizontalAlignment));
   EXPECT_TRUE(profile->GetPrefs()->GetBoolean(prefs::kSigninAllowed));
+}
+
+// The ad-block service, made before any profile, gets the Default profile's
+// subscription download manager once that profile is added, and at once
+// afterwards; a getter still waiting when the profiles go is dropped.
+TEST_F(PelvaProfileManagerTest, AdBlockServiceWaitsForTheDefaultProfile) {
+  using pelva_palisar::AdBlockSubscriptionDownloadManager;
+  const AdBlockSubscriptionDownloadManager::DownloadManagerGetter& getter =
+      process_->ad_block_service()->subscription_download_manager_getter();
+  std::vector<AdBlockSubscriptionDownloadManager*> got;
+  auto record = [&got]() {
+    return base::BindOnce(
+        [](std::vector<AdBlockSubscriptionDownloadManager*>* got,
+           AdBlockSubscriptionDownloadManager* manager) {
+          got->push_back(manager);
+        },
+        &got);
+  };
+  getter.Run(record());
+  manager()->GetProfile(user_data_dir_.Append("Other"));
+  EXPECT_TRUE(got.empty());
+
+  Profile* profile = manager()->GetProfile(user_data_dir_.Append("Default"));
+  AdBlockSubscriptionDownloadManager* expected =
+      pelva_palisar::AdBlockSubscriptionDownloadManagerFactory::GetForKey(
+          profile->GetProfileKey());
+  ASSERT_NE(nullptr, expected);
+  EXPECT_EQ(BackgroundDownloadServiceFactory::GetForKey(profile->GetProfileKey()),
+            expected->download_service());
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ(expected, got[0]);
+  manager()->GetProfile(user_data_dir_.Append("Third"));
+  EXPECT_EQ(1u, got.size());
+
+  getter.Run(record());
+  ASSERT_EQ(2u, got.size());
+  EXPECT_EQ(expected, got[1]);
+}
+
+TEST_F(PelvaProfileManagerTest, WaitingGetterGoesWithTheProfileManager) {
+  bool ran = false;
+  process_->ad_block_service()->subscription_download_manager_getter().Run(
+      base::BindOnce([](bool* ran,
+                        pelva_palisar::AdBlockSubscriptionDownloadManager*) {
+        *ran = true;
+      }, &ran));
+  process_.reset();
+  EXPECT_FALSE(ran);
 }
 
 // A set-up profile has its URL sanitizer and request-OTR rules, which take
