@@ -6,27 +6,37 @@
 
 #include "base/no_destructor.h"
 #include "base/time/time.h"
+#include "browser/download/pelva_download_clients.h"
 #include "browser/importer/chromium_family_profiles.h"
+#include "browser/password_manager/pelva_affiliation_fetcher.h"
 #include "browser/password_manager/pelva_password_filling.h"
 #include "browser/pelva_browser_process_impl.h"
 #include "browser/pelva_keyed_service_factories.h"
-#include "browser/profiles/pelva_session_cookies.h"
 #include "browser/pelva_local_state_prefs.h"
 #include "browser/pelva_prefs_migration.h"
 #include "browser/pelva_profile_prefs.h"
+#include "browser/profile_resetter/pelva_profile_resetter.h"
+#include "browser/profiles/pelva_session_cookies.h"
 #include "browser/search_engines/search_engine_provider_util.h"
+#include "browser/ssl/pelva_https_upgrades_gate.h"
+#include "browser/ui/autofill/pelva_autofill_client.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/importer/importer_list.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "chrome/browser/download/background_download_service_factory.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/prefs/pref_service_incognito_allowlist.h"
+#include "chrome/browser/profile_resetter/profile_resetter.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ssl/https_upgrades_interceptor.h"
+#include "chrome/browser/ui/autofill/chrome_autofill_client.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
+#include "components/affiliations/core/browser/affiliation_fetcher_factory_impl.h"
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
@@ -106,4 +116,12 @@ void InstallPelvaBrowserHooks() {
       [](HostContentSettingsMap* map) {
         webcompat::RegisterWebcompatExceptionsProvider(map);
       });
+  HttpsUpgradesInterceptor::SetEmbedderGate(&ShouldInterceptHttpsUpgrade);
+  affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
+      &CreatePelvaAffiliationFetcher);
+  BackgroundDownloadServiceFactory::SetEmbedderClientsHook(
+      &AddPelvaDownloadClients);
+  autofill::ChromeAutofillClient::SetEmbedderClientMaker(
+      &CreatePelvaAutofillClient);
+  ProfileResetter::SetEmbedderResetterMaker(&CreatePelvaProfileResetter);
 }

@@ -4,7 +4,12 @@
 
 #include <utility>
 
+#include "browser/infobars/sync_account_deleted_infobar_delegate.h"
 #include "chrome/browser/browser_process.h"
+#include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/browser_list.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "components/infobars/content/content_infobar_manager.h"
 #include "components/component_updater/component_updater_service.h"
 #include "components/pelva_component_updater/browser/pelva_on_demand_updater.h"
 
@@ -25,4 +30,21 @@ int PelvaBrowserMainParts::PreMainMessageLoopRun() {
 void PelvaBrowserMainParts::PostProfileInit(Profile* profile,
                                             bool is_initial_profile) {
   ChromeBrowserMainParts::PostProfileInit(profile, is_initial_profile);
+}
+
+void PelvaBrowserMainParts::PostBrowserStart() {
+  ChromeBrowserMainParts::PostBrowserStart();
+  // A launch may open no window.
+  BrowserList* browsers = BrowserList::GetInstance();
+  if (browsers->empty()) {
+    return;
+  }
+  Browser* browser = *browsers->begin();
+  content::WebContents* active_tab =
+      browser->tab_strip_model()->GetActiveWebContents();
+  if (active_tab &&
+      infobars::ContentInfoBarManager::FromWebContents(active_tab)) {
+    SyncAccountDeletedInfoBarDelegate::MaybeCreate(active_tab,
+                                                   browser->profile());
+  }
 }

@@ -26,6 +26,7 @@ class PelvaBrowserMainParts : public ChromeBrowserMainParts {
 
  protected:
   void PostProfileInit(Profile* profile, bool is_initial_profile) override;
+  void PostBrowserStart() override;
 };
 
 #endif  // BROWSER_PELVA_BROWSER_MAIN_PARTS_H_

@@ -6,8 +6,11 @@
 #include "base/functional/bind.h"
 #include "base/task/sequenced_task_runner.h"
 #include "base/task/thread_pool.h"
+#include "browser/pelva_palisar/ad_block_subscription_download_manager_factory.h"
 #include "browser/profiles/pelva_profile_manager.h"
+#include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/themes/pelva_dark_mode_utils.h"
+#include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "chrome/browser/net/system_request_handler.h"
 #include "chrome/browser/prefs/chrome_pref_service_factory.h"
 #include "chrome/common/pref_names.h"
@@ -69,10 +72,14 @@ pelva_palisar::AdBlockService* PelvaBrowserProcessImpl::ad_block_service() {
     scoped_refptr<base::SequencedTaskRunner> task_runner =
         base::ThreadPool::CreateSequencedTaskRunner(
             {base::MayBlock(), base::TaskPriority::USER_BLOCKING});
+    const base::FilePath initial_profile =
+        profile_manager()->user_data_dir().Append(chrome::kInitialProfile);
     ad_block_service_ = std::make_unique<pelva_palisar::AdBlockService>(
         local_state(), GetApplicationLocale(), component_updater(),
         std::move(task_runner),
-        profile_manager()->user_data_dir().Append(chrome::kInitialProfile));
+        pelva_palisar::CreateDefaultProfileDownloadManagerGetter(
+            initial_profile),
+        initial_profile);
   }
   return ad_block_service_.get();
 }
@@ -110,6 +117,8 @@ PelvaBrowserProcessImpl::request_otr_component_installer() {
     request_otr_component_installer_ =
         std::make_unique<request_otr::RequestOTRComponentInstaller>(
             local_data_files_service());
+    request_otr_component_installer_->SetOnUpdated(base::BindRepeating(
+        &request_otr::RequestOTRServiceFactory::OnRulesUpdated));
   }
   return request_otr_component_installer_.get();
 }
@@ -120,6 +129,8 @@ PelvaBrowserProcessImpl::url_sanitizer_component_installer() {
     url_sanitizer_component_installer_ =
         std::make_unique<url_sanitizer::URLSanitizerComponentInstaller>(
             local_data_files_service());
+    url_sanitizer_component_installer_->SetOnUpdated(base::BindRepeating(
+        &url_sanitizer::URLSanitizerServiceFactory::OnRulesUpdated));
   }
   return url_sanitizer_component_installer_.get();
 }

@@ -17,9 +17,13 @@
 #include "base/json/json_reader.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
+#include "browser/pelva_palisar/ad_block_subscription_download_manager_factory.h"
 #include "browser/perf/pelva_perf_features_processor.h"
 #include "browser/profiles/pelva_session_cookies.h"
+#include "browser/request_otr/request_otr_service_factory.h"
+#include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "chrome/browser/download/background_download_service_factory.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/profiles/profile_manager.h"
@@ -39,7 +43,9 @@
 #include "components/pelva_sync/network_time_helper.h"
 #include "components/prefs/pref_service.h"
 #include "components/request_otr/browser/request_otr_component_installer.h"
+#include "components/request_otr/browser/request_otr_service.h"
 #include "components/url_sanitizer/browser/url_sanitizer_component_installer.h"
+#include "components/url_sanitizer/browser/url_sanitizer_service.h"
 #include "mac/app_kit/ns_appearance.h"
 #include "url/gurl.h"
 
@@ -320,6 +326,108 @@ TEST_F(PelvaProfileManagerTest, PrivateWindowSharesTheSidePanelSide) {
   EXPECT_TRUE(
       profile->GetPrefs()->GetBoolean(prefs::kSidePanelHorizontalAlignment));
   EXPECT_TRUE(profile->GetPrefs()->GetBoolean(prefs::kSigninAllowed));
+}
+
+// The ad-block service, made before any profile, gets the Default profile's
+// subscription download manager once that profile is added, and at once
+// afterwards; a getter still waiting when the profiles go is dropped.
+TEST_F(PelvaProfileManagerTest, AdBlockServiceWaitsForTheDefaultProfile) {
+  using pelva_palisar::AdBlockSubscriptionDownloadManager;
+  const AdBlockSubscriptionDownloadManager::DownloadManagerGetter& getter =
+      process_->ad_block_service()->subscription_download_manager_getter();
+  std::vector<AdBlockSubscriptionDownloadManager*> got;
+  auto record = [&got]() {
+    return base::BindOnce(
+        [](std::vector<AdBlockSubscriptionDownloadManager*>* got,
+           AdBlockSubscriptionDownloadManager* manager) {
+          got->push_back(manager);
+        },
+        &got);
+  };
+  getter.Run(record());
+  manager()->GetProfile(user_data_dir_.Append("Other"));
+  EXPECT_TRUE(got.empty());
+
+  Profile* profile = manager()->GetProfile(user_data_dir_.Append("Default"));
+  AdBlockSubscriptionDownloadManager* expected =
+      pelva_palisar::AdBlockSubscriptionDownloadManagerFactory::GetForKey(
+          profile->GetProfileKey());
+  ASSERT_NE(nullptr, expected);
+  EXPECT_EQ(BackgroundDownloadServiceFactory::GetForKey(profile->GetProfileKey()),
+            expected->download_service());
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ(expected, got[0]);
+  manager()->GetProfile(user_data_dir_.Append("Third"));
+  EXPECT_EQ(1u, got.size());
+
+  getter.Run(record());
+  ASSERT_EQ(2u, got.size());
+  EXPECT_EQ(expected, got[1]);
+}
+
+TEST_F(PelvaProfileManagerTest, WaitingGetterGoesWithTheProfileManager) {
+  bool ran = false;
+  process_->ad_block_service()->subscription_download_manager_getter().Run(
+      base::BindOnce([](bool* ran,
+                        pelva_palisar::AdBlockSubscriptionDownloadManager*) {
+        *ran = true;
+      }, &ran));
+  process_.reset();
+  EXPECT_FALSE(ran);
+}
+
+// A set-up profile has its URL sanitizer and request-OTR rules, which take
+// every delivery of the rules, those before the profile and those after; a
+// private window shares the sanitizer only.
+TEST_F(PelvaProfileManagerTest, NavigationRuleServicesFollowEachDelivery) {
+  base::test::ScopedFeatureList features;
+  features.InitAndEnableFeature(request_otr::features::kPelvaRequestOTRTab);
+  ASSERT_NE(nullptr, process_->url_sanitizer_component_installer());
+  ASSERT_NE(nullptr, process_->request_otr_component_installer());
+  DeliverComponent(
+      {{url_sanitizer::kURLSanitizerRulesFile,
+        R"([{"include": ["*://*/*"], "params": ["utm_source"]}])"},
+       {request_otr::kRequestOTRRulesFile,
+        R"([{"include": ["*://*.private-site.com/*"]}])"}});
+  Profile* profile = manager()->GetProfile(user_data_dir_.Append("Default"));
+  url_sanitizer::URLSanitizerService* sanitizer =
+      url_sanitizer::URLSanitizerServiceFactory::GetForBrowserContext(profile);
+  request_otr::RequestOTRService* otr_rules =
+      request_otr::RequestOTRServiceFactory::GetForBrowserContext(profile);
+  ASSERT_NE(nullptr, sanitizer);
+  ASSERT_NE(nullptr, otr_rules);
+  const GURL tracked("https://a.test/?utm_source=x&utm_medium=y&b=1");
+  EXPECT_EQ(GURL("https://a.test/?utm_medium=y&b=1"),
+            sanitizer->SanitizeURL(tracked));
+  EXPECT_TRUE(otr_rules->ShouldOfferOTR(GURL("https://www.private-site.com/")));
+
+  DeliverComponent(
+      {{url_sanitizer::kURLSanitizerRulesFile,
+        R"([{"include": ["*://*/*"], "params": ["utm_medium"]}])"},
+       {request_otr::kRequestOTRRulesFile,
+        R"([{"include": ["*://*.other-site.com/*"]}])"}});
+  EXPECT_EQ(GURL("https://a.test/?utm_source=x&b=1"),
+            sanitizer->SanitizeURL(tracked));
+  EXPECT_FALSE(
+      otr_rules->ShouldOfferOTR(GURL("https://www.private-site.com/")));
+  EXPECT_TRUE(otr_rules->ShouldOfferOTR(GURL("https://www.other-site.com/")));
+
+  Profile* otr = profile->GetPrimaryOTRProfile(/*create_if_needed=*/true);
+  EXPECT_EQ(sanitizer,
+            url_sanitizer::URLSanitizerServiceFactory::GetForBrowserContext(otr));
+  EXPECT_EQ(nullptr,
+            request_otr::RequestOTRServiceFactory::GetForBrowserContext(otr));
+}
+
+// The platform's HTTPS-only choice becomes Palisar's strict mode as the
+// profile is set up.
+TEST_F(PelvaProfileManagerTest, HttpsOnlyChoiceMovesIntoPalisar) {
+  WritePreferences("Default", R"({"https_only_mode_enabled":true})");
+  Profile* profile = manager()->GetProfile(user_data_dir_.Append("Default"));
+  EXPECT_FALSE(profile->GetPrefs()->GetBoolean(prefs::kHttpsOnlyModeEnabled));
+  EXPECT_EQ(pelva_palisar::ControlType::BLOCK,
+            pelva_palisar::GetHttpsUpgradeControlType(
+                HostContentSettingsMapFactory::GetForProfile(profile), GURL()));
 }
 
 // The catalog may come minutes after start; a catalog without the list

@@ -6,6 +6,9 @@
 #include "base/command_line.h"
 #include "browser/gcm_driver/gcm_channel_status.h"
 #include "browser/perf/pelva_perf_features_processor.h"
+#include "browser/profiles/profile_util.h"
+#include "browser/request_otr/request_otr_service_factory.h"
+#include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/chrome_switches.h"
@@ -81,6 +84,7 @@ void PelvaProfileManager::InitProfileUserPrefs(Profile* profile) {
       command_line.HasSwitch(switches::kUserDataDir)) {
     perf::EnableAdblockCookieList(profile->GetWeakPtr());
   }
+  MigrateHttpsOnlyModePref(profile);
 }
 
 bool PelvaProfileManager::IsAllowedProfilePath(
@@ -99,6 +103,9 @@ void PelvaProfileManager::DoFinalInitForServices(Profile* profile,
     return;
   }
   gcm::GcmChannelStatus::GetForProfile(profile)->ApplyToGcmDriver();
+  // Before any navigation asks for them.
+  url_sanitizer::URLSanitizerServiceFactory::GetForBrowserContext(profile);
+  request_otr::RequestOTRServiceFactory::GetForBrowserContext(profile);
 }
 
 void PelvaProfileManager::SetNonPersonalProfilePrefs(Profile* profile) {

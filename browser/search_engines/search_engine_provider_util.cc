@@ -50,3 +50,8 @@ void SetDefaultSearchVersionPref(PrefService* prefs, bool is_new_profile) {
                     is_new_profile ? kNewProfileDefaultSearchVersion
                                    : kOldProfileDefaultSearchVersion);
 }
+
+void UpdateDefaultPrivateSearchProvider(Profile* profile) {
+  // The private-window engine comes with the search-engine providers; until
+  // a build has one, no engine follows the choice keys.
+}

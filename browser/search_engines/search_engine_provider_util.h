@@ -16,6 +16,7 @@
 #include "base/values.h"
 
 class PrefService;
+class Profile;
 
 namespace user_prefs {
 class PrefRegistrySyncable;
@@ -48,5 +49,10 @@ std::optional<AlternatePrivateSearchEngine> GetAlternatePrivateSearchEngine();
 // is not available, both toggles are left as they are so that the user's
 // choice is carried over by a later start instead of being lost.
 void MigrateAlternatePrivateSearchEnginePrefs(PrefService* prefs);
+
+// Points the profile's private-window search engine at its choice again:
+// the default private engine when "pelva.default_private_search_provider_guid"
+// is empty, else the chosen engine read again from the template-URL service.
+void UpdateDefaultPrivateSearchProvider(Profile* profile);
 
 #endif  // BROWSER_SEARCH_ENGINES_SEARCH_ENGINE_PROVIDER_UTIL_H_

@@ -1,6 +1,7 @@
 #include "components/pelva_component_updater/browser/local_data_files_service.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/check.h"
 #include "base/files/file_util.h"
@@ -88,9 +89,17 @@ LatestDATFile::LatestDATFile(LocalDataFilesService* service,
 
 LatestDATFile::~LatestDATFile() = default;
 
+void LatestDATFile::SetOnUpdated(base::RepeatingClosure on_updated) {
+  on_updated_ = std::move(on_updated);
+}
+
 void LatestDATFile::OnDATFileDataReady(const std::string& contents) {
-  if (!contents.empty()) {
-    contents_ = contents;
+  if (contents.empty()) {
+    return;
+  }
+  contents_ = contents;
+  if (!on_updated_.is_null()) {
+    on_updated_.Run();
   }
 }
 

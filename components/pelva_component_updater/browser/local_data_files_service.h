@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/functional/callback.h"
 #include "base/memory/weak_ptr.h"
 
 namespace pelva_component_updater {
@@ -100,11 +101,16 @@ class LatestDATFile : public DATFileDataObserver {
 
   const std::string& contents() const { return contents_; }
 
+  // `on_updated` runs after each delivery that brings a readable text, so
+  // those who use the text can take the new one; null removes.
+  void SetOnUpdated(base::RepeatingClosure on_updated);
+
   // DATFileDataObserver:
   void OnDATFileDataReady(const std::string& contents) override;
 
  private:
   std::string contents_;
+  base::RepeatingClosure on_updated_;
 };
 
 // The whole content of the file; "" (with a logged error) when it cannot be

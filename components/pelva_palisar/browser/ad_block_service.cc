@@ -40,11 +40,15 @@ AdBlockService::AdBlockService(
     std::string locale,
     component_updater::ComponentUpdateService* cus,
     scoped_refptr<base::SequencedTaskRunner> task_runner,
+    AdBlockSubscriptionDownloadManager::DownloadManagerGetter
+        subscription_download_manager_getter,
     const base::FilePath& profile_dir)
     : local_state_(local_state),
       locale_(std::move(locale)),
       cus_(cus),
       task_runner_(std::move(task_runner)),
+      subscription_download_manager_getter_(
+          std::move(subscription_download_manager_getter)),
       profile_dir_(profile_dir) {}
 
 AdBlockService::~AdBlockService() = default;

@@ -2,7 +2,7 @@
 // ad-block task runner, and its component filter-list manager, whose catalog
 // says which lists exist and which are enabled.
 //
-//   AdBlockService service(local_state, locale, cus, task_runner,
+//   AdBlockService service(local_state, locale, cus, task_runner, getter,
 //                          user_data_dir.Append("Default"));
 //   service.component_service_manager()->EnableFilterList(uuid, true);
 //
@@ -22,6 +22,8 @@
 #include "base/files/file_path.h"
 #include "base/memory/scoped_refptr.h"
 #include "base/task/sequenced_task_runner.h"
+#include "components/pelva_palisar/browser/ad_block_subscription_download_manager.h"
+#include "components/pelva_palisar/browser/ad_block_subscription_service_manager.h"
 #include "components/pelva_palisar/browser/filter_list_catalog_entry.h"
 
 class PrefService;
@@ -68,6 +70,8 @@ class AdBlockService {
                  std::string locale,
                  component_updater::ComponentUpdateService* cus,
                  scoped_refptr<base::SequencedTaskRunner> task_runner,
+                 AdBlockSubscriptionDownloadManager::DownloadManagerGetter
+                     subscription_download_manager_getter,
                  const base::FilePath& profile_dir);
   AdBlockService(const AdBlockService&) = delete;
   AdBlockService& operator=(const AdBlockService&) = delete;
@@ -77,7 +81,16 @@ class AdBlockService {
   AdBlockComponentServiceManager* component_service_manager() {
     return &component_service_manager_;
   }
+  AdBlockSubscriptionServiceManager* subscription_service_manager() {
+    return &subscription_service_manager_;
+  }
   const std::string& locale() const { return locale_; }
+  // Delivers the Default profile's subscription download manager, for the
+  // subscriptions' downloads.
+  const AdBlockSubscriptionDownloadManager::DownloadManagerGetter&
+  subscription_download_manager_getter() const {
+    return subscription_download_manager_getter_;
+  }
   // The initial profile's directory, where per-profile lists live.
   const base::FilePath& profile_dir() const { return profile_dir_; }
 
@@ -86,8 +99,11 @@ class AdBlockService {
   const std::string locale_;
   component_updater::ComponentUpdateService* const cus_;
   const scoped_refptr<base::SequencedTaskRunner> task_runner_;
+  const AdBlockSubscriptionDownloadManager::DownloadManagerGetter
+      subscription_download_manager_getter_;
   const base::FilePath profile_dir_;
   AdBlockComponentServiceManager component_service_manager_;
+  AdBlockSubscriptionServiceManager subscription_service_manager_;
 };
 
 }  // namespace pelva_palisar

@@ -15,19 +15,20 @@
 #include <string_view>
 #include <vector>
 
+#include "components/keyed_service/core/keyed_service.h"
 #include "components/request_otr/browser/request_otr_rule.h"
 
 class GURL;
 
 namespace request_otr {
 
-// Neither copyable nor movable: one per profile, held by pointer.
-class RequestOTRService {
+// Neither copyable nor movable: one per profile, a keyed service.
+class RequestOTRService : public KeyedService {
  public:
   RequestOTRService();
   RequestOTRService(const RequestOTRService&) = delete;
   RequestOTRService& operator=(const RequestOTRService&) = delete;
-  ~RequestOTRService();
+  ~RequestOTRService() override;
 
   // Replaces the rules with those of `contents`; a text that does not parse
   // keeps the rules in force.

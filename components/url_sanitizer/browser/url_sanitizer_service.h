@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/functional/callback.h"
+#include "components/keyed_service/core/keyed_service.h"
 #include "extensions/common/url_pattern_set.h"
 #include "url/gurl.h"
 
@@ -64,13 +65,13 @@ struct URLSanitizerConfig {
 // "exclude" means no exclusions.
 URLSanitizerConfig ParseURLSanitizerConfig(const URLSanitizerRawConfig& raw);
 
-// Neither copyable nor movable: one per profile, held by pointer.
-class URLSanitizerService {
+// Neither copyable nor movable: one per profile, a keyed service.
+class URLSanitizerService : public KeyedService {
  public:
   URLSanitizerService();
   URLSanitizerService(const URLSanitizerService&) = delete;
   URLSanitizerService& operator=(const URLSanitizerService&) = delete;
-  ~URLSanitizerService();
+  ~URLSanitizerService() override;
 
   // Installs the parts `config` holds.
   void ApplyConfig(URLSanitizerConfig config);

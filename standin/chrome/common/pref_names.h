@@ -56,6 +56,7 @@ inline constexpr char kSidePanelHorizontalAlignment[] =
     "side_panel.is_right_aligned";
 inline constexpr char kSigninAllowed[] = "signin.allowed";
 inline constexpr char kEditBookmarksEnabled[] = "bookmarks.editing_enabled";
+inline constexpr char kHttpsOnlyModeEnabled[] = "https_only_mode_enabled";
 inline constexpr char kDefaultSearchProviderData[] =
     "default_search_provider_data.template_url_data";
 

@@ -6,6 +6,7 @@
 #include "chrome/browser/prefs/pref_service_incognito_allowlist.h"
 #include "chrome/common/pref_names.h"
 #include "components/keyed_service/content/browser_context_dependency_manager.h"
+#include "components/keyed_service/core/simple_dependency_manager.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/pref_service.h"
 
@@ -45,6 +46,7 @@ Profile::Profile(const base::FilePath& path,
                  bool is_new_profile)
     : path_(path),
       prefs_(std::move(prefs)),
+      key_(std::make_unique<ProfileKey>(path)),
       type_(type),
       is_new_profile_(is_new_profile) {
   CHECK(prefs_);
@@ -53,6 +55,8 @@ Profile::Profile(const base::FilePath& path,
 Profile::Profile(Profile* original, OTRProfileID otr_id)
     : path_(original->GetPath()),
       prefs_(CreateOffTheRecordPrefs(original->GetPrefs())),
+      key_(std::make_unique<ProfileKey>(original->GetPath(),
+                                        original->GetProfileKey())),
       type_(otr_id.IsPrimary()
                 ? profile_metrics::BrowserProfileType::kIncognito
                 : profile_metrics::BrowserProfileType::
@@ -66,6 +70,7 @@ Profile::~Profile() {
   // Services go before the preferences they read.
   BrowserContextDependencyManager::GetInstance()->DestroyBrowserContextServices(
       this);
+  SimpleDependencyManager::GetInstance()->DestroyKeyedServices(key_.get());
 }
 
 // static

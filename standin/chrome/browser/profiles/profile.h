@@ -22,6 +22,7 @@
 
 #include "base/files/file_path.h"
 #include "base/memory/weak_ptr.h"
+#include "chrome/browser/profiles/profile_key.h"
 #include "components/profile_metrics/browser_profile_type.h"
 #include "content/public/browser/browser_context.h"
 
@@ -72,6 +73,8 @@ class Profile : public content::BrowserContext {
   bool IsOffTheRecord() override;
 
   PrefService* GetPrefs() { return prefs_.get(); }
+  // Lives as long as the profile.
+  ProfileKey* GetProfileKey() { return key_.get(); }
   const PrefService* GetPrefs() const { return prefs_.get(); }
 
   // Itself for a regular profile.
@@ -124,6 +127,7 @@ class Profile : public content::BrowserContext {
  private:
   const base::FilePath path_;
   std::unique_ptr<PrefService> prefs_;
+  const std::unique_ptr<ProfileKey> key_;
   const profile_metrics::BrowserProfileType type_;
   const bool is_new_profile_;
   Profile* const original_ = nullptr;

@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "base/functional/bind.h"
 #include "components/keyed_service/content/browser_context_dependency_manager.h"
 #include "content/public/browser/browser_context.h"
 
 BrowserContextKeyedServiceFactory::BrowserContextKeyedServiceFactory(
     const char* name,
     BrowserContextDependencyManager* manager)
-    : KeyedServiceBaseFactory(name, manager) {}
+    : KeyedServiceFactory(name, manager) {}
 
 BrowserContextKeyedServiceFactory::~BrowserContextKeyedServiceFactory() =
     default;
@@ -16,10 +17,15 @@ BrowserContextKeyedServiceFactory::~BrowserContextKeyedServiceFactory() =
 void BrowserContextKeyedServiceFactory::SetTestingFactory(
     content::BrowserContext* context,
     TestingFactory factory) {
-  // A service built before is replaced by the testing one.
-  ContextShutdown(context);
-  ContextDestroyed(context);
-  testing_factories_[context] = std::move(factory);
+  KeyedServiceFactory::TestingFactory untyped;
+  if (!factory.is_null()) {
+    untyped = base::BindRepeating(
+        [](const TestingFactory& factory, void* context) {
+          return factory.Run(static_cast<content::BrowserContext*>(context));
+        },
+        std::move(factory));
+  }
+  KeyedServiceFactory::SetTestingFactory(context, std::move(untyped));
 }
 
 KeyedService* BrowserContextKeyedServiceFactory::SetTestingFactoryAndUse(
@@ -32,30 +38,7 @@ KeyedService* BrowserContextKeyedServiceFactory::SetTestingFactoryAndUse(
 KeyedService* BrowserContextKeyedServiceFactory::GetServiceForBrowserContext(
     content::BrowserContext* context,
     bool create) {
-  context = GetBrowserContextToUse(context);
-  if (!context) {
-    return nullptr;
-  }
-  if (auto it = services_.find(context); it != services_.end()) {
-    return it->second.get();
-  }
-  if (!create || null_services_.contains(context)) {
-    return nullptr;
-  }
-  std::unique_ptr<KeyedService> service;
-  if (auto it = testing_factories_.find(context);
-      it != testing_factories_.end()) {
-    if (!it->second.is_null()) {
-      service = it->second.Run(context);
-    }
-  } else {
-    service = BuildServiceInstanceForBrowserContext(context);
-  }
-  if (!service) {
-    null_services_.insert(context);
-    return nullptr;
-  }
-  return (services_[context] = std::move(service)).get();
+  return GetServiceForContext(context, create);
 }
 
 content::BrowserContext*
@@ -64,25 +47,13 @@ BrowserContextKeyedServiceFactory::GetBrowserContextToUse(
   return context->IsOffTheRecord() ? nullptr : context;
 }
 
-void BrowserContextKeyedServiceFactory::CreateServiceNow(void* context) {
-  GetServiceForBrowserContext(static_cast<content::BrowserContext*>(context),
-                              /*create=*/true);
+void* BrowserContextKeyedServiceFactory::GetContextToUse(void* context) const {
+  return GetBrowserContextToUse(static_cast<content::BrowserContext*>(context));
 }
 
-void BrowserContextKeyedServiceFactory::ContextShutdown(void* context) {
-  if (auto it = services_.find(context); it != services_.end()) {
-    it->second->Shutdown();
-  }
-}
-
-void BrowserContextKeyedServiceFactory::ContextDestroyed(void* context) {
-  // Taken out of the map first, so a dying service asking for itself again
-  // finds nothing.
-  if (auto it = services_.find(context); it != services_.end()) {
-    std::unique_ptr<KeyedService> service = std::move(it->second);
-    services_.erase(it);
-    service.reset();
-  }
-  null_services_.erase(context);
-  testing_factories_.erase(context);
+std::unique_ptr<KeyedService>
+BrowserContextKeyedServiceFactory::BuildServiceInstanceForContext(
+    void* context) const {
+  return BuildServiceInstanceForBrowserContext(
+      static_cast<content::BrowserContext*>(context));
 }

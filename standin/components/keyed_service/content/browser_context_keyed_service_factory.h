@@ -14,13 +14,11 @@
 #ifndef STANDIN_COMPONENTS_KEYED_SERVICE_CONTENT_BROWSER_CONTEXT_KEYED_SERVICE_FACTORY_H_
 #define STANDIN_COMPONENTS_KEYED_SERVICE_CONTENT_BROWSER_CONTEXT_KEYED_SERVICE_FACTORY_H_
 
-#include <map>
 #include <memory>
-#include <set>
 
 #include "base/functional/callback.h"
 #include "components/keyed_service/core/keyed_service.h"
-#include "components/keyed_service/core/keyed_service_base_factory.h"
+#include "components/keyed_service/core/keyed_service_factory.h"
 
 namespace content {
 class BrowserContext;
@@ -28,7 +26,7 @@ class BrowserContext;
 
 class BrowserContextDependencyManager;
 
-class BrowserContextKeyedServiceFactory : public KeyedServiceBaseFactory {
+class BrowserContextKeyedServiceFactory : public KeyedServiceFactory {
  public:
   using TestingFactory =
       base::RepeatingCallback<std::unique_ptr<KeyedService>(
@@ -40,11 +38,6 @@ class BrowserContextKeyedServiceFactory : public KeyedServiceBaseFactory {
                          TestingFactory factory);
   KeyedService* SetTestingFactoryAndUse(content::BrowserContext* context,
                                         TestingFactory factory);
-
-  // KeyedServiceBaseFactory:
-  void CreateServiceNow(void* context) override;
-  void ContextShutdown(void* context) override;
-  void ContextDestroyed(void* context) override;
 
  protected:
   BrowserContextKeyedServiceFactory(const char* name,
@@ -66,10 +59,10 @@ class BrowserContextKeyedServiceFactory : public KeyedServiceBaseFactory {
       content::BrowserContext* context) const = 0;
 
  private:
-  std::map<void*, std::unique_ptr<KeyedService>> services_;
-  // Contexts whose build ran and gave no service, so it is not asked again.
-  std::set<void*> null_services_;
-  std::map<void*, TestingFactory> testing_factories_;
+  // KeyedServiceFactory:
+  void* GetContextToUse(void* context) const final;
+  std::unique_ptr<KeyedService> BuildServiceInstanceForContext(
+      void* context) const final;
 };
 
 #endif  // STANDIN_COMPONENTS_KEYED_SERVICE_CONTENT_BROWSER_CONTEXT_KEYED_SERVICE_FACTORY_H_

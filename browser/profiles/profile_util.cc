@@ -1,0 +1,36 @@
+#include "browser/profiles/profile_util.h"
+
+#include "base/feature_list.h"
+#include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/common/pref_names.h"
+#include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
+#include "components/pelva_palisar/core/common/features.h"
+#include "components/prefs/pref_service.h"
+#include "url/gurl.h"
+
+using pelva_palisar::ControlType;
+
+void MigrateHttpsOnlyModePref(Profile* profile) {
+  PrefService* prefs = profile->GetPrefs();
+  HostContentSettingsMap* map =
+      HostContentSettingsMapFactory::GetForProfile(profile);
+  if (!map) {
+    return;
+  }
+  // The empty URL stands for every site (the setting's default).
+  if (base::FeatureList::IsEnabled(net::features::kPelvaHttpsByDefault)) {
+    if (prefs->GetBoolean(prefs::kHttpsOnlyModeEnabled)) {
+      pelva_palisar::SetHttpsUpgradeControlType(map, ControlType::BLOCK,
+                                                GURL());
+      prefs->SetBoolean(prefs::kHttpsOnlyModeEnabled, false);
+    }
+    return;
+  }
+  if (pelva_palisar::GetHttpsUpgradeControlType(map, GURL()) ==
+      ControlType::BLOCK) {
+    prefs->SetBoolean(prefs::kHttpsOnlyModeEnabled, true);
+    pelva_palisar::SetHttpsUpgradeControlType(
+        map, ControlType::BLOCK_THIRD_PARTY, GURL());
+  }
+}

@@ -1,0 +1,39 @@
+#include "chrome/browser/search_engines/template_url_service_factory.h"
+
+#include "chrome/browser/profiles/profile.h"
+#include "components/search_engines/template_url_service.h"
+
+// static
+TemplateURLServiceFactory* TemplateURLServiceFactory::GetInstance() {
+  static base::NoDestructor<TemplateURLServiceFactory> instance;
+  return instance.get();
+}
+
+// static
+TemplateURLService* TemplateURLServiceFactory::GetForProfile(Profile* profile) {
+  return static_cast<TemplateURLService*>(
+      GetInstance()->GetServiceForBrowserContext(profile, /*create=*/true));
+}
+
+// static
+std::unique_ptr<KeyedService> TemplateURLServiceFactory::BuildInstanceFor(
+    content::BrowserContext* context) {
+  return std::make_unique<TemplateURLService>();
+}
+
+TemplateURLServiceFactory::TemplateURLServiceFactory()
+    : ProfileKeyedServiceFactory(
+          "TemplateURLServiceFactory",
+          ProfileSelections::Builder()
+              .WithRegular(ProfileSelection::kRedirectedToOriginal)
+              .WithGuest(ProfileSelection::kRedirectedToOriginal)
+              .WithSystem(ProfileSelection::kNone)
+              .Build()) {}
+
+TemplateURLServiceFactory::~TemplateURLServiceFactory() = default;
+
+std::unique_ptr<KeyedService>
+TemplateURLServiceFactory::BuildServiceInstanceForBrowserContext(
+    content::BrowserContext* context) const {
+  return BuildInstanceFor(context);
+}

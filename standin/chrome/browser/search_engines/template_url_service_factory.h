@@ -1,0 +1,39 @@
+// Each profile's TemplateURLService; an off-the-record profile shares its
+// original's.
+//
+//   TemplateURLService* service =
+//       TemplateURLServiceFactory::GetForProfile(profile);
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CHROME_BROWSER_SEARCH_ENGINES_TEMPLATE_URL_SERVICE_FACTORY_H_
+#define STANDIN_CHROME_BROWSER_SEARCH_ENGINES_TEMPLATE_URL_SERVICE_FACTORY_H_
+
+#include <memory>
+
+#include "base/no_destructor.h"
+#include "chrome/browser/profiles/profile_keyed_service_factory.h"
+
+class Profile;
+class TemplateURLService;
+
+class TemplateURLServiceFactory : public ProfileKeyedServiceFactory {
+ public:
+  static TemplateURLServiceFactory* GetInstance();
+  // Built on first use, not loaded; null for the system profile.
+  static TemplateURLService* GetForProfile(Profile* profile);
+
+  // The platform's build of the service, for testing factories.
+  static std::unique_ptr<KeyedService> BuildInstanceFor(
+      content::BrowserContext* context);
+
+ private:
+  friend class base::NoDestructor<TemplateURLServiceFactory>;
+  TemplateURLServiceFactory();
+  ~TemplateURLServiceFactory() override;
+
+  std::unique_ptr<KeyedService> BuildServiceInstanceForBrowserContext(
+      content::BrowserContext* context) const override;
+};
+
+#endif  // STANDIN_CHROME_BROWSER_SEARCH_ENGINES_TEMPLATE_URL_SERVICE_FACTORY_H_
