@@ -75,6 +75,23 @@ void OriginValueMap::DeleteValues(ContentSettingsType type) {
   rules_.erase(type);
 }
 
+void OriginValueMap::ReplaceValues(ContentSettingsType type,
+                                   std::vector<Rule> rules) {
+  Rules table;
+  for (Rule& rule : rules) {
+    Entry& entry = table[{std::move(rule.primary_pattern),
+                          std::move(rule.secondary_pattern)}];
+    entry.value = std::move(rule.value);
+    entry.metadata = rule.metadata;
+  }
+  base::AutoLock lock(lock_);
+  if (table.empty()) {
+    rules_.erase(type);
+  } else {
+    rules_[type] = std::move(table);
+  }
+}
+
 void OriginValueMap::clear() {
   base::AutoLock lock(lock_);
   rules_.clear();

@@ -47,6 +47,10 @@ class OriginValueMap {
                    const ContentSettingsPattern& secondary,
                    ContentSettingsType type);
   void DeleteValues(ContentSettingsType type);
+  // Replaces every rule of `type` by `rules` under one hold of the lock, so
+  // no reader sees a half-filled table. A pattern pair given twice keeps the
+  // later value.
+  void ReplaceValues(ContentSettingsType type, std::vector<Rule> rules);
   void clear();
 
  private:

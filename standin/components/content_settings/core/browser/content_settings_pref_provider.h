@@ -18,6 +18,10 @@
 
 #include "components/content_settings/core/browser/content_settings_origin_value_map.h"
 #include "components/content_settings/core/browser/content_settings_provider.h"
+#include <map>
+#include <string>
+#include <utility>
+
 #include "components/prefs/pref_change_registrar.h"
 
 class PrefService;
@@ -57,6 +61,22 @@ class PrefProvider : public ObservableProvider {
   void ClearAllContentSettingsRules(ContentSettingsType type) override;
   void ShutdownOnUIThread() override;
 
+ protected:
+  // Stores `value` (none removes) with `metadata` under the pattern pair,
+  // whatever the patterns, and tells the observers when the rules changed.
+  // False when the provider cannot store rules of `type` (no preference).
+  bool WriteRule(const ContentSettingsPattern& primary_pattern,
+                 const ContentSettingsPattern& secondary_pattern,
+                 ContentSettingsType type,
+                 base::Value value,
+                 const RuleMetaData& metadata);
+  // The metadata SetWebsiteSetting() stores for a write with `constraints`.
+  RuleMetaData MetadataFor(const ContentSettingConstraints& constraints) const;
+
+  PrefService* prefs() const { return prefs_; }
+  bool off_the_record() const { return off_the_record_; }
+  bool store_last_modified() const { return store_last_modified_; }
+
  private:
   void ReadStoredRules(ContentSettingsType type);
   void OnPrefChanged(ContentSettingsType type);
@@ -68,6 +88,10 @@ class PrefProvider : public ObservableProvider {
   OriginValueMap stored_rules_;
   // Off the record only: the session's own rules.
   OriginValueMap off_the_record_rules_;
+  // Stored keys that are not the canonical text of their pattern pair (an
+  // older or edited file), so a write of that pair replaces the entry.
+  std::map<std::pair<ContentSettingsType, std::string>, std::string>
+      noncanonical_keys_;
   PrefChangeRegistrar registrar_;
   // Set while this provider writes a preference, so its own write is not
   // read back as an outside change.
