@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/task_environment.h"
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/cookie_settings.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
@@ -52,6 +53,7 @@ class HostContentSettingsMapTest : public testing::Test {
     return maps_.back().get();
   }
 
+  base::test::TaskEnvironment task_environment_;
   sync_preferences::TestingPrefServiceSyncable prefs_;
   std::vector<std::unique_ptr<HostContentSettingsMap>> maps_;
 };

@@ -163,6 +163,11 @@ bool PrefProvider::SetWebsiteSetting(
   if (!primary_pattern.IsValid() || !secondary_pattern.IsValid()) {
     return false;
   }
+  // Defaults belong to the default provider.
+  if (primary_pattern == ContentSettingsPattern::Wildcard() &&
+      secondary_pattern == ContentSettingsPattern::Wildcard()) {
+    return false;
+  }
   return WriteRule(primary_pattern, secondary_pattern, type, std::move(value),
                    MetadataFor(constraints));
 }

@@ -10,6 +10,8 @@
 // An off-the-record provider reads the regular profile's stored rules (as
 // the not-off-the-record set) and keeps its own writes in memory only.
 // Stored entries whose key does not parse to two valid patterns are skipped.
+// A pair of wildcards is the default provider's to keep: SetWebsiteSetting()
+// refuses it. An embedder's subclass may store one through WriteRule().
 //
 // Threading: written on the UI thread; rules may be read from any thread.
 

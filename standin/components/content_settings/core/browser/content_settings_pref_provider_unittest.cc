@@ -37,6 +37,13 @@ class PrefProviderTest : public testing::Test {
   std::unique_ptr<PrefProvider> provider_;
 };
 
+TEST_F(PrefProviderTest, PairOfWildcardsIsTheDefaultProvidersToKeep) {
+  EXPECT_FALSE(provider()->SetWebsiteSetting(
+      ContentSettingsPattern::Wildcard(), ContentSettingsPattern::Wildcard(),
+      ContentSettingsType::POPUPS, base::Value(1), {}));
+  EXPECT_TRUE(Popups().empty());
+}
+
 TEST_F(PrefProviderTest, StoresLifetimeAndCoarseVisitWhenAsked) {
   ContentSettingConstraints constraints;
   constraints.lifetime = base::Days(1);
