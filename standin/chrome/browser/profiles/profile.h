@@ -70,6 +70,8 @@ class Profile : public content::BrowserContext {
   // content::BrowserContext:
   base::FilePath GetPath() override;
   bool IsOffTheRecord() override;
+  content::BrowsingDataRemoverDelegate* GetBrowsingDataRemoverDelegate()
+      override;
 
   PrefService* GetPrefs() { return prefs_.get(); }
   const PrefService* GetPrefs() const { return prefs_.get(); }
