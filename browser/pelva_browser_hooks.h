@@ -1,8 +1,9 @@
 // Puts the system's steps into the platform's hooks: preference registration
 // and migration at their fixed points, the condition on password filling in
 // private windows, the searchbox's images for the system's icons, and the
-// system's content-settings types, histogram values and managed lists, and
-// the Chromium-family browsers in the importer list. The browser installs them
+// system's content-settings types, histogram values and managed lists, the
+// Chromium-family browsers in the importer list, and the system's part of
+// browsing-data removals. The browser installs them
 // at start-up; tests of the system's browser code do so before their first
 // test.
 //

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "browser/browsing_data/pelva_clear_browsing_data.h"
 #include "chrome/browser/browser_process.h"
 #include "components/component_updater/component_updater_service.h"
 #include "components/pelva_component_updater/browser/pelva_on_demand_updater.h"
@@ -20,6 +21,10 @@ int PelvaBrowserMainParts::PreMainMessageLoopRun() {
   pelva_component_updater::GetOnDemandUpdateService()->SetOnDemandUpdateService(
       &g_browser_process->component_updater()->GetOnDemandUpdater());
   return ChromeBrowserMainParts::PreMainMessageLoopRun();
+}
+
+void PelvaBrowserMainParts::PreShutdown() {
+  PelvaClearBrowsingData::ClearOnExit();
 }
 
 void PelvaBrowserMainParts::PostProfileInit(Profile* profile,
