@@ -81,13 +81,32 @@ class PalisarRuleFinder {
   mutable std::vector<size_t> candidates_;
 };
 
+// Pattern pairs by equality, for the change check: hashing their parts
+// keeps a rebuild of thousands of rules from spending its time ordering.
+struct PatternPairHash {
+  size_t operator()(const PatternPair& pair) const {
+    return Hash(pair.first) * 31 + Hash(pair.second);
+  }
+  static size_t Hash(const ContentSettingsPattern& pattern) {
+    const ContentSettingsPattern::PatternParts& p = pattern.parts();
+    std::hash<std::string> h;
+    return ((h(p.host) * 31 + h(p.scheme)) * 31 + h(p.port)) * 31 +
+           h(p.path) + (p.has_domain_wildcard ? 1 : 0) +
+           (p.is_scheme_wildcard ? 2 : 0) + (p.is_port_wildcard ? 4 : 0) +
+           (p.is_path_wildcard ? 8 : 0) + (pattern.IsValid() ? 16 : 0);
+  }
+};
+
 // The pattern pairs of `rules` with their values, for the change check.
-std::map<PatternPair, std::vector<const base::Value*>,
-         PatternPairHigherPrecedence>
+// Borrows from `rules`, which must outlive the index.
+std::unordered_map<PatternPair,
+                   std::vector<const base::Value*>,
+                   PatternPairHash>
 IndexByPatterns(const std::vector<Rule>& rules) {
-  std::map<PatternPair, std::vector<const base::Value*>,
-           PatternPairHigherPrecedence>
+  std::unordered_map<PatternPair, std::vector<const base::Value*>,
+                     PatternPairHash>
       index;
+  index.reserve(rules.size());
   for (const Rule& rule : rules) {
     index[{rule.primary_pattern, rule.secondary_pattern}].push_back(
         &rule.value);
