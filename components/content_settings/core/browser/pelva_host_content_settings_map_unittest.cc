@@ -203,4 +203,33 @@ TEST_F(HostContentSettingsMapTest, StoredRulesSurviveANewMap) {
                                      T::PELVA_COSMETIC_FILTERING));
 }
 
+TEST_F(HostContentSettingsMapTest, DictionaryDefaultOnlyForCoreTypes) {
+  struct Case {
+    T type;
+    const char* pref;
+    bool taken;
+  };
+  const Case kCases[] = {
+      {T::PELVA_TRACKERS,
+       "profile.default_content_setting_values.trackers", true},
+      {T::PELVA_COOKIES,
+       "profile.default_content_setting_values.palisarCookiesV3", true},
+      {T::POPUPS, "profile.default_content_setting_values.popups", false},
+      {T::PELVA_GOOGLE_SIGN_IN,
+       "profile.default_content_setting_values.pelva_google_sign_in", false},
+  };
+  base::Value::Dict stored;
+  stored.Set("mode", "custom");
+  for (const Case& c : kCases) {
+    prefs_.SetUserPref(c.pref, base::Value(stored.Clone()));
+  }
+  HostContentSettingsMap* map = NewMap();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.pref);
+    base::Value value =
+        map->GetWebsiteSetting(GURL("https://a.com/"), GURL(), c.type);
+    EXPECT_EQ(c.taken, value == base::Value(stored.Clone()));
+  }
+}
+
 }  // namespace
