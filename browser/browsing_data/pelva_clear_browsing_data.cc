@@ -12,37 +12,48 @@
 
 using content::BrowsingDataRemover;
 
+namespace {
+
+// Each on-exit switch and what it adds to the removal.
+struct OnExitSwitch {
+  const char* pref;
+  uint64_t remove_mask;
+  uint64_t origin_type_mask;
+  // Only where the platform lets the user delete history.
+  bool is_history;
+};
+
+constexpr OnExitSwitch kOnExitSwitches[] = {
+    {kClearBrowsingHistoryOnExit, BrowsingDataRemover::DATA_TYPE_HISTORY, 0,
+     true},
+    {kClearDownloadHistoryOnExit, BrowsingDataRemover::DATA_TYPE_DOWNLOADS, 0,
+     true},
+    {kClearCacheOnExit, BrowsingDataRemover::DATA_TYPE_CACHE, 0, false},
+    {kClearCookiesOnExit, BrowsingDataRemover::DATA_TYPE_SITE_DATA,
+     BrowsingDataRemover::ORIGIN_TYPE_UNPROTECTED_WEB, false},
+    {kClearPasswordsOnExit, BrowsingDataRemover::DATA_TYPE_PASSWORDS, 0, false},
+    {kClearFormDataOnExit, BrowsingDataRemover::DATA_TYPE_FORM_DATA, 0, false},
+    {kClearHostedAppsDataOnExit, BrowsingDataRemover::DATA_TYPE_SITE_DATA,
+     BrowsingDataRemover::ORIGIN_TYPE_PROTECTED_WEB, false},
+    {kClearSiteSettingsOnExit, BrowsingDataRemover::DATA_TYPE_CONTENT_SETTINGS,
+     0, false},
+};
+
+}  // namespace
+
 // static
 PelvaClearBrowsingData::RemovalMasks
 PelvaClearBrowsingData::GetClearOnExitMasks(const PrefService* prefs) {
   RemovalMasks masks;
   const bool history_deletable =
       prefs->GetBoolean(prefs::kAllowDeletingBrowserHistory);
-  if (history_deletable && prefs->GetBoolean(kClearBrowsingHistoryOnExit)) {
-    masks.remove_mask |= BrowsingDataRemover::DATA_TYPE_HISTORY;
-  }
-  if (history_deletable && prefs->GetBoolean(kClearDownloadHistoryOnExit)) {
-    masks.remove_mask |= BrowsingDataRemover::DATA_TYPE_DOWNLOADS;
-  }
-  if (prefs->GetBoolean(kClearCacheOnExit)) {
-    masks.remove_mask |= BrowsingDataRemover::DATA_TYPE_CACHE;
-  }
-  if (prefs->GetBoolean(kClearCookiesOnExit)) {
-    masks.remove_mask |= BrowsingDataRemover::DATA_TYPE_SITE_DATA;
-    masks.origin_type_mask |= BrowsingDataRemover::ORIGIN_TYPE_UNPROTECTED_WEB;
-  }
-  if (prefs->GetBoolean(kClearPasswordsOnExit)) {
-    masks.remove_mask |= BrowsingDataRemover::DATA_TYPE_PASSWORDS;
-  }
-  if (prefs->GetBoolean(kClearFormDataOnExit)) {
-    masks.remove_mask |= BrowsingDataRemover::DATA_TYPE_FORM_DATA;
-  }
-  if (prefs->GetBoolean(kClearHostedAppsDataOnExit)) {
-    masks.remove_mask |= BrowsingDataRemover::DATA_TYPE_SITE_DATA;
-    masks.origin_type_mask |= BrowsingDataRemover::ORIGIN_TYPE_PROTECTED_WEB;
-  }
-  if (prefs->GetBoolean(kClearSiteSettingsOnExit)) {
-    masks.remove_mask |= BrowsingDataRemover::DATA_TYPE_CONTENT_SETTINGS;
+  for (const OnExitSwitch& on_exit : kOnExitSwitches) {
+    if (!prefs->GetBoolean(on_exit.pref) ||
+        (on_exit.is_history && !history_deletable)) {
+      continue;
+    }
+    masks.remove_mask |= on_exit.remove_mask;
+    masks.origin_type_mask |= on_exit.origin_type_mask;
   }
   return masks;
 }
