@@ -6,6 +6,7 @@
 
 #include "base/no_destructor.h"
 #include "base/time/time.h"
+#include "browser/browsing_data/pelva_browsing_data_remover_delegate.h"
 #include "browser/download/pelva_download_clients.h"
 #include "browser/importer/chromium_family_profiles.h"
 #include "browser/password_manager/pelva_affiliation_fetcher.h"
@@ -22,6 +23,7 @@
 #include "browser/ui/autofill/pelva_autofill_client.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
+#include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate_factory.h"
 #include "chrome/browser/importer/importer_list.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
@@ -112,6 +114,8 @@ void InstallPelvaBrowserHooks() {
   ChromeBrowserMainExtraPartsProfiles::SetEmbedderFactoriesHook(
       &RegisterPelvaKeyedServiceFactories);
   Profile::SetSessionCookiesHook(&pelva::ShouldRestoreOldSessionCookies);
+  ChromeBrowsingDataRemoverDelegateFactory::SetEmbedderDelegateBuilder(
+      &PelvaBrowsingDataRemoverDelegate::Create);
   HostContentSettingsMapFactory::SetEmbedderProvidersHook(
       [](HostContentSettingsMap* map) {
         webcompat::RegisterWebcompatExceptionsProvider(map);

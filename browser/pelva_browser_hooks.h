@@ -2,10 +2,10 @@
 // and migration at their fixed points, the condition on password filling in
 // private windows, the searchbox's images for the system's icons, and the
 // system's content-settings types, histogram values and managed lists, the
-// Chromium-family browsers in the importer list, and the About page's
-// version updater. The browser installs them
-// at start-up; tests of the system's browser code do so before their first
-// test.
+// Chromium-family browsers in the importer list, the About page's version
+// updater and the system's part of browsing-data removals. The browser
+// installs them at start-up; tests of the system's browser code do so before
+// their first test.
 //
 //   InstallPelvaBrowserHooks();
 //   chrome::RegisterProfilePrefs(registry);  // now with the system's keys

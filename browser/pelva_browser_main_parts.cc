@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "browser/browsing_data/pelva_clear_browsing_data.h"
 #include "browser/infobars/sync_account_deleted_infobar_delegate.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/ui/browser.h"
@@ -25,6 +26,10 @@ int PelvaBrowserMainParts::PreMainMessageLoopRun() {
   pelva_component_updater::GetOnDemandUpdateService()->SetOnDemandUpdateService(
       &g_browser_process->component_updater()->GetOnDemandUpdater());
   return ChromeBrowserMainParts::PreMainMessageLoopRun();
+}
+
+void PelvaBrowserMainParts::PreShutdown() {
+  PelvaClearBrowsingData::ClearOnExit();
 }
 
 void PelvaBrowserMainParts::PostProfileInit(Profile* profile,

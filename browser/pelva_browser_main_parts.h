@@ -1,7 +1,8 @@
 // The system's changes to the browser main parts that hold on every desktop
 // platform: the on-demand updater handed to the system's holder before the
-// main loop runs, and after browser start the sync account-deleted notice
-// offered in the first window's active tab.
+// main loop runs, after browser start the sync account-deleted notice
+// offered in the first window's active tab, and at shutdown the clearing of
+// browsing data the user asked for on exit.
 //
 // The macOS parts (PelvaBrowserMainPartsMac) derive from these through the
 // platform's POSIX and macOS parts.
@@ -23,6 +24,7 @@ class PelvaBrowserMainParts : public ChromeBrowserMainParts {
 
   // ChromeBrowserMainParts:
   int PreMainMessageLoopRun() override;
+  void PreShutdown() override;
 
  protected:
   void PostProfileInit(Profile* profile, bool is_initial_profile) override;

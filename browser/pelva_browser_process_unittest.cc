@@ -284,6 +284,25 @@ TEST_F(PelvaProfileManagerTest, CookiesOfOtherSitesAreBlockedByDefault) {
   EXPECT_EQ(0, chosen->GetInteger(prefs::kCookieControlsMode));
 }
 
+TEST_F(PelvaProfileManagerTest, OldPluginExceptionsBecomePalisarRules) {
+  WritePreferences("Default", R"({"profile":{"content_settings":{"exceptions":
+      {"plugins":{"https://p.com,*":{"per_resource":{"ads":2},
+                                     "last_modified":"13300000000000000"}}}}}})");
+  PrefService* prefs =
+      manager()->GetProfile(user_data_dir_.Append("Default"))->GetPrefs();
+  EXPECT_TRUE(prefs->FindPreference("profile.content_settings.exceptions.plugins")
+                  ->IsDefaultValue());
+  EXPECT_TRUE(
+      prefs->GetDict("pelva.migrate.content_settings.exceptions.plugins")
+          .empty());
+  // Moved, then (the file being at version 1) given any scheme and port.
+  const base::Value::Dict* record =
+      prefs->GetDict("profile.content_settings.exceptions.palisarAds")
+          .FindDict("p.com,*");
+  ASSERT_NE(nullptr, record);
+  EXPECT_EQ(2, record->FindInt("setting"));
+}
+
 TEST_F(PelvaProfileManagerTest, GuestProfileKeepsItsDefaultSearchProvider) {
   WritePreferences("Guest Profile",
                    R"({"default_search_provider_data":)"

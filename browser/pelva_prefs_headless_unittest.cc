@@ -212,4 +212,88 @@ TEST_F(HeadlessPrefsTest, UnreadableLocalStateStaysAsItWas) {
             Read(preferences()).FindBoolByDottedPath("translate.enabled"));
 }
 
+// The stored Palisar settings as the browser's own map leaves them: the
+// profile's content settings are built at its start, with the system's
+// provider.
+class HeadlessPalisarSettingsTest : public HeadlessPrefsTest {
+ protected:
+  const base::Value::Dict* Exceptions(const base::Value::Dict& profile,
+                                      const std::string& name) {
+    return profile.FindDictByDottedPath("profile.content_settings.exceptions." +
+                                        name);
+  }
+};
+
+TEST_F(HeadlessPalisarSettingsTest, VersionOneProfileIsMigrated) {
+  Write(preferences(), R"({"pelva":{"palisar_settings_version":1},
+      "profile":{"content_settings":{"exceptions":{
+        "palisarAds":{"https://www.a.com:443,*":{"setting":2}},
+        "palisarCookies":{"https://d.com,*":{"setting":2},
+                          "https://d.com,https://firstParty/*":{"setting":1}}
+      }}}})");
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+  base::Value::Dict profile = Read(preferences());
+  EXPECT_EQ(4, profile.FindIntByDottedPath("pelva.palisar_settings_version"));
+  const base::Value::Dict* ads = Exceptions(profile, "palisarAds");
+  ASSERT_TRUE(ads);
+  EXPECT_TRUE(ads->contains("www.a.com,*"));
+  EXPECT_FALSE(ads->contains("https://www.a.com:443,*"));
+  const base::Value::Dict* cookies = Exceptions(profile, "palisarCookiesV3");
+  ASSERT_TRUE(cookies);
+  EXPECT_TRUE(cookies->contains("*,d.com"));
+  EXPECT_TRUE(cookies->contains("[*.]d.com,d.com"));
+}
+
+TEST_F(HeadlessPalisarSettingsTest, CurrentProfileKeepsRulesButNoGlobalSwitch) {
+  Write(preferences(), R"({"pelva":{"palisar_settings_version":4},
+      "profile":{
+        "default_content_setting_values":{"trackers":{"mode":"custom"}},
+        "content_settings":{"exceptions":{
+          "pelvaPalisar":{"*,*":{"setting":2},"a.com,*":{"setting":2}},
+          "palisarAds":{"*,*":{"setting":1}}
+      }}}})");
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+  base::Value::Dict profile = Read(preferences());
+  const base::Value::Dict* palisar = Exceptions(profile, "pelvaPalisar");
+  ASSERT_TRUE(palisar);
+  EXPECT_FALSE(palisar->contains("*,*"));
+  EXPECT_TRUE(palisar->contains("a.com,*"));
+  const base::Value::Dict* ads = Exceptions(profile, "palisarAds");
+  ASSERT_TRUE(ads);
+  const base::Value::Dict* ads_default = ads->FindDict("*,*");
+  ASSERT_TRUE(ads_default);
+  EXPECT_EQ(1, ads_default->FindInt("setting"));
+  const base::Value::Dict* defaults =
+      profile.FindDictByDottedPath("profile.default_content_setting_values");
+  ASSERT_TRUE(defaults);
+  const base::Value::Dict* trackers = defaults->FindDict("trackers");
+  ASSERT_TRUE(trackers);
+  EXPECT_EQ("custom", *trackers->FindString("mode"));
+}
+
+TEST_F(HeadlessPalisarSettingsTest, SiteSettingsClearedOnExit) {
+  Write(preferences(), R"({"pelva":{"palisar_settings_version":4},
+      "browser":{"clear_data":{"site_settings_on_exit":true}},
+      "profile":{"content_settings":{"exceptions":{
+        "palisarAds":{"*,*":{"setting":1,"last_modified":"13000000000000000"},
+                      "a.com,*":{"setting":1}},
+        "palisarCookiesV3":{"*,b.com":{"setting":2}},
+        "popups":{"c.com,*":{"setting":1}}
+      }}}})");
+  ASSERT_EQ(0, RunBrowser()) << stderr_;
+  base::Value::Dict profile = Read(preferences());
+  const base::Value::Dict* ads = Exceptions(profile, "palisarAds");
+  ASSERT_TRUE(ads);
+  const base::Value::Dict* site_wide = ads->FindDict("*,*");
+  ASSERT_TRUE(site_wide);
+  EXPECT_EQ(1, site_wide->FindInt("setting"));
+  ASSERT_TRUE(site_wide->FindString("last_modified"));
+  EXPECT_NE("13000000000000000", *site_wide->FindString("last_modified"));
+  EXPECT_FALSE(ads->contains("a.com,*"));
+  const base::Value::Dict* cookies = Exceptions(profile, "palisarCookiesV3");
+  EXPECT_TRUE(!cookies || cookies->empty());
+  const base::Value::Dict* popups = Exceptions(profile, "popups");
+  EXPECT_TRUE(!popups || popups->empty());
+}
+
 }  // namespace

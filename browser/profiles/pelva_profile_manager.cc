@@ -14,6 +14,7 @@
 #include "chrome/common/chrome_switches.h"
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
+#include "components/content_settings/core/browser/pelva_content_settings_pref_provider.h"
 #include "components/content_settings/core/common/pref_names.h"
 #include "components/prefs/pref_service.h"
 
@@ -73,6 +74,9 @@ PelvaProfileManager::~PelvaProfileManager() = default;
 
 void PelvaProfileManager::InitProfileUserPrefs(Profile* profile) {
   PrefService* prefs = profile->GetPrefs();
+  // Before the profile's content settings are first built, so that their
+  // provider finds the old plugin exceptions in the holding place.
+  content_settings::PelvaPrefProvider::MigratePluginsExceptionsPref(prefs);
   CarryOverMediaRouterChoice(prefs);
   ProfileManager::InitProfileUserPrefs(profile);
   SetDefaultSearchVersionPref(prefs, profile->IsNewProfile());

@@ -13,6 +13,9 @@ inline constexpr char kRestoreOnStartup[] = "session.restore_on_startup";
 // How the last session ended: "Normal", "Crashed" or "SessionEnded".
 inline constexpr char kSessionExitType[] = "profile.exit_type";
 inline constexpr char kPromptForDownload[] = "download.prompt_for_download";
+// Whether the user may delete browsing and download history.
+inline constexpr char kAllowDeletingBrowserHistory[] =
+    "history.deleting_enabled";
 inline constexpr char kOfferTranslateEnabled[] = "translate.enabled";
 inline constexpr char kAlternateErrorPagesEnabled[] =
     "alternate_error_pages.enabled";

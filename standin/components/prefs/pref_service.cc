@@ -194,6 +194,12 @@ const base::Value* PrefService::GetUserPrefValue(std::string_view path) const {
   return value && HasType(*value, default_value.type()) ? value : nullptr;
 }
 
+const base::Value* PrefService::GetStoredUserPrefValue(
+    std::string_view path) const {
+  CheckedDefault(path, "read");
+  return user_prefs_->GetValue(path);
+}
+
 const base::Value* PrefService::GetDefaultPrefValue(
     std::string_view path) const {
   return &CheckedDefault(path, "read");

@@ -92,6 +92,9 @@ class PrefService {
   // The user layer's value of `path`, or null when it holds none of the
   // key's type.
   const base::Value* GetUserPrefValue(std::string_view path) const;
+  // The user layer's value of `path` whatever its type (a file may hold a
+  // form the registration does not describe), or null.
+  const base::Value* GetStoredUserPrefValue(std::string_view path) const;
   const base::Value* GetDefaultPrefValue(std::string_view path) const;
   // True when some layer holds a value for `path` (it is not at its
   // default).

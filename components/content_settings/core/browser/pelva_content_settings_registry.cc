@@ -3,14 +3,25 @@
 #include <algorithm>
 
 #include "components/constants/pref_names.h"
+#include "components/content_settings/core/browser/content_settings_default_provider.h"
 #include "components/content_settings/core/browser/content_settings_policy_provider.h"
 #include "components/content_settings/core/browser/content_settings_registry.h"
 #include "components/content_settings/core/browser/content_settings_uma_util.h"
+#include "components/content_settings/core/browser/host_content_settings_map.h"
+#include "components/content_settings/core/browser/pelva_content_settings_pref_provider.h"
 #include "components/content_settings/core/common/pelva_content_settings_types.h"
 #include "components/pelva_palisar/core/common/features.h"
 
 namespace content_settings {
 namespace {
+
+std::unique_ptr<PrefProvider> CreatePelvaPrefProvider(PrefService* prefs,
+                                                      bool off_the_record,
+                                                      bool store_last_modified,
+                                                      bool restore_session) {
+  return std::make_unique<PelvaPrefProvider>(
+      prefs, off_the_record, store_last_modified, restore_session);
+}
 
 using W = WebsiteSettingsInfo;
 using C = ContentSettingsInfo;
@@ -142,6 +153,11 @@ void InstallPelvaContentSettings() {
       {kManagedPalisarEnabledForUrls, ContentSettingsType::PELVA_PALISAR,
        CONTENT_SETTING_ALLOW},
   });
+  HostContentSettingsMap::SetPrefProviderFactory(&CreatePelvaPrefProvider);
+  HostContentSettingsMap::SetPrefProviderRegistration(
+      &PelvaPrefProvider::RegisterProfilePrefs);
+  DefaultProvider::SetDictionaryDefaultPredicate(
+      &IsPalisarContentSettingsType);
 }
 
 }  // namespace content_settings

@@ -20,7 +20,9 @@ class ContentSettingsRegistry;
 // The registry's embedder step; runs each time the registry is built.
 void RegisterPelvaContentSettingsTypes(ContentSettingsRegistry& registry);
 
-// Installs the three into the platform's hooks. Installing again is a no-op.
+// Installs the three into the platform's hooks, and has every profile's map
+// build PelvaPrefProvider and its default provider take a dictionary
+// default of a core Palisar type. Installing again is a no-op.
 void InstallPelvaContentSettings();
 
 }  // namespace content_settings

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/task_environment.h"
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/cookie_settings.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
@@ -52,6 +53,7 @@ class HostContentSettingsMapTest : public testing::Test {
     return maps_.back().get();
   }
 
+  base::test::TaskEnvironment task_environment_;
   sync_preferences::TestingPrefServiceSyncable prefs_;
   std::vector<std::unique_ptr<HostContentSettingsMap>> maps_;
 };
@@ -199,6 +201,35 @@ TEST_F(HostContentSettingsMapTest, StoredRulesSurviveANewMap) {
             again->GetContentSetting(GURL("https://a.test/"),
                                      GURL("https://firstParty/"),
                                      T::PELVA_COSMETIC_FILTERING));
+}
+
+TEST_F(HostContentSettingsMapTest, DictionaryDefaultOnlyForCoreTypes) {
+  struct Case {
+    T type;
+    const char* pref;
+    bool taken;
+  };
+  const Case kCases[] = {
+      {T::PELVA_TRACKERS,
+       "profile.default_content_setting_values.trackers", true},
+      {T::PELVA_COOKIES,
+       "profile.default_content_setting_values.palisarCookiesV3", true},
+      {T::POPUPS, "profile.default_content_setting_values.popups", false},
+      {T::PELVA_GOOGLE_SIGN_IN,
+       "profile.default_content_setting_values.pelva_google_sign_in", false},
+  };
+  base::Value::Dict stored;
+  stored.Set("mode", "custom");
+  for (const Case& c : kCases) {
+    prefs_.SetUserPref(c.pref, base::Value(stored.Clone()));
+  }
+  HostContentSettingsMap* map = NewMap();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.pref);
+    base::Value value =
+        map->GetWebsiteSetting(GURL("https://a.com/"), GURL(), c.type);
+    EXPECT_EQ(c.taken, value == base::Value(stored.Clone()));
+  }
 }
 
 }  // namespace

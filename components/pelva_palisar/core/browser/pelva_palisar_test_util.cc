@@ -1,5 +1,6 @@
 #include "components/pelva_palisar/core/browser/pelva_palisar_test_util.h"
 
+#include "base/task/sequenced_task_runner.h"
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 
@@ -15,7 +16,11 @@ void RegisterContentSettingsPrefsForTesting(
   registry->RegisterListPref(kManagedPalisarEnabledForUrls);
 }
 
-TestContentSettings::TestContentSettings(bool off_the_record) {
+TestContentSettings::TestContentSettings(bool off_the_record)
+    : task_environment_(
+          base::SequencedTaskRunner::HasCurrentDefault()
+              ? nullptr
+              : std::make_unique<base::test::TaskEnvironment>()) {
   RegisterContentSettingsPrefsForTesting(prefs_.registry());
   map_ = std::make_unique<HostContentSettingsMap>(&prefs_, off_the_record, true,
                                                   false);

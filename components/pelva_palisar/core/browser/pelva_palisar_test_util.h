@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "base/test/task_environment.h"
 #include "components/content_settings/core/browser/cookie_settings.h"
 #include "components/content_settings/core/browser/host_content_settings_map.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
@@ -21,6 +22,8 @@ namespace pelva_palisar {
 void RegisterContentSettingsPrefsForTesting(
     user_prefs::PrefRegistrySyncable* registry);
 
+// Brings its own task environment unless the test has one: the profile's
+// preference provider posts tasks.
 class TestContentSettings {
  public:
   explicit TestContentSettings(bool off_the_record = false);
@@ -33,6 +36,7 @@ class TestContentSettings {
   }
 
  private:
+  std::unique_ptr<base::test::TaskEnvironment> task_environment_;
   sync_preferences::TestingPrefServiceSyncable prefs_;
   std::unique_ptr<HostContentSettingsMap> map_;
   std::unique_ptr<content_settings::CookieSettings> cookie_settings_;

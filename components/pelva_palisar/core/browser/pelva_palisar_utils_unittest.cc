@@ -8,6 +8,7 @@
 #include "base/json/json_reader.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/scoped_log_capture.h"
+#include "base/test/task_environment.h"
 #include "components/content_settings/core/common/pref_names.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_test_util.h"
 #include "components/pelva_palisar/core/common/features.h"
@@ -378,6 +379,8 @@ TEST_F(PalisarUtilsTest, IPv6HostKeepsItsBrackets) {
 // "Preferences" file once the store is written, and read back after a
 // restart.
 TEST(PalisarSettingsPersistenceTest, SurviveARestart) {
+  // The preference provider posts tasks.
+  base::test::TaskEnvironment task_environment;
   base::ScopedTempDir dir;
   ASSERT_TRUE(dir.CreateUniqueTempDir());
   const base::FilePath file = dir.GetPath().AppendASCII("Preferences");

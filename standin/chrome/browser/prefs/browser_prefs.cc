@@ -44,6 +44,7 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   // 5: open the new tab page.
   registry->RegisterIntegerPref(prefs::kRestoreOnStartup, 5, kSyncable);
   registry->RegisterBooleanPref(prefs::kPromptForDownload, false, kSyncable);
+  registry->RegisterBooleanPref(prefs::kAllowDeletingBrowserHistory, true);
   registry->RegisterBooleanPref(prefs::kOfferTranslateEnabled, true, kSyncable);
   registry->RegisterBooleanPref(prefs::kAlternateErrorPagesEnabled, true,
                                 kSyncable);

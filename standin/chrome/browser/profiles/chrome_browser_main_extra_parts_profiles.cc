@@ -1,5 +1,8 @@
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 
+#include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate_factory.h"
+#include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+
 namespace {
 ChromeBrowserMainExtraPartsProfiles::FactoriesHook g_factories_hook = nullptr;
 }  // namespace
@@ -13,8 +16,10 @@ void ChromeBrowserMainExtraPartsProfiles::SetEmbedderFactoriesHook(
 // static
 void ChromeBrowserMainExtraPartsProfiles::
     EnsureBrowserContextKeyedServiceFactoriesBuilt() {
-  // None of the platform's own factories is stood in; the embedder's come
+  // Of the platform's own factories, those stood in; the embedder's come
   // among them.
+  HostContentSettingsMapFactory::GetInstance();
+  ChromeBrowsingDataRemoverDelegateFactory::GetInstance();
   if (g_factories_hook) {
     g_factories_hook();
   }

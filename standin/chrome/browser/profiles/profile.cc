@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "base/check.h"
+#include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate.h"
+#include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate_factory.h"
 #include "chrome/browser/prefs/pref_service_incognito_allowlist.h"
 #include "chrome/common/pref_names.h"
 #include "components/keyed_service/content/browser_context_dependency_manager.h"
@@ -85,6 +87,11 @@ void Profile::RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry) {
 
 base::FilePath Profile::GetPath() {
   return path_;
+}
+
+content::BrowsingDataRemoverDelegate*
+Profile::GetBrowsingDataRemoverDelegate() {
+  return ChromeBrowsingDataRemoverDelegateFactory::GetForProfile(this);
 }
 
 bool Profile::IsOffTheRecord() {

@@ -71,6 +71,8 @@ class Profile : public content::BrowserContext {
   // content::BrowserContext:
   base::FilePath GetPath() override;
   bool IsOffTheRecord() override;
+  content::BrowsingDataRemoverDelegate* GetBrowsingDataRemoverDelegate()
+      override;
 
   PrefService* GetPrefs() { return prefs_.get(); }
   // Lives as long as the profile.

@@ -4,6 +4,7 @@
 
 #include "base/files/file_util.h"
 #include "base/logging.h"
+#include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/prefs/browser_prefs.h"
@@ -134,6 +135,9 @@ void ProfileManager::DoFinalInitForServices(Profile* profile,
   }
   BrowserContextDependencyManager::GetInstance()->CreateBrowserContextServices(
       profile);
+  // The profile's content settings are read as it starts (the cookie store
+  // and the first tab ask for them), so its map is built here.
+  HostContentSettingsMapFactory::GetForProfile(profile);
 }
 
 void ProfileManager::SetNonPersonalProfilePrefs(Profile* profile) {

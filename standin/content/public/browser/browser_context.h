@@ -7,10 +7,15 @@
 #ifndef STANDIN_CONTENT_PUBLIC_BROWSER_BROWSER_CONTEXT_H_
 #define STANDIN_CONTENT_PUBLIC_BROWSER_BROWSER_CONTEXT_H_
 
+#include <memory>
+
 #include "base/files/file_path.h"
 #include "base/supports_user_data.h"
 
 namespace content {
+
+class BrowsingDataRemover;
+class BrowsingDataRemoverDelegate;
 
 class BrowserContext : public base::SupportsUserData {
  public:
@@ -23,6 +28,14 @@ class BrowserContext : public base::SupportsUserData {
   // original's, but writes nothing there.
   virtual base::FilePath GetPath() = 0;
   virtual bool IsOffTheRecord() = 0;
+
+  // The context's remover, made on first use with the embedder's delegate.
+  BrowsingDataRemover* GetBrowsingDataRemover();
+  // The embedder's part of removals; null: none.
+  virtual BrowsingDataRemoverDelegate* GetBrowsingDataRemoverDelegate();
+
+ private:
+  std::unique_ptr<BrowsingDataRemover> browsing_data_remover_;
 };
 
 }  // namespace content

@@ -7,6 +7,17 @@
 #include "components/prefs/pref_service.h"
 
 namespace content_settings {
+namespace {
+
+DefaultProvider::DictionaryDefaultPredicate g_dictionary_default = nullptr;
+
+}  // namespace
+
+// static
+void DefaultProvider::SetDictionaryDefaultPredicate(
+    DictionaryDefaultPredicate pred) {
+  g_dictionary_default = pred;
+}
 
 DefaultProvider::DefaultProvider(PrefService* prefs, bool off_the_record)
     : prefs_(prefs), off_the_record_(off_the_record) {
@@ -53,7 +64,16 @@ void DefaultProvider::ReadDefault(ContentSettingsType type) {
   base::Value value = info->initial_default_value().Clone();
   const ContentSettingsInfo* content_info =
       ContentSettingsRegistry::GetInstance()->Get(type);
-  if (content_info && prefs_->FindPreference(info->default_value_pref_name())) {
+  // The registration is an integer, so a dictionary is only seen raw.
+  const base::Value* raw =
+      prefs_->FindPreference(info->default_value_pref_name())
+          ? prefs_->GetStoredUserPrefValue(info->default_value_pref_name())
+          : nullptr;
+  if (raw && raw->is_dict() && g_dictionary_default &&
+      g_dictionary_default(type)) {
+    value = raw->Clone();
+  } else if (content_info &&
+             prefs_->FindPreference(info->default_value_pref_name())) {
     ContentSetting stored = IntToContentSettingOrDefault(
         prefs_->GetInteger(info->default_value_pref_name()));
     // A stored default that is not valid for the type (an older or edited

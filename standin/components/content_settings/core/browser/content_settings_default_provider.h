@@ -21,6 +21,11 @@ namespace content_settings {
 
 class DefaultProvider : public ObservableProvider {
  public:
+  // Types whose stored default may be a dictionary, taken unchanged (the
+  // platform takes only settings). Null: none. Set before maps are built.
+  using DictionaryDefaultPredicate = bool (*)(ContentSettingsType type);
+  static void SetDictionaryDefaultPredicate(DictionaryDefaultPredicate pred);
+
   // `prefs` must outlive the provider (until ShutdownOnUIThread()).
   DefaultProvider(PrefService* prefs, bool off_the_record);
   DefaultProvider(const DefaultProvider&) = delete;

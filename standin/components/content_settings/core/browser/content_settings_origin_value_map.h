@@ -2,6 +2,13 @@
 // A lock guards the table so the map can be read from any thread while the
 // UI thread writes; readers get copies.
 //
+// GetRule() answers as a scan in precedence order would (the first
+// unexpired rule matching both URLs), but looks only at the rules whose
+// primary pattern can match the primary URL's host: an index by primary
+// host finds those of the host itself, of its parent domains and of no
+// host (all hosts, file URLs). Cost: O(labels of the host + candidates),
+// no allocation; the scan was O(rules).
+//
 //   map.SetValue(primary, secondary, type, base::Value(1), {});
 //   std::unique_ptr<RuleIterator> it = map.GetRuleIterator(type);
 
@@ -10,7 +17,11 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/synchronization/lock.h"
 #include "base/thread_annotations.h"
@@ -47,6 +58,10 @@ class OriginValueMap {
                    const ContentSettingsPattern& secondary,
                    ContentSettingsType type);
   void DeleteValues(ContentSettingsType type);
+  // Replaces every rule of `type` by `rules` under one hold of the lock, so
+  // no reader sees a half-filled table. A pattern pair given twice keeps the
+  // later value.
+  void ReplaceValues(ContentSettingsType type, std::vector<Rule> rules);
   void clear();
 
  private:
@@ -57,9 +72,28 @@ class OriginValueMap {
   using Rules = std::map<PatternPairHigherPrecedence::PatternPair,
                          Entry,
                          PatternPairHigherPrecedence>;
+  struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const {
+      return std::hash<std::string_view>()(s);
+    }
+  };
+  // The rules of one type, and the index of their primary hosts: a
+  // pattern's host (empty for all hosts and for file patterns) to its rules.
+  struct TypeRules {
+    Rules rules;
+    std::unordered_map<std::string,
+                       std::vector<Rules::const_iterator>,
+                       StringHash,
+                       std::equal_to<>>
+        by_primary_host;
+  };
+
+  static void Index(TypeRules& table, Rules::const_iterator it);
+  static void Unindex(TypeRules& table, Rules::const_iterator it);
 
   mutable base::Lock lock_;
-  std::map<ContentSettingsType, Rules> rules_ GUARDED_BY(lock_);
+  std::map<ContentSettingsType, TypeRules> rules_ GUARDED_BY(lock_);
 };
 
 }  // namespace content_settings

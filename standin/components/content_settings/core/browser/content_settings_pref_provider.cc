@@ -15,6 +15,8 @@ constexpr char kSettingKey[] = "setting";
 constexpr char kLastModifiedKey[] = "last_modified";
 constexpr char kExpirationKey[] = "expiration";
 constexpr char kSessionModelKey[] = "model";
+constexpr char kLastVisitedKey[] = "last_visited";
+constexpr char kLifetimeKey[] = "lifetime";
 
 std::string TimeToText(base::Time time) {
   return base::NumberToString(time.ToDeltaSinceWindowsEpoch().InMicroseconds());
@@ -87,12 +89,18 @@ void PrefProvider::ReadStoredRules(ContentSettingsType type) {
   const WebsiteSettingsInfo* info =
       WebsiteSettingsRegistry::GetInstance()->Get(type);
   stored_rules_.DeleteValues(type);
+  std::erase_if(noncanonical_keys_,
+                [type](const auto& entry) { return entry.first.first == type; });
   const base::Value::Dict& dict = prefs_->GetDict(info->pref_name());
   for (const auto [key, entry] : dict) {
     ContentSettingsPattern primary, secondary;
     const base::Value::Dict* fields = entry.GetIfDict();
     if (!fields || !ParsePatternPairKey(key, &primary, &secondary)) {
       continue;
+    }
+    if (std::string canonical = PatternPairKey(primary, secondary);
+        canonical != key) {
+      noncanonical_keys_[{type, std::move(canonical)}] = key;
     }
     const base::Value* setting = fields->Find(kSettingKey);
     if (!setting || setting->is_none()) {
@@ -101,6 +109,12 @@ void PrefProvider::ReadStoredRules(ContentSettingsType type) {
     RuleMetaData metadata;
     metadata.last_modified = TextToTime(fields->FindString(kLastModifiedKey));
     metadata.expiration = TextToTime(fields->FindString(kExpirationKey));
+    metadata.last_visited = TextToTime(fields->FindString(kLastVisitedKey));
+    int64_t lifetime_us = 0;
+    if (const std::string* text = fields->FindString(kLifetimeKey);
+        text && base::StringToInt64(*text, &lifetime_us) && lifetime_us > 0) {
+      metadata.lifetime = base::Microseconds(lifetime_us);
+    }
     metadata.session_model = fields->FindInt(kSessionModelKey).value_or(0) == 1
                                  ? SessionModel::USER_SESSION
                                  : SessionModel::DURABLE;
@@ -146,6 +160,39 @@ bool PrefProvider::SetWebsiteSetting(
     ContentSettingsType type,
     base::Value&& value,
     const ContentSettingConstraints& constraints) {
+  if (!primary_pattern.IsValid() || !secondary_pattern.IsValid()) {
+    return false;
+  }
+  // Defaults belong to the default provider.
+  if (primary_pattern == ContentSettingsPattern::Wildcard() &&
+      secondary_pattern == ContentSettingsPattern::Wildcard()) {
+    return false;
+  }
+  return WriteRule(primary_pattern, secondary_pattern, type, std::move(value),
+                   MetadataFor(constraints));
+}
+
+RuleMetaData PrefProvider::MetadataFor(
+    const ContentSettingConstraints& constraints) const {
+  RuleMetaData metadata;
+  metadata.last_modified =
+      store_last_modified_ ? constraints.created_at : base::Time();
+  if (constraints.track_last_visit_for_autoexpiration) {
+    metadata.last_visited = GetCoarseVisitedTime(constraints.created_at);
+  }
+  if (!constraints.lifetime.is_zero()) {
+    metadata.expiration = constraints.created_at + constraints.lifetime;
+    metadata.lifetime = constraints.lifetime;
+  }
+  metadata.session_model = constraints.session_model;
+  return metadata;
+}
+
+bool PrefProvider::WriteRule(const ContentSettingsPattern& primary_pattern,
+                             const ContentSettingsPattern& secondary_pattern,
+                             ContentSettingsType type,
+                             base::Value value,
+                             const RuleMetaData& metadata) {
   if (!prefs_ || !primary_pattern.IsValid() || !secondary_pattern.IsValid()) {
     return false;
   }
@@ -154,13 +201,6 @@ bool PrefProvider::SetWebsiteSetting(
   if (!info || !prefs_->FindPreference(info->pref_name())) {
     return false;
   }
-  RuleMetaData metadata;
-  metadata.last_modified =
-      store_last_modified_ ? constraints.created_at : base::Time();
-  if (!constraints.lifetime.is_zero()) {
-    metadata.expiration = constraints.created_at + constraints.lifetime;
-  }
-  metadata.session_model = constraints.session_model;
 
   if (off_the_record_) {
     bool changed =
@@ -188,6 +228,11 @@ bool PrefProvider::SetWebsiteSetting(
     {
       ScopedDictPrefUpdate update(prefs_, info->pref_name());
       std::string key = PatternPairKey(primary_pattern, secondary_pattern);
+      if (auto it = noncanonical_keys_.find({type, key});
+          it != noncanonical_keys_.end()) {
+        update->Remove(it->second);
+        noncanonical_keys_.erase(it);
+      }
       if (value.is_none()) {
         update->Remove(key);
       } else {
@@ -196,8 +241,15 @@ bool PrefProvider::SetWebsiteSetting(
         if (!metadata.last_modified.is_null()) {
           fields.Set(kLastModifiedKey, TimeToText(metadata.last_modified));
         }
+        if (!metadata.last_visited.is_null()) {
+          fields.Set(kLastVisitedKey, TimeToText(metadata.last_visited));
+        }
         if (!metadata.expiration.is_null()) {
           fields.Set(kExpirationKey, TimeToText(metadata.expiration));
+        }
+        if (!metadata.lifetime.is_zero()) {
+          fields.Set(kLifetimeKey,
+                     base::NumberToString(metadata.lifetime.InMicroseconds()));
         }
         if (metadata.session_model != SessionModel::DURABLE) {
           fields.Set(kSessionModelKey,

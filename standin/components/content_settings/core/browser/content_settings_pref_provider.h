@@ -10,6 +10,8 @@
 // An off-the-record provider reads the regular profile's stored rules (as
 // the not-off-the-record set) and keeps its own writes in memory only.
 // Stored entries whose key does not parse to two valid patterns are skipped.
+// A pair of wildcards is the default provider's to keep: SetWebsiteSetting()
+// refuses it. An embedder's subclass may store one through WriteRule().
 //
 // Threading: written on the UI thread; rules may be read from any thread.
 
@@ -18,6 +20,10 @@
 
 #include "components/content_settings/core/browser/content_settings_origin_value_map.h"
 #include "components/content_settings/core/browser/content_settings_provider.h"
+#include <map>
+#include <string>
+#include <utility>
+
 #include "components/prefs/pref_change_registrar.h"
 
 class PrefService;
@@ -57,6 +63,22 @@ class PrefProvider : public ObservableProvider {
   void ClearAllContentSettingsRules(ContentSettingsType type) override;
   void ShutdownOnUIThread() override;
 
+ protected:
+  // Stores `value` (none removes) with `metadata` under the pattern pair,
+  // whatever the patterns, and tells the observers when the rules changed.
+  // False when the provider cannot store rules of `type` (no preference).
+  bool WriteRule(const ContentSettingsPattern& primary_pattern,
+                 const ContentSettingsPattern& secondary_pattern,
+                 ContentSettingsType type,
+                 base::Value value,
+                 const RuleMetaData& metadata);
+  // The metadata SetWebsiteSetting() stores for a write with `constraints`.
+  RuleMetaData MetadataFor(const ContentSettingConstraints& constraints) const;
+
+  PrefService* prefs() const { return prefs_; }
+  bool off_the_record() const { return off_the_record_; }
+  bool store_last_modified() const { return store_last_modified_; }
+
  private:
   void ReadStoredRules(ContentSettingsType type);
   void OnPrefChanged(ContentSettingsType type);
@@ -68,6 +90,10 @@ class PrefProvider : public ObservableProvider {
   OriginValueMap stored_rules_;
   // Off the record only: the session's own rules.
   OriginValueMap off_the_record_rules_;
+  // Stored keys that are not the canonical text of their pattern pair (an
+  // older or edited file), so a write of that pair replaces the entry.
+  std::map<std::pair<ContentSettingsType, std::string>, std::string>
+      noncanonical_keys_;
   PrefChangeRegistrar registrar_;
   // Set while this provider writes a preference, so its own write is not
   // read back as an outside change.

@@ -20,6 +20,10 @@ using content_settings::WebsiteSettingsRegistry;
 
 namespace {
 
+HostContentSettingsMap::PrefProviderFactory g_pref_provider_factory = nullptr;
+HostContentSettingsMap::PrefProviderRegistration g_pref_provider_registration =
+    nullptr;
+
 // "scheme://host:port" of `url`: the origin-scoped pattern the type's
 // registration asks for; invalid for a URL without host.
 ContentSettingsPattern OriginPatternFromURL(const GURL& url) {
@@ -45,8 +49,12 @@ HostContentSettingsMap::HostContentSettingsMap(PrefService* prefs,
                    std::make_unique<content_settings::PolicyProvider>(prefs));
   RegisterProvider(
       ProviderType::kPrefProvider,
-      std::make_unique<content_settings::PrefProvider>(
-          prefs, is_off_the_record, store_last_modified, restore_session));
+      g_pref_provider_factory
+          ? g_pref_provider_factory(prefs, is_off_the_record,
+                                    store_last_modified, restore_session)
+          : std::make_unique<content_settings::PrefProvider>(
+                prefs, is_off_the_record, store_last_modified,
+                restore_session));
   RegisterProvider(ProviderType::kDefaultProvider,
                    std::make_unique<content_settings::DefaultProvider>(
                        prefs, is_off_the_record));
@@ -57,9 +65,31 @@ HostContentSettingsMap::~HostContentSettingsMap() {
 }
 
 // static
+void HostContentSettingsMap::SetPrefProviderFactory(
+    PrefProviderFactory factory) {
+  g_pref_provider_factory = factory;
+}
+
+// static
+void HostContentSettingsMap::SetPrefProviderRegistration(
+    PrefProviderRegistration register_prefs) {
+  g_pref_provider_registration = register_prefs;
+}
+
+content_settings::ProviderInterface* HostContentSettingsMap::GetProvider(
+    ProviderType type) const {
+  auto it = providers_.find(type);
+  return it == providers_.end() ? nullptr : it->second.get();
+}
+
+// static
 void HostContentSettingsMap::RegisterProfilePrefs(
     user_prefs::PrefRegistrySyncable* registry) {
-  content_settings::PrefProvider::RegisterProfilePrefs(registry);
+  if (g_pref_provider_registration) {
+    g_pref_provider_registration(registry);
+  } else {
+    content_settings::PrefProvider::RegisterProfilePrefs(registry);
+  }
   content_settings::DefaultProvider::RegisterProfilePrefs(registry);
 }
 

@@ -35,6 +35,8 @@ class PrefRegistrySyncable;
 
 namespace content_settings {
 
+class PrefProvider;
+
 // Where a read's answer came from.
 struct SettingInfo {
   SettingSource source = SettingSource::kNone;
@@ -57,6 +59,22 @@ class HostContentSettingsMap : public content_settings::Observer {
   HostContentSettingsMap(const HostContentSettingsMap&) = delete;
   HostContentSettingsMap& operator=(const HostContentSettingsMap&) = delete;
   ~HostContentSettingsMap() override;
+
+  // Builds the map's user-preference provider in place of the platform's
+  // PrefProvider, with the same arguments. Null: the platform's. Set before
+  // maps are built.
+  using PrefProviderFactory =
+      std::unique_ptr<content_settings::PrefProvider> (*)(
+          PrefService* prefs,
+          bool off_the_record,
+          bool store_last_modified,
+          bool restore_session);
+  static void SetPrefProviderFactory(PrefProviderFactory factory);
+  // Registers that provider's preferences in place of the platform
+  // provider's (RegisterProfilePrefs). Null: the platform's.
+  using PrefProviderRegistration =
+      void (*)(user_prefs::PrefRegistrySyncable* registry);
+  static void SetPrefProviderRegistration(PrefProviderRegistration register_prefs);
 
   // Every preference the providers read and write.
   static void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry);
@@ -118,6 +136,8 @@ class HostContentSettingsMap : public content_settings::Observer {
   void RemoveObserver(content_settings::Observer* observer);
 
   bool IsOffTheRecord() const { return is_off_the_record_; }
+  // The provider registered under `type`, or null.
+  content_settings::ProviderInterface* GetProvider(ProviderType type) const;
   void ShutdownOnUIThread();
 
   // content_settings::Observer:

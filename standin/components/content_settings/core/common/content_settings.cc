@@ -22,6 +22,13 @@ base::Value ContentSettingToValue(ContentSetting setting) {
 
 namespace content_settings {
 
+base::Time GetCoarseVisitedTime(base::Time time) {
+  constexpr int64_t kWeek = base::Days(7).InMicroseconds();
+  int64_t us = time.ToDeltaSinceWindowsEpoch().InMicroseconds();
+  us -= ((us % kWeek) + kWeek) % kWeek;
+  return base::Time::FromDeltaSinceWindowsEpoch(base::Microseconds(us));
+}
+
 SettingSource GetSettingSourceFromProviderType(ProviderType type) {
   switch (type) {
     case ProviderType::kPolicyProvider:

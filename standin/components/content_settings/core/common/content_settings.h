@@ -63,8 +63,13 @@ enum class SessionModel {
 // Extra facts stored with a rule. Default: no expiry, durable.
 struct RuleMetaData {
   base::Time last_modified;
+  // Coarse (see GetCoarseVisitedTime): set only when the writer asked for
+  // the last visit to be tracked.
+  base::Time last_visited;
   base::Time expiration;
   SessionModel session_model = SessionModel::DURABLE;
+  // The lifetime the rule was granted with; zero for none.
+  base::TimeDelta lifetime;
 
   bool IsExpired(base::Time now) const {
     return !expiration.is_null() && expiration <= now;
@@ -81,7 +86,13 @@ struct ContentSettingConstraints {
   // Zero: no expiry.
   base::TimeDelta lifetime;
   SessionModel session_model = SessionModel::DURABLE;
+  // The rule records when its site was last visited.
+  bool track_last_visit_for_autoexpiration = false;
 };
+
+// `time` rounded down to a whole week since the epoch, so that a stored
+// visit time says little about when exactly the user came.
+base::Time GetCoarseVisitedTime(base::Time time);
 
 }  // namespace content_settings
 

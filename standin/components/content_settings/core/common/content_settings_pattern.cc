@@ -211,6 +211,18 @@ ContentSettingsPattern::ContentSettingsPattern(PatternParts parts,
     : parts_(std::move(parts)), is_valid_(is_valid) {}
 
 // static
+bool ContentSettingsPattern::IsNonWildcardDomainNonPortScheme(
+    std::string_view scheme) {
+  for (std::string_view s : {"chrome", "chrome-extension", "chrome-search",
+                             "chrome-untrusted", "devtools", "isolated-app"}) {
+    if (scheme == s) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// static
 ContentSettingsPattern ContentSettingsPattern::Wildcard() {
   return ContentSettingsPattern(PatternParts(), true);
 }

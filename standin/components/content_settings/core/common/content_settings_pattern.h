@@ -66,6 +66,9 @@ class ContentSettingsPattern {
   ContentSettingsPattern();
 
   static ContentSettingsPattern FromString(std::string_view pattern_spec);
+  // Schemes whose patterns name one exact host and no port (the browser's
+  // own pages, extensions, developer tools).
+  static bool IsNonWildcardDomainNonPortScheme(std::string_view scheme);
   // Matches every URL.
   static ContentSettingsPattern Wildcard();
 
