@@ -32,6 +32,10 @@ class TestUpdateClient : public update_client::UpdateClient {
         base::BindOnce(std::move(callback), update_client::Error::NONE));
   }
   bool IsUpdating(const std::string& id) const override { return false; }
+  bool GetCrxUpdateState(const std::string& id,
+                         update_client::CrxUpdateItem* item) const override {
+    return false;
+  }
 
   const std::vector<Call>& calls() const { return calls_; }
 

@@ -46,9 +46,28 @@ ComponentRegistration::~ComponentRegistration() = default;
 CrxUpdateService::CrxUpdateService(
     scoped_refptr<update_client::Configurator> config,
     scoped_refptr<update_client::UpdateClient> update_client)
-    : config_(std::move(config)), update_client_(std::move(update_client)) {}
+    : config_(std::move(config)), update_client_(std::move(update_client)) {
+  update_client_->AddObserver(&version_tracker_);
+}
 
-CrxUpdateService::~CrxUpdateService() = default;
+CrxUpdateService::~CrxUpdateService() {
+  update_client_->RemoveObserver(&version_tracker_);
+}
+
+void CrxUpdateService::VersionTracker::OnEvent(
+    update_client::UpdateClient::Events event,
+    const std::string& id) {
+  if (event != update_client::UpdateClient::Events::COMPONENT_UPDATED) {
+    return;
+  }
+  update_client::CrxUpdateItem item;
+  auto it = service_->components_.find(id);
+  if (it != service_->components_.end() &&
+      service_->update_client_->GetCrxUpdateState(id, &item) &&
+      item.next_version.IsValid()) {
+    it->second.version = item.next_version;
+  }
+}
 
 void CrxUpdateService::AddObserver(Observer* observer) {
   update_client_->AddObserver(observer);

@@ -57,12 +57,23 @@ class CrxUpdateService : public ComponentUpdateService,
                         base::TimeTicks start_time,
                         update_client::Error error);
   void CheckForUpdates();
+  // An installed update becomes the registration's version.
+  class VersionTracker : public update_client::UpdateClient::Observer {
+   public:
+    explicit VersionTracker(CrxUpdateService* service) : service_(service) {}
+    void OnEvent(update_client::UpdateClient::Events event,
+                 const std::string& id) override;
+
+   private:
+    CrxUpdateService* const service_;
+  };
 
   const scoped_refptr<update_client::Configurator> config_;
   const scoped_refptr<update_client::UpdateClient> update_client_;
   // In registration order.
   std::vector<std::string> ids_;
   std::map<std::string, ComponentRegistration> components_;
+  VersionTracker version_tracker_{this};
   base::OneShotTimer timer_;
   base::WeakPtrFactory<CrxUpdateService> weak_factory_{this};
 };

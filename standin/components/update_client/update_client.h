@@ -83,6 +83,11 @@ class UpdateClient : public base::RefCounted<UpdateClient> {
   // Whether a queued or running run covers `id`.
   virtual bool IsUpdating(const std::string& id) const = 0;
 
+  // The last state of `id` in a run (its next version once updated); false
+  // when no run covered it.
+  virtual bool GetCrxUpdateState(const std::string& id,
+                                 CrxUpdateItem* item) const = 0;
+
  protected:
   friend class base::RefCounted<UpdateClient>;
   UpdateClient() = default;

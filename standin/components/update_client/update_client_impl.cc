@@ -173,6 +173,16 @@ void UpdateClientImpl::Update(const std::vector<std::string>& ids,
                                 weak_factory_.GetWeakPtr()));
 }
 
+bool UpdateClientImpl::GetCrxUpdateState(const std::string& id,
+                                         CrxUpdateItem* item) const {
+  auto it = states_.find(id);
+  if (it == states_.end()) {
+    return false;
+  }
+  *item = it->second;
+  return true;
+}
+
 bool UpdateClientImpl::IsUpdating(const std::string& id) const {
   auto covers = [&id](const std::unique_ptr<Task>& task) {
     return task && std::find(task->ids.begin(), task->ids.end(), id) !=
@@ -225,7 +235,7 @@ void UpdateClientImpl::RunTask() {
     return;
   }
   for (const std::string& id : context_->components_to_check_for_updates) {
-    Notify(Events::COMPONENT_CHECKING_FOR_UPDATES, id);
+    SetState(id, Events::COMPONENT_CHECKING_FOR_UPDATES);
   }
   checker_ = update_checker_factory_(config_);
   checker_->CheckForUpdates(
@@ -260,7 +270,7 @@ void UpdateClientImpl::ProcessCheckResult(
     LOG(ERROR) << "Component update check failed: "
                << DescribeUpdateError(category, error);
     for (const std::string& id : context_->components_to_check_for_updates) {
-      Notify(Events::COMPONENT_UPDATE_ERROR, id);
+      SetState(id, Events::COMPONENT_UPDATE_ERROR);
       ping_manager_->SendPing({id, "error", std::string()});
     }
     FinishTask(Error::UPDATE_CHECK_ERROR);
@@ -280,7 +290,7 @@ void UpdateClientImpl::ProcessCheckResult(
     if (it->status == "noupdate" ||
         (it->status == "ok" &&
          base::Version(it->manifest_version) <= component.previous_version)) {
-      Notify(Events::COMPONENT_ALREADY_UP_TO_DATE, id);
+      SetState(id, Events::COMPONENT_ALREADY_UP_TO_DATE);
       ping_manager_->SendPing(
           {id, "noupdate", component.previous_version.GetString()});
       continue;
@@ -289,11 +299,11 @@ void UpdateClientImpl::ProcessCheckResult(
       LOG(ERROR) << "Component " << id << " not updated: the server answered "
                  << it->status;
       component_failed_ = true;
-      Notify(Events::COMPONENT_UPDATE_ERROR, id);
+      SetState(id, Events::COMPONENT_UPDATE_ERROR);
       ping_manager_->SendPing({id, "error", std::string()});
       continue;
     }
-    Notify(Events::COMPONENT_UPDATE_FOUND, id);
+    SetState(id, Events::COMPONENT_UPDATE_FOUND);
     pending_.push_back({id, it->crx_url, it->hash_sha256, it->size,
                         base::Version(it->manifest_version)});
   }
@@ -316,7 +326,7 @@ void UpdateClientImpl::DownloadNext() {
     DownloadNext();
     return;
   }
-  Notify(Events::COMPONENT_UPDATE_DOWNLOADING, pending.id);
+  SetState(pending.id, Events::COMPONENT_UPDATE_DOWNLOADING);
   auto request = std::make_unique<network::ResourceRequest>();
   request->url = pending.url;
   loader_ = network::SimpleURLLoader::Create(std::move(request));
@@ -390,7 +400,8 @@ void UpdateClientImpl::OnInstalled(Pending pending,
   if (result.category != ErrorCategory::kNone) {
     FailComponent(pending.id, result.category, result.code);
   } else {
-    Notify(Events::COMPONENT_UPDATED, pending.id);
+    SetState(pending.id, Events::COMPONENT_UPDATED, ErrorCategory::kNone, 0,
+             pending.version);
     ping_manager_->SendPing(
         {pending.id, "updated", pending.version.GetString()});
   }
@@ -403,16 +414,25 @@ void UpdateClientImpl::FailComponent(const std::string& id,
   LOG(ERROR) << "Component " << id
              << " not updated: " << DescribeUpdateError(category, code);
   component_failed_ = true;
+  SetState(id, Events::COMPONENT_UPDATE_ERROR, category, code);
+  ping_manager_->SendPing({id, "error", std::string()});
+}
+
+void UpdateClientImpl::SetState(const std::string& id,
+                                Events event,
+                                ErrorCategory category,
+                                int code,
+                                const base::Version& next_version) {
+  CrxUpdateItem& item = states_[id];
+  item.id = id;
+  item.event = static_cast<int>(event);
+  item.error_category = category;
+  item.error_code = code;
+  item.next_version = next_version;
   if (current_ && current_->crx_state_change_callback) {
-    CrxUpdateItem item;
-    item.id = id;
-    item.event = static_cast<int>(Events::COMPONENT_UPDATE_ERROR);
-    item.error_category = category;
-    item.error_code = code;
     current_->crx_state_change_callback.Run(item);
   }
-  Notify(Events::COMPONENT_UPDATE_ERROR, id);
-  ping_manager_->SendPing({id, "error", std::string()});
+  Notify(event, id);
 }
 
 void UpdateClientImpl::Notify(Events event, const std::string& id) {

@@ -11,6 +11,7 @@
 #define STANDIN_COMPONENTS_UPDATE_CLIENT_UPDATE_CLIENT_IMPL_H_
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,8 @@ class UpdateClientImpl : public UpdateClient {
               bool is_foreground,
               Callback callback) override;
   bool IsUpdating(const std::string& id) const override;
+  bool GetCrxUpdateState(const std::string& id,
+                         CrxUpdateItem* item) const override;
 
   PingManager* ping_manager() const { return ping_manager_.get(); }
 
@@ -82,6 +85,12 @@ class UpdateClientImpl : public UpdateClient {
   // Logs one line, tells the state callback and the observers.
   void FailComponent(const std::string& id, ErrorCategory category, int code);
   void Notify(Events event, const std::string& id);
+  // Records the state of `id`, then tells the observers.
+  void SetState(const std::string& id,
+                Events event,
+                ErrorCategory category = ErrorCategory::kNone,
+                int code = 0,
+                const base::Version& next_version = base::Version());
   void FinishTask(Error error);
 
   const scoped_refptr<Configurator> config_;
@@ -97,6 +106,7 @@ class UpdateClientImpl : public UpdateClient {
   std::unique_ptr<network::SimpleURLLoader> loader_;
   std::deque<Pending> pending_;
   bool component_failed_ = false;
+  std::map<std::string, CrxUpdateItem> states_;
   // Background runs fail until then, as the server asked.
   base::TimeTicks retry_after_until_;
   base::WeakPtrFactory<UpdateClientImpl> weak_factory_{this};
