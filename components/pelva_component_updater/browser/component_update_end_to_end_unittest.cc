@@ -105,6 +105,10 @@ class UpdateServer {
     std::lock_guard<std::mutex> lock(lock_);
     offers_.clear();
   }
+  void SetBusy(bool busy) {
+    std::lock_guard<std::mutex> lock(lock_);
+    busy_ = busy;
+  }
   std::vector<SeenRequest> TakeRequests() {
     std::lock_guard<std::mutex> lock(lock_);
     return std::move(requests_);
@@ -113,6 +117,12 @@ class UpdateServer {
  private:
   void Answer(const httplib::Request& req, httplib::Response& res) {
     std::lock_guard<std::mutex> lock(lock_);
+    if (busy_) {
+      requests_.emplace_back();
+      res.status = 503;
+      res.set_header("Retry-After", "600");
+      return;
+    }
     SeenRequest seen;
     for (const char* name :
          {update_client::kHeaderUpdater, update_client::kHeaderInteractivity,
@@ -158,6 +168,7 @@ class UpdateServer {
   std::mutex lock_;
   std::map<std::string, struct Offer> offers_;
   std::vector<SeenRequest> requests_;
+  bool busy_ = false;
 };
 
 // One of the system's components: records each ready version.
@@ -292,11 +303,11 @@ class ComponentUpdateEndToEndTest : public testing::Test {
   }
 
   // One run over every component, after what is queued.
-  Error RunAll() {
+  Error RunAll(component_updater::OnDemandUpdater::Priority priority =
+                   component_updater::OnDemandUpdater::Priority::BACKGROUND) {
     base::test::TestFuture<Error> done;
     cus_->GetOnDemandUpdater().OnDemandUpdate(
-        {p1_key_->id(), u1_key_->id(), u2_key_->id()},
-        component_updater::OnDemandUpdater::Priority::BACKGROUND,
+        {p1_key_->id(), u1_key_->id(), u2_key_->id()}, priority,
         done.GetCallback());
     return done.Get();
   }
@@ -401,6 +412,26 @@ TEST_F(ComponentUpdateEndToEndTest, InstallsReplacesAndReportsAfterRestart) {
     }
   }
   EXPECT_TRUE(asked_for_u1);
+}
+
+// A server that asks to wait holds background runs back for that long;
+// foreground ones still ask.
+TEST_F(ComponentUpdateEndToEndTest, RetryAfterHoldsBackgroundRuns) {
+  server_.TakeRequests();
+  server_.SetBusy(true);
+  {
+    base::test::ScopedLogCapture log;
+    EXPECT_EQ(RunAll(), Error::UPDATE_CHECK_ERROR);
+    EXPECT_TRUE(log.Contains("Component update check failed"));
+  }
+  // The first failing request ended the run.
+  EXPECT_EQ(server_.TakeRequests().size(), 1u);
+  server_.SetBusy(false);
+  EXPECT_EQ(RunAll(), Error::RETRY_LATER);
+  EXPECT_TRUE(server_.TakeRequests().empty());
+  EXPECT_EQ(RunAll(component_updater::OnDemandUpdater::Priority::FOREGROUND),
+            Error::NONE);
+  EXPECT_EQ(server_.TakeRequests().size(), 2u);
 }
 
 bool FailWithNoSpace(int, const char*, size_t) {

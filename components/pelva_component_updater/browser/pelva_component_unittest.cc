@@ -376,5 +376,46 @@ TEST_F(PelvaComponentTest, DataFiles) {
   }
 }
 
+// Periodic checks begin with the first registration and cover every
+// registered component in the background.
+TEST(CrxUpdateServicePeriodicTest, ChecksEveryComponentAtItsDelays) {
+  base::test::TaskEnvironment task_environment{
+      base::test::TaskEnvironment::TimeSource::MOCK_TIME};
+  auto client = base::MakeRefCounted<TestUpdateClient>();
+  update_client::Configurator::Params params;
+  params.initial_delay = base::Minutes(1);
+  params.next_check_delay = base::Hours(5);
+  component_updater::CrxUpdateService cus(
+      base::MakeRefCounted<update_client::Configurator>(params), client);
+  task_environment.FastForwardBy(base::Hours(6));
+  EXPECT_TRUE(client->calls().empty());
+
+  const std::vector<std::string> ids = {"aaaabbbbccccddddeeeeffffgggghhhh",
+                                        "bbbbccccddddeeeeffffgggghhhhiiii"};
+  for (const std::string& id : ids) {
+    component_updater::ComponentRegistration registration;
+    registration.app_id = id;
+    registration.installer =
+        base::MakeRefCounted<component_updater::ComponentInstaller>(
+            std::make_unique<IdPolicy>(id));
+    EXPECT_TRUE(cus.RegisterComponent(registration));
+    EXPECT_FALSE(cus.RegisterComponent(registration));
+  }
+  task_environment.FastForwardBy(base::Seconds(59));
+  EXPECT_TRUE(client->calls().empty());
+  task_environment.FastForwardBy(base::Seconds(1));
+  ASSERT_EQ(client->calls().size(), 1u);
+  EXPECT_EQ(client->calls()[0].ids, ids);
+  EXPECT_FALSE(client->calls()[0].is_foreground);
+  task_environment.FastForwardBy(base::Hours(5));
+  EXPECT_EQ(client->calls().size(), 2u);
+
+  EXPECT_TRUE(cus.UnregisterComponent(ids[0]));
+  EXPECT_FALSE(cus.UnregisterComponent(ids[0]));
+  task_environment.FastForwardBy(base::Hours(5));
+  ASSERT_EQ(client->calls().size(), 3u);
+  EXPECT_EQ(client->calls()[2].ids, std::vector<std::string>{ids[1]});
+}
+
 }  // namespace
 }  // namespace pelva_component_updater

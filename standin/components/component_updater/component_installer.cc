@@ -104,7 +104,6 @@ struct ComponentInstaller::Installed {
 ComponentInstaller::ComponentInstaller(
     std::unique_ptr<ComponentInstallerPolicy> installer_policy)
     : installer_policy_(std::move(installer_policy)),
-      main_runner_(base::SequencedTaskRunner::GetCurrentDefault()),
       blocking_runner_(base::ThreadPool::CreateSequencedTaskRunner(
           {base::MayBlock(), base::TaskPriority::USER_VISIBLE})) {}
 

@@ -113,7 +113,6 @@ class ComponentInstaller : public update_client::CrxInstaller {
   void ComponentReady();
 
   std::unique_ptr<ComponentInstallerPolicy> installer_policy_;
-  const scoped_refptr<base::SequencedTaskRunner> main_runner_;
   const scoped_refptr<base::SequencedTaskRunner> blocking_runner_;
   // "<root>/<relative install dir>"; set by Register().
   base::FilePath install_root_;
