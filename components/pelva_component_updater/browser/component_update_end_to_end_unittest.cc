@@ -226,9 +226,6 @@ class PlatformPolicy
       const override {
     return {};
   }
-  bool AllowCachedCopies() const override { return true; }
-  bool AllowUpdatesOnMeteredConnection() const override { return true; }
-  bool AllowUpdates() const override { return true; }
 
  private:
   const TestKey& key_;

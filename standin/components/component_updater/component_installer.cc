@@ -87,6 +87,18 @@ void DeleteVersionsOlderThan(const base::FilePath& root,
 
 }  // namespace
 
+bool ComponentInstallerPolicy::AllowCachedCopies() const {
+  return true;
+}
+
+bool ComponentInstallerPolicy::AllowUpdatesOnMeteredConnection() const {
+  return true;
+}
+
+bool ComponentInstallerPolicy::AllowUpdates() const {
+  return true;
+}
+
 bool ComponentInstallerPolicy::IsPelvaComponent() const {
   return false;
 }

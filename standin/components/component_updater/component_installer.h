@@ -67,10 +67,11 @@ class ComponentInstallerPolicy {
   virtual void GetHash(std::vector<uint8_t>* hash) const = 0;
   virtual std::string GetName() const = 0;
   virtual InstallerAttributes GetInstallerAttributes() const = 0;
-  virtual bool AllowCachedCopies() const = 0;
-  virtual bool AllowUpdatesOnMeteredConnection() const = 0;
-  virtual bool AllowUpdates() const = 0;
-  // Whether the policy is one of the embedder's own.
+  // The three permission queries: true unless a policy says otherwise.
+  virtual bool AllowCachedCopies() const;
+  virtual bool AllowUpdatesOnMeteredConnection() const;
+  virtual bool AllowUpdates() const;
+  // Whether the policy is one of the embedder's own; false unless it says so.
   virtual bool IsPelvaComponent() const;
 };
 

@@ -65,17 +65,4 @@ WidevineCdmComponentInstallerPolicy::GetInstallerAttributes() const {
   return {};
 }
 
-bool WidevineCdmComponentInstallerPolicy::AllowCachedCopies() const {
-  return true;
-}
-
-bool WidevineCdmComponentInstallerPolicy::AllowUpdatesOnMeteredConnection()
-    const {
-  return true;
-}
-
-bool WidevineCdmComponentInstallerPolicy::AllowUpdates() const {
-  return true;
-}
-
 }  // namespace component_updater

@@ -37,9 +37,6 @@ class WidevineCdmComponentInstallerPolicy : public ComponentInstallerPolicy {
   void GetHash(std::vector<uint8_t>* hash) const override;
   std::string GetName() const override;
   InstallerAttributes GetInstallerAttributes() const override;
-  bool AllowCachedCopies() const override;
-  bool AllowUpdatesOnMeteredConnection() const override;
-  bool AllowUpdates() const override;
 };
 
 }  // namespace component_updater
