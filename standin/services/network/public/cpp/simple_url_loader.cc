@@ -41,8 +41,10 @@ void SimpleURLLoader::DownloadToString(
   started_ = true;
   callback_ = std::move(body_as_string_callback);
   fetch_.max_body_size = max_body_size;
+  // A request in flight must not hold the browser's shutdown up.
   base::ThreadPool::PostTaskAndReplyWithResult(
-      FROM_HERE, {base::MayBlock()},
+      FROM_HERE,
+      {base::MayBlock(), base::TaskShutdownBehavior::CONTINUE_ON_SHUTDOWN},
       base::BindOnce(
           [](scoped_refptr<SharedURLLoaderFactory> factory,
              SharedURLLoaderFactory::Fetch fetch) {
