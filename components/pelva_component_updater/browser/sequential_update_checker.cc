@@ -67,14 +67,18 @@ void SequentialUpdateChecker::CheckForUpdates(
   for (const std::string& id : ids) {
     remaining_ids_.push_back(id);
   }
-  CheckNext();
+  if (remaining_ids_.empty()) {
+    // Nothing to send: the empty joined answer, posted as any other.
+    UpdateResultAvailable(results_, update_client::ErrorCategory::kNone, 0, 0);
+  } else {
+    CheckNext();
+  }
   VLOG(3) << "< CheckForUpdates";
 }
 
 void SequentialUpdateChecker::CheckNext() {
   VLOG(3) << "> CheckNext()";
-  // The update client never starts a check without ids.
-  CHECK(!remaining_ids_.empty());
+  DCHECK(!remaining_ids_.empty());
   std::vector<std::string> batch;
   batch.push_back(remaining_ids_.front());
   remaining_ids_.pop_front();

@@ -249,6 +249,15 @@ TEST_F(SequentialUpdateCheckerTest, TheFirstFailureEndsTheRun) {
   EXPECT_FALSE(script_.completion_ran_within_answer);
 }
 
+TEST_F(SequentialUpdateCheckerTest, NoIdsSendNothingAndAnswerEmpty) {
+  Run("");
+  EXPECT_TRUE(script_.batches.empty());
+  ASSERT_TRUE(answer_.ran);
+  ASSERT_TRUE(answer_.results);
+  EXPECT_TRUE(answer_.results->list.empty());
+  EXPECT_EQ(answer_.error, 0);
+}
+
 TEST_F(SequentialUpdateCheckerTest, DestroyedCheckerNeverAnswers) {
   checker_ = SequentialUpdateChecker::Create(config_);
   checker_->CheckForUpdates(
