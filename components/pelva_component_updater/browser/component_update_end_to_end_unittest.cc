@@ -171,6 +171,25 @@ class UpdateServer {
   bool busy_ = false;
 };
 
+// Records the update events of one component.
+class EventRecorder : public update_client::UpdateClient::Observer {
+ public:
+  explicit EventRecorder(std::string id) : id_(std::move(id)) {}
+  void OnEvent(update_client::UpdateClient::Events event,
+               const std::string& id) override {
+    if (id == id_) {
+      events_.push_back(event);
+    }
+  }
+  const std::vector<update_client::UpdateClient::Events>& events() const {
+    return events_;
+  }
+
+ private:
+  const std::string id_;
+  std::vector<update_client::UpdateClient::Events> events_;
+};
+
 // One of the system's components: records each ready version.
 class TestComponent : public PelvaComponent {
  public:
@@ -354,7 +373,16 @@ TEST_F(ComponentUpdateEndToEndTest, InstallsReplacesAndReportsAfterRestart) {
   for (const TestKey* key : {u1_key_, u2_key_, p1_key_}) {
     server_.Offer(key->id(), {"1.0", BuildVersionPackage("1.0", *key)});
   }
+  EventRecorder recorder(u1_key_->id());
+  delegate_->AddObserver(&recorder);
   EXPECT_EQ(RunAll(), Error::NONE);
+  delegate_->RemoveObserver(&recorder);
+  using Events = update_client::UpdateClient::Events;
+  EXPECT_EQ(recorder.events(),
+            (std::vector<Events>{Events::COMPONENT_CHECKING_FOR_UPDATES,
+                                 Events::COMPONENT_UPDATE_FOUND,
+                                 Events::COMPONENT_UPDATE_DOWNLOADING,
+                                 Events::COMPONENT_UPDATED}));
   requests = server_.TakeRequests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].ids,
