@@ -39,12 +39,18 @@
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
 #include "components/affiliations/core/browser/affiliation_fetcher_factory_impl.h"
+#include "components/component_updater/component_installer.h"
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
+#include "components/pelva_component_updater/browser/pelva_component_registration.h"
+#include "components/pelva_component_updater/browser/sequential_update_checker.h"
+#include "components/pelva_component_updater/browser/update_check_request_headers.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
 #include "components/webcompat/webcompat_exceptions_provider.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
+#include "components/update_client/update_client.h"
+#include "components/update_client/update_query_params.h"
 
 namespace {
 
@@ -128,4 +134,10 @@ void InstallPelvaBrowserHooks() {
   autofill::ChromeAutofillClient::SetEmbedderClientMaker(
       &CreatePelvaAutofillClient);
   ProfileResetter::SetEmbedderResetterMaker(&CreatePelvaProfileResetter);
+  update_client::SetUpdateClientFactory(
+      &pelva_component_updater::PelvaUpdateClientFactory);
+  update_client::SetRequestHeadersBuilder(
+      &pelva_component_updater::BuildUpdateCheckRequestHeaders);
+  component_updater::SetComponentRegistrationFilter(
+      &pelva_component_updater::SkipUnsupportedComponent);
 }

@@ -16,6 +16,7 @@
 #include "base/files/scoped_temp_dir.h"
 #include "base/json/json_reader.h"
 #include "base/test/scoped_feature_list.h"
+#include "base/test/scoped_log_capture.h"
 #include "base/test/task_environment.h"
 #include "browser/pelva_palisar/ad_block_subscription_download_manager_factory.h"
 #include "browser/perf/pelva_perf_features_processor.h"
@@ -35,7 +36,9 @@
 #include "components/debounce/core/browser/debounce_component_installer.h"
 #include "components/https_upgrade_exceptions/browser/https_upgrade_exceptions_service.h"
 #include "components/network_time/network_time_tracker.h"
+#include "components/component_updater/component_updater_service.h"
 #include "components/pelva_component_updater/browser/local_data_files_service.h"
+#include "components/pelva_component_updater/browser/pelva_on_demand_updater.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
@@ -179,6 +182,27 @@ TEST_F(PelvaBrowserProcessTest, StartedServicesSeeTheFirstDelivery) {
     EXPECT_FALSE(exceptions->CanUpgradeToHTTPS(GURL("http://broken.test/")));
     process_.reset();
   }
+}
+
+// As at start-up: the holder is set, then the services start; the local
+// data files component registers and asks for an update, which, with no
+// update source, fails with one log line.
+TEST_F(PelvaBrowserProcessTest, StartRegistersTheLocalDataFilesComponent) {
+  CreateProcess();
+  pelva_component_updater::GetOnDemandUpdateService()->SetOnDemandUpdateService(
+      &process_->component_updater()->GetOnDemandUpdater());
+  base::test::ScopedLogCapture log;
+  process_->StartPelvaServices();
+  task_environment_.RunUntilIdle();
+  EXPECT_EQ(process_->component_updater()->GetComponentIDs(),
+            std::vector<std::string>{
+                pelva_component_updater::kLocalDataFilesComponentId});
+  size_t failed_checks = 0;
+  for (const auto& entry : log.entries()) {
+    failed_checks +=
+        entry.message.find("Component update check failed") != std::string::npos;
+  }
+  EXPECT_EQ(failed_checks, 1u);
 }
 
 TEST_F(PelvaBrowserProcessTest, DarkModeFollowsLocalState) {

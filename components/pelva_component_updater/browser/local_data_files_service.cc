@@ -8,25 +8,28 @@
 #include "base/functional/bind.h"
 #include "base/logging.h"
 #include "base/task/thread_pool.h"
-#include "components/pelva_component_updater/browser/pelva_component_updater_delegate.h"
+#include "base/trace_event/trace_event.h"
 
 namespace pelva_component_updater {
 
-// The component's id with the platform's component updater.
-constexpr char kLocalDataFilesComponentId[] = "afalakplffnnnlkncjhbmahjfjhmlkal";
+LocalDataFilesService::LocalDataFilesService(
+    PelvaComponent::Delegate* delegate)
+    : PelvaComponent(delegate) {}
 
-LocalDataFilesService::LocalDataFilesService(ComponentUpdaterDelegate* delegate)
-    : delegate_(delegate) {}
-LocalDataFilesService::~LocalDataFilesService() = default;
+LocalDataFilesService::~LocalDataFilesService() {
+  for (ComponentDataObserver* observer : observers_) {
+    observer->service_ = nullptr;
+  }
+}
 
-void LocalDataFilesService::Start() {
+bool LocalDataFilesService::Start() {
   if (started_) {
-    return;
+    return true;
   }
+  Register(kLocalDataFilesComponentName, kLocalDataFilesComponentId,
+           kLocalDataFilesComponentBase64PublicKey);
   started_ = true;
-  if (delegate_) {
-    delegate_->Register(kLocalDataFilesComponentId);
-  }
+  return true;
 }
 
 void LocalDataFilesService::AddObserver(ComponentDataObserver* observer) {
@@ -104,13 +107,34 @@ void LatestDATFile::OnDATFileDataReady(const std::string& contents) {
 }
 
 std::string GetDATFileAsString(const base::FilePath& file_path) {
+  TRACE_EVENT_BEGIN1("pelva.adblock", "GetDATFileAsString", "path",
+                     file_path.value());
   std::string contents;
   if (!base::ReadFileToString(file_path, &contents) || contents.empty()) {
     LOG(ERROR) << "GetDATFileAsString: cannot "
                << "read dat file " << file_path.value();
-    return std::string();
+    contents.clear();
   }
+  TRACE_EVENT_END1("pelva.adblock", "GetDATFileAsString", "size",
+                   contents.size());
   return contents;
+}
+
+std::vector<uint8_t> GetDATFileData(const base::FilePath& file_path) {
+  TRACE_EVENT_BEGIN1("pelva.adblock", "ReadDATFileData", "path",
+                     file_path.value());
+  std::vector<uint8_t> data;
+  if (!base::PathExists(file_path)) {
+    LOG(ERROR) << "GetDATFileData: the dat file is not found. "
+               << file_path.value();
+  } else if (std::optional<std::string> bytes =
+                 base::ReadFileToBytes(file_path)) {
+    data.assign(bytes->begin(), bytes->end());
+  } else {
+    LOG(ERROR) << "GetDATFileData: cannot read dat file " << file_path.value();
+  }
+  TRACE_EVENT_END1("pelva.adblock", "ReadDATFileData", "size", data.size());
+  return data;
 }
 
 }  // namespace pelva_component_updater

@@ -1,9 +1,9 @@
 // The browser-wide service of the local data files component (the rule
 // files several services read: webcompat exceptions and others). Each time
-// the component is ready (first install and every update) every observer is
-// told its install directory.
+// the component is ready (at registration when a version is installed, and
+// after every update) every observer is told its install directory.
 //
-//   LocalDataFilesService service;
+//   LocalDataFilesService service(&delegate);
 //   MyObserver observer(&service);  // a ComponentDataObserver
 //   service.Start();
 //
@@ -15,39 +15,54 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
+
 #include "base/files/file_path.h"
 #include "base/functional/callback.h"
 #include "base/memory/weak_ptr.h"
+#include "components/pelva_component_updater/browser/pelva_component.h"
 
 namespace pelva_component_updater {
 
 class ComponentDataObserver;
-class ComponentUpdaterDelegate;
 
-class LocalDataFilesService {
+// The component's id (the one derived from the key) and its public key.
+inline constexpr char kLocalDataFilesComponentName[] =
+    "Tessal Local Data Updater";
+inline constexpr char kLocalDataFilesComponentId[] =
+    "pejkeaehefnnbedfofbjkeaihloebcio";
+inline constexpr char kLocalDataFilesComponentBase64PublicKey[] =
+    "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEArlvNXBTfp7swsWiRNh/2RD22858v"
+    "GiE5yTJAVYT0Afvppnz9J4uJrLfJmOWEtyjjWtb91wFIzG1KJ7HLz84kBRTu1mZYzZ9D8FJy"
+    "zOvqlP9c5cE4BZ5ERbdzSxbBPoRzxydkN5kHEw0gvPuqKxe42FzJo+aN6LIgjNl6yD3qXdps"
+    "LCpn7VZ+F7lrrKINSfC/nvDAVXld1z+uQJeILKyAQWVhAyS3KdsvunwoccUDFcg+R/nsdAcr"
+    "x+V4YbyOFb6SFM4JNBqX7ikP0bs5hlDGP6KrLMY+4Sf94AAR/dkdhX/ypNIFU6EKCy1N04cu"
+    "wWZp2e1RBX0jipe00bGEEhWw3QIDAQAB";
+
+class LocalDataFilesService : public PelvaComponent {
  public:
   // `delegate`, when given, registers the component at Start() and must
   // outlive the service.
-  explicit LocalDataFilesService(ComponentUpdaterDelegate* delegate = nullptr);
+  explicit LocalDataFilesService(PelvaComponent::Delegate* delegate = nullptr);
   LocalDataFilesService(const LocalDataFilesService&) = delete;
   LocalDataFilesService& operator=(const LocalDataFilesService&) = delete;
-  ~LocalDataFilesService();
+  // Observers still listed are detached.
+  ~LocalDataFilesService() override;
 
-  // Registers the component once; later calls do nothing.
-  void Start();
+  // Registers the component once; true every time.
+  bool Start();
   bool is_started() const { return started_; }
 
   // An observer is added once (checked) and must be removed before it dies.
   void AddObserver(ComponentDataObserver* observer);
   void RemoveObserver(ComponentDataObserver* observer);
 
-  // Called by the component's installer when a version is ready.
+  // PelvaComponent: every observer in list order.
   void OnComponentReady(const std::string& component_id,
                         const base::FilePath& install_dir,
-                        const std::string& manifest);
+                        const std::string& manifest) override;
 
  private:
-  ComponentUpdaterDelegate* const delegate_;
   bool started_ = false;
   std::vector<ComponentDataObserver*> observers_;
 };
@@ -68,6 +83,8 @@ class ComponentDataObserver {
   virtual void ResetObservation();
 
  private:
+  friend class LocalDataFilesService;
+
   LocalDataFilesService* service_;
 };
 
@@ -116,6 +133,10 @@ class LatestDATFile : public DATFileDataObserver {
 // The whole content of the file; "" (with a logged error) when it cannot be
 // read or is empty. Blocks: run it on a thread-pool sequence that may block.
 std::string GetDATFileAsString(const base::FilePath& file_path);
+
+// The file's bytes; none, with a logged error, when it is missing or
+// unreadable (an empty file gives none without one). Blocks, as above.
+std::vector<uint8_t> GetDATFileData(const base::FilePath& file_path);
 
 }  // namespace pelva_component_updater
 

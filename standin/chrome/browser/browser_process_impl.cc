@@ -3,16 +3,25 @@
 #include <utility>
 
 #include "base/check.h"
+#include "base/command_line.h"
 #include "base/logging.h"
+#include "base/path_service.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/startup_data.h"
+#include "components/component_updater/component_updater_paths.h"
 #include "components/component_updater/component_updater_service.h"
+#include "components/update_client/configurator.h"
+#include "components/version_info/version_info.h"
 #include "components/network_time/network_time_tracker.h"
 #include "components/prefs/pref_service.h"
+#include "services/network/public/cpp/shared_url_loader_factory.h"
 
 namespace {
 BrowserProcessImpl::Factory g_factory = nullptr;
+
+// The updater's product id in update checks.
+constexpr char kUpdaterProdId[] = "tessal";
 }  // namespace
 
 BrowserProcessImpl::BrowserProcessImpl(StartupData* startup_data)
@@ -77,10 +86,30 @@ ProfileManager* BrowserProcessImpl::profile_manager() {
 component_updater::ComponentUpdateService*
 BrowserProcessImpl::component_updater() {
   if (!component_updater_) {
-    component_updater_ =
-        std::make_unique<component_updater::ComponentUpdateService>();
+    // Components live in the user-data directory, one directory each.
+    base::PathService::Override(component_updater::DIR_COMPONENT_USER,
+                                user_data_dir_);
+    update_client::Configurator::Params params;
+    params.prod_id = kUpdaterProdId;
+    params.browser_version = base::Version(version_info::GetVersionNumber());
+    const GURL url = update_client::GetUpdateUrlFromCommandLine(
+        *base::CommandLine::ForCurrentProcess());
+    if (url.is_valid()) {
+      params.update_urls.push_back(url);
+    }
+    params.url_loader_factory = shared_url_loader_factory();
+    component_updater_ = component_updater::ComponentUpdateServiceFactory(
+        base::MakeRefCounted<update_client::Configurator>(std::move(params)));
   }
   return component_updater_.get();
+}
+
+scoped_refptr<network::SharedURLLoaderFactory>
+BrowserProcessImpl::shared_url_loader_factory() {
+  if (!shared_url_loader_factory_) {
+    shared_url_loader_factory_ = network::SharedURLLoaderFactory::Create();
+  }
+  return shared_url_loader_factory_;
 }
 
 network_time::NetworkTimeTracker* BrowserProcessImpl::network_time_tracker() {

@@ -18,10 +18,15 @@
 #include <string>
 
 #include "base/files/file_path.h"
+#include "base/memory/scoped_refptr.h"
 #include "chrome/browser/browser_process.h"
 #include "components/prefs/pref_change_registrar.h"
 
 class StartupData;
+
+namespace network {
+class SharedURLLoaderFactory;
+}
 
 class BrowserProcessImpl : public BrowserProcess {
  public:
@@ -51,6 +56,9 @@ class BrowserProcessImpl : public BrowserProcess {
 
   const base::FilePath& user_data_dir() const { return user_data_dir_; }
 
+  // The factory of the browser's own requests; created on first use.
+  scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory();
+
  protected:
   // Watches local state; its callbacks end with the object.
   PrefChangeRegistrar& local_state_change_registrar() {
@@ -65,6 +73,7 @@ class BrowserProcessImpl : public BrowserProcess {
   const base::FilePath user_data_dir_;
   std::unique_ptr<PrefService> local_state_;
   std::unique_ptr<policy::ChromeBrowserPolicyConnector> policy_connector_;
+  scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory_;
   std::unique_ptr<component_updater::ComponentUpdateService> component_updater_;
   std::unique_ptr<network_time::NetworkTimeTracker> network_time_tracker_;
   std::string locale_ = "en-US";

@@ -36,6 +36,11 @@ class HttpRequestHeaders {
   // appends the header.
   void SetHeader(std::string_view name, std::string_view value);
   void RemoveHeader(std::string_view name);
+  // Every header in the order set.
+  const std::vector<std::pair<std::string, std::string>>& GetHeaderVector()
+      const {
+    return headers_;
+  }
 
  private:
   std::vector<std::pair<std::string, std::string>> headers_;

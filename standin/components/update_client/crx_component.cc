@@ -1,0 +1,24 @@
+#include "components/update_client/crx_component.h"
+
+namespace update_client {
+
+CrxComponent::CrxComponent() = default;
+CrxComponent::CrxComponent(const CrxComponent&) = default;
+CrxComponent& CrxComponent::operator=(const CrxComponent&) = default;
+CrxComponent::~CrxComponent() = default;
+
+std::string GetCrxIdFromPublicKeyHash(const std::vector<uint8_t>& hash) {
+  constexpr size_t kIdBytes = 16;
+  if (hash.size() < kIdBytes) {
+    return std::string();
+  }
+  std::string id;
+  id.reserve(kIdBytes * 2);
+  for (size_t i = 0; i < kIdBytes; ++i) {
+    id.push_back(static_cast<char>('a' + (hash[i] >> 4)));
+    id.push_back(static_cast<char>('a' + (hash[i] & 0xf)));
+  }
+  return id;
+}
+
+}  // namespace update_client

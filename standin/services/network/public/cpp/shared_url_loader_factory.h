@@ -1,0 +1,64 @@
+// The factory through which the browser's own requests reach the network.
+// This one fetches with libcurl: http and https only, at most 5 redirects
+// (http and https only), a 30 s connect and a 5 min total time limit.
+//
+//   scoped_refptr<SharedURLLoaderFactory> factory =
+//       SharedURLLoaderFactory::Create();
+//   loader->DownloadToString(factory.get(), std::move(done), kMaxBytes);
+//
+// Threading: shared by reference count; FetchBlocking() runs on any
+// sequence that may block, several at a time.
+
+#ifndef SERVICES_NETWORK_PUBLIC_CPP_SHARED_URL_LOADER_FACTORY_H_
+#define SERVICES_NETWORK_PUBLIC_CPP_SHARED_URL_LOADER_FACTORY_H_
+
+#include <cstddef>
+#include <string>
+
+#include "base/memory/ref_counted.h"
+#include "base/memory/scoped_refptr.h"
+#include "net/http/http_response_headers.h"
+#include "services/network/public/cpp/resource_request.h"
+
+namespace network {
+
+class SharedURLLoaderFactory
+    : public base::RefCountedThreadSafe<SharedURLLoaderFactory> {
+ public:
+  struct Fetch {
+    ResourceRequest request;
+    std::string upload_body;
+    std::string upload_content_type;
+    size_t max_body_size = 0;
+  };
+  struct FetchResult {
+    FetchResult();
+    FetchResult(FetchResult&&);
+    FetchResult& operator=(FetchResult&&);
+    ~FetchResult();
+
+    // net::OK only for a 2xx answer whose body fits.
+    int net_error = 0;
+    // The last response's headers; null when none arrived.
+    scoped_refptr<net::HttpResponseHeaders> headers;
+    std::string body;
+  };
+
+  static scoped_refptr<SharedURLLoaderFactory> Create();
+
+  SharedURLLoaderFactory(const SharedURLLoaderFactory&) = delete;
+  SharedURLLoaderFactory& operator=(const SharedURLLoaderFactory&) = delete;
+
+  // Blocks until the response ends. A header name or value holding CR, LF
+  // or NUL is refused (net::ERR_INVALID_ARGUMENT) before anything is sent.
+  virtual FetchResult FetchBlocking(const Fetch& fetch);
+
+ protected:
+  friend class base::RefCountedThreadSafe<SharedURLLoaderFactory>;
+  SharedURLLoaderFactory();
+  virtual ~SharedURLLoaderFactory();
+};
+
+}  // namespace network
+
+#endif  // SERVICES_NETWORK_PUBLIC_CPP_SHARED_URL_LOADER_FACTORY_H_
