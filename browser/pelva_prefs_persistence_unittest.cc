@@ -12,6 +12,7 @@
 #include "base/json/json_reader.h"
 #include "base/test/scoped_log_capture.h"
 #include "base/test/scoped_path_override.h"
+#include "base/test/task_environment.h"
 #include "base/time/time.h"
 #include "base/values.h"
 #include "chrome/browser/chrome_browser_main.h"
@@ -62,6 +63,8 @@ class PrefsPersistenceTest : public testing::Test {
                                      : base::Value::Dict();
   }
 
+  // Start-up posts to the thread pool, as the browser's own main does.
+  base::test::TaskEnvironment task_environment_;
   base::ScopedTempDir temp_dir_;
   base::FilePath user_data_dir_;
   std::unique_ptr<base::ScopedPathOverride> path_override_;
