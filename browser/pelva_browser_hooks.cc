@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/no_destructor.h"
 #include "base/time/time.h"
 #include "browser/importer/chromium_family_profiles.h"
+#include "browser/importer/keychain_names_for_import.h"
 #include "browser/password_manager/pelva_password_filling.h"
 #include "browser/pelva_browser_process_impl.h"
 #include "browser/pelva_keyed_service_factories.h"
@@ -28,6 +30,7 @@
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
+#include "components/os_crypt/sync/keychain_password_mac.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
 #include "components/webcompat/webcompat_exceptions_provider.h"
 #include "components/pelva_sync/pref_names.h"
@@ -77,6 +80,13 @@ void AppendPelvaIncognitoPersistentPrefs(std::vector<std::string>* keys) {
                 kShowAllBookmarksButton});
 }
 
+// The platform's "v10" password lives under the product's names, or under
+// another browser's in an import process.
+std::pair<std::string, std::string> GetPelvaKeychainPasswordNames() {
+  KeychainItemNames names = GetKeychainNamesForImportSwitch();
+  return {std::move(names.service_name), std::move(names.account_name)};
+}
+
 std::unique_ptr<BrowserProcessImpl> CreatePelvaBrowserProcess(
     StartupData* startup_data) {
   return std::make_unique<PelvaBrowserProcessImpl>(startup_data);
@@ -100,6 +110,7 @@ void InstallPelvaBrowserHooks() {
   ChromeBrowserMainExtraPartsProfiles::SetEmbedderFactoriesHook(
       &RegisterPelvaKeyedServiceFactories);
   Profile::SetSessionCookiesHook(&pelva::ShouldRestoreOldSessionCookies);
+  KeychainPassword::SetNamesProvider(&GetPelvaKeychainPasswordNames);
   HostContentSettingsMapFactory::SetEmbedderProvidersHook(
       [](HostContentSettingsMap* map) {
         webcompat::RegisterWebcompatExceptionsProvider(map);

@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "base/check.h"
+#include "base/feature_list.h"
 #include "base/logging.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/startup_data.h"
 #include "components/component_updater/component_updater_service.h"
 #include "components/network_time/network_time_tracker.h"
+#include "components/os_crypt/async/browser/keychain_key_provider.h"
 #include "components/prefs/pref_service.h"
 
 namespace {
@@ -46,6 +48,17 @@ std::unique_ptr<BrowserProcessImpl> BrowserProcessImpl::Create(
 
 void BrowserProcessImpl::Init() {
   local_state_change_registrar_.Init(local_state_.get());
+}
+
+void BrowserProcessImpl::PreMainMessageLoopRun() {
+  os_crypt_async::OSCryptAsync::ProviderList providers;
+  if (base::FeatureList::IsEnabled(os_crypt_async::kUseKeychainKeyProvider)) {
+    providers.emplace_back(
+        10, std::make_unique<os_crypt_async::KeychainKeyProvider>());
+  }
+  AddOSCryptKeyProviders(&providers);
+  os_crypt_async_ =
+      std::make_unique<os_crypt_async::OSCryptAsync>(std::move(providers));
 }
 
 void BrowserProcessImpl::StartTearDown() {
@@ -88,6 +101,10 @@ network_time::NetworkTimeTracker* BrowserProcessImpl::network_time_tracker() {
     network_time_tracker_ = std::make_unique<network_time::NetworkTimeTracker>();
   }
   return network_time_tracker_.get();
+}
+
+os_crypt_async::OSCryptAsync* BrowserProcessImpl::os_crypt_async() {
+  return os_crypt_async_.get();
 }
 
 policy::ChromeBrowserPolicyConnector*
