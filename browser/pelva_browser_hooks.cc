@@ -34,6 +34,7 @@
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
 #include "components/webcompat/webcompat_exceptions_provider.h"
 #include "components/pelva_sync/pref_names.h"
+#include "components/tessal_os_crypt/ts1_aware_readers.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 
 namespace {
@@ -111,6 +112,7 @@ void InstallPelvaBrowserHooks() {
       &RegisterPelvaKeyedServiceFactories);
   Profile::SetSessionCookiesHook(&pelva::ShouldRestoreOldSessionCookies);
   KeychainPassword::SetNamesProvider(&GetPelvaKeychainPasswordNames);
+  tessal_os_crypt::InstallTs1AwareReaders();
   HostContentSettingsMapFactory::SetEmbedderProvidersHook(
       [](HostContentSettingsMap* map) {
         webcompat::RegisterWebcompatExceptionsProvider(map);

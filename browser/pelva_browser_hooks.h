@@ -2,8 +2,9 @@
 // and migration at their fixed points, the condition on password filling in
 // private windows, the searchbox's images for the system's icons, and the
 // system's content-settings types, histogram values and managed lists, and
-// the Chromium-family browsers in the importer list, and the keychain names
-// of the platform's own encryption password. The browser installs them
+// the Chromium-family browsers in the importer list, the keychain names
+// of the platform's own encryption password, and how the password and cookie
+// readers treat undecryptable "ts1" values. The browser installs them
 // at start-up; tests of the system's browser code do so before their first
 // test.
 //
