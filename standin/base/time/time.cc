@@ -418,9 +418,13 @@ std::ostream& operator<<(std::ostream& os, Time time) {
   }
   Time::Exploded e;
   time.UTCExplode(&e);
+  int64_t seconds = 0;
+  int64_t micros = 0;
+  SplitUnix(time.ToInternalValue(), &seconds, &micros);
   char buf[64];
-  snprintf(buf, sizeof(buf), "%04d-%02d-%02d %02d:%02d:%02d.%03d UTC", e.year,
-           e.month, e.day_of_month, e.hour, e.minute, e.second, e.millisecond);
+  snprintf(buf, sizeof(buf), "%04d-%02d-%02d %02d:%02d:%02d.%06lld UTC",
+           e.year, e.month, e.day_of_month, e.hour, e.minute, e.second,
+           static_cast<long long>(micros));
   return os << buf;
 }
 

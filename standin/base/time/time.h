@@ -488,6 +488,7 @@ class Time : public TimeBase<Time> {
   constexpr explicit Time(int64_t us) : TimeBase(us) {}
 };
 
+// "2022-05-10 00:00:00.000000 UTC": the UTC date and time with microseconds.
 std::ostream& operator<<(std::ostream& os, Time time);
 
 class TimeTicks : public TimeBase<TimeTicks> {

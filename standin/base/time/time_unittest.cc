@@ -1,6 +1,7 @@
 #include "base/time/time.h"
 
 #include <limits>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,15 @@ TEST(TimeTest, FromStringRejectsMalformedDates) {
   }
   Time t;
   EXPECT_FALSE(Time::FromString(nullptr, &t));
+}
+
+TEST(TimeTest, PrintsUtcWithMicroseconds) {
+  std::ostringstream out;
+  out << Time::UnixEpoch() + Days(1) + Microseconds(1234567);
+  EXPECT_EQ(out.str(), "1970-01-02 00:00:01.234567 UTC");
+  std::ostringstream before;
+  before << Time::UnixEpoch() - Microseconds(1);
+  EXPECT_EQ(before.str(), "1969-12-31 23:59:59.999999 UTC");
 }
 
 TEST(TimeTest, FromStringWithoutZoneIsLocalUnlessUtc) {
