@@ -11,6 +11,7 @@
 #include "base/command_line.h"
 #include "base/run_loop.h"
 #include "base/test/metrics/histogram_tester.h"
+#include "base/test/scoped_log_capture.h"
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
 #include "base/test/test_future.h"
@@ -83,6 +84,7 @@ class Ts1KeyProviderTest : public testing::Test {
 };
 
 TEST_F(Ts1KeyProviderTest, CreatesTheItemOnceAndReadsItOnLaterStarts) {
+  base::test::ScopedLogCapture log;
   KeyResult first = Fetch(keychain_);
   ASSERT_TRUE(first.has_value());
   std::vector<uint8_t> item = StoredItem();
@@ -102,6 +104,7 @@ TEST_F(Ts1KeyProviderTest, CreatesTheItemOnceAndReadsItOnLaterStarts) {
   EXPECT_EQ(StoredItem(), item);
   EXPECT_EQ(keychain_.calls(), (std::vector<Call>{kFind, kAdd, kFind}));
   histograms_.ExpectBucketCount(kTs1KeyResultHistogram, 0, 1);
+  EXPECT_EQ(log.size(), 0u) << "the key is never logged";
 }
 
 TEST_F(Ts1KeyProviderTest, MalformedItemIsAnErrorAndStaysAsItIs) {
@@ -118,7 +121,13 @@ TEST_F(Ts1KeyProviderTest, MalformedItemIsAnErrorAndStaysAsItIs) {
                   kTs1KeychainService, kTs1KeychainAccount, Bytes(text)),
               errSecSuccess);
     base::HistogramTester histograms;
+    base::test::ScopedLogCapture log;
     KeyResult result = Fetch(keychain);
+    EXPECT_TRUE(log.Contains("ts1: keychain item is not a 256-bit Base64 key"));
+    for (const auto& entry : log.entries()) {
+      EXPECT_TRUE(text.empty() || entry.message.find(text) == std::string::npos)
+          << entry.message;
+    }
     ASSERT_FALSE(result.has_value()) << text;
     EXPECT_EQ(result.error(), KeyProvider::KeyError::kTemporarilyUnavailable);
     histograms.ExpectUniqueSample(kTs1KeyResultHistogram, 4, 1);
