@@ -1,7 +1,5 @@
 #include "components/pelva_sync/time_limited_words.h"
 
-#include <openssl/crypto.h>
-
 #include <limits>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "components/pelva_sync/crypto/crypto.h"
 #include "components/pelva_sync/internal/bip39.h"
 #include "components/pelva_sync/internal/bip39_english.h"
+#include "components/pelva_sync/internal/scoped_wipe.h"
 
 namespace pelva_sync {
 
@@ -28,21 +27,6 @@ base::Time ParseBuiltInTime(const char* text) {
   CHECK(base::Time::FromString(text, &time)) << text;
   return time;
 }
-
-// A string that wipes its text when it goes: the pieces of a code are the
-// seed's words.
-class WipedString {
- public:
-  WipedString() = default;
-  WipedString(const WipedString&) = delete;
-  WipedString& operator=(const WipedString&) = delete;
-  ~WipedString() { OPENSSL_cleanse(text_.data(), text_.size()); }
-
-  std::string& get() { return text_; }
-
- private:
-  std::string text_;
-};
 
 // The pieces of `code` between blanks, tabs and line feeds, empty pieces
 // dropped. They point into `code`.
@@ -77,9 +61,8 @@ void JoinPureWords(const std::vector<std::string_view>& words, std::string* out)
 
 bool IsValidMnemonic(std::string_view words) {
   std::vector<uint8_t> bytes;
-  bool ok = crypto::MnemonicToBytes32(words, &bytes);
-  OPENSSL_cleanse(bytes.data(), bytes.size());
-  return ok;
+  internal::ScopedWipe wipe_bytes(bytes);
+  return crypto::MnemonicToBytes32(words, &bytes);
 }
 
 // Whether `actual` names `expected`'s day or one beside it, round the list,
@@ -161,15 +144,16 @@ TimeLimitedWords::Parse(std::string_view code, DateCheck check) {
   const base::Time now = base::Time::Now();
   std::vector<std::string_view> words = SplitWords(code);
   if (words.size() == kPureWordCount + 1) {
-    WipedString pure;
-    JoinPureWords(words, &pure.get());
-    if (!IsValidMnemonic(pure.get())) {
+    std::string pure;
+    internal::ScopedWipe wipe_pure(pure);
+    JoinPureWords(words, &pure);
+    if (!IsValidMnemonic(pure)) {
       return base::unexpected(ParseError::kInvalidWords);
     }
     int expected = GetDaysSinceEpoch(now) % kWordCount;
     int actual = internal::WordIndex(words.back());
     if (check == DateCheck::kSkip || IsWithinOneDay(expected, actual)) {
-      return std::string(pure.get());
+      return std::string(pure);
     }
     return base::unexpected(expected > actual ? ParseError::kCodeExpired
                                               : ParseError::kCodeFromFuture);
@@ -178,12 +162,13 @@ TimeLimitedWords::Parse(std::string_view code, DateCheck check) {
     if (now >= GetWordsV1RetirementTime()) {
       return base::unexpected(ParseError::kLegacyCodeRetired);
     }
-    WipedString pure;
-    JoinPureWords(words, &pure.get());
-    if (!IsValidMnemonic(pure.get())) {
+    std::string pure;
+    internal::ScopedWipe wipe_pure(pure);
+    JoinPureWords(words, &pure);
+    if (!IsValidMnemonic(pure)) {
       return base::unexpected(ParseError::kInvalidWords);
     }
-    return std::string(pure.get());
+    return std::string(pure);
   }
   return base::unexpected(ParseError::kWordCount);
 }

@@ -13,6 +13,7 @@
 #include "base/check.h"
 #include "base/logging.h"
 #include "components/pelva_sync/internal/bip39.h"
+#include "components/pelva_sync/internal/scoped_wipe.h"
 
 namespace pelva_sync::crypto {
 
@@ -22,22 +23,6 @@ struct PkeyDeleter {
   void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
 };
 using ScopedPkey = std::unique_ptr<EVP_PKEY, PkeyDeleter>;
-
-// An array of secret bytes, wiped when it goes.
-template <size_t N>
-class SecretBytes {
- public:
-  SecretBytes() = default;
-  SecretBytes(const SecretBytes&) = delete;
-  SecretBytes& operator=(const SecretBytes&) = delete;
-  ~SecretBytes() { OPENSSL_cleanse(bytes_.data(), bytes_.size()); }
-
-  uint8_t* data() { return bytes_.data(); }
-  static constexpr size_t size() { return N; }
-
- private:
-  std::array<uint8_t, N> bytes_ = {};
-};
 
 bool Hkdf512(base::span<const uint8_t> seed,
              base::span<const uint8_t> salt,
@@ -106,7 +91,8 @@ bool DeriveSigningKeysFromSeed(base::span<const uint8_t> seed,
                                std::vector<uint8_t>* private_key) {
   DCHECK(public_key);
   DCHECK(private_key);
-  SecretBytes<kSeedSize> signing_seed;
+  std::array<uint8_t, kSeedSize> signing_seed;
+  internal::ScopedWipe wipe_signing_seed(signing_seed);
   if (!Hkdf512(seed, salt, info, signing_seed.data(), signing_seed.size())) {
     return false;
   }

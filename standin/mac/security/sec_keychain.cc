@@ -207,56 +207,71 @@ base::FilePath SecKeychainStorePath() {
   return library.Append("Keychains").Append("login.keychain");
 }
 
+namespace {
+
+// The store, locked (shared to read, exclusive to change) and loaded, for
+// the life of the object.
+class OpenStore {
+ public:
+  explicit OpenStore(bool exclusive) : path_(SecKeychainStorePath()) {
+    if (path_.empty() || !EnsureStoreDirectory(path_)) {
+      return;
+    }
+    lock_.emplace(path_, exclusive);
+    status_ = lock_->ok() ? LoadItems(path_, &items_) : errSecIO;
+  }
+
+  // errSecSuccess when the items below are the store's.
+  OSStatus status() const { return status_; }
+  std::vector<Item>& items() { return items_; }
+  const Item* Find(std::string_view service, std::string_view account) const {
+    for (const Item& item : items_) {
+      if (item.service == service && item.account == account) {
+        return &item;
+      }
+    }
+    return nullptr;
+  }
+  OSStatus Write() { return WriteItems(path_, items_); }
+
+ private:
+  const base::FilePath path_;
+  std::optional<StoreLock> lock_;
+  OSStatus status_ = errSecIO;
+  std::vector<Item> items_;
+};
+
+}  // namespace
+
 OSStatus SecKeychainFindGenericPassword(std::string_view service,
                                         std::string_view account,
                                         std::vector<uint8_t>* data) {
-  base::FilePath store = SecKeychainStorePath();
-  if (store.empty() || !EnsureStoreDirectory(store)) {
-    return errSecIO;
+  OpenStore store(/*exclusive=*/false);
+  if (store.status() != errSecSuccess) {
+    return store.status();
   }
-  StoreLock lock(store, /*exclusive=*/false);
-  if (!lock.ok()) {
-    return errSecIO;
+  const Item* item = store.Find(service, account);
+  if (!item) {
+    return errSecItemNotFound;
   }
-  std::vector<Item> items;
-  OSStatus status = LoadItems(store, &items);
-  if (status != errSecSuccess) {
-    return status;
-  }
-  for (const Item& item : items) {
-    if (item.service == service && item.account == account) {
-      data->assign(item.data.begin(), item.data.end());
-      return errSecSuccess;
-    }
-  }
-  return errSecItemNotFound;
+  data->assign(item->data.begin(), item->data.end());
+  return errSecSuccess;
 }
 
 OSStatus SecKeychainAddGenericPassword(std::string_view service,
                                        std::string_view account,
                                        base::span<const uint8_t> data) {
-  base::FilePath store = SecKeychainStorePath();
-  if (store.empty() || !EnsureStoreDirectory(store)) {
-    return errSecIO;
+  OpenStore store(/*exclusive=*/true);
+  if (store.status() != errSecSuccess) {
+    return store.status();
   }
-  StoreLock lock(store, /*exclusive=*/true);
-  if (!lock.ok()) {
-    return errSecIO;
-  }
-  std::vector<Item> items;
-  OSStatus status = LoadItems(store, &items);
-  if (status != errSecSuccess) {
-    return status;
-  }
-  for (const Item& item : items) {
-    if (item.service == service && item.account == account) {
-      return errSecDuplicateItem;
-    }
+  if (store.Find(service, account)) {
+    return errSecDuplicateItem;
   }
   Item item;
   item.service = std::string(service);
   item.account = std::string(account);
   item.data = std::string(data.begin(), data.end());
-  items.push_back(std::move(item));
-  return WriteItems(store, items);
+  store.items().push_back(std::move(item));
+  return store.Write();
 }
