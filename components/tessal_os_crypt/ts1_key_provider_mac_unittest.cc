@@ -9,6 +9,7 @@
 #include "base/base64.h"
 #include "base/base_paths.h"
 #include "base/command_line.h"
+#include "base/files/file_util.h"
 #include "base/run_loop.h"
 #include "base/test/metrics/histogram_tester.h"
 #include "base/test/scoped_log_capture.h"
@@ -167,6 +168,22 @@ TEST_F(Ts1KeyProviderTest, MockKeychainSwitchLeavesTheKeychainAlone) {
   ASSERT_FALSE(result.has_value());
   histograms_.ExpectUniqueSample(kTs1KeyResultHistogram, 5, 1);
   EXPECT_TRUE(keychain_.calls().empty());
+}
+
+TEST_F(Ts1KeyProviderTest, DamagedKeychainFileMakesNoKeyAndStaysAsItIs) {
+  base::ScopedPathOverride library(base::DIR_USER_LIBRARY);
+  const base::FilePath store = SecKeychainStorePath();
+  ASSERT_TRUE(base::CreateDirectory(store.DirName()));
+  ASSERT_TRUE(base::WriteFile(store, "damaged"));
+  base::test::ScopedLogCapture log;
+  KeyResult result = Fetch(crypto::AppleKeychain());
+  ASSERT_FALSE(result.has_value());
+  histograms_.ExpectUniqueSample(kTs1KeyResultHistogram, 2, 1);
+  EXPECT_TRUE(log.Contains("is damaged"));
+  EXPECT_TRUE(log.Contains("ts1: could not read the keychain item"));
+  std::string text;
+  ASSERT_TRUE(base::ReadFileToString(store, &text));
+  EXPECT_EQ(text, "damaged");
 }
 
 // The item appears between this run's find and add: another first run won.
