@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/no_destructor.h"
@@ -9,6 +10,7 @@
 #include "browser/browsing_data/pelva_browsing_data_remover_delegate.h"
 #include "browser/download/pelva_download_clients.h"
 #include "browser/importer/chromium_family_profiles.h"
+#include "browser/importer/keychain_names_for_import.h"
 #include "browser/password_manager/pelva_affiliation_fetcher.h"
 #include "browser/password_manager/pelva_password_filling.h"
 #include "browser/pelva_browser_process_impl.h"
@@ -24,10 +26,10 @@
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate_factory.h"
-#include "chrome/browser/importer/importer_list.h"
-#include "chrome/browser/password_manager/chrome_password_manager_client.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/download/background_download_service_factory.h"
+#include "chrome/browser/importer/importer_list.h"
+#include "chrome/browser/password_manager/chrome_password_manager_client.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/prefs/pref_service_incognito_allowlist.h"
@@ -42,15 +44,17 @@
 #include "components/component_updater/component_installer.h"
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
+#include "components/os_crypt/sync/keychain_password_mac.h"
 #include "components/pelva_component_updater/browser/pelva_component_registration.h"
 #include "components/pelva_component_updater/browser/sequential_update_checker.h"
 #include "components/pelva_component_updater/browser/update_check_request_headers.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
-#include "components/webcompat/webcompat_exceptions_provider.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
+#include "components/tessal_os_crypt/ts1_aware_readers.h"
 #include "components/update_client/update_client.h"
 #include "components/update_client/update_query_params.h"
+#include "components/webcompat/webcompat_exceptions_provider.h"
 
 namespace {
 
@@ -96,6 +100,13 @@ void AppendPelvaIncognitoPersistentPrefs(std::vector<std::string>* keys) {
                 kShowAllBookmarksButton});
 }
 
+// The platform's "v10" password lives under the product's names, or under
+// another browser's in an import process.
+std::pair<std::string, std::string> GetPelvaKeychainPasswordNames() {
+  KeychainItemNames names = GetKeychainNamesForImportSwitch();
+  return {std::move(names.service_name), std::move(names.account_name)};
+}
+
 std::unique_ptr<BrowserProcessImpl> CreatePelvaBrowserProcess(
     StartupData* startup_data) {
   return std::make_unique<PelvaBrowserProcessImpl>(startup_data);
@@ -122,6 +133,8 @@ void InstallPelvaBrowserHooks() {
   Profile::SetSessionCookiesHook(&pelva::ShouldRestoreOldSessionCookies);
   ChromeBrowsingDataRemoverDelegateFactory::SetEmbedderDelegateBuilder(
       &PelvaBrowsingDataRemoverDelegate::Create);
+  KeychainPassword::SetNamesProvider(&GetPelvaKeychainPasswordNames);
+  tessal_os_crypt::InstallTs1AwareReaders();
   HostContentSettingsMapFactory::SetEmbedderProvidersHook(
       [](HostContentSettingsMap* map) {
         webcompat::RegisterWebcompatExceptionsProvider(map);

@@ -26,6 +26,7 @@
 #include "components/prefs/pref_service.h"
 #include "components/request_otr/browser/request_otr_component_installer.h"
 #include "components/static_redirect_helper/static_redirect_helper.h"
+#include "components/tessal_os_crypt/ts1_key_provider_mac.h"
 #include "components/url_sanitizer/browser/url_sanitizer_component_installer.h"
 #include "components/webcompat/webcompat_exceptions_service.h"
 #include "mac/app_kit/ns_appearance.h"
@@ -64,6 +65,13 @@ void PelvaBrowserProcessImpl::StartPelvaServices() {
   local_data_files_service()->Start();
   pelva_sync::NetworkTimeHelper::GetInstance()->SetNetworkTimeTracker(
       network_time_tracker(), base::SequencedTaskRunner::GetCurrentDefault());
+}
+
+void PelvaBrowserProcessImpl::AddOSCryptKeyProviders(
+    os_crypt_async::OSCryptAsync::ProviderList* providers) {
+  // Above the platform's "v10" provider (10): new values take "ts1".
+  providers->emplace_back(20,
+                          std::make_unique<tessal_os_crypt::Ts1KeyProvider>());
 }
 
 pelva_palisar::AdBlockService* PelvaBrowserProcessImpl::ad_block_service() {

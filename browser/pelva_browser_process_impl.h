@@ -50,6 +50,11 @@ class PelvaBrowserProcessImpl : public PelvaBrowserProcess,
   void StartTearDown() override;
   void PostDestroyThreads() override;
 
+ protected:
+  // BrowserProcessImpl:
+  void AddOSCryptKeyProviders(
+      os_crypt_async::OSCryptAsync::ProviderList* providers) override;
+
  private:
   void ApplyDarkModeType();
 

@@ -15,8 +15,11 @@
 #include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
 #include "base/json/json_reader.h"
+#include "base/base_paths.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/scoped_log_capture.h"
+#include "base/test/scoped_path_override.h"
+#include "base/test/test_future.h"
 #include "base/test/task_environment.h"
 #include "browser/pelva_palisar/ad_block_subscription_download_manager_factory.h"
 #include "browser/perf/pelva_perf_features_processor.h"
@@ -37,6 +40,7 @@
 #include "components/https_upgrade_exceptions/browser/https_upgrade_exceptions_service.h"
 #include "components/network_time/network_time_tracker.h"
 #include "components/component_updater/component_updater_service.h"
+#include "components/os_crypt/async/browser/os_crypt_async.h"
 #include "components/pelva_component_updater/browser/local_data_files_service.h"
 #include "components/pelva_component_updater/browser/pelva_on_demand_updater.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
@@ -49,6 +53,7 @@
 #include "components/request_otr/browser/request_otr_service.h"
 #include "components/url_sanitizer/browser/url_sanitizer_component_installer.h"
 #include "components/url_sanitizer/browser/url_sanitizer_service.h"
+#include "crypto/apple_keychain.h"
 #include "mac/app_kit/ns_appearance.h"
 #include "url/gurl.h"
 
@@ -547,6 +552,27 @@ TEST_F(PelvaBrowserProcessTest, SessionCookiesSurviveOnlyACrashOrASelfRestart) {
     }
     process_.reset();
   }
+}
+
+// New values take the keychain-held ts1 key; the platform's v10 password
+// sits beside it under the product's own names.
+TEST_F(PelvaBrowserProcessTest, OSCryptEncryptsWithTheTs1KeyBesideV10) {
+  base::ScopedPathOverride library(base::DIR_USER_LIBRARY);
+  CreateProcess();
+  EXPECT_EQ(process_->os_crypt_async(), nullptr);
+  process_->PreMainMessageLoopRun();
+  ASSERT_NE(process_->os_crypt_async(), nullptr);
+  base::test::TestFuture<os_crypt_async::Encryptor> future;
+  process_->os_crypt_async()->GetInstance(future.GetCallback());
+  os_crypt_async::Encryptor encryptor = future.Take();
+  EXPECT_EQ(encryptor.provider_for_encryption(), "ts1");
+
+  crypto::AppleKeychain keychain;
+  auto ts1 = keychain.FindGenericPassword("Tessal Safe Storage", "Tessal ts1");
+  ASSERT_TRUE(ts1.has_value());
+  EXPECT_EQ(ts1->size(), 44u);
+  EXPECT_TRUE(
+      keychain.FindGenericPassword("Tessal Safe Storage", "Tessal").has_value());
 }
 
 }  // namespace

@@ -181,4 +181,32 @@ std::string HexEncode(std::string_view chars) {
   return HexEncode(chars.data(), chars.size());
 }
 
+bool HexStringToBytes(std::string_view input, std::vector<uint8_t>* output) {
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') {
+      return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+      return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+      return c - 'A' + 10;
+    }
+    return -1;
+  };
+  output->clear();
+  if (input.size() % 2 != 0) {
+    return false;
+  }
+  for (size_t i = 0; i < input.size(); i += 2) {
+    int high = digit(input[i]);
+    int low = digit(input[i + 1]);
+    if (high < 0 || low < 0) {
+      return false;
+    }
+    output->push_back(static_cast<uint8_t>(high * 16 + low));
+  }
+  return true;
+}
+
 }  // namespace base

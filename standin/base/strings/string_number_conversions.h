@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 
@@ -45,6 +46,10 @@ std::string HexEncode(const void* bytes, size_t size);
 void AppendHexEncodedByte(uint8_t byte, std::string& output);
 std::string HexEncode(std::span<const uint8_t> bytes);
 std::string HexEncode(std::string_view chars);
+// Hex digits of either case, two per byte, nothing else. On failure returns
+// false; `output` then holds the bytes before the first bad pair.
+[[nodiscard]] bool HexStringToBytes(std::string_view input,
+                                    std::vector<uint8_t>* output);
 
 }  // namespace base
 

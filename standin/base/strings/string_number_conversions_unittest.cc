@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace base {
 namespace {
@@ -102,6 +103,27 @@ TEST(StringNumberConversionsTest, NumberToStringAndHex) {
   }
   EXPECT_EQ("00FF10", HexEncode(std::string_view("\x00\xFF\x10", 3)));
   EXPECT_EQ("", HexEncode(std::string_view()));
+}
+
+TEST(StringNumberConversionsTest, HexStringToBytes) {
+  struct Case {
+    const char* input;
+    bool ok;
+    std::vector<uint8_t> bytes;
+  };
+  const Case kCases[] = {
+      {"", true, {}},
+      {"00fF10", true, {0x00, 0xff, 0x10}},
+      {"0", false, {}},
+      {"0g", false, {}},
+      {"01 2", false, {0x01}},
+      {"0x01", false, {}},
+  };
+  for (const Case& c : kCases) {
+    std::vector<uint8_t> out = {0x55};
+    EXPECT_EQ(HexStringToBytes(c.input, &out), c.ok) << c.input;
+    EXPECT_EQ(out, c.bytes) << c.input;
+  }
 }
 
 }  // namespace

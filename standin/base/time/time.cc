@@ -3,7 +3,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 #include "base/time/time_override.h"
 
@@ -106,6 +109,149 @@ bool FromExploded(const Time::Exploded& exploded, bool local, Time* time) {
     return false;
   }
   *time = result;
+  return true;
+}
+
+// The pieces of an RFC 1123 date, split at blanks and commas.
+std::vector<std::string_view> DateTokens(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() &&
+           (text[i] == ' ' || text[i] == '\t' || text[i] == ',')) {
+      ++i;
+    }
+    size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t' &&
+           text[i] != ',') {
+      ++i;
+    }
+    if (i > start) {
+      tokens.push_back(text.substr(start, i - start));
+    }
+  }
+  return tokens;
+}
+
+bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
+    char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
+    if (x != y) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A run of exactly `min_digits` to `max_digits` ASCII digits.
+bool ParseDigits(std::string_view text, size_t min_digits, size_t max_digits,
+                 int* out) {
+  if (text.size() < min_digits || text.size() > max_digits) {
+    return false;
+  }
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') {
+      return false;
+    }
+    value = value * 10 + (c - '0');
+  }
+  *out = value;
+  return true;
+}
+
+// "hh:mm" or "hh:mm:ss".
+bool ParseClock(std::string_view text, Time::Exploded* e) {
+  size_t first = text.find(':');
+  if (first == std::string_view::npos) {
+    return false;
+  }
+  std::string_view rest = text.substr(first + 1);
+  size_t second = rest.find(':');
+  std::string_view minutes = rest.substr(0, second);
+  if (!ParseDigits(text.substr(0, first), 1, 2, &e->hour) ||
+      !ParseDigits(minutes, 2, 2, &e->minute)) {
+    return false;
+  }
+  e->second = 0;
+  return second == std::string_view::npos ||
+         ParseDigits(rest.substr(second + 1), 2, 2, &e->second);
+}
+
+// The zone's offset east of UTC, in minutes.
+bool ParseZone(std::string_view text, int* offset_minutes) {
+  for (std::string_view utc : {"GMT", "UTC", "UT", "Z"}) {
+    if (EqualsAsciiNoCase(text, utc)) {
+      *offset_minutes = 0;
+      return true;
+    }
+  }
+  int hhmm = 0;
+  if (text.size() != 5 || (text[0] != '+' && text[0] != '-') ||
+      !ParseDigits(text.substr(1), 4, 4, &hhmm) || hhmm % 100 > 59) {
+    return false;
+  }
+  int minutes = (hhmm / 100) * 60 + hhmm % 100;
+  *offset_minutes = text[0] == '-' ? -minutes : minutes;
+  return true;
+}
+
+bool ParseRfc1123(const char* time_string, bool local_without_zone,
+                  Time* parsed_time) {
+  *parsed_time = Time();
+  if (!time_string) {
+    return false;
+  }
+  static constexpr std::string_view kWeekdays[] = {"Sun", "Mon", "Tue", "Wed",
+                                                   "Thu", "Fri", "Sat"};
+  static constexpr std::string_view kMonths[] = {
+      "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::vector<std::string_view> tokens = DateTokens(time_string);
+  size_t next = 0;
+  if (!tokens.empty()) {
+    for (std::string_view day : kWeekdays) {
+      if (EqualsAsciiNoCase(tokens[0].substr(0, 3), day) &&
+          tokens[0].size() >= 3) {
+        next = 1;
+        break;
+      }
+    }
+  }
+  if (tokens.size() - next != 4 && tokens.size() - next != 5) {
+    return false;
+  }
+  Time::Exploded e;
+  if (!ParseDigits(tokens[next], 1, 2, &e.day_of_month)) {
+    return false;
+  }
+  std::string_view month = tokens[next + 1];
+  for (size_t m = 0; m < std::size(kMonths); ++m) {
+    if (month.size() >= 3 && EqualsAsciiNoCase(month.substr(0, 3), kMonths[m])) {
+      e.month = static_cast<int>(m) + 1;
+    }
+  }
+  if (e.month == 0 || !ParseDigits(tokens[next + 2], 4, 4, &e.year) ||
+      !ParseClock(tokens[next + 3], &e)) {
+    return false;
+  }
+  bool has_zone = tokens.size() - next == 5;
+  int offset_minutes = 0;
+  if (has_zone && !ParseZone(tokens[next + 4], &offset_minutes)) {
+    return false;
+  }
+  Time result;
+  bool ok = (!has_zone && local_without_zone)
+                ? Time::FromLocalExploded(e, &result)
+                : Time::FromUTCExploded(e, &result);
+  if (!ok) {
+    return false;
+  }
+  *parsed_time = result - Minutes(offset_minutes);
   return true;
 }
 
@@ -253,6 +399,16 @@ Time Time::LocalMidnight() const {
   return FromLocalExploded(e, &t) ? t : Time();
 }
 
+// static
+bool Time::FromString(const char* time_string, Time* parsed_time) {
+  return ParseRfc1123(time_string, /*local_without_zone=*/true, parsed_time);
+}
+
+// static
+bool Time::FromUTCString(const char* time_string, Time* parsed_time) {
+  return ParseRfc1123(time_string, /*local_without_zone=*/false, parsed_time);
+}
+
 std::ostream& operator<<(std::ostream& os, Time time) {
   if (time.is_max()) {
     return os << "Time::Max()";
@@ -262,9 +418,13 @@ std::ostream& operator<<(std::ostream& os, Time time) {
   }
   Time::Exploded e;
   time.UTCExplode(&e);
+  int64_t seconds = 0;
+  int64_t micros = 0;
+  SplitUnix(time.ToInternalValue(), &seconds, &micros);
   char buf[64];
-  snprintf(buf, sizeof(buf), "%04d-%02d-%02d %02d:%02d:%02d.%03d UTC", e.year,
-           e.month, e.day_of_month, e.hour, e.minute, e.second, e.millisecond);
+  snprintf(buf, sizeof(buf), "%04d-%02d-%02d %02d:%02d:%02d.%06lld UTC",
+           e.year, e.month, e.day_of_month, e.hour, e.minute, e.second,
+           static_cast<long long>(micros));
   return os << buf;
 }
 

@@ -472,11 +472,23 @@ class Time : public TimeBase<Time> {
   Time UTCMidnight() const;
   Time LocalMidnight() const;
 
+  // Parses an RFC 1123 date ("Tue, 10 May 2022 00:00:00 GMT"): an optional
+  // weekday and comma, day, English month name, four-digit year, hh:mm[:ss],
+  // and a zone ("GMT", "UTC", "UT", "Z" or +hhmm / -hhmm). A text without a
+  // zone is local time for FromString and UTC for FromUTCString. Returns
+  // false (and sets *parsed_time to null) for anything else, a date that
+  // does not exist included.
+  [[nodiscard]] static bool FromString(const char* time_string,
+                                       Time* parsed_time);
+  [[nodiscard]] static bool FromUTCString(const char* time_string,
+                                          Time* parsed_time);
+
  private:
   friend class TimeBase<Time>;
   constexpr explicit Time(int64_t us) : TimeBase(us) {}
 };
 
+// "2022-05-10 00:00:00.000000 UTC": the UTC date and time with microseconds.
 std::ostream& operator<<(std::ostream& os, Time time);
 
 class TimeTicks : public TimeBase<TimeTicks> {

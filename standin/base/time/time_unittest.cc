@@ -1,6 +1,7 @@
 #include "base/time/time.h"
 
 #include <limits>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,81 @@ TEST(TimeTest, ClockOverridesRedirectNow) {
   EXPECT_NE(Time::Now(), FixedNow());
   TimeTicks a = TimeTicks::Now();
   EXPECT_LE(a, TimeTicks::Now());
+}
+
+}  // namespace
+}  // namespace base
+
+namespace base {
+namespace {
+
+TEST(TimeTest, FromStringParsesRfc1123) {
+  struct Case {
+    const char* text;
+    int64_t unix_ms;
+  };
+  static constexpr Case kCases[] = {
+      {"Tue, 10 May 2022 00:00:00 GMT", 1652140800000},
+      {"Mon, 1 Aug 2022 00:00:00 GMT", 1659312000000},
+      {"1 Aug 2022 00:00:00 UTC", 1659312000000},
+      {"Thu, 01 Jan 1970 00:00:01 Z", 1000},
+      {"tue, 10 may 2022 02:30 +0230", 1652140800000},
+      {"Mon, 09 May 2022 21:00:00 -0300", 1652140800000},
+      {"Thu, 29 Feb 2024 23:59:59 GMT", 1709251199000},
+  };
+  for (const Case& c : kCases) {
+    Time t;
+    ASSERT_TRUE(Time::FromString(c.text, &t)) << c.text;
+    EXPECT_EQ(t.InMillisecondsSinceUnixEpoch(), c.unix_ms) << c.text;
+    ASSERT_TRUE(Time::FromUTCString(c.text, &t)) << c.text;
+    EXPECT_EQ(t.InMillisecondsSinceUnixEpoch(), c.unix_ms) << c.text;
+  }
+}
+
+TEST(TimeTest, FromStringRejectsMalformedDates) {
+  static constexpr const char* kBad[] = {
+      "",
+      "GMT",
+      "Tue, 10 May 2022",
+      "Tue, 10 Foo 2022 00:00:00 GMT",
+      "Tue, 32 May 2022 00:00:00 GMT",
+      "Wed, 29 Feb 2023 00:00:00 GMT",
+      "Tue, 10 May 22 00:00:00 GMT",
+      "Tue, 10 May 2022 24:00:00 GMT",
+      "Tue, 10 May 2022 00:60:00 GMT",
+      "Tue, 10 May 2022 00:00:00 PST1",
+      "Tue, 10 May 2022 00:00:00 +05",
+      "Tue, 10 May 2022 00:00:00 GMT extra",
+      "Tue, x10 May 2022 00:00:00 GMT",
+  };
+  for (const char* text : kBad) {
+    Time t = Time::Now();
+    EXPECT_FALSE(Time::FromString(text, &t)) << text;
+    EXPECT_TRUE(t.is_null()) << text;
+  }
+  Time t;
+  EXPECT_FALSE(Time::FromString(nullptr, &t));
+}
+
+TEST(TimeTest, PrintsUtcWithMicroseconds) {
+  std::ostringstream out;
+  out << Time::UnixEpoch() + Days(1) + Microseconds(1234567);
+  EXPECT_EQ(out.str(), "1970-01-02 00:00:01.234567 UTC");
+  std::ostringstream before;
+  before << Time::UnixEpoch() - Microseconds(1);
+  EXPECT_EQ(before.str(), "1969-12-31 23:59:59.999999 UTC");
+}
+
+TEST(TimeTest, FromStringWithoutZoneIsLocalUnlessUtc) {
+  Time utc;
+  ASSERT_TRUE(Time::FromUTCString("10 May 2022 12:00:00", &utc));
+  EXPECT_EQ(utc.InMillisecondsSinceUnixEpoch(), 1652184000000);
+  Time local;
+  ASSERT_TRUE(Time::FromString("10 May 2022 12:00:00", &local));
+  Time::Exploded e;
+  local.LocalExplode(&e);
+  EXPECT_EQ(e.hour, 12);
+  EXPECT_EQ(e.day_of_month, 10);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ class ComponentUpdateService;
 namespace network_time {
 class NetworkTimeTracker;
 }
+namespace os_crypt_async {
+class OSCryptAsync;
+}
 namespace policy {
 class ChromeBrowserPolicyConnector;
 }
@@ -33,6 +36,8 @@ class BrowserProcess {
   virtual ProfileManager* profile_manager() = 0;
   virtual component_updater::ComponentUpdateService* component_updater() = 0;
   virtual network_time::NetworkTimeTracker* network_time_tracker() = 0;
+  // Made in PreMainMessageLoopRun; null before.
+  virtual os_crypt_async::OSCryptAsync* os_crypt_async() = 0;
   virtual policy::ChromeBrowserPolicyConnector* browser_policy_connector() = 0;
   virtual const std::string& GetApplicationLocale() = 0;
   virtual void SetApplicationLocale(const std::string& locale) = 0;

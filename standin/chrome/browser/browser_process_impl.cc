@@ -4,6 +4,7 @@
 
 #include "base/check.h"
 #include "base/command_line.h"
+#include "base/feature_list.h"
 #include "base/logging.h"
 #include "base/path_service.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
@@ -14,6 +15,7 @@
 #include "components/update_client/configurator.h"
 #include "components/version_info/version_info.h"
 #include "components/network_time/network_time_tracker.h"
+#include "components/os_crypt/async/browser/keychain_key_provider.h"
 #include "components/prefs/pref_service.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
 
@@ -55,6 +57,17 @@ std::unique_ptr<BrowserProcessImpl> BrowserProcessImpl::Create(
 
 void BrowserProcessImpl::Init() {
   local_state_change_registrar_.Init(local_state_.get());
+}
+
+void BrowserProcessImpl::PreMainMessageLoopRun() {
+  os_crypt_async::OSCryptAsync::ProviderList providers;
+  if (base::FeatureList::IsEnabled(os_crypt_async::kUseKeychainKeyProvider)) {
+    providers.emplace_back(
+        10, std::make_unique<os_crypt_async::KeychainKeyProvider>());
+  }
+  AddOSCryptKeyProviders(&providers);
+  os_crypt_async_ =
+      std::make_unique<os_crypt_async::OSCryptAsync>(std::move(providers));
 }
 
 void BrowserProcessImpl::StartTearDown() {
@@ -117,6 +130,10 @@ network_time::NetworkTimeTracker* BrowserProcessImpl::network_time_tracker() {
     network_time_tracker_ = std::make_unique<network_time::NetworkTimeTracker>();
   }
   return network_time_tracker_.get();
+}
+
+os_crypt_async::OSCryptAsync* BrowserProcessImpl::os_crypt_async() {
+  return os_crypt_async_.get();
 }
 
 policy::ChromeBrowserPolicyConnector*

@@ -3,6 +3,9 @@
 // instead, through SetFactory()), and drive it through the stages below.
 //
 //   Init()                after the main message loop exists
+//   PreMainMessageLoopRun()  before the profile loads: the OS-crypt service
+//                         from the platform's key providers and the
+//                         embedder's (AddOSCryptKeyProviders)
 //   StartTearDown()       after the main loop: profiles end their sessions
 //                         and, with local state, are written out
 //   PostDestroyThreads()  after the thread pool is gone
@@ -20,6 +23,7 @@
 #include "base/files/file_path.h"
 #include "base/memory/scoped_refptr.h"
 #include "chrome/browser/browser_process.h"
+#include "components/os_crypt/async/browser/os_crypt_async.h"
 #include "components/prefs/pref_change_registrar.h"
 
 class StartupData;
@@ -41,6 +45,7 @@ class BrowserProcessImpl : public BrowserProcess {
   static std::unique_ptr<BrowserProcessImpl> Create(StartupData* startup_data);
 
   virtual void Init();
+  virtual void PreMainMessageLoopRun();
   virtual void StartTearDown();
   virtual void PostDestroyThreads();
 
@@ -50,6 +55,7 @@ class BrowserProcessImpl : public BrowserProcess {
   ProfileManager* profile_manager() override;
   component_updater::ComponentUpdateService* component_updater() override;
   network_time::NetworkTimeTracker* network_time_tracker() override;
+  os_crypt_async::OSCryptAsync* os_crypt_async() override;
   policy::ChromeBrowserPolicyConnector* browser_policy_connector() override;
   const std::string& GetApplicationLocale() override;
   void SetApplicationLocale(const std::string& locale) override;
@@ -60,6 +66,11 @@ class BrowserProcessImpl : public BrowserProcess {
   scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory();
 
  protected:
+  // Where the embedder adds its key providers beside the platform's "v10"
+  // one (precedence 10); precedences must be distinct.
+  virtual void AddOSCryptKeyProviders(
+      os_crypt_async::OSCryptAsync::ProviderList* providers) {}
+
   // Watches local state; its callbacks end with the object.
   PrefChangeRegistrar& local_state_change_registrar() {
     return local_state_change_registrar_;
@@ -76,6 +87,7 @@ class BrowserProcessImpl : public BrowserProcess {
   scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory_;
   std::unique_ptr<component_updater::ComponentUpdateService> component_updater_;
   std::unique_ptr<network_time::NetworkTimeTracker> network_time_tracker_;
+  std::unique_ptr<os_crypt_async::OSCryptAsync> os_crypt_async_;
   std::string locale_ = "en-US";
   PrefChangeRegistrar local_state_change_registrar_;
 };

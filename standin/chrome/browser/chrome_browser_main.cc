@@ -74,6 +74,7 @@ void ChromeBrowserMainParts::PostCreateThreads() {
 }
 
 int ChromeBrowserMainParts::PreMainMessageLoopRun() {
+  browser_process_->PreMainMessageLoopRun();
   RunExtraParts(&ChromeBrowserMainExtraParts::PreProfileInit);
   profile_ = browser_process_->profile_manager()->GetLastUsedProfile();
   if (!profile_) {

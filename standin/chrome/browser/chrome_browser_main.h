@@ -4,7 +4,9 @@
 //   PreEarlyInitialization  local state read and migrated; the browser-process
 //                           object made (BrowserProcessImpl::Create)
 //   PreCreateThreads        the browser-process object's Init()
-//   PreMainMessageLoopRun   PreProfileInit (keyed-service factories), the
+//   PreMainMessageLoopRun   the browser-process object's own step (the
+//                           OS-crypt service), PreProfileInit (keyed-service
+//                           factories), the
 //                           last-used profile loaded, PostProfileInit,
 //                           PreBrowserStart, PostBrowserStart, then the extra
 //                           parts' PreMainMessageLoopRun; a first run then
