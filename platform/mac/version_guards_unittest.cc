@@ -15,15 +15,30 @@
 #include "base/command_line.h"
 #include "base/test/scoped_environment_variable_override.h"
 #include "base/test/scoped_feature_list.h"
+#include "base/files/scoped_temp_dir.h"
+#include "base/functional/bind.h"
+#include "base/functional/callback_helpers.h"
+#include "mac/app_kit/ns_workspace.h"
 #include "mac/core_graphics/cg_display.h"
+#include "mac/foundation/ns_bundle.h"
+#include "mac/safari_services/sf_universal_link.h"
 #include "mac/iokit/hid_device_source.h"
 #include "mac/metal/mtl_device.h"
 #include "mac/os_version.h"
 #include "mac/test/scoped_os_version.h"
 #include "mac/video_toolbox/video_toolbox.h"
+#include "mojo/public/cpp/system/functions.h"
+#include "platform/mac/base/mac/launch_application.h"
 #include "platform/mac/base/mac/mac_util.h"
+#include "platform/mac/base/process/launch.h"
 #include "platform/mac/base/threading/platform_thread_apple.h"
+#include "platform/mac/chrome/browser/apps/link_capturing/web_apps_intent_picker_delegate.h"
 #include "platform/mac/chrome/browser/chrome_browser_field_trials.h"
+#include "platform/mac/chrome/browser/platform_util_mac.h"
+#include "platform/mac/chrome/browser/shell_integration_mac.h"
+#include "platform/mac/chrome/browser/shortcuts/shortcut_creator_mac.h"
+#include "platform/mac/chrome/browser/web_applications/os_integration/mac/web_app_shortcut_mac.h"
+#include "platform/mac/content/browser/file_utilities_host_impl.h"
 #include "platform/mac/content/browser/gpu/compositor_util.h"
 #include "platform/mac/content/browser/gpu/gpu_data_manager_impl_private.h"
 #include "platform/mac/device/gamepad/gamepad_platform_data_fetcher_mac.h"
@@ -70,6 +85,21 @@ class CountingHost : public blink::mojom::FileUtilitiesHost {
     return true;
   }
 };
+
+// Runs `body` as the browser inside its application bundle.
+bool InBundle(const std::function<bool()>& body) {
+  mac::SetMainBundleForTesting("/Applications/Tessal.app", "org.tessal.Tessal");
+  bool result = body();
+  mac::SetMainBundleForTesting(std::nullopt, std::nullopt);
+  return result;
+}
+
+// Launches `true` with `options` and waits for it.
+void LaunchTrue(const base::LaunchOptions& options) {
+  base::Process child = base::LaunchProcess({"true"}, options);
+  EXPECT_TRUE(child.IsValid());
+  child.WaitForExit(nullptr);
+}
 
 const Row kRows[] = {
     // Metal device choice.
@@ -214,6 +244,98 @@ const Row kRows[] = {
        fclose(f);
        EXPECT_EQ(delegate.SetLength(10), base::File::FILE_OK);
        return broker.binds().empty();
+     }},
+    // Processes, applications and files.
+    {"Working directory of a launched process", 101500,
+     [] {
+       base::ScopedTempDir dir;
+       EXPECT_TRUE(dir.CreateUniqueTempDir());
+       LaunchTrue({.current_directory = dir.GetPath()});
+       return mac::CountRecordedCalls("posix_spawn_file_actions_addchdir_np") ==
+              1;
+     }},
+    {"CPU security mitigations", 110000,
+     [] {
+       LaunchTrue({.enable_cpu_security_mitigations = true});
+       return mac::CountRecordedCalls("posix_spawnattr_set_csm_np") == 1;
+     }},
+    {"Launching an application", 101500,
+     [] {
+       base::mac::LaunchApplication(base::FilePath("/Applications/A.app"), {},
+                                    {}, {}, base::DoNothing());
+       return mac::CountRecordedCalls(
+                  "openApplicationAtURL:configuration:completionHandler:") == 1;
+     }},
+    {"Opening a URL with the system", 101500,
+     [] {
+       platform_util::OpenExternal("mailto:a@b.test");
+       return mac::CountRecordedCalls("openURL:") == 0;
+     }},
+    {"Opening a settings pane", 101500,
+     [] {
+       base::mac::OpenSystemSettingsPane(
+           base::mac::SystemSettingsPane::kPrivacySecurity_ScreenRecording);
+       return mac::CountRecordedCalls("openURL:") == 0;
+     }},
+    {"Making the browser the default", 120000,
+     [] {
+       return InBundle([] {
+         shell_integration::SetAsDefaultBrowser();
+         return mac::CountRecordedCalls("LSSetDefaultHandlerForURLScheme") == 0;
+       });
+     }},
+    {"Default handler of one scheme", 120000,
+     [] {
+       return InBundle([] {
+         shell_integration::SetAsDefaultClientForScheme("mailto");
+         return mac::CountRecordedCalls("LSSetDefaultHandlerForURLScheme") == 0;
+       });
+     }},
+    {"Default handler of a content type", 120000,
+     [] {
+       return InBundle([] {
+         return shell_integration::SetAsDefaultHandlerForUTType(
+             "com.adobe.pdf");
+       });
+     }},
+    {"Applications for a bundle identifier", 120000,
+     [] {
+       web_app::ApplicationURLsForBundleIdentifier("org.tessal.app.x");
+       return mac::CountRecordedCalls(
+                  "LSCopyApplicationURLsForBundleIdentifier") == 0;
+     }},
+    {"Opener of a desktop shortcut", 120000,
+     [] {
+       base::ScopedTempDir desktop;
+       EXPECT_TRUE(desktop.CreateUniqueTempDir());
+       return InBundle([&] {
+         shortcuts::CreateShortcutOnUserDesktop(desktop.GetPath(), "A",
+                                                "https://a.test/", {},
+                                                base::DoNothing());
+         return mac::CountRecordedCalls(
+                    "setDefaultApplicationAtURL:toOpenFileAtURL:"
+                    "completionHandler:") == 1;
+       });
+     }},
+    {"Renderer request to set a file's length", 101500,
+     [] {
+       bool reported = false;
+       mojo::SetDefaultProcessErrorHandler(base::BindRepeating(
+           [](bool* reported, const std::string&) { *reported = true; },
+           &reported));
+       FILE* f = tmpfile();
+       content::FileUtilitiesHostImpl().SetLength(base::File(dup(fileno(f))),
+                                                  1, base::DoNothing());
+       fclose(f);
+       mojo::SetDefaultProcessErrorHandler({});
+       return reported;
+     }},
+    {"Native application for a URL", 101500,
+     [] {
+       mac::SetUniversalLinkApplicationForTesting("a.test", "/A.app");
+       bool found = !apps::FindAllAppsForUrl("https://a.test/").empty();
+       mac::SetUniversalLinkApplicationForTesting("a.test", std::nullopt);
+       return found;
      }},
 };
 
