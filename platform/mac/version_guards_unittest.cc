@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,14 @@
 #include "platform/mac/base/threading/platform_thread_apple.h"
 #include "platform/mac/chrome/browser/apps/link_capturing/web_apps_intent_picker_delegate.h"
 #include "platform/mac/chrome/browser/chrome_browser_field_trials.h"
+#include "platform/mac/chrome/browser/icon_loader_mac.h"
+#include "platform/mac/components/remote_cocoa/app_shim/select_file_dialog_bridge.h"
+#include "platform/mac/content/app_shim_remote_cocoa/web_drag_source_mac.h"
+#include "platform/mac/content/browser/web_contents/web_drag_dest_mac.h"
+#include "platform/mac/net/base/platform_mime_util_mac.h"
+#include "platform/mac/ui/base/clipboard/clipboard_mac.h"
+#include "platform/mac/ui/base/clipboard/clipboard_util_mac.h"
+#include "platform/mac/ui/base/cocoa/text_services_view.h"
 #include "platform/mac/chrome/browser/platform_util_mac.h"
 #include "platform/mac/chrome/browser/shell_integration_mac.h"
 #include "platform/mac/chrome/browser/shortcuts/shortcut_creator_mac.h"
@@ -99,6 +108,19 @@ void LaunchTrue(const base::LaunchOptions& options) {
   base::Process child = base::LaunchProcess({"true"}, options);
   EXPECT_TRUE(child.IsValid());
   child.WaitForExit(nullptr);
+}
+
+class SelectionView : public ui::TextServicesView {
+ protected:
+  std::string SelectedText() const override { return "text"; }
+  bool IsEditable() const override { return false; }
+  void InsertText(const std::string&) override {}
+};
+
+NSPasteboard FilePasteboard() {
+  NSPasteboard pasteboard;
+  pasteboard.addItem({{NSPasteboardTypeFileURL, "file:///nowhere/a.webloc"}});
+  return pasteboard;
 }
 
 const Row kRows[] = {
@@ -244,6 +266,74 @@ const Row kRows[] = {
        fclose(f);
        EXPECT_EQ(delegate.SetLength(10), base::File::FILE_OK);
        return broker.binds().empty();
+     }},
+    // File types and pasteboard.
+    {"MIME type of an extension", 110000,
+     [] {
+       std::string mime;
+       net::PlatformMimeUtil().GetPlatformMimeTypeFromExtension("jpg", &mime);
+       return mac::CountRecordedCalls("typeWithFilenameExtension") == 1;
+     }},
+    {"Preferred extension of a MIME type", 110000,
+     [] {
+       std::string ext;
+       net::PlatformMimeUtil().GetPlatformPreferredExtensionForMimeType(
+           "image/png", &ext);
+       return mac::CountRecordedCalls("typeWithMIMEType") == 1;
+     }},
+    {"All extensions of a MIME type", 110000,
+     [] {
+       std::unordered_set<std::string> all;
+       net::PlatformMimeUtil().GetPlatformExtensionsForMimeType("image/png",
+                                                                &all);
+       return mac::CountRecordedCalls("typesWithTag") == 1;
+     }},
+    {"Icon group of a file", 110000,
+     [] {
+       IconLoader::GroupForFilepath(base::FilePath("/nowhere/a.jpg"));
+       return mac::CountRecordedCalls("getResourceValue:forKey:error:") == 1;
+     }},
+    {"Icon of a group", 110000,
+     [] {
+       IconLoader::ReadIcon("public.jpeg", IconLoader::NORMAL);
+       return mac::CountRecordedCalls("iconForContentType:") == 1;
+     }},
+    {"Pasteboard types of a dragged file", 110000,
+     [] {
+       content::WebDragSource({.file_contents_mime_type = "image/png"});
+       return mac::CountRecordedCalls("typeWithMIMEType") == 1;
+     }},
+    {"Drop data from the pasteboard", 110000,
+     [] {
+       content::IsImagePasteboardType("public.png");
+       content::PromisedFileExtension("public.png");
+       return mac::CountRecordedCalls("UTTypeConformsTo") == 0 &&
+              mac::CountRecordedCalls("UTTypeCopyPreferredTagWithClass") == 0;
+     }},
+    {"URLs and titles on a pasteboard", 110000,
+     [] {
+       ui::clipboard_util::URLsAndTitlesFromPasteboard(FilePasteboard(), true);
+       return mac::CountRecordedCalls("getResourceValue:forKey:error:") == 1;
+     }},
+    {"Image on the clipboard", 110000,
+     [] {
+       NSPasteboard pasteboard;
+       pasteboard.addItem({{"public.png", "PNG"}});
+       ui::ClipboardHasImage(pasteboard);
+       return mac::CountRecordedCalls("conformsToType") == 1;
+     }},
+    {"File-type lists of file panels", 110000,
+     [] {
+       size_t selected;
+       remote_cocoa::BuildFileTypeGroups({{{"jpg"}, ""}}, "jpg", &selected);
+       return mac::CountRecordedCalls("UTTypeCreatePreferredIdentifierForTag") ==
+              0;
+     }},
+    {"Services menu", 110000,
+     [] {
+       SelectionView view;
+       return view.validRequestorForSendType("public.utf8-plain-text",
+                                             std::nullopt) == &view;
      }},
     // Processes, applications and files.
     {"Working directory of a launched process", 101500,
