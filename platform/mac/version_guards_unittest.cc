@@ -19,6 +19,9 @@
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
 #include "base/functional/callback_helpers.h"
+#include "mac/app_kit/ns_appearance.h"
+#include "mac/app_kit/ns_menu.h"
+#include "mac/app_kit/ns_window.h"
 #include "mac/app_kit/ns_workspace.h"
 #include "mac/core_graphics/cg_display.h"
 #include "mac/foundation/ns_bundle.h"
@@ -36,6 +39,12 @@
 #include "platform/mac/chrome/browser/apps/link_capturing/web_apps_intent_picker_delegate.h"
 #include "platform/mac/chrome/browser/chrome_browser_field_trials.h"
 #include "platform/mac/chrome/browser/icon_loader_mac.h"
+#include "platform/mac/chrome/browser/renderer_context_menu/pelva_render_view_context_menu.h"
+#include "platform/mac/chrome/browser/ui/cocoa/main_menu_builder.h"
+#include "platform/mac/components/remote_cocoa/app_shim/immersive_mode_controller_cocoa.h"
+#include "platform/mac/ui/accessibility/platform/ax_platform_node_cocoa.h"
+#include "platform/mac/ui/color/mac/native_color_mixers_mac.h"
+#include "platform/mac/ui/views/controls/menu/menu_controller_cocoa_delegate_impl.h"
 #include "platform/mac/components/remote_cocoa/app_shim/select_file_dialog_bridge.h"
 #include "platform/mac/content/app_shim_remote_cocoa/web_drag_source_mac.h"
 #include "platform/mac/content/browser/web_contents/web_drag_dest_mac.h"
@@ -334,6 +343,57 @@ const Row kRows[] = {
        SelectionView view;
        return view.validRequestorForSendType("public.utf8-plain-text",
                                              std::nullopt) == &view;
+     }},
+    // Menus, appearance and window chrome.
+    {"Drawing with a named appearance", 110000,
+     [] {
+       ui::PerformWithAppearance(kNSAppearanceNameDarkAqua, [] {});
+       return mac::CountRecordedCalls("setCurrentAppearance:") == 0;
+     }},
+    {"Symbol image of a main-menu item", 110000,
+     [] {
+       return chrome::internal::MenuItemBuilder{.title = "A", .symbol = "gear"}
+           .Build()
+           ->image.has_value();
+     }},
+    {"New-feature badge of a menu item", 101500,
+     [] {
+       ui::SimpleMenuModel model(nullptr);
+       model.AddItem(1, u"A");
+       model.SetIsNewFeatureAt(0, true);
+       NSMenuItem item;
+       MenuControllerCocoaDelegateImpl().controllerWillAddItem(&item, model, 0);
+       return mac::CountRecordedCalls("NSTextAttachment.setImage:") == 1;
+     }},
+    {"Title-bar separator in immersive full screen", 110000,
+     [] {
+       NSWindow window;
+       remote_cocoa::ImmersiveModeControllerCocoa controller(&window);
+       return window.titlebar_separator_style == NSTitlebarSeparatorStyleLine;
+     }},
+    {"Toolbar style in tabbed immersive full screen", 110000,
+     [] {
+       NSWindow window;
+       remote_cocoa::ImmersiveModeTabbedControllerCocoa controller(&window);
+       return window.toolbar_style == NSWindowToolbarStyleUnifiedCompact;
+     }},
+    {"Text-recognition item of the image menu", 101500,
+     [] {
+       content::ContextMenuParams params;
+       params.media_type = blink::mojom::ContextMenuDataMediaType::kImage;
+       PelvaRenderViewContextMenu menu(params, {kPlatformCopyImageCommandId});
+       menu.Init();
+       return menu.menu_model()
+           .GetIndexOfCommandId(IDC_CONTENT_CONTEXT_IMAGE_TEXT_RECOGNITION)
+           .has_value();
+     }},
+    {"Accessibility help text", 110000,
+     [] {
+       return !ui::AXPlatformNodeCocoa(
+                   {.description = "d",
+                    .description_from =
+                        ui::AXNodeData::DescriptionFrom::kAriaDescription})
+                   .AXHelp();
      }},
     // Processes, applications and files.
     {"Working directory of a launched process", 101500,

@@ -21,4 +21,8 @@ struct NSImage {
   bool operator==(const NSImage&) const = default;
 };
 
+// macOS 11.0: a system symbol's image (imageWithSystemSymbolName:
+// accessibilityDescription:), named "symbol:<name>".
+NSImage NSImageWithSystemSymbolName(const std::string& name);
+
 #endif  // STANDIN_MAC_APP_KIT_NS_IMAGE_H_
