@@ -24,6 +24,7 @@
 #include "mac/app_kit/ns_window.h"
 #include "mac/app_kit/ns_workspace.h"
 #include "mac/core_graphics/cg_display.h"
+#include "mac/core_graphics/cg_window.h"
 #include "mac/foundation/ns_bundle.h"
 #include "mac/safari_services/sf_universal_link.h"
 #include "mac/iokit/hid_device_source.h"
@@ -57,6 +58,13 @@
 #include "platform/mac/chrome/browser/shortcuts/shortcut_creator_mac.h"
 #include "platform/mac/chrome/browser/web_applications/os_integration/mac/web_app_shortcut_mac.h"
 #include "platform/mac/content/browser/file_utilities_host_impl.h"
+#include "platform/mac/content/browser/renderer_host/eye_dropper_choice.h"
+#include "platform/mac/media/base/mac/color_space_util_mac.h"
+#include "platform/mac/media/base/mac/platform_audio_decoder_configs.h"
+#include "platform/mac/media/base/mac/video_capture_device_avfoundation_helpers.h"
+#include "platform/mac/ui/base/cocoa/permissions_utils.h"
+#include "platform/mac/ui/display/mac/screen_mac.h"
+#include "platform/mac/ui/gfx/mac/io_surface.h"
 #include "platform/mac/content/browser/gpu/compositor_util.h"
 #include "platform/mac/content/browser/gpu/gpu_data_manager_impl_private.h"
 #include "platform/mac/device/gamepad/gamepad_platform_data_fetcher_mac.h"
@@ -395,6 +403,72 @@ const Row kRows[] = {
                         ui::AXNodeData::DescriptionFrom::kAriaDescription})
                    .AXHelp();
      }},
+    // Displays, surfaces and capture.
+    {"HDR headroom of a screen", 101500,
+     [] {
+       return display::BuildDisplayForScreen(
+                  NSScreen({.maximum_potential_edr = 4.0}))
+           .is_hdr;
+     }},
+    {"Refresh rate of a screen", 120000,
+     [] {
+       return display::BuildDisplayForScreen(
+                  NSScreen({.minimum_refresh_interval = 1.0 / 120}))
+                  .refresh_rate > 60;
+     }},
+    {"Display name", 101500,
+     [] {
+       mac::SetDisplayVendorAndModelForTesting(7, 0xFFFFFFFF, 0);
+       return display::BuildDisplayForScreen(
+                  NSScreen({.display_id = 7, .localized_name = "Studio"}))
+                  .label == "Studio";
+     }},
+    {"Colour space of an IOSurface", 110000,
+     [] {
+       IOSurface surface;
+       gfx::IOSurfaceSetColorSpace(
+           &surface, {gfx::ColorSpace::Primaries::kBT2020,
+                      gfx::ColorSpace::Transfer::kPQ,
+                      gfx::ColorSpace::Matrix::kBT2020_NCL});
+       return !surface.values.empty();
+     }},
+    {"Colour attachments of an image buffer", 120000,
+     [] {
+       media::ReadColorAttachments(CVBuffer());
+       return mac::CountRecordedCalls("CVBufferGetAttachment") == 0;
+     }},
+    {"Video capture devices", 101500,
+     [] {
+       media::GetVideoCaptureDevices();
+       return mac::CountRecordedCalls("devicesWithMediaType:") == 0;
+     }},
+    {"Still photo of a camera", 101500,
+     [] { return !media::UseLegacyStillImageApi(); }},
+    {"Screen-capture test and prompt", 110000,
+     [] {
+       ui::IsScreenCaptureAllowed();
+       ui::TryPromptUserForScreenCapture();
+       return mac::CountRecordedCalls("CGPreflightScreenCaptureAccess") == 1 &&
+              mac::CountRecordedCalls("CGRequestScreenCaptureAccess") == 1;
+     }},
+    {"Screen-capture permission exists", 101500,
+     [] {
+       ui::IsScreenCaptureAllowed();
+       return !mac::RecordedCalls().empty();
+     }},
+    {"Screen-capture warm-up", 101500,
+     [] {
+       bool warmed = false;
+       ui::WarmScreenCapture([&] { warmed = true; });
+       return warmed;
+     }},
+    {"Eye dropper of colour inputs", 101500,
+     [] {
+       return content::OpenEyeDropper([](std::optional<uint32_t>) {}) ==
+              content::EyeDropperKind::kColorSampler;
+     }},
+    {"Platform audio decoder configurations", 101500,
+     [] { return !media::GetPlatformAudioDecoderConfigs().empty(); }},
     // Processes, applications and files.
     {"Working directory of a launched process", 101500,
      [] {
