@@ -24,6 +24,7 @@
 #include "mac/app_kit/ns_window.h"
 #include "mac/app_kit/ns_workspace.h"
 #include "mac/core_graphics/cg_display.h"
+#include "mac/core_graphics/cg_event.h"
 #include "mac/core_graphics/cg_window.h"
 #include "mac/foundation/ns_bundle.h"
 #include "mac/safari_services/sf_universal_link.h"
@@ -57,7 +58,17 @@
 #include "platform/mac/chrome/browser/shell_integration_mac.h"
 #include "platform/mac/chrome/browser/shortcuts/shortcut_creator_mac.h"
 #include "platform/mac/chrome/browser/web_applications/os_integration/mac/web_app_shortcut_mac.h"
+#include "platform/mac/chrome/browser/enterprise/connectors/device_trust/key_management/core/mac/secure_enclave_helper.h"
+#include "platform/mac/chrome/browser/local_discovery/service_discovery_client_mac.h"
+#include "platform/mac/chrome/browser/notifications/alert_un_notification_center_delegate.h"
+#include "platform/mac/components/input/web_input_event_builders_mac.h"
 #include "platform/mac/content/browser/file_utilities_host_impl.h"
+#include "platform/mac/device/bluetooth/bluetooth_adapter_mac.h"
+#include "platform/mac/device/gamepad/game_controller_data_fetcher_mac.h"
+#include "platform/mac/device/gamepad/gamepad_platform_data_fetcher.h"
+#include "platform/mac/media/midi/midi_manager_mac.h"
+#include "platform/mac/services/device/geolocation/system_geolocation_source_apple.h"
+#include "platform/mac/ui/base/accelerators/media_keys_listener_mac.h"
 #include "platform/mac/content/browser/renderer_host/eye_dropper_choice.h"
 #include "platform/mac/media/base/mac/color_space_util_mac.h"
 #include "platform/mac/media/base/mac/platform_audio_decoder_configs.h"
@@ -469,6 +480,66 @@ const Row kRows[] = {
      }},
     {"Platform audio decoder configurations", 101500,
      [] { return !media::GetPlatformAudioDecoderConfigs().empty(); }},
+    // Input devices and system services.
+    {"Mouse movement of pointer events", 101501,
+     [] {
+       return blink::BuildMouseMovement(
+                  {.delta_x = 3, .cg_event = CGEvent{{{170, 0}, {171, 0}}}},
+                  true)
+           .is_raw_movement_event;
+     }},
+    {"Event-tap permission of the media keys", 101500,
+     [] {
+       ui::CheckEventTapPermission();
+       return mac::CountRecordedCalls("IOHIDCheckAccess") == 1;
+     }},
+    {"Bluetooth permission", 101500,
+     [] {
+       device::GetOsPermissionStatus();
+       return mac::CountRecordedCalls("CBCentralManager.authorization") == 1;
+     }},
+    {"MIDI input ports and sending", 110000,
+     [] {
+       base::test::ScopedFeatureList ump(midi::kMidiMacUmp);
+       midi::MidiManagerMac manager;
+       manager.InitializePorts();
+       manager.SendMidiData(1, {0xF8});
+       return mac::CountRecordedCalls("MIDIInputPortCreateWithProtocol") == 1 &&
+              mac::CountRecordedCalls("MIDISendEventList") == 1;
+     }},
+    {"Gamepad data fetchers", 110300,
+     [] {
+       return device::PlatformDataFetcherSources().front() ==
+              device::GamepadSource::kMacGc;
+     }},
+    {"GameController device classification", 101500,
+     [] {
+       return device::ClassifyGameController({true, "HID"}) ==
+              device::GameControllerClass::kHid;
+     }},
+    {"GameController haptics", 110000,
+     [] {
+       return !device::CreateHapticEngines({true, "DualSense", {"Default"}})
+                   .empty();
+     }},
+    {"Location permission request", 101500,
+     [] {
+       device::SystemGeolocationSourceApple source;
+       source.RequestPermission();
+       return !source.started_updates_for_permission();
+     }},
+    {"Local service discovery", 101500,
+     [] {
+       local_discovery::ServiceWatcherImplMac watcher("_ipp._tcp.local");
+       watcher.Start();
+       return watcher.browser() != nullptr;
+     }},
+    {"Presentation of a notification in front", 110000,
+     [] { return AlertPresentationOptions() == 27; }},
+    {"Keychain query of the signing key", 101500,
+     [] {
+       return enterprise_connectors::SigningKeyQuery("k").size() == 5;
+     }},
     // Processes, applications and files.
     {"Working directory of a launched process", 101500,
      [] {
