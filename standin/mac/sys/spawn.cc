@@ -1,3 +1,5 @@
+#include "mac/sys/spawn.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -8,14 +10,8 @@
 
 #include "mac/os_version.h"
 
-// Declared here rather than through mac/sys/spawn.h, whose macro would
-// rename glibc's call below.
-int pthread_chdir_np(const char* path);
-int pthread_fchdir_np(int fd);
-int posix_spawnattr_set_csm_np(posix_spawnattr_t* attr, uint32_t flags);
-int mac_posix_spawn_file_actions_addchdir_np(
-    posix_spawn_file_actions_t* actions,
-    const char* path);
+// glibc's own call does the work below.
+#undef posix_spawn_file_actions_addchdir_np
 
 namespace {
 // The directory the thread had when it first took one of its own.

@@ -18,6 +18,7 @@
 #define STANDIN_MAC_SYS_SPAWN_H_
 
 #include <spawn.h>
+#include <stdint.h>
 
 int pthread_chdir_np(const char* path);
 // Only -1 (back to the process-wide directory) is supported.

@@ -24,45 +24,49 @@ std::optional<std::string> ConvertTypeTagLegacy(
   return UTTypeCopyPreferredTagWithClass(*identifier, to_tag_class);
 }
 
-bool PlatformMimeUtil::GetPlatformMimeTypeFromExtension(
-    const std::string& extension,
-    std::string* mime_type) const {
-  std::string ext = extension.starts_with('.') ? extension.substr(1) : extension;
+namespace {
+
+// The preferred tag of `to_tag_class` for `tag`, by the type class from
+// 11.0 and by the older interface below; a dynamic type is no answer.
+bool PreferredTag(const std::string& from_tag_class,
+                  const std::string& tag,
+                  const std::string& to_tag_class,
+                  std::string* out) {
   std::optional<std::string> result;
   if (IsBigSur()) {
-    UTType type = UTType::typeWithFilenameExtension(ext);
+    UTType type = from_tag_class == kUTTagClassMIMEType
+                      ? UTType::typeWithMIMEType(tag)
+                      : UTType::typeWithFilenameExtension(tag);
     if (!type.isDynamic()) {
-      result = type.preferredMIMEType();
+      result = to_tag_class == kUTTagClassMIMEType
+                   ? type.preferredMIMEType()
+                   : type.preferredFilenameExtension();
     }
   } else {
-    result = ConvertTypeTagLegacy(kUTTagClassFilenameExtension, ext,
-                                  kUTTagClassMIMEType);
+    result = ConvertTypeTagLegacy(from_tag_class, tag, to_tag_class);
   }
   if (!result) {
     return false;
   }
-  *mime_type = *result;
+  *out = *result;
   return true;
+}
+
+}  // namespace
+
+bool PlatformMimeUtil::GetPlatformMimeTypeFromExtension(
+    const std::string& extension,
+    std::string* mime_type) const {
+  std::string ext = extension.starts_with('.') ? extension.substr(1) : extension;
+  return PreferredTag(kUTTagClassFilenameExtension, ext, kUTTagClassMIMEType,
+                      mime_type);
 }
 
 bool PlatformMimeUtil::GetPlatformPreferredExtensionForMimeType(
     const std::string& mime_type,
     std::string* extension) const {
-  std::optional<std::string> result;
-  if (IsBigSur()) {
-    UTType type = UTType::typeWithMIMEType(mime_type);
-    if (!type.isDynamic()) {
-      result = type.preferredFilenameExtension();
-    }
-  } else {
-    result = ConvertTypeTagLegacy(kUTTagClassMIMEType, mime_type,
-                                  kUTTagClassFilenameExtension);
-  }
-  if (!result) {
-    return false;
-  }
-  *extension = *result;
-  return true;
+  return PreferredTag(kUTTagClassMIMEType, mime_type,
+                      kUTTagClassFilenameExtension, extension);
 }
 
 void PlatformMimeUtil::GetPlatformExtensionsForMimeType(
