@@ -276,9 +276,9 @@ void SparkleGlue::UpdaterFailedToDownloadUpdate(SUUpdater* updater,
                                                 const NSError& error) {
   VLOG(0) << "pelva update: failed to download update with "
           << AppcastItemDescription(item) << " with error - "
-          << error.Description();
+          << error.description();
   UpdateStatus(kAutoupdateInstallFailed, std::string(),
-               error.LocalizedDescription());
+               error.localizedDescription());
 }
 
 void SparkleGlue::UserDidCancelDownload(SUUpdater* updater) {
@@ -305,14 +305,14 @@ void SparkleGlue::UpdaterWillInstallUpdateOnQuit(SUUpdater* updater,
 void SparkleGlue::UpdaterDidAbortWithError(SUUpdater* updater,
                                            const NSError& error) {
   VLOG(0) << "pelva update: did abort with error: "
-          << error.LocalizedDescription();
-  if (error.Code() == kSparkleErrorNotReported) {
+          << error.localizedDescription();
+  if (error.code == kSparkleErrorNotReported) {
     return;
   }
-  UpdateStatus(error.Code() < kSparkleFirstInstallErrorCode
+  UpdateStatus(error.code < kSparkleFirstInstallErrorCode
                    ? kAutoupdateCheckFailed
                    : kAutoupdateInstallFailed,
-               std::string(), error.LocalizedDescription());
+               std::string(), error.localizedDescription());
 }
 
 std::string SparkleGlue::FeedURLStringForUpdater(SUUpdater* updater) {

@@ -238,7 +238,7 @@ TEST_F(SparkleGlueTest, AbortsByErrorCode) {
     base::test::ScopedLogCapture log;
     glue->UpdaterDidAbortWithError(
         SUUpdater::SharedUpdater(),
-        NSError("SUSparkleErrorDomain", c.code, "It went wrong."));
+        NSError{"SUSparkleErrorDomain", c.code, "It went wrong."});
     EXPECT_TRUE(
         log.Contains("pelva update: did abort with error: It went "
                      "wrong."))
@@ -259,7 +259,7 @@ TEST_F(SparkleGlueTest, DownloadFailuresPostInstallFailed) {
   base::test::ScopedLogCapture log;
   glue->UpdaterFailedToDownloadUpdate(
       updater, SUAppcastItem("Sat, 19 Dec 2026", "157.1.0.1"),
-      NSError("SUSparkleErrorDomain", 2001, "disk full"));
+      NSError{"SUSparkleErrorDomain", 2001, "disk full"});
   glue->UserDidCancelDownload(updater);
 
   ASSERT_EQ(Statuses(), (std::vector<int>{12, 12}));

@@ -1,6 +1,7 @@
 #include "mac/foundation/ns_bundle.h"
 
 #include <iterator>
+#include <mutex>
 #include <utility>
 
 #include "base/apple/bundle_locations.h"
@@ -11,6 +12,18 @@
 #include "mac/sparkle/su_updater.h"
 
 namespace {
+
+struct MainBundleOverride {
+  std::mutex lock;
+  bool set = false;
+  std::optional<std::string> url;
+  std::optional<std::string> bundle_identifier;
+};
+
+MainBundleOverride& GetOverride() {
+  static base::NoDestructor<MainBundleOverride> bundle;
+  return *bundle;
+}
 
 NSObject* SharedSUUpdater() {
   return SUUpdater::SharedUpdater();
@@ -107,3 +120,52 @@ const NSBundleClass* NSBundle::ClassNamed(std::string_view name) const {
   }
   return nullptr;
 }
+
+// static
+std::optional<std::string> NSBundle::mainBundleURL() {
+  {
+    MainBundleOverride& bundle = GetOverride();
+    std::lock_guard guard(bundle.lock);
+    if (bundle.set) {
+      return bundle.url;
+    }
+  }
+  const base::FilePath path = base::apple::MainBundlePath();
+  if (!path.MatchesFinalExtension(".app")) {
+    return std::nullopt;
+  }
+  return path.value();
+}
+
+// static
+std::optional<std::string> NSBundle::bundleIdentifierOfBundleWithURL(
+    const std::string& url) {
+  {
+    MainBundleOverride& bundle = GetOverride();
+    std::lock_guard guard(bundle.lock);
+    if (bundle.set) {
+      return bundle.url == url ? bundle.bundle_identifier : std::nullopt;
+    }
+  }
+  std::unique_ptr<NSBundle> bundle = BundleWithPath(base::FilePath(url));
+  const base::Value* identifier =
+      bundle ? bundle->ObjectForInfoDictionaryKey("CFBundleIdentifier")
+             : nullptr;
+  if (!identifier || !identifier->is_string()) {
+    return std::nullopt;
+  }
+  return identifier->GetString();
+}
+
+namespace mac {
+
+void SetMainBundleForTesting(std::optional<std::string> url,
+                             std::optional<std::string> bundle_identifier) {
+  MainBundleOverride& bundle = GetOverride();
+  std::lock_guard guard(bundle.lock);
+  bundle.set = url.has_value() || bundle_identifier.has_value();
+  bundle.url = std::move(url);
+  bundle.bundle_identifier = std::move(bundle_identifier);
+}
+
+}  // namespace mac

@@ -15,13 +15,17 @@
 // (by the directory's name, "Sparkle.framework"). Every other bundle fails
 // to load.
 //
-// Threading: main thread.
+// The bundle URL and identifier queries answer from the main bundle's path
+// and Info.plist, unless a test has set them.
+//
+// Threading: main thread; the URL and identifier queries from any thread.
 
 #ifndef STANDIN_MAC_FOUNDATION_NS_BUNDLE_H_
 #define STANDIN_MAC_FOUNDATION_NS_BUNDLE_H_
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/files/file_path.h"
@@ -60,6 +64,13 @@ class NSBundle {
   // Null unless the bundle is loaded and exports `name`.
   const NSBundleClass* ClassNamed(std::string_view name) const;
 
+  // [[NSBundle mainBundle] bundleURL]; nullopt when the process runs outside
+  // an application bundle.
+  static std::optional<std::string> mainBundleURL();
+  // [[NSBundle bundleWithURL:url] bundleIdentifier].
+  static std::optional<std::string> bundleIdentifierOfBundleWithURL(
+      const std::string& url);
+
  private:
   explicit NSBundle(base::FilePath path);
   bool IsApplicationBundle() const;
@@ -72,5 +83,12 @@ class NSBundle {
   const NSBundleClass* classes_ = nullptr;
   size_t class_count_ = 0;
 };
+
+namespace mac {
+// Makes the two queries above answer `url` and `bundle_identifier`, or, with
+// nullopt for both, read the main bundle again.
+void SetMainBundleForTesting(std::optional<std::string> url,
+                             std::optional<std::string> bundle_identifier);
+}  // namespace mac
 
 #endif  // STANDIN_MAC_FOUNDATION_NS_BUNDLE_H_

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <string>
 
+#include "base/strings/stringprintf.h"
+#include "mac/app_kit/ns_workspace.h"
 #include "mac/os_version.h"
 #include "mac/sys/sysctl.h"
 
@@ -72,6 +74,36 @@ const internal::VersionTriple& RunningVersion() {
 int32_t MacOSVersion() {
   const internal::VersionTriple& v = RunningVersion();
   return static_cast<int32_t>(v.major * 10000 + v.minor * 100 + v.patch);
+}
+
+void OpenSystemSettingsPane(SystemSettingsPane pane,
+                            const std::string& id_param) {
+  std::string url;
+  switch (pane) {
+    case SystemSettingsPane::kNotifications:
+      url = "x-apple.systempreferences:com.apple.preference.notifications";
+      if (!id_param.empty()) {
+        url += base::StringPrintf("?id=%s", id_param.c_str());
+      }
+      break;
+    case SystemSettingsPane::kPrivacySecurity_LocationServices:
+      url =
+          "x-apple.systempreferences:com.apple.preference.security?Privacy_"
+          "LocationServices";
+      break;
+    case SystemSettingsPane::kPrivacySecurity_ScreenRecording:
+      url =
+          "x-apple.systempreferences:com.apple.preference.security?Privacy_"
+          "ScreenCapture";
+      break;
+  }
+  NSWorkspace& workspace = NSWorkspace::sharedWorkspace();
+  if (IsPlatformVersionAtLeast(kPlatformMacOS, 10, 15, 0)) {
+    workspace.openURL(url, NSWorkspaceOpenConfiguration::configuration(),
+                      nullptr);
+  } else {
+    workspace.openURL(url);
+  }
 }
 
 }  // namespace base::mac

@@ -13,6 +13,7 @@
 
 #include <stdint.h>
 
+#include <string>
 #include <string_view>
 
 // The availability check names its platform by number.
@@ -30,6 +31,18 @@ namespace base::mac {
 
 // The running version as major*10000 + minor*100 + patch (11.3 is 110300).
 int32_t MacOSVersion();
+
+// The panes of System Settings that the browser sends the user to.
+enum class SystemSettingsPane {
+  kNotifications,
+  kPrivacySecurity_LocationServices,
+  kPrivacySecurity_ScreenRecording,
+};
+
+// Opens `pane`; `id_param` selects an application in the notifications pane
+// ("?id=<id_param>") and is ignored elsewhere. UI thread.
+void OpenSystemSettingsPane(SystemSettingsPane pane,
+                            const std::string& id_param = std::string());
 
 namespace internal {
 

@@ -23,9 +23,16 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <string_view>
 #include <vector>
 
 namespace mojo {
+
+// Reports that the message being handled broke its interface's contract
+// (the sender is then treated as compromised): the process's error handler
+// (mojo/public/cpp/system/functions.h) gets `error`; without one it is
+// logged at error severity.
+void ReportBadMessage(std::string_view error);
 
 class Message {
  public:

@@ -1,0 +1,33 @@
+// Marks a scope that blocks (on the disk, on another process, on the
+// system), for the platform's thread checks. The stand-in counts the marks,
+// so that a test can see one was made.
+//
+//   base::ScopedBlockingCall blocking(FROM_HERE, base::BlockingType::MAY_BLOCK);
+//
+// Threading: any thread.
+
+#ifndef BASE_THREADING_SCOPED_BLOCKING_CALL_H_
+#define BASE_THREADING_SCOPED_BLOCKING_CALL_H_
+
+#include <stddef.h>
+
+#include "base/location.h"
+
+namespace base {
+
+enum class BlockingType { MAY_BLOCK, WILL_BLOCK };
+
+class ScopedBlockingCall {
+ public:
+  ScopedBlockingCall(const Location& from_here, BlockingType type);
+  ScopedBlockingCall(const ScopedBlockingCall&) = delete;
+  ScopedBlockingCall& operator=(const ScopedBlockingCall&) = delete;
+  ~ScopedBlockingCall() = default;
+
+  // Marks made in this process.
+  static size_t CountForTesting();
+};
+
+}  // namespace base
+
+#endif  // BASE_THREADING_SCOPED_BLOCKING_CALL_H_

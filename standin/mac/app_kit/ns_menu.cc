@@ -1,0 +1,50 @@
+#include "mac/app_kit/ns_menu.h"
+
+#include "mac/os_version.h"
+
+NSSize NSTextAttachmentCell::cellSize() const {
+  return NSSize();
+}
+
+NSPoint NSTextAttachmentCell::cellBaselineOffset() const {
+  return NSPoint();
+}
+
+void NSTextAttachment::setImage(NSImage image) {
+  mac::RecordCall("NSTextAttachment.setImage:(" + image.name + ")");
+  image_ = std::move(image);
+}
+
+void NSTextAttachment::setBounds(NSRect bounds) {
+  mac::RecordCall("NSTextAttachment.setBounds:");
+  bounds_ = bounds;
+}
+
+NSAttributedString::NSAttributedString(std::string text) {
+  runs_.push_back(std::move(text));
+}
+
+NSAttributedString NSAttributedString::attributedStringWithAttachment(
+    NSTextAttachment attachment) {
+  NSAttributedString string;
+  string.runs_.push_back(std::move(attachment));
+  return string;
+}
+
+NSAttributedString& NSAttributedString::append(
+    const NSAttributedString& other) {
+  runs_.insert(runs_.end(), other.runs_.begin(), other.runs_.end());
+  return *this;
+}
+
+std::string NSAttributedString::string() const {
+  std::string text;
+  for (const Run& run : runs_) {
+    if (const std::string* s = std::get_if<std::string>(&run)) {
+      text += *s;
+    } else {
+      text += "\xEF\xBF\xBC";
+    }
+  }
+  return text;
+}

@@ -1,0 +1,34 @@
+// A bitmap as the system passes images around: its size and its 32-bit
+// pixels, row by row. Nothing is drawn.
+//
+//   SkBitmap bitmap;
+//   bitmap.allocN32Pixels(2, 1);
+//
+// A plain value. Threading: one sequence at a time.
+
+#ifndef STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKBITMAP_H_
+#define STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKBITMAP_H_
+
+#include <stdint.h>
+
+#include <vector>
+
+class SkBitmap {
+ public:
+  void allocN32Pixels(int width, int height) {
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<size_t>(width) * height, 0);
+  }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool drawsNothing() const { return pixels_.empty(); }
+  const std::vector<uint32_t>& pixels() const { return pixels_; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+#endif  // STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKBITMAP_H_
