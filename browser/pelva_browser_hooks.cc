@@ -14,7 +14,6 @@
 #include "browser/pelva_local_state_prefs.h"
 #include "browser/pelva_prefs_migration.h"
 #include "browser/pelva_profile_prefs.h"
-#include "browser/search_engines/search_engine_provider_util.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/importer/importer_list.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
@@ -32,6 +31,9 @@
 #include "components/webcompat/webcompat_exceptions_provider.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
+#include "components/search_engines/default_search_manager.h"
+#include "components/search_engines/pelva_template_url_prepopulate_data.h"
+#include "components/search_engines/template_url_prepopulate_data.h"
 
 namespace {
 
@@ -52,10 +54,6 @@ class PelvaBrowserPrefsDelegate : public chrome::BrowserPrefsDelegate {
   void RegisterProfilePrefs(
       user_prefs::PrefRegistrySyncable* registry) override {
     RegisterPelvaProfilePrefs(registry);
-  }
-  void RegisterProfilePrefsForServices(
-      user_prefs::PrefRegistrySyncable* registry) override {
-    RegisterSearchEngineProviderProfilePrefs(registry);
   }
   void MigrateObsoleteLocalStatePrefs(PrefService* local_state) override {
     MigratePelvaLocalStatePrefs(local_state);
@@ -104,4 +102,10 @@ void InstallPelvaBrowserHooks() {
       [](HostContentSettingsMap* map) {
         webcompat::RegisterWebcompatExceptionsProvider(map);
       });
+  TemplateURLPrepopulateData::SetEmbedderData(
+      {.engines_for_country =
+           &TemplateURLPrepopulateData::GetPelvaEnginesForCountry,
+       .fallback_engine = &TemplateURLPrepopulateData::GetPelvaFallbackEngine});
+  DefaultSearchManager::SetEmbedderExtensionRule(
+      &pelva_search_engines::IsDefaultSearchFromExtension);
 }

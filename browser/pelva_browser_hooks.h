@@ -2,9 +2,10 @@
 // and migration at their fixed points, the condition on password filling in
 // private windows, the searchbox's images for the system's icons, and the
 // system's content-settings types, histogram values and managed lists, and
-// the Chromium-family browsers in the importer list. The browser installs them
-// at start-up; tests of the system's browser code do so before their first
-// test.
+// the Chromium-family browsers in the importer list, and the system's
+// prepopulated search engines and its rule for extension-provided default
+// engines. The browser installs them at start-up; tests of the system's
+// browser code do so before their first test.
 //
 //   InstallPelvaBrowserHooks();
 //   chrome::RegisterProfilePrefs(registry);  // now with the system's keys
