@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/check.h"
 #include "base/logging.h"
 #include "base/strings/string_number_conversions.h"
 #include "browser/search_engines/pref_names.h"
@@ -166,6 +167,7 @@ void ResetDefaultPrivateSearchProvider(Profile* profile) {
 }
 
 void ClearDefaultPrivateSearchProvider(Profile* profile) {
+  DCHECK(TemplateURLServiceFactory::GetForProfile(profile)->loaded());
   PrefService* prefs = profile->GetPrefs();
   prefs->ClearPref(kSyncedDefaultPrivateSearchProviderGUID);
   prefs->ClearPref(kSyncedDefaultPrivateSearchProviderData);
