@@ -80,7 +80,8 @@ void PrivateProfileSearchEngineProviderService::
 
 void PrivateProfileSearchEngineProviderService::
     CopyExtensionSearchEngineToPrivateProfile() {
-  const TemplateURL* extension_url = parent_service_->GetDefaultSearchProvider();
+  const TemplateURL* extension_url =
+      parent_service_->GetDefaultSearchProvider();
   if (!extension_url) {
     return;
   }

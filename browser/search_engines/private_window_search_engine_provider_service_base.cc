@@ -18,17 +18,16 @@ PrivateWindowSearchEngineProviderServiceBase::
   CHECK(parent_service_);
   CHECK(private_service_);
   if (!parent_service_->loaded()) {
-    loaded_subscription_ =
-        parent_service_->RegisterOnLoadedCallback(base::BindOnce(
-            &PrivateWindowSearchEngineProviderServiceBase::OnParentServiceLoaded,
-            base::Unretained(this)));
+    loaded_subscription_ = parent_service_->RegisterOnLoadedCallback(
+        base::BindOnce(&PrivateWindowSearchEngineProviderServiceBase::
+                           OnParentServiceLoaded,
+                       base::Unretained(this)));
     return;
   }
   base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
-      FROM_HERE,
-      base::BindOnce(&PrivateWindowSearchEngineProviderServiceBase::
-                         InitializePrivateSearchEngine,
-                     weak_factory_.GetWeakPtr()));
+      FROM_HERE, base::BindOnce(&PrivateWindowSearchEngineProviderServiceBase::
+                                    InitializePrivateSearchEngine,
+                                weak_factory_.GetWeakPtr()));
 }
 
 PrivateWindowSearchEngineProviderServiceBase::

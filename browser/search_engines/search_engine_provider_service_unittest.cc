@@ -17,8 +17,8 @@
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/profiles/profile_manager.h"
-#include "chrome/browser/startup_data.h"
 #include "chrome/browser/search_engines/template_url_service_factory.h"
+#include "chrome/browser/startup_data.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
 #include "components/country_codes/country_codes.h"
@@ -109,8 +109,9 @@ TEST_F(SearchEngineProviderServiceTest, PickingAnEngineSwitchesAnOpenWindow) {
   EXPECT_EQ(StoredPrepopulateId(prefs), 506);
   EXPECT_EQ(PrivateDefaultId(otr), 506);
   // The normal default is untouched.
-  EXPECT_EQ(Service(profile_.get())->GetDefaultSearchProvider()->prepopulate_id(),
-            501);
+  EXPECT_EQ(
+      Service(profile_.get())->GetDefaultSearchProvider()->prepopulate_id(),
+      501);
   // A GUID that names nothing leaves the private default, stores the
   // default private engine.
   prefs->SetString(kSyncedDefaultPrivateSearchProviderGUID, "no-such-guid");
@@ -164,7 +165,7 @@ TEST_F(SearchEngineProviderServiceTest, AnExtensionsDefaultOverridesTheChoice) {
 
   // The private choice waits while the extension controls the default.
   profile_->GetPrefs()->SetString(kSyncedDefaultPrivateSearchProviderGUID,
-                                 GuidOf(TemplateURLPrepopulateData::qwant));
+                                  GuidOf(TemplateURLPrepopulateData::qwant));
   EXPECT_EQ(private_service->GetDefaultSearchProvider()->GetExtensionId(),
             "extension-id");
 
@@ -182,8 +183,8 @@ TEST_F(SearchEngineProviderServiceTest, MigrationStoresDuckDuckGoOnlyForBoth) {
     bool use_alternate;
   } kCases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
   for (const auto& c : kCases) {
-    SCOPED_TRACE(testing::Message() << "show=" << c.show_toggle
-                                    << " use=" << c.use_alternate);
+    SCOPED_TRACE(testing::Message()
+                 << "show=" << c.show_toggle << " use=" << c.use_alternate);
     TestingProfile profile;
     PrefService* prefs = profile.GetPrefs();
     prefs->SetBoolean(kShowAlternatePrivateSearchEngineToggle, c.show_toggle);
@@ -250,7 +251,7 @@ TEST_F(SearchEngineProviderServiceTest, DestroyedBeforeItsPostedInitRunsNone) {
   EXPECT_FALSE(profile_->HasPrimaryOTRProfile());
   // The parent's choice still reaches no dead service.
   profile_->GetPrefs()->SetString(kSyncedDefaultPrivateSearchProviderGUID,
-                                 GuidOf(TemplateURLPrepopulateData::qwant));
+                                  GuidOf(TemplateURLPrepopulateData::qwant));
   EXPECT_EQ(StoredPrepopulateId(profile_->GetPrefs()), 506);
 }
 
@@ -260,9 +261,9 @@ TEST_F(SearchEngineProviderServiceTest, NoFallbackEngineWritesNothing) {
   LoadNow(&profile);
   ResetDefaultPrivateSearchProvider(&profile);
   ClearDefaultPrivateSearchProvider(&profile);
-  EXPECT_EQ(profile.GetPrefs()->GetString(
-                kSyncedDefaultPrivateSearchProviderGUID),
-            "");
+  EXPECT_EQ(
+      profile.GetPrefs()->GetString(kSyncedDefaultPrivateSearchProviderGUID),
+      "");
   EXPECT_TRUE(profile.GetPrefs()
                   ->FindPreference(kSyncedDefaultPrivateSearchProviderData)
                   ->IsDefaultValue());
@@ -276,13 +277,13 @@ TEST(ExtensionLastUpdateTimeTest, ReadsTheExtensionsPreferences) {
   sync_preferences::TestingPrefServiceSyncable prefs;
   EXPECT_EQ(GetExtensionLastUpdateTime(&prefs, "abc"), base::Time());
   prefs.registry()->RegisterDictionaryPref("extensions.settings");
-  prefs.SetUserPref("extensions.settings",
-                    base::Value(base::Value::Dict()
-                                    .Set("abc", base::Value::Dict().Set(
-                                                    "last_update_time",
-                                                    "13300000000000000"))
-                                    .Set("bad", base::Value::Dict().Set(
-                                                    "last_update_time", 5))));
+  prefs.SetUserPref(
+      "extensions.settings",
+      base::Value(
+          base::Value::Dict()
+              .Set("abc", base::Value::Dict().Set("last_update_time",
+                                                  "13300000000000000"))
+              .Set("bad", base::Value::Dict().Set("last_update_time", 5))));
   EXPECT_EQ(GetExtensionLastUpdateTime(&prefs, "abc"),
             base::Time::FromDeltaSinceWindowsEpoch(
                 base::Microseconds(13300000000000000)));
@@ -388,16 +389,14 @@ TEST_F(SearchEngineProviderRestartTest, AnUnusableStoredRecordGivesTheDefault) {
     base::Value::Dict record;
   } kCases[] = {
       {"not an engine", base::Value::Dict().Set("keyword", "k")},
-      {"no search terms",
-       base::Value::Dict()
-           .Set("short_name", "n")
-           .Set("keyword", "k")
-           .Set("url", "https://x.test/")},
-      {"not http",
-       base::Value::Dict()
-           .Set("short_name", "n")
-           .Set("keyword", "k")
-           .Set("url", "javascript:alert({searchTerms})")},
+      {"no search terms", base::Value::Dict()
+                              .Set("short_name", "n")
+                              .Set("keyword", "k")
+                              .Set("url", "https://x.test/")},
+      {"not http", base::Value::Dict()
+                       .Set("short_name", "n")
+                       .Set("keyword", "k")
+                       .Set("url", "javascript:alert({searchTerms})")},
       {"keyword of the wrong type",
        base::Value::Dict()
            .Set("short_name", "n")

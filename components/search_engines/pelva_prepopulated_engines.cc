@@ -22,21 +22,8 @@ constexpr PrepopulatedEngine MakeDuckDuckGo(int id) {
       .encoding = "UTF-8",
       .suggest_url = "https://" PELVA_DUCKDUCKGO_AUTOCOMPLETE_HOST
                      "/ac/?q={searchTerms}&type=list",
-      .image_url = "",
-      .image_translate_url = "",
-      .new_tab_url = "",
-      .contextual_search_url = "",
-      .logo_url = "",
-      .image_url_post_params = "",
-      .image_translate_source_language_param_key = "",
-      .image_translate_target_language_param_key = "",
-      .search_intent_params = {},
-      .alternate_urls = {},
       .type = SEARCH_ENGINE_DUCKDUCKGO,
-      .preconnect_to_search_url = "",
-      .prefetch_likely_navigations = "",
       .id = id,
-      .regulatory_extensions = {},
   };
 }
 
@@ -61,21 +48,8 @@ const PrepopulatedEngine pelva = {
     .encoding = "UTF-8",
     .suggest_url =
         "https://" PELVA_SEARCH_HOST "/api/suggest?q={searchTerms}&rich=true",
-    .image_url = "",
-    .image_translate_url = "",
-    .new_tab_url = "",
-    .contextual_search_url = "",
-    .logo_url = "",
-    .image_url_post_params = "",
-    .image_translate_source_language_param_key = "",
-    .image_translate_target_language_param_key = "",
-    .search_intent_params = {},
-    .alternate_urls = {},
     .type = SEARCH_ENGINE_OTHER,
-    .preconnect_to_search_url = "",
-    .prefetch_likely_navigations = "",
     .id = PREPOPULATED_ENGINE_ID_PELVA,
-    .regulatory_extensions = {},
 };
 
 const PrepopulatedEngine duckduckgo =
@@ -94,21 +68,8 @@ const PrepopulatedEngine qwant = {
     .encoding = "UTF-8",
     .suggest_url = "https://" PELVA_QWANT_API_HOST
                    "/api/suggest/?q={searchTerms}&client=opensearch",
-    .image_url = "",
-    .image_translate_url = "",
-    .new_tab_url = "",
-    .contextual_search_url = "",
-    .logo_url = "",
-    .image_url_post_params = "",
-    .image_translate_source_language_param_key = "",
-    .image_translate_target_language_param_key = "",
-    .search_intent_params = {},
-    .alternate_urls = {},
     .type = SEARCH_ENGINE_QWANT,
-    .preconnect_to_search_url = "",
-    .prefetch_likely_navigations = "",
     .id = PREPOPULATED_ENGINE_ID_QWANT,
-    .regulatory_extensions = {},
 };
 
 const PrepopulatedEngine startpage = {
@@ -120,21 +81,8 @@ const PrepopulatedEngine startpage = {
     .encoding = "UTF-8",
     .suggest_url = "https://" PELVA_STARTPAGE_HOST
                    "/cgi-bin/csuggest?query={searchTerms}&limit=10&format=json",
-    .image_url = "",
-    .image_translate_url = "",
-    .new_tab_url = "",
-    .contextual_search_url = "",
-    .logo_url = "",
-    .image_url_post_params = "",
-    .image_translate_source_language_param_key = "",
-    .image_translate_target_language_param_key = "",
-    .search_intent_params = {},
-    .alternate_urls = {},
     .type = SEARCH_ENGINE_STARTPAGE,
-    .preconnect_to_search_url = "",
-    .prefetch_likely_navigations = "",
     .id = PREPOPULATED_ENGINE_ID_STARTPAGE,
-    .regulatory_extensions = {},
 };
 
 const PrepopulatedEngine ecosia = {
@@ -145,21 +93,12 @@ const PrepopulatedEngine ecosia = {
     .icon_resource_name = "SEARCH_ENGINE_ECOSIA",
     .search_url = "https://" PELVA_ECOSIA_HOST "/search?q={searchTerms}",
     .encoding = "UTF-8",
-    .suggest_url = "https://" PELVA_ECOSIA_AUTOCOMPLETE_HOST "/?q={searchTerms}",
-    .image_url = "",
-    .image_translate_url = "",
+    .suggest_url =
+        "https://" PELVA_ECOSIA_AUTOCOMPLETE_HOST "/?q={searchTerms}",
     .new_tab_url = "https://" PELVA_ECOSIA_HOST "/newtab/",
-    .contextual_search_url = "",
     .logo_url = "https://" PELVA_ECOSIA_HOST
                 "/static/icons/ecosia-logo-app-144x144.png",
-    .image_url_post_params = "",
-    .image_translate_source_language_param_key = "",
-    .image_translate_target_language_param_key = "",
-    .search_intent_params = {},
-    .alternate_urls = {},
     .type = SEARCH_ENGINE_ECOSIA,
-    .preconnect_to_search_url = "",
-    .prefetch_likely_navigations = "",
     .id = PREPOPULATED_ENGINE_ID_ECOSIA,
     .regulatory_extensions = kEcosiaRegulatoryExtensions,
 };
@@ -175,22 +114,13 @@ const PrepopulatedEngine yandex = {
     .suggest_url = "https://" PELVA_YANDEX_SUGGEST_HOST
                    "/suggest-ff.cgi?part={searchTerms}&v=3&sn=5",
     .image_url = "https://" PELVA_YANDEX_HOST "/images/search?rpt=imageview",
-    .image_translate_url = "",
-    .new_tab_url = "",
-    .contextual_search_url = "",
     .logo_url = "https://" PELVA_YANDEX_STORAGE_HOST
                 "/get/browser/Doodles/chrome_com/logo.png",
     .image_url_post_params =
         "upfile={google:imageThumbnail},original_width={google:"
         "imageOriginalWidth},original_height={google:imageOriginalHeight},"
         "prg=1",
-    .image_translate_source_language_param_key = "",
-    .image_translate_target_language_param_key = "",
-    .search_intent_params = {},
-    .alternate_urls = {},
     .type = SEARCH_ENGINE_YANDEX,
-    .preconnect_to_search_url = "",
-    .prefetch_likely_navigations = "",
     .id = PREPOPULATED_ENGINE_ID_YANDEX,
     .regulatory_extensions = kYandexRegulatoryExtensions,
 };
@@ -206,18 +136,11 @@ const PrepopulatedEngine bing = {
                    "/osjson.aspx?query={searchTerms}&language={language}",
     .image_url = "https://" PELVA_BING_HOST
                  "/images/detail/search?iss=sbiupload#enterInsights",
-    .image_translate_url = "",
     .new_tab_url = "https://" PELVA_BING_HOST "/chrome/newtab",
-    .contextual_search_url = "",
     .logo_url = "https://" PELVA_BING_CONTENT_HOST "/icons/bing_144.png",
     .image_url_post_params = "imageBin={google:imageThumbnailBase64}",
-    .image_translate_source_language_param_key = "",
-    .image_translate_target_language_param_key = "",
-    .search_intent_params = {},
-    .alternate_urls = {},
     .type = SEARCH_ENGINE_BING,
     .preconnect_to_search_url = kAllowed,
-    .prefetch_likely_navigations = "",
     .id = PREPOPULATED_ENGINE_ID_BING,
     .regulatory_extensions = kBingRegulatoryExtensions,
 };
@@ -247,11 +170,9 @@ const PrepopulatedEngine google = {
     .image_translate_url =
         "{google:baseSearchByImageURL}upload?filtertype=tr&{"
         "imageTranslateSourceLocale}{imageTranslateTargetLocale}",
-    .new_tab_url = "",
     .contextual_search_url =
         "{google:baseURL}_/contextualsearch?{google:contextualSearchVersion}{"
         "google:contextualSearchContextData}",
-    .logo_url = "",
     .image_url_post_params =
         "encoded_image={google:imageThumbnail},image_url={google:imageURL},"
         "sbisrc={google:imageSearchSource},original_width={google:"
@@ -265,7 +186,6 @@ const PrepopulatedEngine google = {
     .preconnect_to_search_url = kAllowed,
     .prefetch_likely_navigations = kAllowed,
     .id = PREPOPULATED_ENGINE_ID_GOOGLE,
-    .regulatory_extensions = {},
 };
 
 namespace {

@@ -47,14 +47,14 @@ TEST(PelvaPrepopulateDataTest, EachCountryGetsItsOrderedList) {
     const char* country;
     const std::vector<int>& ids;
   } kCases[] = {
-      {"AT", kEurope}, {"BE", kEurope}, {"CA", kEurope}, {"CH", kEurope},
-      {"DK", kEurope}, {"ES", kEurope}, {"FI", kEurope}, {"GB", kEurope},
-      {"GR", kEurope}, {"HU", kEurope}, {"IT", kEurope}, {"LU", kEurope},
-      {"NL", kEurope}, {"NO", kEurope}, {"PT", kEurope}, {"SE", kEurope},
-      {"US", kEurope}, {"AM", kYandex}, {"AZ", kYandex}, {"BY", kYandex},
-      {"KG", kYandex}, {"KZ", kYandex}, {"MD", kYandex}, {"RU", kYandex},
-      {"TJ", kYandex}, {"TM", kYandex}, {"UZ", kYandex}, {"AU", kAuIe},
-      {"IE", kAuIe},   {"NZ", kNz},     {"DE", kDe},     {"FR", kFr},
+      {"AT", kEurope}, {"BE", kEurope},  {"CA", kEurope},  {"CH", kEurope},
+      {"DK", kEurope}, {"ES", kEurope},  {"FI", kEurope},  {"GB", kEurope},
+      {"GR", kEurope}, {"HU", kEurope},  {"IT", kEurope},  {"LU", kEurope},
+      {"NL", kEurope}, {"NO", kEurope},  {"PT", kEurope},  {"SE", kEurope},
+      {"US", kEurope}, {"AM", kYandex},  {"AZ", kYandex},  {"BY", kYandex},
+      {"KG", kYandex}, {"KZ", kYandex},  {"MD", kYandex},  {"RU", kYandex},
+      {"TJ", kYandex}, {"TM", kYandex},  {"UZ", kYandex},  {"AU", kAuIe},
+      {"IE", kAuIe},   {"NZ", kNz},      {"DE", kDe},      {"FR", kFr},
       {"KR", kKr},     {"JP", kDefault}, {"ZZ", kDefault}, {"", kDefault},
       {"us", kEurope},
   };
@@ -78,9 +78,9 @@ TEST_F(ChooseDefaultEngineTest, ByCountryAndVersion) {
   const char* const kCountries[] = {"US", "GB", "DE", "FR", "AU", "IE", "NZ",
                                     "RU", "KR", "IT", "IN", "AR", "BR", "JP"};
   // std::nullopt: not registered; 31: the registered default.
-  const std::optional<int> kVersions[] = {std::nullopt, 31, 26, 25, 24, 22,
-                                          21, 20, 19, 17, 16, 15, 8, 7,
-                                          6, 0, 1000};
+  const std::optional<int> kVersions[] = {
+      std::nullopt, 31, 26, 25, 24, 22, 21, 20,  19,
+      17,           16, 15, 8,  7,  6,  0,  1000};
   for (const char* country : kCountries) {
     for (const std::optional<int>& version : kVersions) {
       const PrefService* prefs = &bare_prefs_;
@@ -97,10 +97,9 @@ TEST_F(ChooseDefaultEngineTest, ByCountryAndVersion) {
       } else if (code == "KR") {
         expected = !version || *version >= 25 ? 67 : 1;
       }
-      EXPECT_EQ(ChooseDefaultEngineIdForCountry(Country(code), prefs),
-                expected)
-          << code << " version " << (version ? std::to_string(*version)
-                                             : std::string("unregistered"));
+      EXPECT_EQ(ChooseDefaultEngineIdForCountry(Country(code), prefs), expected)
+          << code << " version "
+          << (version ? std::to_string(*version) : std::string("unregistered"));
     }
   }
   EXPECT_EQ(ChooseDefaultEngineIdForCountry(Country("KR"), nullptr), 67);
@@ -157,12 +156,18 @@ TEST_F(ResolverTest, FallbackRecordPerCountry) {
     int id;
     const char16_t* keyword;
   } kCases[] = {
-      {"US", std::nullopt, 501, u":d"}, {"GB", std::nullopt, 501, u":d"},
-      {"DE", std::nullopt, 515, u":d"}, {"AU", std::nullopt, 516, u":d"},
-      {"IE", std::nullopt, 516, u":d"}, {"NZ", std::nullopt, 516, u":d"},
-      {"FR", 6, 501, u":d"},            {"RU", std::nullopt, 501, u":d"},
-      {"JP", std::nullopt, 501, u":d"}, {"KR", std::nullopt, 67, u"naver.com"},
-      {"KR", 31, 67, u"naver.com"},     {"KR", 6, 1, u":g"},
+      {"US", std::nullopt, 501, u":d"},
+      {"GB", std::nullopt, 501, u":d"},
+      {"DE", std::nullopt, 515, u":d"},
+      {"AU", std::nullopt, 516, u":d"},
+      {"IE", std::nullopt, 516, u":d"},
+      {"NZ", std::nullopt, 516, u":d"},
+      {"FR", 6, 501, u":d"},
+      {"RU", std::nullopt, 501, u":d"},
+      {"JP", std::nullopt, 501, u":d"},
+      {"KR", std::nullopt, 67, u"naver.com"},
+      {"KR", 31, 67, u"naver.com"},
+      {"KR", 6, 1, u":g"},
   };
   for (const auto& c : kCases) {
     if (c.version) {
@@ -237,8 +242,7 @@ TEST(PelvaPrepopulatedEnginesTest, TheTenRecordsArePinned) {
     }
     EXPECT_EQ(c.engine.regulatory_extensions.size(), c.regulatory_extensions);
     // Only Yandex's keyword is a domain; the others are short words.
-    EXPECT_EQ(std::u16string(c.engine.keyword).starts_with(u":"),
-              c.id != 15);
+    EXPECT_EQ(std::u16string(c.engine.keyword).starts_with(u":"), c.id != 15);
     EXPECT_TRUE(TemplateURL::URLTemplateSupportsReplacement(
         TemplateURLDataFromPrepopulatedEngine(c.engine)->url()));
   }

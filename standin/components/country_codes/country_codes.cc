@@ -20,8 +20,8 @@ int CountryStringToCountryID(std::string_view country) {
 std::string CountryIDToCountryString(int country_id) {
   const char c1 = static_cast<char>((country_id >> 8) & 0xff);
   const char c2 = static_cast<char>(country_id & 0xff);
-  if (country_id < 0 || (country_id >> 16) != 0 ||
-      !base::IsAsciiUpper(c1) || !base::IsAsciiUpper(c2)) {
+  if (country_id < 0 || (country_id >> 16) != 0 || !base::IsAsciiUpper(c1) ||
+      !base::IsAsciiUpper(c2)) {
     return std::string();
   }
   return std::string{c1, c2};

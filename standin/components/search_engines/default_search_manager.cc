@@ -85,7 +85,8 @@ std::unique_ptr<TemplateURLData> DefaultSearchManager::LoadFromPrefValue(
   if (dict.empty()) {
     return nullptr;
   }
-  if (controlled_by_policy && dict.FindBool(kDisabledByPolicy).value_or(false)) {
+  if (controlled_by_policy &&
+      dict.FindBool(kDisabledByPolicy).value_or(false)) {
     *disabled_by_policy = true;
     *source = FROM_POLICY;
     return nullptr;

@@ -11,26 +11,15 @@ const PrepopulatedEngine naver = {
     .keyword = u"naver.com",
     .favicon_url = "https://search.naver.com/favicon.ico",
     .icon_resource_name = "IDR_SEARCH_ENGINE_NAVER",
-    .search_url = "https://search.naver.com/search.naver?ie={inputEncoding}"
-                  "&query={searchTerms}",
+    .search_url =
+        "https://search.naver.com/search.naver?ie={inputEncoding}"
+        "&query={searchTerms}",
     .encoding = "UTF-8",
-    .suggest_url = "https://ac.search.naver.com/nx/ac?of=os&ie={inputEncoding}"
-                   "&q={searchTerms}",
-    .image_url = "",
-    .image_translate_url = "",
-    .new_tab_url = "",
-    .contextual_search_url = "",
-    .logo_url = "",
-    .image_url_post_params = "",
-    .image_translate_source_language_param_key = "",
-    .image_translate_target_language_param_key = "",
-    .search_intent_params = {},
-    .alternate_urls = {},
+    .suggest_url =
+        "https://ac.search.naver.com/nx/ac?of=os&ie={inputEncoding}"
+        "&q={searchTerms}",
     .type = SEARCH_ENGINE_NAVER,
-    .preconnect_to_search_url = "",
-    .prefetch_likely_navigations = "",
     .id = 67,
-    .regulatory_extensions = {},
 };
 
 const PrepopulatedEngine daum = {
@@ -38,26 +27,15 @@ const PrepopulatedEngine daum = {
     .keyword = u"daum.net",
     .favicon_url = "https://search.daum.net/favicon.ico",
     .icon_resource_name = "IDR_SEARCH_ENGINE_DAUM",
-    .search_url = "https://search.daum.net/search?ie={inputEncoding}"
-                  "&q={searchTerms}",
+    .search_url =
+        "https://search.daum.net/search?ie={inputEncoding}"
+        "&q={searchTerms}",
     .encoding = "UTF-8",
-    .suggest_url = "https://suggest.search.daum.net/sushi/opensearch/pc?"
-                   "q={searchTerms}",
-    .image_url = "",
-    .image_translate_url = "",
-    .new_tab_url = "",
-    .contextual_search_url = "",
-    .logo_url = "",
-    .image_url_post_params = "",
-    .image_translate_source_language_param_key = "",
-    .image_translate_target_language_param_key = "",
-    .search_intent_params = {},
-    .alternate_urls = {},
+    .suggest_url =
+        "https://suggest.search.daum.net/sushi/opensearch/pc?"
+        "q={searchTerms}",
     .type = SEARCH_ENGINE_DAUM,
-    .preconnect_to_search_url = "",
-    .prefetch_likely_navigations = "",
     .id = 68,
-    .regulatory_extensions = {},
 };
 
 const RegulatoryExtension kBingRegulatoryExtensions[2] = {

@@ -31,29 +31,31 @@ struct RegulatoryExtension {
   const char* suggest_params;
 };
 
+// A record names the fields it fills (designated initializers); the others
+// are empty.
 struct PrepopulatedEngine {
-  const char16_t* name;
-  const char16_t* keyword;
-  const char* favicon_url;
-  const char* icon_resource_name;
-  const char* search_url;
-  const char* encoding;
-  const char* suggest_url;
-  const char* image_url;
-  const char* image_translate_url;
-  const char* new_tab_url;
-  const char* contextual_search_url;
-  const char* logo_url;
-  const char* image_url_post_params;
-  const char* image_translate_source_language_param_key;
-  const char* image_translate_target_language_param_key;
+  const char16_t* name = u"";
+  const char16_t* keyword = u"";
+  const char* favicon_url = "";
+  const char* icon_resource_name = "";
+  const char* search_url = "";
+  const char* encoding = "";
+  const char* suggest_url = "";
+  const char* image_url = "";
+  const char* image_translate_url = "";
+  const char* new_tab_url = "";
+  const char* contextual_search_url = "";
+  const char* logo_url = "";
+  const char* image_url_post_params = "";
+  const char* image_translate_source_language_param_key = "";
+  const char* image_translate_target_language_param_key = "";
   base::span<const char* const> search_intent_params;
   base::span<const char* const> alternate_urls;
-  SearchEngineType type;
+  SearchEngineType type = SEARCH_ENGINE_OTHER;
   // "ALLOWED" or empty.
-  const char* preconnect_to_search_url;
-  const char* prefetch_likely_navigations;
-  int id;
+  const char* preconnect_to_search_url = "";
+  const char* prefetch_likely_navigations = "";
+  int id = 0;
   base::span<const RegulatoryExtension> regulatory_extensions;
 };
 

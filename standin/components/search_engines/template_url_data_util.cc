@@ -186,8 +186,8 @@ std::unique_ptr<TemplateURLData> TemplateURLDataFromDictionary(
   ReadTime(dict, kLastModified, &data->last_modified);
   if (std::optional<int> origin = dict.FindInt(kPolicyOrigin);
       origin && *origin >= 0 &&
-      *origin <= static_cast<int>(
-                     TemplateURLData::PolicyOrigin::kSearchAggregator)) {
+      *origin <=
+          static_cast<int>(TemplateURLData::PolicyOrigin::kSearchAggregator)) {
     data->policy_origin = static_cast<TemplateURLData::PolicyOrigin>(*origin);
   }
   ReadBool(dict, kCreatedFromPlayAPI, &data->created_from_play_api);
@@ -220,7 +220,7 @@ std::unique_ptr<TemplateURLData> TemplateURLDataFromPrepopulatedEngine(
   data->prefetch_likely_navigations =
       IsAllowed(engine.prefetch_likely_navigations);
   data->prepopulate_id = engine.id;
-  data->sync_guid = base::StringPrintf("5e1f0c2a-7b3d-4e8a-9c61-%012d",
-                                       engine.id);
+  data->sync_guid =
+      base::StringPrintf("5e1f0c2a-7b3d-4e8a-9c61-%012d", engine.id);
   return data;
 }

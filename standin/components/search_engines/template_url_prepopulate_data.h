@@ -31,9 +31,8 @@ struct EmbedderData {
   std::vector<const PrepopulatedEngine*> (*engines_for_country)(
       int country_id) = nullptr;
   // The fallback default engine, or null.
-  const PrepopulatedEngine* (*fallback_engine)(int country_id,
-                                               const PrefService* prefs) =
-      nullptr;
+  const PrepopulatedEngine* (
+      *fallback_engine)(int country_id, const PrefService* prefs) = nullptr;
 };
 void SetEmbedderData(const EmbedderData& data);
 

@@ -17,9 +17,10 @@ TemplateURLService::TemplateURLService(
     PrefService* prefs,
     std::unique_ptr<TemplateURLPrepopulateDataResolver> resolver)
     : prefs_(prefs),
-      resolver_(resolver ? std::move(resolver)
-                         : std::make_unique<TemplateURLPrepopulateDataResolver>(
-                               prefs, -1)),
+      resolver_(
+          resolver ? std::move(resolver)
+                   : std::make_unique<TemplateURLPrepopulateDataResolver>(prefs,
+                                                                          -1)),
       default_search_manager_(
           prefs,
           resolver_.get(),
@@ -43,8 +44,8 @@ void TemplateURLService::Load() {
   load_started_ = true;
   // Storage answers later; callers must not rely on an inline load.
   base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
-      FROM_HERE,
-      base::BindOnce(&TemplateURLService::OnLoaded, weak_factory_.GetWeakPtr()));
+      FROM_HERE, base::BindOnce(&TemplateURLService::OnLoaded,
+                                weak_factory_.GetWeakPtr()));
 }
 
 base::CallbackListSubscription TemplateURLService::RegisterOnLoadedCallback(

@@ -62,26 +62,15 @@ TEST(TemplateURLServiceTest, DroppedSubscriptionOrServiceRunsNothing) {
 
 // Two engines of a test embedder; the second is the fallback.
 constexpr TemplateURLPrepopulateData::PrepopulatedEngine kFirst = {
-    .name = u"First", .keyword = u":f", .favicon_url = "",
-    .icon_resource_name = "", .search_url = "https://first.test/?q={searchTerms}",
-    .encoding = "UTF-8", .suggest_url = "", .image_url = "",
-    .image_translate_url = "", .new_tab_url = "", .contextual_search_url = "",
-    .logo_url = "", .image_url_post_params = "",
-    .image_translate_source_language_param_key = "",
-    .image_translate_target_language_param_key = "",
-    .type = SEARCH_ENGINE_OTHER, .preconnect_to_search_url = "",
-    .prefetch_likely_navigations = "", .id = 901};
+    .name = u"First",
+    .keyword = u":f",
+    .search_url = "https://first.test/?q={searchTerms}",
+    .id = 901};
 constexpr TemplateURLPrepopulateData::PrepopulatedEngine kSecond = {
-    .name = u"Second", .keyword = u":s", .favicon_url = "",
-    .icon_resource_name = "",
-    .search_url = "https://second.test/?q={searchTerms}", .encoding = "UTF-8",
-    .suggest_url = "", .image_url = "", .image_translate_url = "",
-    .new_tab_url = "", .contextual_search_url = "", .logo_url = "",
-    .image_url_post_params = "",
-    .image_translate_source_language_param_key = "",
-    .image_translate_target_language_param_key = "",
-    .type = SEARCH_ENGINE_OTHER, .preconnect_to_search_url = "",
-    .prefetch_likely_navigations = "", .id = 902};
+    .name = u"Second",
+    .keyword = u":s",
+    .search_url = "https://second.test/?q={searchTerms}",
+    .id = 902};
 
 class CountingObserver : public TemplateURLServiceObserver {
  public:
@@ -121,7 +110,8 @@ class TemplateURLServiceWithPrefsTest : public testing::Test {
   sync_preferences::TestingPrefServiceSyncable prefs_;
 };
 
-TEST_F(TemplateURLServiceWithPrefsTest, BeforeLoadOnlyTheInitialDefaultIsFound) {
+TEST_F(TemplateURLServiceWithPrefsTest,
+       BeforeLoadOnlyTheInitialDefaultIsFound) {
   std::unique_ptr<TemplateURLService> service = MakeService();
   const std::string second_guid =
       TemplateURLDataFromPrepopulatedEngine(kSecond)->sync_guid;
@@ -172,7 +162,8 @@ TEST_F(TemplateURLServiceWithPrefsTest, UserChoiceIsStoredAndReadBack) {
   EXPECT_EQ(service->GetTemplateURLs().size(), 2u);
 }
 
-TEST_F(TemplateURLServiceWithPrefsTest, AnExtensionsEngineTakesOverUntilRemoved) {
+TEST_F(TemplateURLServiceWithPrefsTest,
+       AnExtensionsEngineTakesOverUntilRemoved) {
   std::unique_ptr<TemplateURLService> service = MakeService();
   LoadNow(service.get());
   TemplateURLData data;
