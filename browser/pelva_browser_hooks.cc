@@ -51,6 +51,9 @@
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
+#include "components/search_engines/default_search_manager.h"
+#include "components/search_engines/pelva_template_url_prepopulate_data.h"
+#include "components/search_engines/template_url_prepopulate_data.h"
 #include "components/tessal_os_crypt/ts1_aware_readers.h"
 #include "components/update_client/update_client.h"
 #include "components/update_client/update_query_params.h"
@@ -75,10 +78,6 @@ class PelvaBrowserPrefsDelegate : public chrome::BrowserPrefsDelegate {
   void RegisterProfilePrefs(
       user_prefs::PrefRegistrySyncable* registry) override {
     RegisterPelvaProfilePrefs(registry);
-  }
-  void RegisterProfilePrefsForServices(
-      user_prefs::PrefRegistrySyncable* registry) override {
-    RegisterSearchEngineProviderProfilePrefs(registry);
   }
   void MigrateObsoleteLocalStatePrefs(PrefService* local_state) override {
     MigratePelvaLocalStatePrefs(local_state);
@@ -153,4 +152,10 @@ void InstallPelvaBrowserHooks() {
       &pelva_component_updater::BuildUpdateCheckRequestHeaders);
   component_updater::SetComponentRegistrationFilter(
       &pelva_component_updater::SkipUnsupportedComponent);
+  TemplateURLPrepopulateData::SetEmbedderData(
+      {.engines_for_country =
+           &TemplateURLPrepopulateData::GetPelvaEnginesForCountry,
+       .fallback_engine = &TemplateURLPrepopulateData::GetPelvaFallbackEngine});
+  DefaultSearchManager::SetEmbedderExtensionRule(
+      &pelva_search_engines::IsDefaultSearchFromExtension);
 }

@@ -4,9 +4,11 @@
 // system's content-settings types, histogram values and managed lists, the
 // Chromium-family browsers in the importer list, the About page's version
 // updater, the system's part of browsing-data removals, the keychain names of
-// the platform's own encryption password, and how the password and cookie
-// readers treat undecryptable "ts1" values. The browser installs them at
-// start-up; tests of the system's browser code do so before their first test.
+// the platform's own encryption password, how the password and cookie
+// readers treat undecryptable "ts1" values, and the system's prepopulated
+// search engines with its rule for extension-provided default engines. The
+// browser installs them at start-up; tests of the system's browser code do so
+// before their first test.
 //
 //   InstallPelvaBrowserHooks();
 //   chrome::RegisterProfilePrefs(registry);  // now with the system's keys

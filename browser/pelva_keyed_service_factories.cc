@@ -3,11 +3,13 @@
 #include "browser/pelva_renderer_updater.h"
 #include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/url_sanitizer/url_sanitizer_service_factory.h"
+#include "browser/search_engines/search_engine_provider_service_factory.h"
 
 void RegisterPelvaKeyedServiceFactories() {
   // In the table's order; each further factory joins at its place as its
   // service comes to exist.
   url_sanitizer::URLSanitizerServiceFactory::GetInstance();
   PelvaRendererUpdaterFactory::GetInstance();
+  SearchEngineProviderServiceFactory::GetInstance();
   request_otr::RequestOTRServiceFactory::GetInstance();
 }

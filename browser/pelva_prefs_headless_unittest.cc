@@ -18,6 +18,7 @@
 #include "base/json/json_writer.h"
 #include "base/values.h"
 #include "browser/pelva_browser_hooks.h"
+#include "browser/pelva_keyed_service_factories.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/pref_registry_simple.h"
@@ -163,6 +164,8 @@ TEST_F(HeadlessPrefsTest, FirstRunStoresOnlyRegisteredKeys) {
   EXPECT_EQ(false, state.FindBoolByDottedPath("was.restarted"));
 
   InstallPelvaBrowserHooks();
+  // The factories' keys, as the browser declares them.
+  RegisterPelvaKeyedServiceFactories();
   PrefRegistrySimple local_state_registry;
   chrome::RegisterLocalState(&local_state_registry);
   user_prefs::PrefRegistrySyncable profile_registry;

@@ -237,15 +237,16 @@ TEST_F(ProfileMigrationTest, PrivateSearchTogglesAreClearedUnlessBothOn) {
   Migrate();
   EXPECT_FALSE(HasUserValue(kShowAlternatePrivateSearchEngineToggle));
 
-  // Both on: the choice waits for the alternate engine's record rather than
-  // being dropped.
+  // Both on: the alternate engine (DuckDuckGo, 501) becomes the choice.
   prefs_.SetUserPref(kShowAlternatePrivateSearchEngineToggle,
                      base::Value(true));
   prefs_.SetUserPref(kUseAlternatePrivateSearchEngine, base::Value(true));
   Migrate();
-  EXPECT_TRUE(prefs_.GetBoolean(kShowAlternatePrivateSearchEngineToggle));
-  EXPECT_TRUE(prefs_.GetBoolean(kUseAlternatePrivateSearchEngine));
-  EXPECT_FALSE(HasUserValue(kSyncedDefaultPrivateSearchProviderGUID));
+  EXPECT_FALSE(HasUserValue(kShowAlternatePrivateSearchEngineToggle));
+  EXPECT_FALSE(HasUserValue(kUseAlternatePrivateSearchEngine));
+  EXPECT_TRUE(HasUserValue(kSyncedDefaultPrivateSearchProviderGUID));
+  EXPECT_EQ(501, prefs_.GetDict(kSyncedDefaultPrivateSearchProviderData)
+                     .FindInt("prepopulate_id"));
 }
 
 class LocalStateMigrationTest : public testing::Test {

@@ -1,9 +1,7 @@
 #include "browser/profile_resetter/pelva_profile_resetter.h"
 
-#include "browser/search_engines/pref_names.h"
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "chrome/browser/profiles/profile.h"
-#include "components/prefs/pref_service.h"
 #include "components/search_engines/template_url_service.h"
 
 void PelvaProfileResetter::ResetDefaultSearchEngine() {
@@ -12,10 +10,7 @@ void PelvaProfileResetter::ResetDefaultSearchEngine() {
   if (!template_url_service()->loaded()) {
     return;
   }
-  PrefService* prefs = profile()->GetPrefs();
-  prefs->ClearPref(kSyncedDefaultPrivateSearchProviderGUID);
-  prefs->ClearPref(kSyncedDefaultPrivateSearchProviderData);
-  UpdateDefaultPrivateSearchProvider(profile());
+  ClearDefaultPrivateSearchProvider(profile());
 }
 
 std::unique_ptr<ProfileResetter> CreatePelvaProfileResetter(Profile* profile) {

@@ -1,6 +1,8 @@
 #include "chrome/browser/search_engines/template_url_service_factory.h"
 
 #include "chrome/browser/profiles/profile.h"
+#include "components/country_codes/country_codes.h"
+#include "components/search_engines/template_url_prepopulate_data.h"
 #include "components/search_engines/template_url_service.h"
 
 // static
@@ -18,19 +20,27 @@ TemplateURLService* TemplateURLServiceFactory::GetForProfile(Profile* profile) {
 // static
 std::unique_ptr<KeyedService> TemplateURLServiceFactory::BuildInstanceFor(
     content::BrowserContext* context) {
-  return std::make_unique<TemplateURLService>();
+  PrefService* prefs = Profile::FromBrowserContext(context)->GetPrefs();
+  return std::make_unique<TemplateURLService>(
+      prefs, std::make_unique<TemplateURLPrepopulateDataResolver>(
+                 prefs, country_codes::GetCurrentCountryID()));
 }
 
 TemplateURLServiceFactory::TemplateURLServiceFactory()
     : ProfileKeyedServiceFactory(
           "TemplateURLServiceFactory",
           ProfileSelections::Builder()
-              .WithRegular(ProfileSelection::kRedirectedToOriginal)
+              .WithRegular(ProfileSelection::kOwnInstance)
               .WithGuest(ProfileSelection::kRedirectedToOriginal)
               .WithSystem(ProfileSelection::kNone)
               .Build()) {}
 
 TemplateURLServiceFactory::~TemplateURLServiceFactory() = default;
+
+void TemplateURLServiceFactory::RegisterProfilePrefs(
+    user_prefs::PrefRegistrySyncable* registry) {
+  TemplateURLService::RegisterProfilePrefs(registry);
+}
 
 std::unique_ptr<KeyedService>
 TemplateURLServiceFactory::BuildServiceInstanceForBrowserContext(

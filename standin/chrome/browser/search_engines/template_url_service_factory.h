@@ -1,5 +1,6 @@
-// Each profile's TemplateURLService; an off-the-record profile shares its
-// original's.
+// Each profile's TemplateURLService: a private (incognito) profile has its
+// own, apart from its original's; a guest's off-the-record profile shares
+// the guest profile's. The factory declares the default-search keys.
 //
 //   TemplateURLService* service =
 //       TemplateURLServiceFactory::GetForProfile(profile);
@@ -34,6 +35,8 @@ class TemplateURLServiceFactory : public ProfileKeyedServiceFactory {
 
   std::unique_ptr<KeyedService> BuildServiceInstanceForBrowserContext(
       content::BrowserContext* context) const override;
+  void RegisterProfilePrefs(
+      user_prefs::PrefRegistrySyncable* registry) override;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_SEARCH_ENGINES_TEMPLATE_URL_SERVICE_FACTORY_H_

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(TemplateURLServiceFactoryTest, OffTheRecordProfileSharesItsOriginals) {
+TEST(TemplateURLServiceFactoryTest, IncognitoProfileHasItsOwnGuestShares) {
   base::test::TaskEnvironment env;
   TestingProfile profile;
   TemplateURLService* service =
@@ -17,7 +17,19 @@ TEST(TemplateURLServiceFactoryTest, OffTheRecordProfileSharesItsOriginals) {
   ASSERT_NE(service, nullptr);
   EXPECT_FALSE(service->loaded());
   Profile* otr = profile.GetPrimaryOTRProfile(/*create_if_needed=*/true);
-  EXPECT_EQ(TemplateURLServiceFactory::GetForProfile(otr), service);
+  TemplateURLService* private_service =
+      TemplateURLServiceFactory::GetForProfile(otr);
+  ASSERT_NE(private_service, nullptr);
+  EXPECT_NE(private_service, service);
+  EXPECT_EQ(TemplateURLServiceFactory::GetForProfile(otr), private_service);
+
+  std::unique_ptr<TestingProfile> guest =
+      TestingProfile::Builder()
+          .SetProfileType(profile_metrics::BrowserProfileType::kGuest)
+          .Build();
+  Profile* guest_otr = guest->GetPrimaryOTRProfile(/*create_if_needed=*/true);
+  EXPECT_EQ(TemplateURLServiceFactory::GetForProfile(guest_otr),
+            TemplateURLServiceFactory::GetForProfile(guest.get()));
 }
 
 TEST(TemplateURLServiceFactoryTest, TabOfAProfileReachesItsService) {
