@@ -15,6 +15,7 @@
 #include "browser/pelva_prefs_migration.h"
 #include "browser/pelva_profile_prefs.h"
 #include "browser/search_engines/search_engine_provider_util.h"
+#include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/importer/importer_list.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
@@ -104,4 +105,5 @@ void InstallPelvaBrowserHooks() {
       [](HostContentSettingsMap* map) {
         webcompat::RegisterWebcompatExceptionsProvider(map);
       });
+  InstallPelvaBrowserWindowHooks();
 }

@@ -6,6 +6,7 @@
 #include "base/command_line.h"
 #include "browser/gcm_driver/gcm_channel_status.h"
 #include "browser/perf/pelva_perf_features_processor.h"
+#include "browser/profiles/https_only_mode_migration.h"
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/chrome_switches.h"
@@ -81,6 +82,7 @@ void PelvaProfileManager::InitProfileUserPrefs(Profile* profile) {
       command_line.HasSwitch(switches::kUserDataDir)) {
     perf::EnableAdblockCookieList(profile->GetWeakPtr());
   }
+  MigrateHttpsOnlyModePref(profile);
 }
 
 bool PelvaProfileManager::IsAllowedProfilePath(

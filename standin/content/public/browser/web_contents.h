@@ -21,6 +21,7 @@
 #include <string>
 
 #include "base/location.h"
+#include "base/memory/weak_ptr.h"
 #include "base/observer_list.h"
 #include "base/supports_user_data.h"
 #include "base/time/time.h"
@@ -67,6 +68,7 @@ class WebContents : public base::SupportsUserData {
   ~WebContents() override;
 
   BrowserContext* GetBrowserContext() const { return browser_context_; }
+  base::WeakPtr<WebContents> GetWeakPtr() { return weak_factory_.GetWeakPtr(); }
   // The parameters it was made with.
   const CreateParams& create_params() const { return create_params_; }
   // Null for a contents made without one.
@@ -118,6 +120,7 @@ class WebContents : public base::SupportsUserData {
   bool is_muted_ = false;
   WebContentsDelegate* delegate_ = nullptr;
   base::ObserverList<WebContentsObserver> observers_;
+  base::WeakPtrFactory<WebContents> weak_factory_{this};
 };
 
 }  // namespace content
