@@ -72,7 +72,8 @@ SharedPinnedTabService::SharedPinnedTabService(Profile* profile)
       kSharedPinnedTab, profile_->GetPrefs(),
       base::BindRepeating(&SharedPinnedTabService::OnSharingPrefChanged,
                           base::Unretained(this)));
-  if (*shared_pinned_tab_) {
+  sharing_ = *shared_pinned_tab_;
+  if (sharing_) {
     StartObservingBrowserList();
   }
   session_restored_subscription_ =
@@ -189,7 +190,8 @@ void SharedPinnedTabService::CloseTabs(
 }
 
 void SharedPinnedTabService::OnBrowserAdded(Browser* browser) {
-  if (!browser->is_type_normal() || browser->profile() != profile_) {
+  if (!browser->is_type_normal() || browser->profile() != profile_ ||
+      browsers_.contains(browser) || restoring_browsers_.contains(browser)) {
     return;
   }
   browser->tab_strip_model()->AddObserver(this);
@@ -696,7 +698,12 @@ void SharedPinnedTabService::ForgetBrowser(Browser* browser) {
 }
 
 void SharedPinnedTabService::OnSharingPrefChanged() {
-  if (*shared_pinned_tab_) {
+  // A write of the value in effect is no change.
+  if (sharing_ == *shared_pinned_tab_) {
+    return;
+  }
+  sharing_ = *shared_pinned_tab_;
+  if (sharing_) {
     StartObservingBrowserList();
     for (Browser* browser : *BrowserList::GetInstance()) {
       OnBrowserAdded(browser);

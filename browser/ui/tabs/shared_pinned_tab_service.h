@@ -148,6 +148,8 @@ class SharedPinnedTabService : public KeyedService,
   std::vector<SharedPinnedTabEntry> entries_;
   TabStripModel* changing_tab_strip_ = nullptr;
   bool profile_will_be_destroyed_ = false;
+  // The sharing state last applied.
+  bool sharing_ = false;
   bool observing_browser_list_ = false;
   bool observing_profile_ = false;
   BooleanPrefMember shared_pinned_tab_;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/scoped_feature_list.h"
+#include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/shared_contents_data.h"
 #include "browser/ui/tabs/shared_pinned_tab_dummy_view.h"
 #include "browser/ui/tabs/shared_pinned_tab_service_factory.h"
@@ -345,6 +347,8 @@ TEST_F(SharedPinnedTabServiceTest, ThePreferenceTurnsSharingOffAndOn) {
   content::WebContents* p = AddTab(a_, kP, true);
   Activate(b_);
   content::WebContents* q = AddTab(b_, kQ, true);
+  // Writing the value in effect changes nothing.
+  profile_->GetPrefs()->SetBoolean(kSharedPinnedTab, true);
   CheckInvariants("two shared");
   profile_->GetPrefs()->SetBoolean(kSharedPinnedTab, false);
   EXPECT_TRUE(service_->entries().empty());
@@ -415,6 +419,31 @@ TEST(SharedPinnedTabServiceFactoryTest, ServesEachProfileButTheSystemOne) {
       EXPECT_NE(service, otr_service);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+class PlaceholderDisplayTest : public SharedPinnedTabServiceTest {};
+
+TEST_F(PlaceholderDisplayTest, PlaceholdersShowTheRealTabUnlessTheFeatureIsOff) {
+  MakeThreeWindows();
+  content::WebContents* p = AddTab(a_, kP);
+  content::WebContentsTester::For(p)->SetTitle(u"Real");
+  content::WebContentsTester::For(p)->SetFaviconURL(
+      GURL("https://p.example/icon.png"));
+  a_->tab_strip_model()->SetTabPinned(a_->tab_strip_model()->count() - 1,
+                                      true);
+  TabRendererData shown = TabRendererData::FromTabInModel(b_->tab_strip_model(), 0);
+  EXPECT_EQ(u"Real", shown.title);
+  EXPECT_EQ(GURL("https://p.example/icon.png"), shown.favicon_url);
+
+  base::test::ScopedFeatureList features;
+  features.InitAndDisableFeature(tabs::features::kPelvaSharedPinnedTabs);
+  TabRendererData own = TabRendererData::FromTabInModel(b_->tab_strip_model(), 0);
+  EXPECT_EQ(u"", own.title);
+  EXPECT_FALSE(own.favicon_url.is_valid());
 }
 
 }  // namespace
