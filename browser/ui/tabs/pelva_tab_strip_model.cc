@@ -5,7 +5,7 @@
 
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
-#include "chrome/browser/ui/browser_list.h"
+#include "chrome/browser/ui/browser_finder.h"
 #include "chrome/browser/ui/browser_window.h"
 #include "components/constants/pref_names.h"
 #include "components/prefs/pref_service.h"
@@ -40,14 +40,7 @@ void PelvaTabStripModel::SelectRelativeTab(TabRelativeDirection direction,
     return;
   }
   if (mru_cycle_indices_.empty()) {
-    Browser* browser = nullptr;
-    for (Browser* candidate : *BrowserList::GetInstance()) {
-      if (candidate->tab_strip_model()->GetIndexOfWebContents(
-              GetWebContentsAt(0)) != kNoTab) {
-        browser = candidate;
-        break;
-      }
-    }
+    Browser* browser = chrome::FindBrowserWithTab(GetWebContentsAt(0));
     if (!browser) {
       return;
     }

@@ -5,9 +5,8 @@
 #include "base/check.h"
 #include "base/location.h"
 #include "chrome/browser/ui/browser.h"
-#include "chrome/browser/ui/browser_list.h"
+#include "chrome/browser/ui/browser_finder.h"
 #include "chrome/browser/ui/browser_window.h"
-#include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "content/public/browser/navigation_entry.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/web_contents.h"
@@ -21,17 +20,6 @@ void CopyVisibleAddress(content::WebContents* from, content::WebContents* to) {
   const GURL& url =
       entry->virtual_url().is_empty() ? entry->GetURL() : entry->virtual_url();
   to->GetController().GetVisibleEntry()->SetVirtualURL(url);
-}
-
-// The window whose tab strip holds `contents`, or null.
-Browser* FindBrowserWithTab(content::WebContents* contents) {
-  for (Browser* browser : *BrowserList::GetInstance()) {
-    if (browser->tab_strip_model()->GetIndexOfWebContents(contents) !=
-        TabStripModel::kNoTab) {
-      return browser;
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -67,7 +55,7 @@ void SharedContentsData::DidFinishNavigation(
                                                         placeholders_.end());
   for (content::WebContents* placeholder : placeholders) {
     CopyVisibleAddress(contents_, placeholder);
-    if (Browser* browser = FindBrowserWithTab(placeholder)) {
+    if (Browser* browser = chrome::FindBrowserWithTab(placeholder)) {
       browser->window()->UpdateToolbar(placeholder);
     }
   }

@@ -13,6 +13,7 @@
 #include "chrome/browser/sessions/session_restore.h"
 #include "chrome/browser/sessions/tab_restore_service_factory.h"
 #include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/browser_finder.h"
 #include "chrome/browser/ui/browser_list.h"
 #include "chrome/browser/ui/browser_window.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
@@ -480,9 +481,10 @@ void SharedPinnedTabService::FinishUnpin(
   if (!contents) {
     return;
   }
-  // The strip's window may have closed since; then the contents left it.
-  if (tab_strip_model->GetIndexOfWebContents(contents.get()) ==
-      TabStripModel::kNoTab) {
+  // The strip's window may have closed since the unpin (the strip with it),
+  // or the contents left the strip.
+  Browser* browser = chrome::FindBrowserWithTab(contents.get());
+  if (!browser || browser->tab_strip_model() != tab_strip_model) {
     return;
   }
   ScopedChangingTabStrip changing(this, tab_strip_model);

@@ -135,6 +135,8 @@ TEST_F(SharedPinnedTabServiceTest, PinningAndActivationMoveTheRealPage) {
   b_->tab_strip_model()->ActivateTabAt(0);
   task_environment_.RunUntilIdle();
   CheckInvariants("placeholder activated in B");
+  // The placeholder the service swapped out did not close the shared tab.
+  ASSERT_EQ(1u, service_->entries().size());
   EXPECT_EQ(p, TabAt(b_, 0));
   EXPECT_EQ(b_->tab_strip_model(), service_->entries()[0].owner);
   // A showed the page: its new placeholder carries the placeholder view.
