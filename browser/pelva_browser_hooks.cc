@@ -23,6 +23,7 @@
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "browser/ssl/pelva_https_upgrades_gate.h"
 #include "browser/ui/autofill/pelva_autofill_client.h"
+#include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate_factory.h"
@@ -158,4 +159,5 @@ void InstallPelvaBrowserHooks() {
        .fallback_engine = &TemplateURLPrepopulateData::GetPelvaFallbackEngine});
   DefaultSearchManager::SetEmbedderExtensionRule(
       &pelva_search_engines::IsDefaultSearchFromExtension);
+  InstallPelvaBrowserWindowHooks();
 }

@@ -15,6 +15,7 @@
 #include "chrome/browser/startup_data.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_list.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/infobars/content/content_infobar_manager.h"
 #include "components/infobars/core/infobar.h"
@@ -56,8 +57,8 @@ class PelvaBrowserMainPartsTest : public testing::Test {
       if (managers) {
         infobars::ContentInfoBarManager::CreateForWebContents(contents.get());
       }
-      browser->tab_strip_model()->AppendWebContents(std::move(contents),
-                                                    /*foreground=*/true);
+      browser->tab_strip_model()->InsertWebContentsAt(
+          -1, std::move(contents), AddTabTypes::ADD_ACTIVE);
     }
     BrowserList::AddBrowser(browser);
     return browser;

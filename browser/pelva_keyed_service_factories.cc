@@ -1,9 +1,12 @@
 #include "browser/pelva_keyed_service_factories.h"
 
+#include "base/feature_list.h"
 #include "browser/pelva_renderer_updater.h"
 #include "browser/request_otr/request_otr_service_factory.h"
-#include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "browser/search_engines/search_engine_provider_service_factory.h"
+#include "browser/ui/tabs/features.h"
+#include "browser/ui/tabs/shared_pinned_tab_service_factory.h"
+#include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 
 void RegisterPelvaKeyedServiceFactories() {
   // In the table's order; each further factory joins at its place as its
@@ -12,4 +15,8 @@ void RegisterPelvaKeyedServiceFactories() {
   PelvaRendererUpdaterFactory::GetInstance();
   SearchEngineProviderServiceFactory::GetInstance();
   request_otr::RequestOTRServiceFactory::GetInstance();
+  // Last.
+  if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs)) {
+    SharedPinnedTabServiceFactory::GetInstance();
+  }
 }

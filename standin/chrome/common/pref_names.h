@@ -42,6 +42,7 @@ inline constexpr char kNtpShortcutsVisible[] = "ntp.shortcust_visible";
 inline constexpr char kBookmarksSidePanelViewType[] =
     "bookmarks.side_panel.view_type";
 inline constexpr char kEnableMediaRouter[] = "media_router.enable_media_router";
+inline constexpr char kHttpsOnlyModeEnabled[] = "https_only_mode_enabled";
 inline constexpr char kAIModeSettings[] = "omnibox.ai_mode_settings";
 inline constexpr char kSplitViewDragAndDropEnabled[] =
     "browser.split_view_drag_and_drop_enabled";
@@ -59,7 +60,6 @@ inline constexpr char kSidePanelHorizontalAlignment[] =
     "side_panel.is_right_aligned";
 inline constexpr char kSigninAllowed[] = "signin.allowed";
 inline constexpr char kEditBookmarksEnabled[] = "bookmarks.editing_enabled";
-inline constexpr char kHttpsOnlyModeEnabled[] = "https_only_mode_enabled";
 inline constexpr char kDefaultSearchProviderData[] =
     "default_search_provider_data.template_url_data";
 

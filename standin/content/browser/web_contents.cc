@@ -1,19 +1,172 @@
 #include "content/public/browser/web_contents.h"
 
 #include "base/check.h"
+#include "content/public/browser/navigation_handle.h"
+#include "content/public/browser/render_process_host.h"
+#include "content/public/browser/web_contents_delegate.h"
+#include "content/public/browser/web_contents_observer.h"
 
 namespace content {
+
+namespace {
+
+// The renderer of one tab. There is no process to talk to here, so it has
+// no channel; it exists so that renderers can be counted.
+class TabRenderProcessHost : public RenderProcessHost {
+ public:
+  explicit TabRenderProcessHost(BrowserContext* context) : context_(context) {}
+
+  BrowserContext* GetBrowserContext() override { return context_; }
+  IPC::ChannelProxy* GetChannel() override { return nullptr; }
+
+ private:
+  BrowserContext* const context_;
+};
+
+// A browser-initiated main-frame navigation that committed.
+class CommittedNavigation : public NavigationHandle {
+ public:
+  CommittedNavigation(WebContents* contents, const GURL& url)
+      : contents_(contents), url_(url) {}
+
+  WebContents* GetWebContents() override { return contents_; }
+  const GURL& GetURL() override { return url_; }
+  bool IsInMainFrame() const override { return true; }
+  bool IsInPrimaryMainFrame() const override { return true; }
+  bool IsSameDocument() const override { return false; }
+  bool HasCommitted() const override { return true; }
+  bool IsErrorPage() const override { return false; }
+
+ private:
+  WebContents* const contents_;
+  const GURL url_;
+};
+
+}  // namespace
 
 // static
 std::unique_ptr<WebContents> WebContents::Create(const CreateParams& params) {
   CHECK(params.browser_context);
-  return std::unique_ptr<WebContents>(new WebContents(params.browser_context));
+  return std::unique_ptr<WebContents>(new WebContents(params));
 }
 
-WebContents::WebContents(BrowserContext* context) : browser_context_(context) {}
+WebContents::WebContents(const CreateParams& params)
+    : browser_context_(params.browser_context),
+      create_params_(params),
+      visibility_(params.initially_hidden ? Visibility::HIDDEN
+                                          : Visibility::VISIBLE) {
+  if (params.desired_renderer_state ==
+      CreateParams::kOkayToHaveRendererProcess) {
+    render_process_host_ =
+        std::make_unique<TabRenderProcessHost>(browser_context_);
+  }
+}
 
 WebContents::~WebContents() {
   ClearAllUserData();
+  for (WebContentsObserver& observer : observers_) {
+    observer.WebContentsDestroyed();
+  }
+  for (WebContentsObserver& observer : observers_) {
+    observer.ResetWebContents();
+  }
+}
+
+const GURL& WebContents::GetLastCommittedURL() const {
+  return controller_.GetLastCommittedEntry()->GetURL();
+}
+
+const GURL& WebContents::GetVisibleURL() const {
+  return controller_.GetVisibleEntry()->GetVirtualURL();
+}
+
+const std::u16string& WebContents::GetTitle() const {
+  return controller_.GetVisibleEntry()->GetTitle();
+}
+
+void WebContents::WasShown() {
+  visibility_ = Visibility::VISIBLE;
+  last_active_time_ = base::TimeTicks::Now();
+}
+
+void WebContents::WasHidden() {
+  visibility_ = Visibility::HIDDEN;
+}
+
+void WebContents::Close() {
+  if (delegate_) {
+    delegate_->CloseContents(this);
+  }
+}
+
+void WebContents::AddObserver(WebContentsObserver* observer) {
+  observers_.AddObserver(observer);
+}
+
+void WebContents::RemoveObserver(WebContentsObserver* observer) {
+  observers_.RemoveObserver(observer);
+}
+
+void WebContents::DidFinishNavigation(NavigationHandle* handle) {
+  for (WebContentsObserver& observer : observers_) {
+    observer.DidFinishNavigation(handle);
+  }
+}
+
+NavigationController::NavigationController(WebContents* contents)
+    : contents_(contents) {
+  entries_.push_back(std::make_unique<NavigationEntry>(GURL()));
+}
+
+NavigationController::~NavigationController() = default;
+
+NavigationEntry* NavigationController::GetVisibleEntry() const {
+  return entries_.back().get();
+}
+
+NavigationEntry* NavigationController::GetLastCommittedEntry() const {
+  return entries_.back().get();
+}
+
+NavigationEntry* NavigationController::GetEntryAtIndex(int index) const {
+  CHECK(index >= 0 && index < GetEntryCount());
+  return entries_[index].get();
+}
+
+void NavigationController::LoadURL(const GURL& url) {
+  if (initial_entry_) {
+    entries_.clear();
+    initial_entry_ = false;
+  }
+  entries_.push_back(std::make_unique<NavigationEntry>(url));
+  CommittedNavigation navigation(contents_, url);
+  contents_->DidFinishNavigation(&navigation);
+}
+
+WebContentsObserver::WebContentsObserver(WebContents* contents) {
+  Observe(contents);
+}
+
+WebContentsObserver::~WebContentsObserver() {
+  Observe(nullptr);
+}
+
+void WebContentsObserver::Observe(WebContents* contents) {
+  if (contents == web_contents_) {
+    return;
+  }
+  if (web_contents_) {
+    web_contents_->RemoveObserver(this);
+  }
+  web_contents_ = contents;
+  if (web_contents_) {
+    web_contents_->AddObserver(this);
+  }
+}
+
+void WebContentsObserver::ResetWebContents() {
+  web_contents_->RemoveObserver(this);
+  web_contents_ = nullptr;
 }
 
 }  // namespace content

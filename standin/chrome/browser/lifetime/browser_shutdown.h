@@ -3,6 +3,9 @@
 //   browser_shutdown::OnShutdownStarting(ShutdownType::kBrowserExit);
 //   browser_shutdown::GetShutdownType();  // kBrowserExit
 //
+// Whether the application is trying to quit (the user asked to quit, or the
+// close of all windows for quitting began).
+//
 // Threading: the UI thread.
 
 #ifndef STANDIN_CHROME_BROWSER_LIFETIME_BROWSER_SHUTDOWN_H_
@@ -28,6 +31,8 @@ void OnShutdownStarting(ShutdownType type);
 ShutdownType GetShutdownType();
 // Back to kNotValid, for tests.
 void ResetShutdownTypeForTesting();
+bool IsTryingToQuit();
+void SetTryingToQuit(bool quitting);
 
 }  // namespace browser_shutdown
 

@@ -66,6 +66,7 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kNtpCustomLinksVisible, true, kSyncable);
   registry->RegisterBooleanPref(prefs::kNtpShortcutsVisible, true, kSyncable);
   registry->RegisterIntegerPref(prefs::kBookmarksSidePanelViewType, 1);
+  registry->RegisterBooleanPref(prefs::kHttpsOnlyModeEnabled, false);
   registry->RegisterBooleanPref(prefs::kEnableMediaRouter, true);
   registry->RegisterIntegerPref(prefs::kAIModeSettings, 0);
   registry->RegisterBooleanPref(prefs::kSplitViewDragAndDropEnabled, true);
@@ -79,7 +80,6 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kSigninAllowed, true);
   registry->RegisterBooleanPref(prefs::kEditBookmarksEnabled, true);
   registry->RegisterDictionaryPref(prefs::kDefaultSearchProviderData);
-  registry->RegisterBooleanPref(prefs::kHttpsOnlyModeEnabled, false);
   registry->RegisterBooleanPref(autofill::prefs::kAutofillProfileEnabled, true);
   registry->RegisterBooleanPref(autofill::prefs::kAutofillCreditCardEnabled,
                                 true);

@@ -68,11 +68,22 @@ Profile::Profile(Profile* original, OTRProfileID otr_id)
       otr_id_(std::make_unique<OTRProfileID>(std::move(otr_id))) {}
 
 Profile::~Profile() {
+  for (ProfileObserver& observer : observers_) {
+    observer.OnProfileWillBeDestroyed(this);
+  }
   otr_profiles_.clear();
   // Services go before the preferences they read.
   BrowserContextDependencyManager::GetInstance()->DestroyBrowserContextServices(
       this);
   SimpleDependencyManager::GetInstance()->DestroyKeyedServices(key_.get());
+}
+
+void Profile::AddObserver(ProfileObserver* observer) {
+  observers_.AddObserver(observer);
+}
+
+void Profile::RemoveObserver(ProfileObserver* observer) {
+  observers_.RemoveObserver(observer);
 }
 
 // static

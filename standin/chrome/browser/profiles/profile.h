@@ -22,7 +22,9 @@
 
 #include "base/files/file_path.h"
 #include "base/memory/weak_ptr.h"
+#include "base/observer_list.h"
 #include "chrome/browser/profiles/profile_key.h"
+#include "chrome/browser/profiles/profile_observer.h"
 #include "components/profile_metrics/browser_profile_type.h"
 #include "content/public/browser/browser_context.h"
 
@@ -119,6 +121,10 @@ class Profile : public content::BrowserContext {
 
   base::WeakPtr<Profile> GetWeakPtr() { return weak_factory_.GetWeakPtr(); }
 
+  // Told before the profile's services shut down.
+  void AddObserver(ProfileObserver* observer);
+  void RemoveObserver(ProfileObserver* observer);
+
  protected:
   // An off-the-record profile of `original`.
   Profile(Profile* original, OTRProfileID otr_id);
@@ -139,6 +145,7 @@ class Profile : public content::BrowserContext {
   ExitType last_exit_type_ = ExitType::kClean;
   bool session_cookies_decided_ = false;
   bool restore_session_cookies_ = false;
+  base::ObserverList<ProfileObserver> observers_;
   base::WeakPtrFactory<Profile> weak_factory_{this};
 };
 

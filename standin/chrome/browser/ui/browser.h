@@ -1,5 +1,20 @@
-// A browser window: the profile whose pages it shows and its tabs. Made and
-// listed by whoever opens the window; BrowserList knows the open ones.
+// A browser window: the profile whose pages it shows, its kind, its tab
+// strip and the strip's delegate, its window and its unload controller.
+//
+//   Browser* browser = Browser::Create(
+//       Browser::CreateParams(Browser::TYPE_NORMAL, profile, true));
+//   chrome::AddTabAt(browser, GURL("https://a.example/"), -1, true);
+//   browser->window()->Close();  // closes the tabs, leaves the list,
+//                                // and is destroyed in a later task
+//
+// The parts are made by creation steps that an embedder may replace (its
+// own subclasses of Browser, of the strip, its delegate and the unload
+// controller) through SetCreationSteps().
+//
+// Closing: the window asks the unload controller whether it may close,
+// the controller's closing step closes the tabs, an empty strip closes the
+// window (in a posted task), and a closed window leaves the BrowserList at
+// once and is destroyed in a later task.
 //
 // Threading: the UI thread.
 
@@ -8,25 +23,110 @@
 
 #include <memory>
 
-#include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "base/memory/weak_ptr.h"
+#include "chrome/browser/ui/tabs/tab_strip_model_observer.h"
+#include "content/public/browser/web_contents_delegate.h"
 
+class BrowserWindow;
 class Profile;
+class TabStripModel;
+class TabStripModelDelegate;
+class UnloadController;
 
-class Browser {
+class Browser : public TabStripModelObserver,
+                public content::WebContentsDelegate {
  public:
-  // `profile` outlives the window.
-  explicit Browser(Profile* profile)
-      : profile_(profile), tab_strip_model_(std::make_unique<TabStripModel>()) {}
+  enum Type { TYPE_NORMAL, TYPE_POPUP, TYPE_APP };
+
+  struct CreateParams {
+    CreateParams(Profile* profile, bool user_gesture)
+        : CreateParams(TYPE_NORMAL, profile, user_gesture) {}
+    CreateParams(Type type, Profile* profile, bool user_gesture)
+        : type(type), profile(profile), user_gesture(user_gesture) {}
+
+    Type type;
+    // Outlives the window.
+    Profile* profile;
+    bool user_gesture;
+  };
+
+  // How a window and its parts are made. The platform's steps make the
+  // plain classes and a TestBrowserWindow.
+  class CreationSteps {
+   public:
+    virtual ~CreationSteps() = default;
+    virtual std::unique_ptr<Browser> CreateBrowser(const CreateParams& params);
+    virtual std::unique_ptr<TabStripModelDelegate> CreateTabStripModelDelegate(
+        Browser* browser);
+    virtual std::unique_ptr<TabStripModel> CreateTabStripModel(
+        TabStripModelDelegate* delegate,
+        Profile* profile);
+    virtual std::unique_ptr<UnloadController> CreateUnloadController(
+        Browser* browser);
+    virtual std::unique_ptr<BrowserWindow> CreateBrowserWindow(
+        Browser* browser);
+  };
+  // `steps` outlives every window made afterwards; null restores the
+  // platform's.
+  static void SetCreationSteps(CreationSteps* steps);
+
+  // Made by the creation steps and added to the BrowserList. The window
+  // owns itself until it closes.
+  static Browser* Create(const CreateParams& params);
+
+  // A normal window that the caller owns and lists itself.
+  explicit Browser(Profile* profile);
+  explicit Browser(const CreateParams& params);
   Browser(const Browser&) = delete;
   Browser& operator=(const Browser&) = delete;
-  ~Browser() = default;
+  // Leaves the BrowserList if it is still listed.
+  ~Browser() override;
 
+  Type type() const { return type_; }
+  bool is_type_normal() const { return type_ == TYPE_NORMAL; }
+  bool is_type_popup() const { return type_ == TYPE_POPUP; }
+  bool is_type_app() const { return type_ == TYPE_APP; }
   Profile* profile() const { return profile_; }
   TabStripModel* tab_strip_model() const { return tab_strip_model_.get(); }
+  BrowserWindow* window() const { return window_.get(); }
+  UnloadController* unload_controller() const {
+    return unload_controller_.get();
+  }
+  base::WeakPtr<Browser> AsWeakPtr() { return weak_factory_.GetWeakPtr(); }
+
+  // The window is closing: runs the closing sequence unless the unload
+  // controller holds the close back.
+  void OnWindowClosing();
+  // Whether the window has left the list and waits for its destruction.
+  bool is_closed() const { return closed_; }
+
+  // Called for each tab contents that was closed (it is destroyed after the
+  // call).
+  virtual void OnTabClosing(content::WebContents* contents);
+
+  // TabStripModelObserver:
+  void OnTabStripModelChanged(TabStripModel* tab_strip_model,
+                              const TabStripModelChange& change,
+                              const TabStripSelectionChange& selection) override;
+  // The platform closes the window (in a posted task).
+  void TabStripEmpty() override;
+
+  // content::WebContentsDelegate:
+  void CloseContents(content::WebContents* source) override;
 
  private:
+  void CloseFrame();
+  void ScheduleDestruction();
+
+  const Type type_;
   Profile* const profile_;
-  const std::unique_ptr<TabStripModel> tab_strip_model_;
+  std::unique_ptr<TabStripModelDelegate> tab_strip_model_delegate_;
+  std::unique_ptr<TabStripModel> tab_strip_model_;
+  std::unique_ptr<UnloadController> unload_controller_;
+  std::unique_ptr<BrowserWindow> window_;
+  bool owned_by_self_ = false;
+  bool closed_ = false;
+  base::WeakPtrFactory<Browser> weak_factory_{this};
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_H_

@@ -1,10 +1,16 @@
-// A tab's page: the browser context it browses in, and the per-tab objects
-// others attach to it as user data, which die with it.
+// A tab's page: the browser context it browses in, its history, what it
+// shows (title, favicon, sound), the per-tab objects others attach to it as
+// user data, which die with it, and its observers.
 //
 //   std::unique_ptr<content::WebContents> contents =
 //       content::WebContents::Create(
 //           content::WebContents::CreateParams(profile));
 //   contents->GetBrowserContext() == profile;  // true
+//   contents->GetController().LoadURL(GURL("https://a.example/"));
+//
+// A contents gets a renderer process at creation unless its parameters ask
+// for none; the process is listed by RenderProcessHost::AllHostsIterator()
+// and ends with the contents.
 //
 // Threading: the UI thread.
 
@@ -12,19 +18,44 @@
 #define STANDIN_CONTENT_PUBLIC_BROWSER_WEB_CONTENTS_H_
 
 #include <memory>
+#include <string>
 
+#include "base/location.h"
+#include "base/memory/weak_ptr.h"
+#include "base/observer_list.h"
 #include "base/supports_user_data.h"
+#include "base/time/time.h"
+#include "content/public/browser/navigation_controller.h"
+#include "content/public/browser/visibility.h"
 
 namespace content {
 
 class BrowserContext;
+class NavigationHandle;
+class RenderProcessHost;
+class WebContentsDelegate;
+class WebContentsObserver;
 
 class WebContents : public base::SupportsUserData {
  public:
   struct CreateParams {
+    enum RendererInitializationState {
+      // A renderer process is made with the contents.
+      kOkayToHaveRendererProcess,
+      // None is made: the contents never loads a page of its own.
+      kNoRendererProcess,
+    };
+
     // `context` outlives the web contents.
-    explicit CreateParams(BrowserContext* context) : browser_context(context) {}
+    explicit CreateParams(BrowserContext* context,
+                          base::Location creator_location = base::Location())
+        : browser_context(context), creator_location(creator_location) {}
+
     BrowserContext* browser_context;
+    base::Location creator_location;
+    bool initially_hidden = false;
+    RendererInitializationState desired_renderer_state =
+        kOkayToHaveRendererProcess;
   };
 
   // REQUIRES: `params.browser_context` is not null.
@@ -32,15 +63,64 @@ class WebContents : public base::SupportsUserData {
 
   WebContents(const WebContents&) = delete;
   WebContents& operator=(const WebContents&) = delete;
-  // Destroys the user data first, while the context is still reachable.
+  // Destroys the user data first, while the context is still reachable;
+  // then tells the observers.
   ~WebContents() override;
 
   BrowserContext* GetBrowserContext() const { return browser_context_; }
+  base::WeakPtr<WebContents> GetWeakPtr() { return weak_factory_.GetWeakPtr(); }
+  // The parameters it was made with.
+  const CreateParams& create_params() const { return create_params_; }
+  // Null for a contents made without one.
+  RenderProcessHost* GetRenderProcessHost() const {
+    return render_process_host_.get();
+  }
+
+  NavigationController& GetController() { return controller_; }
+  const NavigationController& GetController() const { return controller_; }
+  const GURL& GetLastCommittedURL() const;
+  const GURL& GetVisibleURL() const;
+  // The visible entry's title.
+  const std::u16string& GetTitle() const;
+  bool IsLoading() const { return is_loading_; }
+
+  Visibility GetVisibility() const { return visibility_; }
+  // The tab is shown (made active); it becomes the last active now.
+  void WasShown();
+  void WasHidden();
+  base::TimeTicks GetLastActiveTimeTicks() const { return last_active_time_; }
+
+  bool IsCurrentlyAudible() const { return is_audible_; }
+  bool IsAudioMuted() const { return is_muted_; }
+  void SetAudioMuted(bool mute) { is_muted_ = mute; }
+
+  WebContentsDelegate* GetDelegate() const { return delegate_; }
+  // `delegate` outlives its tenure (or is replaced first).
+  void SetDelegate(WebContentsDelegate* delegate) { delegate_ = delegate; }
+  // Asks the delegate to close the tab; nothing without a delegate.
+  void Close();
+
+  void AddObserver(WebContentsObserver* observer);
+  void RemoveObserver(WebContentsObserver* observer);
+  void DidFinishNavigation(NavigationHandle* handle);
 
  private:
-  explicit WebContents(BrowserContext* context);
+  friend class WebContentsTester;
+
+  explicit WebContents(const CreateParams& params);
 
   BrowserContext* const browser_context_;
+  const CreateParams create_params_;
+  std::unique_ptr<RenderProcessHost> render_process_host_;
+  NavigationController controller_{this};
+  Visibility visibility_;
+  base::TimeTicks last_active_time_;
+  bool is_loading_ = false;
+  bool is_audible_ = false;
+  bool is_muted_ = false;
+  WebContentsDelegate* delegate_ = nullptr;
+  base::ObserverList<WebContentsObserver> observers_;
+  base::WeakPtrFactory<WebContents> weak_factory_{this};
 };
 
 }  // namespace content

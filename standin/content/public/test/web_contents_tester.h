@@ -1,7 +1,9 @@
-// Web contents for tests of per-tab code, made for a profile the test owns.
+// Web contents for tests of per-tab code, made for a profile the test owns,
+// and the tab state that only a page or the platform would change.
 //
 //   std::unique_ptr<content::WebContents> contents =
 //       content::WebContentsTester::CreateTestWebContents(&profile);
+//   content::WebContentsTester::For(contents.get())->SetTitle(u"Page");
 //
 // Threading: the test's thread.
 
@@ -9,8 +11,11 @@
 #define STANDIN_CONTENT_PUBLIC_TEST_WEB_CONTENTS_TESTER_H_
 
 #include <memory>
+#include <string>
 
+#include "base/time/time.h"
 #include "content/public/browser/web_contents.h"
+#include "url/gurl.h"
 
 namespace content {
 
@@ -21,6 +26,34 @@ class WebContentsTester {
       BrowserContext* context) {
     return WebContents::Create(WebContents::CreateParams(context));
   }
+  // `contents` outlives the tester.
+  static std::unique_ptr<WebContentsTester> For(WebContents* contents) {
+    return std::unique_ptr<WebContentsTester>(new WebContentsTester(contents));
+  }
+
+  // A committed main-frame navigation, as a link or the address bar makes.
+  void NavigateAndCommit(const GURL& url) {
+    contents_->GetController().LoadURL(url);
+  }
+  void SetTitle(std::u16string title) {
+    contents_->GetController().GetVisibleEntry()->SetTitle(std::move(title));
+  }
+  void SetFaviconURL(const GURL& url) {
+    FaviconStatus& favicon =
+        contents_->GetController().GetVisibleEntry()->GetFavicon();
+    favicon.valid = true;
+    favicon.url = url;
+  }
+  void SetIsLoading(bool loading) { contents_->is_loading_ = loading; }
+  void SetIsCurrentlyAudible(bool audible) { contents_->is_audible_ = audible; }
+  void SetLastActiveTimeTicks(base::TimeTicks time) {
+    contents_->last_active_time_ = time;
+  }
+
+ private:
+  explicit WebContentsTester(WebContents* contents) : contents_(contents) {}
+
+  WebContents* const contents_;
 };
 
 }  // namespace content

@@ -1,0 +1,37 @@
+// The platform's window commands that the system calls.
+//
+//   chrome::AddTabAt(browser, GURL(), -1, true);  // a new tab page in front
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CHROME_BROWSER_UI_BROWSER_COMMANDS_H_
+#define STANDIN_CHROME_BROWSER_UI_BROWSER_COMMANDS_H_
+
+#include <optional>
+
+#include "components/tab_groups/tab_group_id.h"
+#include "url/gurl.h"
+
+class Browser;
+
+namespace content {
+class WebContents;
+}
+
+namespace chrome {
+
+// Records "CloseWindow" and asks the window to close.
+void CloseWindow(Browser* browser);
+
+// A new tab loading `url` (the new tab page when empty) at `index` (-1 for
+// the end), in front when `foreground`, in `group`.
+content::WebContents* AddTabAt(
+    Browser* browser,
+    const GURL& url,
+    int index,
+    bool foreground,
+    std::optional<tab_groups::TabGroupId> group = std::nullopt);
+
+}  // namespace chrome
+
+#endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_COMMANDS_H_

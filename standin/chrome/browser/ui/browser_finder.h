@@ -1,0 +1,23 @@
+// Finds the open window that shows a tab.
+//
+//   Browser* browser = chrome::FindBrowserWithTab(contents);
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CHROME_BROWSER_UI_BROWSER_FINDER_H_
+#define STANDIN_CHROME_BROWSER_UI_BROWSER_FINDER_H_
+
+class Browser;
+
+namespace content {
+class WebContents;
+}
+
+namespace chrome {
+
+// The listed window whose tab strip holds `contents`, or null.
+Browser* FindBrowserWithTab(const content::WebContents* contents);
+
+}  // namespace chrome
+
+#endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_FINDER_H_

@@ -1,0 +1,34 @@
+// The platform's tab strip delegate of a window.
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CHROME_BROWSER_UI_BROWSER_TAB_STRIP_MODEL_DELEGATE_H_
+#define STANDIN_CHROME_BROWSER_UI_BROWSER_TAB_STRIP_MODEL_DELEGATE_H_
+
+#include "chrome/browser/ui/tabs/tab_strip_model_delegate.h"
+
+namespace chrome {
+
+class BrowserTabStripModelDelegate : public TabStripModelDelegate {
+ public:
+  // `browser` outlives the delegate.
+  explicit BrowserTabStripModelDelegate(Browser* browser);
+  ~BrowserTabStripModelDelegate() override;
+
+  // TabStripModelDelegate:
+  Browser* GetBrowser() override;
+  // Any tab may move, in a normal window.
+  bool CanMoveTabsToWindow(const std::vector<int>& indices) override;
+  // Kept by the profile's tab-restore service.
+  void CreateHistoricalTab(content::WebContents* contents) override;
+
+ protected:
+  Browser* browser() const { return browser_; }
+
+ private:
+  Browser* const browser_;
+};
+
+}  // namespace chrome
+
+#endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_TAB_STRIP_MODEL_DELEGATE_H_

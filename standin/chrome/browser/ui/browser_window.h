@@ -1,0 +1,30 @@
+// The window that shows a Browser: what the platform and the system ask of
+// it. The views layer implements it; headless runs and tests use
+// TestBrowserWindow.
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_
+#define STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_
+
+namespace content {
+class WebContents;
+}
+
+class BrowserWindow {
+ public:
+  virtual ~BrowserWindow() = default;
+
+  // Closes the window: its browser runs its closing sequence.
+  virtual void Close() = 0;
+  // Makes the window the active one.
+  virtual void Activate() = 0;
+  // The whole window is being dragged as part of a tab drag.
+  virtual bool IsWholeWindowTabDragActive() const = 0;
+  // A cycle through the tabs in order of last use begins.
+  virtual void StartTabCycling() = 0;
+  // What the window shows for `contents` (its address, title) changed.
+  virtual void UpdateToolbar(content::WebContents* contents) = 0;
+};
+
+#endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_

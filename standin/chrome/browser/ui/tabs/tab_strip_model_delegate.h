@@ -1,0 +1,29 @@
+// What a tab strip asks of the window that owns it: whether tabs may leave
+// for another window, and keeping a closed tab for reopening.
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CHROME_BROWSER_UI_TABS_TAB_STRIP_MODEL_DELEGATE_H_
+#define STANDIN_CHROME_BROWSER_UI_TABS_TAB_STRIP_MODEL_DELEGATE_H_
+
+#include <vector>
+
+class Browser;
+
+namespace content {
+class WebContents;
+}
+
+class TabStripModelDelegate {
+ public:
+  virtual ~TabStripModelDelegate() = default;
+
+  // The window whose strip this is; null for a strip without one.
+  virtual Browser* GetBrowser() = 0;
+  // Whether the tabs at `indices` may be moved to another window.
+  virtual bool CanMoveTabsToWindow(const std::vector<int>& indices) = 0;
+  // `contents` is closing with CLOSE_CREATE_HISTORICAL_TAB.
+  virtual void CreateHistoricalTab(content::WebContents* contents) = 0;
+};
+
+#endif  // STANDIN_CHROME_BROWSER_UI_TABS_TAB_STRIP_MODEL_DELEGATE_H_

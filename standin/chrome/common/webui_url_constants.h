@@ -1,0 +1,12 @@
+// Addresses of the platform's internal pages.
+
+#ifndef STANDIN_CHROME_COMMON_WEBUI_URL_CONSTANTS_H_
+#define STANDIN_CHROME_COMMON_WEBUI_URL_CONSTANTS_H_
+
+namespace chrome {
+
+inline constexpr char kChromeUINewTabURL[] = "chrome://newtab/";
+
+}  // namespace chrome
+
+#endif  // STANDIN_CHROME_COMMON_WEBUI_URL_CONSTANTS_H_

@@ -1,0 +1,54 @@
+// A headless window for a Browser: it records what it is asked (closes,
+// tab cycles, toolbar updates) and runs the browser's real closing
+// sequence on Close(). Tests set the whole-window drag state.
+//
+//   auto* window = static_cast<TestBrowserWindow*>(browser->window());
+//   window->set_whole_window_tab_drag_active(true);
+//   window->Close();
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CHROME_TEST_BASE_TEST_BROWSER_WINDOW_H_
+#define STANDIN_CHROME_TEST_BASE_TEST_BROWSER_WINDOW_H_
+
+#include <vector>
+
+#include "chrome/browser/ui/browser_window.h"
+
+class Browser;
+
+class TestBrowserWindow : public BrowserWindow {
+ public:
+  // `browser` owns the window.
+  explicit TestBrowserWindow(Browser* browser) : browser_(browser) {}
+  ~TestBrowserWindow() override;
+
+  // BrowserWindow:
+  void Close() override;
+  void Activate() override;
+  bool IsWholeWindowTabDragActive() const override {
+    return whole_window_tab_drag_active_;
+  }
+  void StartTabCycling() override { ++tab_cycling_starts_; }
+  void UpdateToolbar(content::WebContents* contents) override {
+    toolbar_updates_.push_back(contents);
+  }
+
+  void set_whole_window_tab_drag_active(bool active) {
+    whole_window_tab_drag_active_ = active;
+  }
+  int close_count() const { return close_count_; }
+  int tab_cycling_starts() const { return tab_cycling_starts_; }
+  const std::vector<content::WebContents*>& toolbar_updates() const {
+    return toolbar_updates_;
+  }
+
+ private:
+  Browser* const browser_;
+  bool whole_window_tab_drag_active_ = false;
+  int close_count_ = 0;
+  int tab_cycling_starts_ = 0;
+  std::vector<content::WebContents*> toolbar_updates_;
+};
+
+#endif  // STANDIN_CHROME_TEST_BASE_TEST_BROWSER_WINDOW_H_

@@ -1,0 +1,57 @@
+// One entry of a tab's history: the address it loaded, the address shown for
+// it (its virtual URL), its title and its favicon.
+//
+//   entry->SetVirtualURL(GURL("https://shown.example/"));
+//   entry->GetVirtualURL();  // the virtual URL, or GetURL() when none is set
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CONTENT_PUBLIC_BROWSER_NAVIGATION_ENTRY_H_
+#define STANDIN_CONTENT_PUBLIC_BROWSER_NAVIGATION_ENTRY_H_
+
+#include <string>
+
+#include "url/gurl.h"
+
+namespace content {
+
+// The icon of an entry's page, once the page named one.
+struct FaviconStatus {
+  bool valid = false;
+  GURL url;
+};
+
+class NavigationEntry {
+ public:
+  explicit NavigationEntry(const GURL& url) : url_(url) {}
+  NavigationEntry(const NavigationEntry&) = delete;
+  NavigationEntry& operator=(const NavigationEntry&) = delete;
+  ~NavigationEntry() = default;
+
+  const GURL& GetURL() const { return url_; }
+  // No separate virtual URL is kept when it equals the entry's own URL.
+  void SetVirtualURL(const GURL& url) {
+    virtual_url_ = url == url_ ? GURL() : url;
+  }
+  const GURL& GetVirtualURL() const {
+    return virtual_url_.is_empty() ? url_ : virtual_url_;
+  }
+  // The virtual URL as stored: empty when none was set.
+  const GURL& virtual_url() const { return virtual_url_; }
+
+  void SetTitle(std::u16string title) { title_ = std::move(title); }
+  const std::u16string& GetTitle() const { return title_; }
+
+  FaviconStatus& GetFavicon() { return favicon_; }
+  const FaviconStatus& GetFavicon() const { return favicon_; }
+
+ private:
+  const GURL url_;
+  GURL virtual_url_;
+  std::u16string title_;
+  FaviconStatus favicon_;
+};
+
+}  // namespace content
+
+#endif  // STANDIN_CONTENT_PUBLIC_BROWSER_NAVIGATION_ENTRY_H_

@@ -1,0 +1,49 @@
+// Hears about one tab: finished navigations and its destruction. Observe()
+// switches the tab; the observer stops on its own when the tab dies.
+//
+//   class TabWatcher : public content::WebContentsObserver {
+//     explicit TabWatcher(content::WebContents* c) : WebContentsObserver(c) {}
+//     void DidFinishNavigation(content::NavigationHandle* h) override;
+//   };
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CONTENT_PUBLIC_BROWSER_WEB_CONTENTS_OBSERVER_H_
+#define STANDIN_CONTENT_PUBLIC_BROWSER_WEB_CONTENTS_OBSERVER_H_
+
+#include "base/observer_list_types.h"
+
+namespace content {
+
+class NavigationHandle;
+class WebContents;
+
+class WebContentsObserver : public base::CheckedObserver {
+ public:
+  WebContentsObserver(const WebContentsObserver&) = delete;
+  WebContentsObserver& operator=(const WebContentsObserver&) = delete;
+
+  virtual void DidFinishNavigation(NavigationHandle* navigation_handle) {}
+  // The tab is being destroyed; web_contents() is null afterwards.
+  virtual void WebContentsDestroyed() {}
+
+  // Null once the tab is gone.
+  WebContents* web_contents() const { return web_contents_; }
+  // Stops observing the current tab, then observes `contents` (may be null).
+  void Observe(WebContents* contents);
+
+ protected:
+  // `contents` may be null.
+  explicit WebContentsObserver(WebContents* contents = nullptr);
+  ~WebContentsObserver() override;
+
+ private:
+  friend class WebContents;
+  void ResetWebContents();
+
+  WebContents* web_contents_ = nullptr;
+};
+
+}  // namespace content
+
+#endif  // STANDIN_CONTENT_PUBLIC_BROWSER_WEB_CONTENTS_OBSERVER_H_

@@ -1,0 +1,53 @@
+// A navigation handle whose every answer the test sets, for navigations the
+// stand-in does not run itself (subframes, aborted or same-document ones).
+//
+//   content::MockNavigationHandle handle(url, contents);
+//   handle.set_is_in_main_frame(false);
+//   observer->DidFinishNavigation(&handle);
+//
+// Threading: the test's thread.
+
+#ifndef STANDIN_CONTENT_PUBLIC_TEST_MOCK_NAVIGATION_HANDLE_H_
+#define STANDIN_CONTENT_PUBLIC_TEST_MOCK_NAVIGATION_HANDLE_H_
+
+#include "content/public/browser/navigation_handle.h"
+
+namespace content {
+
+class MockNavigationHandle : public NavigationHandle {
+ public:
+  // A committed navigation of the primary main frame; `contents` outlives
+  // the handle.
+  MockNavigationHandle(const GURL& url, WebContents* contents)
+      : url_(url), contents_(contents) {}
+
+  WebContents* GetWebContents() override { return contents_; }
+  const GURL& GetURL() override { return url_; }
+  bool IsInMainFrame() const override { return is_in_main_frame_; }
+  bool IsInPrimaryMainFrame() const override {
+    return is_in_main_frame_ && is_in_primary_tree_;
+  }
+  bool IsSameDocument() const override { return is_same_document_; }
+  bool HasCommitted() const override { return has_committed_; }
+  bool IsErrorPage() const override { return is_error_page_; }
+
+  void set_is_in_main_frame(bool value) { is_in_main_frame_ = value; }
+  // A main frame of another tree (a prerendered page).
+  void set_is_in_primary_tree(bool value) { is_in_primary_tree_ = value; }
+  void set_is_same_document(bool value) { is_same_document_ = value; }
+  void set_has_committed(bool value) { has_committed_ = value; }
+  void set_is_error_page(bool value) { is_error_page_ = value; }
+
+ private:
+  const GURL url_;
+  WebContents* const contents_;
+  bool is_in_main_frame_ = true;
+  bool is_in_primary_tree_ = true;
+  bool is_same_document_ = false;
+  bool has_committed_ = true;
+  bool is_error_page_ = false;
+};
+
+}  // namespace content
+
+#endif  // STANDIN_CONTENT_PUBLIC_TEST_MOCK_NAVIGATION_HANDLE_H_
