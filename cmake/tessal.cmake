@@ -89,6 +89,11 @@ function(tessal_fuzzer name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  # tools/fuzz builds only what the fuzzers need.
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers ${name})
 endfunction()
 
 # tessal_flatbuffers(<name> SCHEMAS a.fbs ... [INCLUDE_DIRS ...])

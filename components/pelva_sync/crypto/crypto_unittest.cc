@@ -101,7 +101,7 @@ TEST(SyncCryptoTest, DerivesKeysByHkdfSha512) {
                                         &public_key, &private_key));
   ASSERT_EQ(public_key.size(), kEd25519PublicKeySize);
   ASSERT_EQ(private_key.size(), kEd25519PrivateKeySize);
-  EXPECT_EQ(base::HexEncode(base::span(private_key).first(32)),
+  EXPECT_EQ(base::HexEncode(base::span<const uint8_t>(private_key).first(32)),
             "5A404FA41746D248367D8EBCCF6B5BD647250F64F84FFF9EE1558DDD835B5F26");
   EXPECT_EQ(std::vector<uint8_t>(private_key.begin() + 32, private_key.end()),
             public_key);

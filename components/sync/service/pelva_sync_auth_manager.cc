@@ -63,7 +63,7 @@ void PelvaSyncAuthManager::DeriveSigningKeys(const std::string& seed) {
   std::vector<uint8_t> private_key;
   bool derived = pelva_sync::crypto::DeriveSigningKeysFromSeed(
       seed_bytes, kSigningKeySalt,
-      base::span(reinterpret_cast<const uint8_t*>(kSigningKeyInfo.data()),
+      base::span<const uint8_t>(reinterpret_cast<const uint8_t*>(kSigningKeyInfo.data()),
                  kSigningKeyInfo.size()),
       &public_key, &private_key);
   Wipe(seed_bytes);
@@ -129,7 +129,7 @@ void PelvaSyncAuthManager::GenerateAccessToken(const base::Time& time) {
   VLOG(1) << "timestamp=" << timestamp;
   std::vector<uint8_t> signature;
   if (!pelva_sync::crypto::SignEd25519(
-          base::span(reinterpret_cast<const uint8_t*>(timestamp.data()),
+          base::span<const uint8_t>(reinterpret_cast<const uint8_t*>(timestamp.data()),
                      timestamp.size()),
           private_key_, &signature)) {
     LOG(ERROR) << "Signing the sync access token failed";
