@@ -246,5 +246,70 @@ TEST_F(ProfileImportMojomTest, CardMissingAStringClosesThePipe) {
   }
 }
 
+// The platform's observer messages the service sends, decoded as sent.
+class KeepingObserver : public chrome::mojom::ProfileImportObserver {
+ public:
+  void OnImportStart() override {}
+  void OnImportFinished(bool, const std::string&) override {}
+  void OnImportItemStart(importer::ImportItem) override {}
+  void OnImportItemFinished(importer::ImportItem) override {}
+  void OnHistoryImportStart(uint32_t) override {}
+  void OnHistoryImportGroup(const std::vector<ImporterURLRow>& group,
+                            int visit_source) override {
+    rows = group;
+  }
+  void OnBookmarksImportStart(const std::u16string&, uint32_t) override {}
+  void OnBookmarksImportGroup(
+      const std::vector<ImportedBookmarkEntry>& group) override {
+    bookmarks = group;
+  }
+  void OnFaviconsImportStart(uint32_t) override {}
+  void OnFaviconsImportGroup(
+      const favicon_base::FaviconUsageDataList& group) override {
+    favicons = group;
+  }
+  std::vector<ImporterURLRow> rows;
+  std::vector<ImportedBookmarkEntry> bookmarks;
+  favicon_base::FaviconUsageDataList favicons;
+};
+
+TEST_F(ProfileImportMojomTest, ObserverGroupsArriveAsSent) {
+  ImporterURLRow row(GURL("https://a.test/p"));
+  row.title = u"Title \u00e9";
+  row.visit_count = 3;
+  row.typed_count = 2;
+  row.last_visit = base::Time::FromInternalValue(13303000000000000);
+  row.hidden = true;
+  ImportedBookmarkEntry folder;
+  folder.is_folder = true;
+  folder.in_toolbar = true;
+  folder.path = {u"Bar", u"Sub"};
+  folder.title = u"Empty";
+  ImportedBookmarkEntry bookmark;
+  bookmark.url = GURL("https://b.test/");
+  bookmark.title = u"B";
+  bookmark.creation_time = base::Time::FromInternalValue(42);
+  favicon_base::FaviconUsageData favicon;
+  favicon.favicon_url = GURL("https://b.test/favicon.ico");
+  favicon.png_data = {0x89, 'P', 'N', 'G', 0};
+  favicon.urls = {GURL("https://b.test/"), GURL("https://b.test/x")};
+
+  KeepingObserver observer;
+  using Observer = chrome::mojom::ProfileImportObserver;
+  EXPECT_TRUE(Deliver<Observer>(&observer, Build<Observer>([&](Observer* p) {
+                                  p->OnHistoryImportGroup({row, row}, 4);
+                                })));
+  EXPECT_TRUE(Deliver<Observer>(&observer, Build<Observer>([&](Observer* p) {
+                                  p->OnBookmarksImportGroup({folder, bookmark});
+                                })));
+  EXPECT_TRUE(Deliver<Observer>(&observer, Build<Observer>([&](Observer* p) {
+                                  p->OnFaviconsImportGroup({favicon});
+                                })));
+  EXPECT_EQ((std::vector<ImporterURLRow>{row, row}), observer.rows);
+  EXPECT_EQ((std::vector<ImportedBookmarkEntry>{folder, bookmark}),
+            observer.bookmarks);
+  EXPECT_EQ(favicon_base::FaviconUsageDataList{favicon}, observer.favicons);
+}
+
 }  // namespace
 }  // namespace pelva::mojom
