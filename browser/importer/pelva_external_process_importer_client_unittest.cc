@@ -9,6 +9,7 @@
 #include "base/run_loop.h"
 #include "base/test/task_environment.h"
 #include "browser/importer/pelva_profile_writer.h"
+#include "browser/importer/test/recording_progress_observer.h"
 #include "chrome/browser/importer/external_process_importer_host.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/autofill/core/browser/personal_data_manager.h"
@@ -30,22 +31,6 @@ class RecordingHost : public ExternalProcessImporterHost {
     return weak_ptr_factory_.GetWeakPtr();
   }
   Calls calls;
-};
-
-class RecordingObserver : public importer::ImporterProgressObserver {
- public:
-  explicit RecordingObserver(Calls* calls) : calls_(calls) {}
-  void ImportStarted() override { calls_->push_back("started"); }
-  void ImportItemStarted(importer::ImportItem item) override {
-    calls_->push_back("item started " + std::to_string(item));
-  }
-  void ImportItemEnded(importer::ImportItem item) override {
-    calls_->push_back("item ended " + std::to_string(item));
-  }
-  void ImportEnded() override { calls_->push_back("ended"); }
-
- private:
-  Calls* const calls_;
 };
 
 // The system's service as the client sees it.
@@ -117,7 +102,7 @@ class PelvaImporterClientTest : public testing::Test {
   TestingProfile profile_;
   Calls calls_;
   FakeProfileImport service_{&calls_};
-  RecordingObserver observer_{&calls_};
+  RecordingProgressObserver observer_{&calls_};
   std::unique_ptr<RecordingHost> host_ = std::make_unique<RecordingHost>();
   scoped_refptr<PelvaInProcessImporterBridge> bridge_;
 };

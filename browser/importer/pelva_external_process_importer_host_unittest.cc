@@ -15,6 +15,7 @@
 #include "browser/importer/extension_settings_import.h"
 #include "browser/importer/pelva_profile_writer.h"
 #include "browser/importer/test/import_fixture_builder.h"
+#include "browser/importer/test/recording_progress_observer.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/value_store/value_store.h"
 #include "content/public/browser/service_process_host.h"
@@ -26,28 +27,6 @@ using Calls = std::vector<std::string>;
 
 constexpr char kFirst[] = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
 constexpr char kSecond[] = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
-
-class RecordingObserver : public importer::ImporterProgressObserver {
- public:
-  explicit RecordingObserver(Calls* calls) : calls_(calls) {}
-  void ImportStarted() override { calls_->push_back("started"); }
-  void ImportItemStarted(importer::ImportItem item) override {
-    calls_->push_back("item started " + std::to_string(item));
-  }
-  void ImportItemEnded(importer::ImportItem item) override {
-    calls_->push_back("item ended " + std::to_string(item));
-  }
-  void ImportEnded() override {
-    calls_->push_back("ended");
-    if (on_ended) {
-      std::move(on_ended).Run();
-    }
-  }
-  base::OnceClosure on_ended;
-
- private:
-  Calls* const calls_;
-};
 
 base::FilePath StorePath(const base::FilePath& profile, const std::string& id) {
   return value_store::ValueStoreFactoryImpl(profile).GetLocalSettingsPath(id);
@@ -149,7 +128,7 @@ class PelvaImporterHostTest : public testing::Test {
   std::unique_ptr<TestingProfile> profile_;
   std::vector<std::unique_ptr<PelvaProfileImportImpl>> services_;
   Calls calls_;
-  RecordingObserver observer_{&calls_};
+  RecordingProgressObserver observer_{&calls_};
   base::HistogramTester histograms_;
 };
 
