@@ -77,6 +77,9 @@ void PelvaExternalProcessImporterHost::NotifyImportEnded() {
     return;
   }
   RecordImporterSource(ImporterSourceSample(source_profile_.importer_type));
+  // The client is finishing its own clean-up; a cancel during the extension
+  // import must not cancel it a second time.
+  client_ = nullptr;
   if (items_ & importer::EXTENSIONS) {
     LaunchExtensionsImport();
     return;
