@@ -7,7 +7,15 @@
 //     byte, each struct padded to a multiple of 8 bytes;
 //   - a pointer to another struct is 8 bytes holding the distance from the
 //     pointer's own position to the struct (0 for absent), and the struct
-//     lies after the one holding the pointer, 8-byte aligned.
+//     lies after the one holding the pointer, 8-byte aligned;
+//   - an array is an 8-byte header (size in bytes, header included, then
+//     the element count) and its elements, padded to 8; a string is an
+//     array of UTF-8 bytes, a string16 one of UTF-16 units;
+//   - a map is a struct of two pointers, to its key array and to its value
+//     array of the same length;
+//   - a handle (a pending end of another pipe) is a uint32 index into the
+//     message's handles, 0xFFFFFFFF for none; indices rise through the
+//     message.
 //
 //   mojo::Message message(kApplySettingsOrdinal, std::move(bytes));
 //
@@ -26,6 +34,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mojo/public/cpp/bindings/lib/pipe_endpoint.h"
+
 namespace mojo {
 
 // Reports that the message being handled broke its interface's contract
@@ -34,18 +44,27 @@ namespace mojo {
 // logged at error severity.
 void ReportBadMessage(std::string_view error);
 
+// Movable, not copyable: it owns the pipe ends it carries.
 class Message {
  public:
   Message() = default;
-  Message(uint32_t name, std::vector<uint8_t> payload)
-      : name_(name), payload_(std::move(payload)) {}
+  Message(uint32_t name,
+          std::vector<uint8_t> payload,
+          std::vector<internal::PipeEndpoint> handles = {})
+      : name_(name),
+        payload_(std::move(payload)),
+        handles_(std::move(handles)) {}
+  Message(Message&&) = default;
+  Message& operator=(Message&&) = default;
 
   uint32_t name() const { return name_; }
   const std::vector<uint8_t>& payload() const { return payload_; }
+  std::vector<internal::PipeEndpoint>* mutable_handles() { return &handles_; }
 
  private:
   uint32_t name_ = 0;
   std::vector<uint8_t> payload_;
+  std::vector<internal::PipeEndpoint> handles_;
 };
 
 // Takes messages; false refuses one (a malformed message), which closes the
@@ -60,6 +79,8 @@ namespace internal {
 
 inline constexpr size_t kStructHeaderSize = 8;
 inline constexpr size_t kPointerSize = 8;
+inline constexpr size_t kArrayHeaderSize = 8;
+inline constexpr uint32_t kInvalidHandleIndex = 0xFFFFFFFF;
 
 // Writes structs into one block in the layout above.
 class MessageBuilder {
@@ -69,11 +90,23 @@ class MessageBuilder {
   size_t AllocateStruct(uint32_t size, uint32_t version = 0);
   // Points the pointer at `pointer_offset` to the struct at `target_offset`.
   void SetPointer(size_t pointer_offset, size_t target_offset);
+  // Appends a zeroed array of `count` elements of `element_size` bytes with
+  // its header filled in; returns its offset.
+  size_t AllocateArray(uint32_t element_size, uint32_t count);
+  // Writes the handle field at `offset`: the next index, or the invalid
+  // index for an invalid end.
+  void AddHandle(size_t offset, PipeEndpoint endpoint);
+  void WriteUint16(size_t offset, uint16_t value);
+  void WriteUint32(size_t offset, uint32_t value);
+  void WriteUint64(size_t offset, uint64_t value);
+  // Offsets stay valid as the block grows; this pointer does not.
   uint8_t* data() { return bytes_.data(); }
   std::vector<uint8_t> Take() { return std::move(bytes_); }
+  std::vector<PipeEndpoint> TakeHandles() { return std::move(handles_); }
 
  private:
   std::vector<uint8_t> bytes_;
+  std::vector<PipeEndpoint> handles_;
 };
 
 // Checks one message's structs as they are read: each struct is inside the
@@ -83,6 +116,9 @@ class ValidationContext {
  public:
   explicit ValidationContext(const std::vector<uint8_t>& bytes)
       : bytes_(bytes) {}
+  // Also hands out the message's handles.
+  explicit ValidationContext(Message* message)
+      : bytes_(message->payload()), handles_(message->mutable_handles()) {}
 
   // The struct at `offset` has a valid header of at least `min_size` bytes
   // and claims a range of its own; on success `*size` is its claimed size.
@@ -90,12 +126,26 @@ class ValidationContext {
   // Follows the pointer at `pointer_offset` (inside a claimed struct):
   // `*target` is the struct's offset, or 0 for a null pointer.
   [[nodiscard]] bool ReadPointer(size_t pointer_offset, size_t* target);
+  // The array at `offset` holds elements of `element_size` bytes inside the
+  // message and claims its range; on success `*count` is its length.
+  [[nodiscard]] bool ClaimArray(size_t offset,
+                                size_t element_size,
+                                uint32_t* count);
+  // Takes the handle whose index is at `offset` (inside a claimed struct):
+  // an index past the handles or not above the last one taken fails; the
+  // invalid index gives an invalid end.
+  [[nodiscard]] bool ClaimHandle(size_t offset, PipeEndpoint* endpoint);
 
+  uint16_t ReadUint16(size_t offset) const;
   uint32_t ReadUint32(size_t offset) const;
+  uint64_t ReadUint64(size_t offset) const;
   uint8_t ReadByte(size_t offset) const { return bytes_[offset]; }
 
  private:
   const std::vector<uint8_t>& bytes_;
+  std::vector<PipeEndpoint>* const handles_ = nullptr;
+  // Handles below this index are taken.
+  size_t next_handle_ = 0;
   // Everything before this offset is claimed.
   size_t claimed_end_ = 0;
 };

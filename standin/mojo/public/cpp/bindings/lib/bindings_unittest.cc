@@ -8,6 +8,7 @@
 #include "base/test/task_environment.h"
 #include "mojo/public/cpp/bindings/associated_receiver.h"
 #include "mojo/public/cpp/bindings/associated_remote.h"
+#include "mojo/public/cpp/bindings/lib/serialization.h"
 #include "mojo/public/cpp/bindings/message.h"
 #include "mojo/public/cpp/bindings/pending_associated_receiver.h"
 #include "mojo/public/cpp/bindings/receiver.h"
@@ -175,6 +176,62 @@ TEST(ValidationContextTest, PointersMustLeadForwardInsideTheMessage) {
       EXPECT_EQ(c.target, target);
     }
   }
+}
+
+TEST(ValidationContextTest, ArraysMustFitTheirCountAndTheMessage) {
+  struct Case {
+    const char* name;
+    uint32_t size;
+    uint32_t count;
+    size_t message_size;
+    bool valid;
+  } const kCases[] = {
+      {"three units", 14, 3, 16, true},
+      {"empty", 8, 0, 8, true},
+      {"count past size", 14, 4, 16, false},
+      {"size past the end", 30, 11, 16, false},
+      {"size below the header", 4, 0, 16, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> bytes(c.message_size, 0);
+    bytes[0] = static_cast<uint8_t>(c.size);
+    bytes[4] = static_cast<uint8_t>(c.count);
+    internal::ValidationContext context(bytes);
+    uint32_t count = 0;
+    EXPECT_EQ(c.valid, context.ClaimArray(0, 2, &count));
+  }
+}
+
+TEST(SerializationTest, StringsAndHandlesRoundTripAndHandlesAreTakenOnce) {
+  internal::MessageBuilder builder;
+  const size_t params = builder.AllocateStruct(32);
+  auto [a, b] = internal::PipeEndpoint::CreatePair();
+  builder.AddHandle(params + 8, std::move(a));
+  builder.AddHandle(params + 12, internal::PipeEndpoint());
+  internal::WriteString(&builder, params + 16, "caf\xc3\xa9");
+  internal::WriteString16(&builder, params + 24, u"Gr\u00fc\u00dfe");
+  std::vector<uint8_t> payload = builder.Take();
+  Message message(0, payload, builder.TakeHandles());
+
+  internal::ValidationContext context(&message);
+  uint32_t size = 0;
+  ASSERT_TRUE(context.ClaimStruct(0, 32, &size));
+  internal::PipeEndpoint handle;
+  ASSERT_TRUE(context.ClaimHandle(8, &handle));
+  EXPECT_TRUE(handle.is_valid());
+  EXPECT_FALSE(internal::ReadRequiredHandle(&context, 12, &handle));
+  // The same index again is refused.
+  internal::PipeEndpoint again;
+  EXPECT_FALSE(context.ClaimHandle(8, &again));
+  std::string text;
+  ASSERT_TRUE(internal::ReadString(&context, 16, &text));
+  EXPECT_EQ("caf\xc3\xa9", text);
+  std::u16string text16;
+  ASSERT_TRUE(internal::ReadString16(&context, 24, &text16));
+  EXPECT_EQ(u"Gr\u00fc\u00dfe", text16);
+  // A string is claimed once: reading it again goes backwards.
+  EXPECT_FALSE(internal::ReadString(&context, 16, &text));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/synchronization/lock.h"
 #include "base/task/sequenced_task_runner.h"
 #include "base/thread_annotations.h"
+#include "mojo/public/cpp/bindings/message.h"
 
 namespace mojo::internal {
 

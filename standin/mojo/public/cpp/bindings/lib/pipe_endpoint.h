@@ -15,7 +15,11 @@
 
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
-#include "mojo/public/cpp/bindings/message.h"
+
+namespace mojo {
+class Message;
+class MessageReceiver;
+}  // namespace mojo
 
 namespace mojo::internal {
 

@@ -1,0 +1,110 @@
+#include "mojo/public/cpp/bindings/lib/serialization.h"
+
+#include <string.h>
+
+namespace mojo::internal {
+
+namespace {
+
+// The array's elements' offset, or 0 when the pointer is null or the array
+// does not validate.
+size_t ClaimPointedArray(ValidationContext* context,
+                         size_t pointer_offset,
+                         size_t element_size,
+                         uint32_t* count) {
+  size_t target = 0;
+  if (!context->ReadPointer(pointer_offset, &target) || target == 0 ||
+      !context->ClaimArray(target, element_size, count)) {
+    return 0;
+  }
+  return target + kArrayHeaderSize;
+}
+
+}  // namespace
+
+void WriteString(MessageBuilder* builder,
+                 size_t pointer_offset,
+                 std::string_view text) {
+  const size_t array =
+      builder->AllocateArray(1, static_cast<uint32_t>(text.size()));
+  if (!text.empty()) {
+    memcpy(builder->data() + array + kArrayHeaderSize, text.data(),
+           text.size());
+  }
+  builder->SetPointer(pointer_offset, array);
+}
+
+void WriteString16(MessageBuilder* builder,
+                   size_t pointer_offset,
+                   std::u16string_view text) {
+  const size_t array =
+      builder->AllocateArray(2, static_cast<uint32_t>(text.size()));
+  for (size_t i = 0; i < text.size(); ++i) {
+    builder->WriteUint16(array + kArrayHeaderSize + 2 * i, text[i]);
+  }
+  builder->SetPointer(pointer_offset, array);
+}
+
+void WriteBytes(MessageBuilder* builder,
+                size_t pointer_offset,
+                const std::vector<uint8_t>& bytes) {
+  WriteString(builder, pointer_offset,
+              std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                               bytes.size()));
+}
+
+bool ReadString(ValidationContext* context,
+                size_t pointer_offset,
+                std::string* out) {
+  uint32_t count = 0;
+  const size_t at = ClaimPointedArray(context, pointer_offset, 1, &count);
+  if (at == 0) {
+    return false;
+  }
+  std::string text(count, '\0');
+  for (uint32_t i = 0; i < count; ++i) {
+    text[i] = static_cast<char>(context->ReadByte(at + i));
+  }
+  *out = std::move(text);
+  return true;
+}
+
+bool ReadString16(ValidationContext* context,
+                  size_t pointer_offset,
+                  std::u16string* out) {
+  uint32_t count = 0;
+  const size_t at = ClaimPointedArray(context, pointer_offset, 2, &count);
+  if (at == 0) {
+    return false;
+  }
+  std::u16string text(count, u'\0');
+  for (uint32_t i = 0; i < count; ++i) {
+    text[i] = context->ReadUint16(at + 2 * i);
+  }
+  *out = std::move(text);
+  return true;
+}
+
+bool ReadBytes(ValidationContext* context,
+               size_t pointer_offset,
+               std::vector<uint8_t>* out) {
+  std::string text;
+  if (!ReadString(context, pointer_offset, &text)) {
+    return false;
+  }
+  out->assign(text.begin(), text.end());
+  return true;
+}
+
+bool ReadRequiredHandle(ValidationContext* context,
+                        size_t offset,
+                        PipeEndpoint* out) {
+  PipeEndpoint endpoint;
+  if (!context->ClaimHandle(offset, &endpoint) || !endpoint.is_valid()) {
+    return false;
+  }
+  *out = std::move(endpoint);
+  return true;
+}
+
+}  // namespace mojo::internal

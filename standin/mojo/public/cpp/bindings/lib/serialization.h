@@ -1,0 +1,52 @@
+// Strings, byte arrays and pipe ends in the message layout of message.h,
+// for the hand-written proxies and stubs of interfaces. Every reader is the
+// validating one: it fails on anything out of place and leaves `*out` as
+// it was.
+//
+// Threading: as MessageBuilder and ValidationContext.
+
+#ifndef STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_SERIALIZATION_H_
+#define STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_SERIALIZATION_H_
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mojo/public/cpp/bindings/message.h"
+
+namespace mojo::internal {
+
+// Each appends the array after what is built and points the pointer at
+// `pointer_offset` to it.
+void WriteString(MessageBuilder* builder,
+                 size_t pointer_offset,
+                 std::string_view text);
+void WriteString16(MessageBuilder* builder,
+                   size_t pointer_offset,
+                   std::u16string_view text);
+void WriteBytes(MessageBuilder* builder,
+                size_t pointer_offset,
+                const std::vector<uint8_t>& bytes);
+
+// Required fields: a null pointer fails.
+[[nodiscard]] bool ReadString(ValidationContext* context,
+                              size_t pointer_offset,
+                              std::string* out);
+[[nodiscard]] bool ReadString16(ValidationContext* context,
+                                size_t pointer_offset,
+                                std::u16string* out);
+[[nodiscard]] bool ReadBytes(ValidationContext* context,
+                             size_t pointer_offset,
+                             std::vector<uint8_t>* out);
+
+// A required handle: an invalid one fails.
+[[nodiscard]] bool ReadRequiredHandle(ValidationContext* context,
+                                      size_t offset,
+                                      PipeEndpoint* out);
+
+}  // namespace mojo::internal
+
+#endif  // STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_SERIALIZATION_H_
