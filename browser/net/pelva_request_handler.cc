@@ -6,7 +6,9 @@
 #include "base/functional/bind.h"
 #include "base/location.h"
 #include "base/task/sequenced_task_runner.h"
+#include "browser/net/pelva_privacy_network_delegate_helpers.h"
 #include "browser/net/pelva_static_redirect_network_delegate_helper.h"
+#include "components/pelva_palisar/core/common/features.h"
 #include "net/base/net_errors.h"
 #include "url/gurl.h"
 
@@ -39,8 +41,26 @@ PelvaRequestHandler::~PelvaRequestHandler() {
 }
 
 void PelvaRequestHandler::SetupCallbacks() {
+  namespace features = pelva_palisar::features;
+  lists_.before_url_request.push_back(
+      base::BindRepeating(&OnBeforeURLRequestQueryFilter));
+  // The ad-block check (OnBeforeURLRequestAdBlockTP) belongs here, between
+  // the query filter and the static redirects, when it is built.
   lists_.before_url_request.push_back(
       base::BindRepeating(&OnBeforeURLRequestStaticRedirect));
+
+  lists_.before_start_transaction.push_back(
+      base::BindRepeating(&OnBeforeStartTransactionCapReferrer));
+  if (base::FeatureList::IsEnabled(features::kPelvaGlobalPrivacyControl)) {
+    lists_.before_start_transaction.push_back(
+        base::BindRepeating(&OnBeforeStartTransactionGlobalPrivacyControl));
+  }
+  lists_.before_start_transaction.push_back(
+      base::BindRepeating(&OnBeforeStartTransactionServiceKey));
+
+  // The ad-block CSP merge (OnHeadersReceived_AdBlockCspWork, behind
+  // kPelvaAdblockCspRules) is the first headers-received callback when it is
+  // built.
 }
 
 int PelvaRequestHandler::OnBeforeURLRequest(
@@ -78,6 +98,11 @@ int PelvaRequestHandler::OnHeadersReceived(
     const net::HttpResponseHeaders* original_response_headers,
     scoped_refptr<net::HttpResponseHeaders>* override_response_headers,
     GURL* allowed_unsafe_redirect_url) {
+  if (!ctx->tab_origin.is_empty()) {
+    RemoveThirdPartyHSTSHeaders(ctx->request_url, ctx->tab_origin,
+                                original_response_headers,
+                                override_response_headers);
+  }
   // Internal pages always answer on a later task, even with no callbacks,
   // so that their loads take the same asynchronous path.
   if (lists_.headers_received.empty() && !ctx->request_url.SchemeIs("chrome")) {

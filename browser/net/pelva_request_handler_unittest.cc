@@ -14,6 +14,7 @@
 #include "net/base/net_errors.h"
 #include "net/http/http_request_headers.h"
 #include "net/http/http_response_headers.h"
+#include "net/http/http_util.h"
 #include "url/gurl.h"
 
 namespace pelva {
@@ -265,6 +266,25 @@ TEST_F(PelvaRequestHandlerTest, LateContinuationOfAGoneRequestDoesNothing) {
   base::RunLoop().RunUntilIdle();
   EXPECT_TRUE(log.empty());
   EXPECT_FALSE(completion.rv);
+}
+
+TEST_F(PelvaRequestHandlerTest, SecurityHeadersGoEvenWhenNoListRuns) {
+  PelvaRequestHandler empty(PelvaRequestHandler::CallbackLists{});
+  auto original = base::MakeRefCounted<net::HttpResponseHeaders>(
+      net::HttpUtil::AssembleRawHeaders(
+          "HTTP/1.1 200 OK\r\nStrict-Transport-Security: max-age=9\r\n"));
+  for (const char* tab_origin : {"https://page.com/", ""}) {
+    auto ctx = Ctx("https://tracker.com/x.js");
+    ctx->tab_origin = GURL(tab_origin);
+    scoped_refptr<net::HttpResponseHeaders> override_headers;
+    GURL unsafe;
+    Completion completion;
+    EXPECT_EQ(empty.OnHeadersReceived(ctx, Record(&completion), original.get(),
+                                      &override_headers, &unsafe),
+              net::OK);
+    // Without a page nothing is third-party.
+    EXPECT_EQ(!!override_headers, *tab_origin != '\0') << tab_origin;
+  }
 }
 
 TEST_F(PelvaRequestHandlerTest, SystemListsApplyTheStaticRedirects) {
