@@ -7,6 +7,7 @@
 #include "base/location.h"
 #include "base/task/sequenced_task_runner.h"
 #include "browser/net/pelva_privacy_network_delegate_helpers.h"
+#include "browser/net/pelva_reduce_language_network_delegate_helper.h"
 #include "browser/net/pelva_static_redirect_network_delegate_helper.h"
 #include "components/pelva_palisar/core/common/features.h"
 #include "net/base/net_errors.h"
@@ -28,8 +29,9 @@ PelvaRequestHandler::CallbackLists&
 PelvaRequestHandler::CallbackLists::operator=(CallbackLists&&) = default;
 PelvaRequestHandler::CallbackLists::~CallbackLists() = default;
 
-PelvaRequestHandler::PelvaRequestHandler() {
-  SetupCallbacks();
+PelvaRequestHandler::PelvaRequestHandler(
+    const pelva_palisar::VremmingSessionTokens* tokens) {
+  SetupCallbacks(tokens);
 }
 
 PelvaRequestHandler::PelvaRequestHandler(CallbackLists lists)
@@ -40,7 +42,8 @@ PelvaRequestHandler::~PelvaRequestHandler() {
   callbacks_.clear();
 }
 
-void PelvaRequestHandler::SetupCallbacks() {
+void PelvaRequestHandler::SetupCallbacks(
+    const pelva_palisar::VremmingSessionTokens* tokens) {
   namespace features = pelva_palisar::features;
   lists_.before_url_request.push_back(
       base::BindRepeating(&OnBeforeURLRequestQueryFilter));
@@ -57,6 +60,10 @@ void PelvaRequestHandler::SetupCallbacks() {
   }
   lists_.before_start_transaction.push_back(
       base::BindRepeating(&OnBeforeStartTransactionServiceKey));
+  if (base::FeatureList::IsEnabled(features::kPelvaReduceLanguage)) {
+    lists_.before_start_transaction.push_back(base::BindRepeating(
+        &OnBeforeStartTransactionReduceLanguage, tokens));
+  }
 
   // The ad-block CSP merge (OnHeadersReceived_AdBlockCspWork, behind
   // kPelvaAdblockCspRules) is the first headers-received callback when it is

@@ -28,6 +28,10 @@
 
 class GURL;
 
+namespace pelva_palisar {
+class VremmingSessionTokens;
+}
+
 namespace net {
 class HttpRequestHeaders;
 class HttpResponseHeaders;
@@ -70,8 +74,10 @@ class PelvaRequestHandler {
   };
 
   // The system's lists (SetupCallbacks); the features that gate a callback
-  // are read now.
-  PelvaRequestHandler();
+  // are read now. `tokens` (the browser session's, may be null in tests)
+  // outlives the handler.
+  explicit PelvaRequestHandler(
+      const pelva_palisar::VremmingSessionTokens* tokens);
   // Given lists, for tests that script the callbacks.
   explicit PelvaRequestHandler(CallbackLists lists);
   PelvaRequestHandler(const PelvaRequestHandler&) = delete;
@@ -99,7 +105,7 @@ class PelvaRequestHandler {
   void OnURLRequestDestroyed(std::shared_ptr<PelvaRequestInfo> ctx);
 
  private:
-  void SetupCallbacks();
+  void SetupCallbacks(const pelva_palisar::VremmingSessionTokens* tokens);
   void RunNextCallback(std::shared_ptr<PelvaRequestInfo> ctx);
   void RunCallbackForRequestIdentifier(uint64_t request_identifier, int rv);
   ResponseCallback MakeNextCallback(std::shared_ptr<PelvaRequestInfo> ctx);

@@ -288,7 +288,7 @@ TEST_F(PelvaRequestHandlerTest, SecurityHeadersGoEvenWhenNoListRuns) {
 }
 
 TEST_F(PelvaRequestHandlerTest, SystemListsApplyTheStaticRedirects) {
-  PelvaRequestHandler handler;
+  PelvaRequestHandler handler(/*tokens=*/nullptr);
   Completion completion;
   GURL new_url;
   auto ctx = Ctx(std::string("https://") +
