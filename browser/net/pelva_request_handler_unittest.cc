@@ -213,59 +213,54 @@ PelvaRequestHandler::CallbackLists PendingThenLogged(Pending* pending,
   return lists;
 }
 
-TEST_F(PelvaRequestHandlerTest, PendingCallbackResumesTheList) {
-  Pending pending;
-  std::vector<int> log;
-  PelvaRequestHandler handler(PendingThenLogged(&pending, &log));
-  Completion completion;
-  GURL new_url;
-  handler.OnBeforeURLRequest(Ctx("https://a.com/"), Record(&completion),
-                             &new_url);
-  base::RunLoop().RunUntilIdle();
-  EXPECT_FALSE(completion.rv);
-  EXPECT_TRUE(log.empty());
-  pending.next.Run();
-  base::RunLoop().RunUntilIdle();
-  EXPECT_EQ(log, std::vector<int>{1});
-  EXPECT_EQ(completion.rv, net::OK);
-}
-
-TEST_F(PelvaRequestHandlerTest, PendingErrorEndsTheStageWithoutTheRest) {
-  Pending pending;
-  std::vector<int> log;
-  PelvaRequestHandler handler(PendingThenLogged(&pending, &log));
-  Completion completion;
-  GURL new_url;
-  handler.OnBeforeURLRequest(Ctx("https://a.com/"), Record(&completion),
-                             &new_url);
-  pending.ctx->pending_error = net::ERR_ABORTED;
-  pending.next.Run();
-  base::RunLoop().RunUntilIdle();
-  EXPECT_TRUE(log.empty());
-  EXPECT_EQ(completion.rv, net::ERR_ABORTED);
-  EXPECT_EQ(completion.runs, 1);
-}
-
-TEST_F(PelvaRequestHandlerTest, LateContinuationOfAGoneRequestDoesNothing) {
-  Pending pending;
-  std::vector<int> log;
-  Completion completion;
-  {
-    PelvaRequestHandler handler(PendingThenLogged(&pending, &log));
-    GURL new_url;
-    handler.OnBeforeURLRequest(Ctx("https://a.com/"), Record(&completion),
-                               &new_url);
-    handler.OnURLRequestDestroyed(pending.ctx);
-    pending.next.Run();
-    base::RunLoop().RunUntilIdle();
-    EXPECT_TRUE(log.empty());
-    EXPECT_FALSE(completion.rv);
+// A stage whose first callback pends, started on a fresh handler.
+class PendingStageTest : public PelvaRequestHandlerTest {
+ protected:
+  PendingStageTest()
+      : handler_(std::make_unique<PelvaRequestHandler>(
+            PendingThenLogged(&pending_, &log_))) {
+    handler_->OnBeforeURLRequest(Ctx("https://a.com/"), Record(&completion_),
+                                 &new_url_);
   }
-  // And after the handler itself is gone.
-  pending.next.Run();
+
+  Pending pending_;
+  std::vector<int> log_;
+  Completion completion_;
+  GURL new_url_;
+  std::unique_ptr<PelvaRequestHandler> handler_;
+};
+
+TEST_F(PendingStageTest, PendingCallbackResumesTheList) {
   base::RunLoop().RunUntilIdle();
-  EXPECT_TRUE(log.empty());
-  EXPECT_FALSE(completion.rv);
+  EXPECT_FALSE(completion_.rv);
+  EXPECT_TRUE(log_.empty());
+  pending_.next.Run();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(log_, std::vector<int>{1});
+  EXPECT_EQ(completion_.rv, net::OK);
+}
+
+TEST_F(PendingStageTest, PendingErrorEndsTheStageWithoutTheRest) {
+  pending_.ctx->pending_error = net::ERR_ABORTED;
+  pending_.next.Run();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_TRUE(log_.empty());
+  EXPECT_EQ(completion_.rv, net::ERR_ABORTED);
+  EXPECT_EQ(completion_.runs, 1);
+}
+
+TEST_F(PendingStageTest, LateContinuationOfAGoneRequestDoesNothing) {
+  handler_->OnURLRequestDestroyed(pending_.ctx);
+  pending_.next.Run();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_TRUE(log_.empty());
+  EXPECT_FALSE(completion_.rv);
+  // And after the handler itself is gone.
+  handler_.reset();
+  pending_.next.Run();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_TRUE(log_.empty());
+  EXPECT_FALSE(completion_.rv);
 }
 
 TEST_F(PelvaRequestHandlerTest, SecurityHeadersGoEvenWhenNoListRuns) {
