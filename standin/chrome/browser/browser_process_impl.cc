@@ -7,6 +7,7 @@
 #include "base/feature_list.h"
 #include "base/logging.h"
 #include "base/path_service.h"
+#include "chrome/browser/net/system_request_handler.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/startup_data.h"
@@ -120,7 +121,8 @@ BrowserProcessImpl::component_updater() {
 scoped_refptr<network::SharedURLLoaderFactory>
 BrowserProcessImpl::shared_url_loader_factory() {
   if (!shared_url_loader_factory_) {
-    shared_url_loader_factory_ = network::SharedURLLoaderFactory::Create();
+    shared_url_loader_factory_ =
+        SystemRequestHandler::CreateSystemURLLoaderFactory();
   }
   return shared_url_loader_factory_;
 }

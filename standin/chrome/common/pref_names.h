@@ -17,6 +17,8 @@ inline constexpr char kPromptForDownload[] = "download.prompt_for_download";
 inline constexpr char kAllowDeletingBrowserHistory[] =
     "history.deleting_enabled";
 inline constexpr char kOfferTranslateEnabled[] = "translate.enabled";
+// The user's languages, most preferred first, comma-separated.
+inline constexpr char kAcceptLanguages[] = "intl.accept_languages";
 inline constexpr char kAlternateErrorPagesEnabled[] =
     "alternate_error_pages.enabled";
 inline constexpr char kSafeBrowsingExtendedReportingOptInAllowed[] =

@@ -1,5 +1,9 @@
 #include "content/public/browser/web_contents.h"
 
+#include <map>
+
+#include "base/no_destructor.h"
+
 #include "base/check.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/render_process_host.h"
@@ -42,7 +46,25 @@ class CommittedNavigation : public NavigationHandle {
   const GURL url_;
 };
 
+// Frame-tree-node ids of live contents, so that code holding only an id finds
+// its tab.
+std::map<int, WebContents*>& FrameTreeNodes() {
+  static base::NoDestructor<std::map<int, WebContents*>> nodes;
+  return *nodes;
+}
+
+int NextFrameTreeNodeId() {
+  static int next_id = 0;
+  return ++next_id;
+}
+
 }  // namespace
+
+// static
+WebContents* WebContents::FromFrameTreeNodeId(int frame_tree_node_id) {
+  auto it = FrameTreeNodes().find(frame_tree_node_id);
+  return it == FrameTreeNodes().end() ? nullptr : it->second;
+}
 
 // static
 std::unique_ptr<WebContents> WebContents::Create(const CreateParams& params) {
@@ -53,6 +75,7 @@ std::unique_ptr<WebContents> WebContents::Create(const CreateParams& params) {
 WebContents::WebContents(const CreateParams& params)
     : browser_context_(params.browser_context),
       create_params_(params),
+      main_frame_tree_node_id_(NextFrameTreeNodeId()),
       visibility_(params.initially_hidden ? Visibility::HIDDEN
                                           : Visibility::VISIBLE) {
   if (params.desired_renderer_state ==
@@ -60,9 +83,11 @@ WebContents::WebContents(const CreateParams& params)
     render_process_host_ =
         std::make_unique<TabRenderProcessHost>(browser_context_);
   }
+  FrameTreeNodes()[main_frame_tree_node_id_] = this;
 }
 
 WebContents::~WebContents() {
+  FrameTreeNodes().erase(main_frame_tree_node_id_);
   ClearAllUserData();
   for (WebContentsObserver& observer : observers_) {
     observer.WebContentsDestroyed();

@@ -92,6 +92,12 @@ bool HttpResponseHeaders::HasHeader(std::string_view name) const {
   return GetNormalizedHeader(name).has_value();
 }
 
+void HttpResponseHeaders::RemoveHeader(std::string_view name) {
+  std::erase_if(headers_, [name](const auto& header) {
+    return base::EqualsCaseInsensitiveASCII(header.first, name);
+  });
+}
+
 bool HttpResponseHeaders::GetMimeType(std::string* mime_type) const {
   std::optional<std::string> content_type = GetNormalizedHeader("Content-Type");
   if (!content_type) {

@@ -38,6 +38,8 @@ class HttpResponseHeaders
   // ", ", or nothing when there is none.
   std::optional<std::string> GetNormalizedHeader(std::string_view name) const;
   bool HasHeader(std::string_view name) const;
+  // Drops every header of that name (ASCII case ignored).
+  void RemoveHeader(std::string_view name);
   // The media type of Content-Type, lower case and without parameters.
   bool GetMimeType(std::string* mime_type) const;
   // Status line and headers, each ended by '\0', ended by a further '\0'.

@@ -36,6 +36,9 @@ TEST(HttpResponseHeadersTest, ParsesStatusAndHeaders) {
   std::string mime;
   ASSERT_TRUE(headers->GetMimeType(&mime));
   EXPECT_EQ(mime, "text/html");
+  headers->RemoveHeader("x-A");
+  EXPECT_FALSE(headers->HasHeader("X-A"));
+  EXPECT_TRUE(headers->HasHeader("Content-Type"));
 
   auto no_status = base::MakeRefCounted<HttpResponseHeaders>(
       HttpUtil::AssembleRawHeaders("Content-Type: a/b\r\n"));

@@ -17,6 +17,18 @@ BASE_FEATURE(kPelvaDomainBlock1PES,
 BASE_FEATURE(kPelvaWebcompatExceptionsService,
              "PelvaWebcompatExceptionsService",
              base::FEATURE_DISABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaAdblockCspRules,
+             "PelvaAdblockCspRules",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaAdblockCollapseBlockedElements,
+             "PelvaAdblockCollapseBlockedElements",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaGlobalPrivacyControl,
+             "PelvaGlobalPrivacyControl",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaReduceLanguage,
+             "PelvaReduceLanguage",
+             base::FEATURE_ENABLED_BY_DEFAULT);
 
 }  // namespace pelva_palisar::features
 

@@ -18,6 +18,14 @@ BASE_DECLARE_FEATURE(kPelvaDomainBlock);
 BASE_DECLARE_FEATURE(kPelvaDomainBlock1PES);
 // The webcompat exceptions service starts with the browser.
 BASE_DECLARE_FEATURE(kPelvaWebcompatExceptionsService);
+// Ad-block rules may add Content-Security-Policy to responses.
+BASE_DECLARE_FEATURE(kPelvaAdblockCspRules);
+// The element of an ad-blocked request is collapsed in the page.
+BASE_DECLARE_FEATURE(kPelvaAdblockCollapseBlockedElements);
+// Requests carry the Global Privacy Control signal.
+BASE_DECLARE_FEATURE(kPelvaGlobalPrivacyControl);
+// Requests carry a reduced Accept-Language.
+BASE_DECLARE_FEATURE(kPelvaReduceLanguage);
 
 }  // namespace pelva_palisar::features
 

@@ -14,8 +14,13 @@
 #define STANDIN_CHROME_BROWSER_NET_SYSTEM_REQUEST_HANDLER_H_
 
 #include "base/functional/callback.h"
+#include "base/memory/scoped_refptr.h"
 #include "base/no_destructor.h"
 #include "services/network/public/cpp/resource_request.h"
+
+namespace network {
+class SharedURLLoaderFactory;
+}
 
 class SystemRequestHandler {
  public:
@@ -24,6 +29,13 @@ class SystemRequestHandler {
           const network::ResourceRequest&)>;
 
   static SystemRequestHandler* GetInstance();
+
+  // The browser process's own factory: each request it starts is first
+  // passed through OnBeforeSystemRequest. Its fetches run on the thread
+  // pool, so the callback is registered at start, before any fetch, and is
+  // safe to run on any thread.
+  static scoped_refptr<network::SharedURLLoaderFactory>
+  CreateSystemURLLoaderFactory();
 
   // Replaces the callback; a null one removes it.
   void RegisterOnBeforeSystemRequestCallback(

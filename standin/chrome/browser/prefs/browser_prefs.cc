@@ -46,6 +46,7 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kPromptForDownload, false, kSyncable);
   registry->RegisterBooleanPref(prefs::kAllowDeletingBrowserHistory, true);
   registry->RegisterBooleanPref(prefs::kOfferTranslateEnabled, true, kSyncable);
+  registry->RegisterStringPref(prefs::kAcceptLanguages, "en-US,en");
   registry->RegisterBooleanPref(prefs::kAlternateErrorPagesEnabled, true,
                                 kSyncable);
   registry->RegisterBooleanPref(

@@ -68,6 +68,12 @@ class WebContents : public base::SupportsUserData {
   ~WebContents() override;
 
   BrowserContext* GetBrowserContext() const { return browser_context_; }
+
+  // The contents whose frame tree holds the node; null when none does (the
+  // id is -1, unknown, or its contents is gone).
+  static WebContents* FromFrameTreeNodeId(int frame_tree_node_id);
+  // The id of the main frame's node: unique in the process, never 0 or -1.
+  int GetPrimaryMainFrameTreeNodeId() const { return main_frame_tree_node_id_; }
   base::WeakPtr<WebContents> GetWeakPtr() { return weak_factory_.GetWeakPtr(); }
   // The parameters it was made with.
   const CreateParams& create_params() const { return create_params_; }
@@ -111,6 +117,7 @@ class WebContents : public base::SupportsUserData {
 
   BrowserContext* const browser_context_;
   const CreateParams create_params_;
+  const int main_frame_tree_node_id_;
   std::unique_ptr<RenderProcessHost> render_process_host_;
   NavigationController controller_{this};
   Visibility visibility_;
