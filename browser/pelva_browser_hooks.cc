@@ -55,6 +55,7 @@
 #include "components/search_engines/default_search_manager.h"
 #include "components/search_engines/pelva_template_url_prepopulate_data.h"
 #include "components/search_engines/template_url_prepopulate_data.h"
+#include "components/sync/engine/pelva_sync_server_commands.h"
 #include "components/tessal_os_crypt/ts1_aware_readers.h"
 #include "components/update_client/update_client.h"
 #include "components/update_client/update_query_params.h"
@@ -140,6 +141,7 @@ void InstallPelvaBrowserHooks() {
         webcompat::RegisterWebcompatExceptionsProvider(map);
       });
   HttpsUpgradesInterceptor::SetEmbedderGate(&ShouldInterceptHttpsUpgrade);
+  syncer::InstallPelvaSyncEngineHooks();
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
       &CreatePelvaAffiliationFetcher);
   BackgroundDownloadServiceFactory::SetEmbedderClientsHook(

@@ -6,6 +6,7 @@
 
 #include "browser/browsing_data/pelva_clear_browsing_data.h"
 #include "browser/infobars/sync_account_deleted_infobar_delegate.h"
+#include "base/command_line.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_list.h"
@@ -13,6 +14,7 @@
 #include "components/infobars/content/content_infobar_manager.h"
 #include "components/component_updater/component_updater_service.h"
 #include "components/pelva_component_updater/browser/pelva_on_demand_updater.h"
+#include "components/sync/service/pelva_sync_features.h"
 
 PelvaBrowserMainParts::PelvaBrowserMainParts(
     bool is_integration_test,
@@ -30,6 +32,11 @@ int PelvaBrowserMainParts::PreMainMessageLoopRun() {
 
 void PelvaBrowserMainParts::PreShutdown() {
   PelvaClearBrowsingData::ClearOnExit();
+}
+
+void PelvaBrowserMainParts::PreProfileInit() {
+  ChromeBrowserMainParts::PreProfileInit();
+  syncer::ApplyPelvaSyncFeature(base::CommandLine::ForCurrentProcess());
 }
 
 void PelvaBrowserMainParts::PostProfileInit(Profile* profile,

@@ -1,8 +1,9 @@
 // The system's changes to the browser main parts that hold on every desktop
 // platform: the on-demand updater handed to the system's holder before the
-// main loop runs, after browser start the sync account-deleted notice
-// offered in the first window's active tab, and at shutdown the clearing of
-// browsing data the user asked for on exit.
+// main loop runs, the sync feature's switch before the first profile, after
+// browser start the sync account-deleted notice offered in the first window's
+// active tab, and at shutdown the clearing of browsing data the user asked
+// for on exit.
 //
 // The macOS parts (PelvaBrowserMainPartsMac) derive from these through the
 // platform's POSIX and macOS parts.
@@ -27,6 +28,7 @@ class PelvaBrowserMainParts : public ChromeBrowserMainParts {
   void PreShutdown() override;
 
  protected:
+  void PreProfileInit() override;
   void PostProfileInit(Profile* profile, bool is_initial_profile) override;
   void PostBrowserStart() override;
 };

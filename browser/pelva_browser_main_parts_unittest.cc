@@ -9,7 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/command_line.h"
 #include "base/files/scoped_temp_dir.h"
+#include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
 #include "browser/infobars/sync_account_deleted_infobar_delegate.h"
 #include "chrome/browser/startup_data.h"
@@ -21,6 +23,8 @@
 #include "components/infobars/core/infobar.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/prefs/pref_service.h"
+#include "components/sync/base/command_line_switches.h"
+#include "components/sync/service/pelva_sync_features.h"
 #include "content/public/test/web_contents_tester.h"
 
 namespace {
@@ -29,6 +33,7 @@ class TestMainParts : public PelvaBrowserMainParts {
  public:
   using PelvaBrowserMainParts::PelvaBrowserMainParts;
   using PelvaBrowserMainParts::PostBrowserStart;
+  using PelvaBrowserMainParts::PreProfileInit;
 };
 
 class PelvaBrowserMainPartsTest : public testing::Test {
@@ -117,6 +122,21 @@ TEST_F(PelvaBrowserMainPartsTest, PendingNoticeGoesToTheFirstWindowsActiveTab) {
   EXPECT_EQ(0, Notices(first, 0));
   EXPECT_EQ(1, Notices(first, 1));
   EXPECT_EQ(0, Notices(second, 0));
+}
+
+TEST_F(PelvaBrowserMainPartsTest, SyncFeatureOffDisablesSyncBeforeProfiles) {
+  base::CommandLine* command_line = base::CommandLine::ForCurrentProcess();
+  for (const bool enabled : {false, true}) {
+    base::test::ScopedFeatureList features;
+    if (enabled) {
+      features.InitAndEnableFeature(syncer::kPelvaSync);
+    } else {
+      features.InitAndDisableFeature(syncer::kPelvaSync);
+    }
+    parts_->PreProfileInit();
+    EXPECT_EQ(command_line->HasSwitch(syncer::kDisableSync), !enabled)
+        << enabled;
+  }
 }
 
 }  // namespace

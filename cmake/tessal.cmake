@@ -127,3 +127,31 @@ function(tessal_flatbuffers name)
   add_dependencies(${name} ${name}_gen)
   target_include_directories(${name} INTERFACE ${PROJECT_BINARY_DIR}/gen)
 endfunction()
+
+# tessal_protobuf(<name> PROTOS a.proto ...)
+#   Runs protoc on each file into <build>/gen/<same relative directory>, so
+#   sources include <stem>.pb.h by its repository-relative path, and makes
+#   <name> a static library of the generated code with the protobuf runtime.
+function(tessal_protobuf name)
+  cmake_parse_arguments(ARG "" "" "PROTOS" ${ARGN})
+  find_package(Protobuf REQUIRED)
+  set(_sources)
+  foreach(_proto ${ARG_PROTOS})
+    get_filename_component(_abs ${_proto} ABSOLUTE)
+    get_filename_component(_abs_dir ${_abs} DIRECTORY)
+    file(RELATIVE_PATH _rel_dir ${PROJECT_SOURCE_DIR}/standin ${_abs_dir})
+    get_filename_component(_stem ${_abs} NAME_WE)
+    set(_out_dir ${PROJECT_BINARY_DIR}/gen/${_rel_dir})
+    add_custom_command(
+      OUTPUT ${_out_dir}/${_stem}.pb.cc ${_out_dir}/${_stem}.pb.h
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_out_dir}
+      COMMAND protobuf::protoc --cpp_out=${_out_dir} -I ${_abs_dir} ${_abs}
+      DEPENDS ${_abs}
+      COMMENT "protoc ${_rel_dir}/${_stem}.proto"
+      VERBATIM)
+    list(APPEND _sources ${_out_dir}/${_stem}.pb.cc)
+  endforeach()
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} SYSTEM PUBLIC ${PROJECT_BINARY_DIR}/gen)
+  target_link_libraries(${name} PUBLIC protobuf::libprotobuf-lite)
+endfunction()

@@ -75,7 +75,7 @@ void ChromeBrowserMainParts::PostCreateThreads() {
 
 int ChromeBrowserMainParts::PreMainMessageLoopRun() {
   browser_process_->PreMainMessageLoopRun();
-  RunExtraParts(&ChromeBrowserMainExtraParts::PreProfileInit);
+  PreProfileInit();
   profile_ = browser_process_->profile_manager()->GetLastUsedProfile();
   if (!profile_) {
     LOG(ERROR) << "Cannot load the profile";
@@ -90,6 +90,10 @@ int ChromeBrowserMainParts::PreMainMessageLoopRun() {
     LOG(ERROR) << "Cannot write the first-run sentinel";
   }
   return content::RESULT_CODE_NORMAL_EXIT;
+}
+
+void ChromeBrowserMainParts::PreProfileInit() {
+  RunExtraParts(&ChromeBrowserMainExtraParts::PreProfileInit);
 }
 
 void ChromeBrowserMainParts::PostProfileInit(Profile* profile,

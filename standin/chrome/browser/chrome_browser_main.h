@@ -65,6 +65,8 @@ class ChromeBrowserMainParts : public content::BrowserMainParts {
   const base::FilePath& user_data_dir() const;
 
  protected:
+  // Before the first profile is created; runs the extra parts' step.
+  virtual void PreProfileInit();
   virtual void PostProfileInit(Profile* profile, bool is_initial_profile);
   virtual void PreBrowserStart();
   virtual void PostBrowserStart();

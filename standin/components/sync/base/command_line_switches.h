@@ -5,6 +5,8 @@ namespace syncer {
 
 // The sync service's endpoint.
 inline constexpr char kSyncServiceURL[] = "sync-url";
+// With it the sync service factory gives no service.
+inline constexpr char kDisableSync[] = "disable-sync";
 
 }  // namespace syncer
 

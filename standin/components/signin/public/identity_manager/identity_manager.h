@@ -21,6 +21,8 @@ class IdentityManager {
   class Observer : public base::CheckedObserver {
    public:
     virtual void OnPrimaryAccountChanged() {}
+    virtual void OnAccountsInCookieUpdated() {}
+    virtual void OnAccountsCookieDeletedByUserAction() {}
     virtual void OnRefreshTokenUpdatedForAccount(
         const CoreAccountInfo& account_info) {}
     virtual void OnRefreshTokenRemovedForAccount(

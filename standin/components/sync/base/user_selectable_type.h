@@ -1,0 +1,65 @@
+// The types a user picks in the sync settings, as a small set.
+// Threading: plain values.
+
+#ifndef STANDIN_COMPONENTS_SYNC_BASE_USER_SELECTABLE_TYPE_H_
+#define STANDIN_COMPONENTS_SYNC_BASE_USER_SELECTABLE_TYPE_H_
+
+#include <stdint.h>
+
+#include <initializer_list>
+
+#include "components/sync/base/data_type.h"
+
+namespace syncer {
+
+enum class UserSelectableType {
+  kBookmarks = 0,
+  kHistory = 1,
+  kLastType = kHistory,
+};
+
+class UserSelectableTypeSet {
+ public:
+  constexpr UserSelectableTypeSet() = default;
+  constexpr UserSelectableTypeSet(
+      std::initializer_list<UserSelectableType> types) {
+    for (UserSelectableType type : types) {
+      Put(type);
+    }
+  }
+
+  static constexpr UserSelectableTypeSet All() {
+    return {UserSelectableType::kBookmarks, UserSelectableType::kHistory};
+  }
+
+  constexpr void Put(UserSelectableType type) {
+    bits_ |= uint32_t{1} << static_cast<int>(type);
+  }
+  constexpr bool Has(UserSelectableType type) const {
+    return (bits_ >> static_cast<int>(type)) & 1u;
+  }
+  constexpr bool empty() const { return bits_ == 0; }
+
+  friend constexpr bool operator==(UserSelectableTypeSet,
+                                   UserSelectableTypeSet) = default;
+
+ private:
+  uint32_t bits_ = 0;
+};
+
+// The data types a user's choice stands for.
+constexpr DataTypeSet UserSelectableTypeToDataTypes(
+    UserSelectableTypeSet selected) {
+  DataTypeSet types;
+  if (selected.Has(UserSelectableType::kBookmarks)) {
+    types.Put(BOOKMARKS);
+  }
+  if (selected.Has(UserSelectableType::kHistory)) {
+    types.Put(HISTORY);
+  }
+  return types;
+}
+
+}  // namespace syncer
+
+#endif  // STANDIN_COMPONENTS_SYNC_BASE_USER_SELECTABLE_TYPE_H_
