@@ -48,7 +48,17 @@ void StoragePartition::ClearData(uint64_t remove_mask,
   }
   if (remove_mask & BrowsingDataRemover::DATA_TYPE_LOCAL_STORAGE) {
     std::erase_if(local_storage_, [filter](const auto& entry) {
-      return !filter || filter->MatchesURL(entry.first.origin().GetURL());
+      if (!filter) {
+        return true;
+      }
+      const blink::StorageKey& key = entry.first;
+      if (filter->GetOriginMatchingMode() ==
+          BrowsingDataFilterBuilder::OriginMatchingMode::kThirdPartiesOnly) {
+        // Only what third parties keep under the listed top-level sites.
+        return net::SchemefulSite(key.origin()) != key.top_level_site() &&
+               filter->MatchesURL(key.top_level_site().GetURL());
+      }
+      return filter->MatchesURL(key.origin().GetURL());
     });
   }
 }

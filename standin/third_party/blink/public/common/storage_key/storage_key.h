@@ -20,6 +20,12 @@ class StorageKey {
     return StorageKey(origin, net::SchemefulSite(origin));
   }
 
+  // `origin`'s storage in frames under `top_level_site`.
+  static StorageKey Create(const url::Origin& origin,
+                           const net::SchemefulSite& top_level_site) {
+    return StorageKey(origin, top_level_site);
+  }
+
   const url::Origin& origin() const { return origin_; }
   const net::SchemefulSite& top_level_site() const { return top_level_site_; }
 
