@@ -1,7 +1,7 @@
 #include "browser/pelva_keyed_service_factories.h"
 
 #include "base/feature_list.h"
-#include "browser/ephemeral_storage/ephemeral_storage_service_factory.h"
+#include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
 #include "browser/pelva_renderer_updater.h"
 #include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/search_engines/search_engine_provider_service_factory.h"

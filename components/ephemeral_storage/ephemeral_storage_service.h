@@ -97,6 +97,10 @@ class EphemeralStorageService : public KeyedService {
   void AddObserver(EphemeralStorageServiceObserver* observer);
   void RemoveObserver(EphemeralStorageServiceObserver* observer);
 
+  base::WeakPtr<EphemeralStorageService> GetWeakPtr() {
+    return weak_ptr_factory_.GetWeakPtr();
+  }
+
   // KeyedService:
   void Shutdown() override;
 

@@ -1,4 +1,4 @@
-#include "browser/ephemeral_storage/ephemeral_storage_service_factory.h"
+#include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
 
 #include "base/feature_list.h"
 #include "chrome/browser/content_settings/cookie_settings_factory.h"
