@@ -10,15 +10,10 @@ namespace net {
 
 namespace {
 
-constexpr std::string_view kWhitespace = " \t";
-
+// Control characters are refused before any trimming, so only spaces and
+// tabs are left to trim.
 std::string_view Trim(std::string_view text) {
-  size_t begin = text.find_first_not_of(kWhitespace);
-  if (begin == std::string_view::npos) {
-    return {};
-  }
-  size_t end = text.find_last_not_of(kWhitespace);
-  return text.substr(begin, end - begin + 1);
+  return base::TrimWhitespaceASCII(text, base::TRIM_ALL);
 }
 
 // Control characters other than the tab end no cookie the platform keeps.
