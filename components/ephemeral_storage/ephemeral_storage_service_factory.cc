@@ -38,11 +38,7 @@ EphemeralStorageServiceFactory::GetForContext(
 EphemeralStorageServiceFactory::EphemeralStorageServiceFactory()
     : ProfileKeyedServiceFactory(
           "EphemeralStorageService",
-          ProfileSelections::Builder()
-              .WithRegular(ProfileSelection::kOwnInstance)
-              .WithGuest(ProfileSelection::kOwnInstance)
-              .WithSystem(ProfileSelection::kNone)
-              .Build()) {
+          ProfileSelections::BuildForRegularAndIncognito()) {
   DependsOn(HostContentSettingsMapFactory::GetInstance());
   DependsOn(CookieSettingsFactory::GetInstance());
 }

@@ -40,11 +40,7 @@ CookieSettingsFactory::GetForProfile(content::BrowserContext* context) {
 CookieSettingsFactory::CookieSettingsFactory()
     : ProfileKeyedServiceFactory(
           "CookieSettings",
-          ProfileSelections::Builder()
-              .WithRegular(ProfileSelection::kOwnInstance)
-              .WithGuest(ProfileSelection::kOwnInstance)
-              .WithSystem(ProfileSelection::kNone)
-              .Build()) {
+          ProfileSelections::BuildForRegularAndIncognito()) {
   DependsOn(HostContentSettingsMapFactory::GetInstance());
 }
 
