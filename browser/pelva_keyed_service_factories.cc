@@ -1,6 +1,7 @@
 #include "browser/pelva_keyed_service_factories.h"
 
 #include "base/feature_list.h"
+#include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
 #include "browser/pelva_renderer_updater.h"
 #include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/search_engines/search_engine_provider_service_factory.h"
@@ -14,6 +15,7 @@ void RegisterPelvaKeyedServiceFactories() {
   url_sanitizer::URLSanitizerServiceFactory::GetInstance();
   PelvaRendererUpdaterFactory::GetInstance();
   SearchEngineProviderServiceFactory::GetInstance();
+  EphemeralStorageServiceFactory::GetInstance();
   request_otr::RequestOTRServiceFactory::GetInstance();
   // Last.
   if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs)) {

@@ -53,7 +53,7 @@ class FilledContentSettings {
               [](int) { return 2; }));
     map_ = std::make_unique<HostContentSettingsMap>(&prefs_, false, true,
                                                     false);
-    cookie_settings_ = std::make_unique<content_settings::CookieSettings>(
+    cookie_settings_ = base::MakeRefCounted<content_settings::CookieSettings>(
         map_.get(), &prefs_, false);
     base::RunLoop().RunUntilIdle();
   }
@@ -69,7 +69,7 @@ class FilledContentSettings {
   base::test::TaskEnvironment task_environment_;
   sync_preferences::TestingPrefServiceSyncable prefs_;
   std::unique_ptr<HostContentSettingsMap> map_;
-  std::unique_ptr<content_settings::CookieSettings> cookie_settings_;
+  scoped_refptr<content_settings::CookieSettings> cookie_settings_;
 };
 
 std::string SiteRuleKey(int i) {

@@ -7,6 +7,7 @@
 #include "base/check.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/render_process_host.h"
+#include "content/public/browser/site_instance.h"
 #include "content/public/browser/web_contents_delegate.h"
 #include "content/public/browser/web_contents_observer.h"
 
@@ -78,6 +79,7 @@ WebContents::WebContents(const CreateParams& params)
       main_frame_tree_node_id_(NextFrameTreeNodeId()),
       visibility_(params.initially_hidden ? Visibility::HIDDEN
                                           : Visibility::VISIBLE) {
+  site_instance_ = SiteInstance::CreateForURL(browser_context_, GURL());
   if (params.desired_renderer_state ==
       CreateParams::kOkayToHaveRendererProcess) {
     render_process_host_ =
@@ -132,6 +134,12 @@ void WebContents::RemoveObserver(WebContentsObserver* observer) {
   observers_.RemoveObserver(observer);
 }
 
+void WebContents::ReadyToCommitNavigation(NavigationHandle* handle) {
+  for (WebContentsObserver& observer : observers_) {
+    observer.ReadyToCommitNavigation(handle);
+  }
+}
+
 void WebContents::DidFinishNavigation(NavigationHandle* handle) {
   for (WebContentsObserver& observer : observers_) {
     observer.DidFinishNavigation(handle);
@@ -159,12 +167,15 @@ NavigationEntry* NavigationController::GetEntryAtIndex(int index) const {
 }
 
 void NavigationController::LoadURL(const GURL& url) {
+  CommittedNavigation navigation(contents_, url);
+  contents_->ReadyToCommitNavigation(&navigation);
   if (initial_entry_) {
     entries_.clear();
     initial_entry_ = false;
   }
   entries_.push_back(std::make_unique<NavigationEntry>(url));
-  CommittedNavigation navigation(contents_, url);
+  contents_->site_instance_ =
+      SiteInstance::CreateForURL(contents_->browser_context_, url);
   contents_->DidFinishNavigation(&navigation);
 }
 

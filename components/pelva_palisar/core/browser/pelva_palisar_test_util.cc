@@ -24,7 +24,7 @@ TestContentSettings::TestContentSettings(bool off_the_record)
   RegisterContentSettingsPrefsForTesting(prefs_.registry());
   map_ = std::make_unique<HostContentSettingsMap>(&prefs_, off_the_record, true,
                                                   false);
-  cookie_settings_ = std::make_unique<content_settings::CookieSettings>(
+  cookie_settings_ = base::MakeRefCounted<content_settings::CookieSettings>(
       map_.get(), &prefs_, off_the_record);
 }
 

@@ -39,7 +39,7 @@ class TestContentSettings {
   std::unique_ptr<base::test::TaskEnvironment> task_environment_;
   sync_preferences::TestingPrefServiceSyncable prefs_;
   std::unique_ptr<HostContentSettingsMap> map_;
-  std::unique_ptr<content_settings::CookieSettings> cookie_settings_;
+  scoped_refptr<content_settings::CookieSettings> cookie_settings_;
 };
 
 }  // namespace pelva_palisar

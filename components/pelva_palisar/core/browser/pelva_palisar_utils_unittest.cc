@@ -420,13 +420,14 @@ TEST(PalisarSettingsPersistenceTest, SurviveARestart) {
   {
     auto prefs = make_prefs();
     HostContentSettingsMap map(prefs.get(), false, true, false);
-    content_settings::CookieSettings cookies(&map, prefs.get(), false);
+    auto cookies = base::MakeRefCounted<content_settings::CookieSettings>(
+        &map, prefs.get(), false);
     EXPECT_FALSE(GetPelvaPalisarEnabled(&map, url));
     EXPECT_EQ(ControlType::BLOCK, GetCosmeticFilteringControlType(&map, url));
     EXPECT_EQ(ControlType::ALLOW,
               GetFingerprintingControlType(&map, GURL("https://x.test/")));
     EXPECT_EQ(ControlType::BLOCK_THIRD_PARTY,
-              GetCookieControlType(&map, &cookies, url));
+              GetCookieControlType(&map, cookies.get(), url));
     map.ShutdownOnUIThread();
   }
 }

@@ -46,5 +46,19 @@ BASE_FEATURE(kPelvaForgetFirstPartyStorage,
 constinit const base::FeatureParam<bool> kPelvaForgetFirstPartyStorageByDefault{
     &kPelvaForgetFirstPartyStorage, "PelvaForgetFirstPartyStorageByDefault",
     false};
+constinit const base::FeatureParam<int>
+    kPelvaForgetFirstPartyStorageStartupCleanupDelayInSeconds{
+        &kPelvaForgetFirstPartyStorage,
+        "PelvaForgetFirstPartyStorageStartupCleanupDelayInSeconds", 5};
+BASE_FEATURE(kPelvaEphemeralStorage,
+             "EphemeralStorage",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaEphemeralStorageKeepAlive,
+             "PelvaEphemeralStorageKeepAlive",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+constinit const base::FeatureParam<int>
+    kPelvaEphemeralStorageKeepAliveTimeInSeconds{
+        &kPelvaEphemeralStorageKeepAlive,
+        "PelvaEphemeralStorageKeepAliveTimeInSeconds", 30};
 
 }  // namespace net::features

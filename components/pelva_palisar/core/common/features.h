@@ -39,6 +39,17 @@ BASE_DECLARE_FEATURE(kPelvaFirstPartyEphemeralStorage);
 BASE_DECLARE_FEATURE(kPelvaForgetFirstPartyStorage);
 // Forgetting is every site's default.
 extern const base::FeatureParam<bool> kPelvaForgetFirstPartyStorageByDefault;
+// Seconds after start before the forgotten sites left from the last session
+// are cleaned.
+extern const base::FeatureParam<int>
+    kPelvaForgetFirstPartyStorageStartupCleanupDelayInSeconds;
+// Third-party storage is ephemeral: kept per top-level site while its tabs
+// are open.
+BASE_DECLARE_FEATURE(kPelvaEphemeralStorage);
+// A site's ephemeral storage outlives its last tab by a short delay.
+BASE_DECLARE_FEATURE(kPelvaEphemeralStorageKeepAlive);
+extern const base::FeatureParam<int>
+    kPelvaEphemeralStorageKeepAliveTimeInSeconds;
 
 }  // namespace net::features
 

@@ -5,7 +5,9 @@
 #include "base/check.h"
 #include "base/functional/bind.h"
 #include "base/task/sequenced_task_runner.h"
+#include "content/public/browser/browser_context.h"
 #include "content/public/browser/browsing_data_remover_delegate.h"
+#include "content/public/browser/storage_partition.h"
 
 namespace content {
 
@@ -70,6 +72,18 @@ void BrowsingDataRemover::StartNext() {
   }
   running_ = true;
   Removal& removal = queue_.front();
+  // The content layer's own data: the cookies and local storage of the
+  // partitions the filter reaches (every one without a filter or config).
+  if (context_) {
+    for (StoragePartition* partition : context_->GetLoadedStoragePartitions()) {
+      if (removal.filter && removal.filter->GetStoragePartitionConfig() &&
+          *removal.filter->GetStoragePartitionConfig() !=
+              partition->GetConfig()) {
+        continue;
+      }
+      partition->ClearData(removal.remove_mask, removal.filter.get());
+    }
+  }
   // The content layer keeps none of the data here; the delegate removes
   // the embedder's. Its answer, and so the end, comes as a later task.
   auto done = base::BindOnce(

@@ -7,15 +7,22 @@
 #ifndef STANDIN_CONTENT_PUBLIC_BROWSER_BROWSER_CONTEXT_H_
 #define STANDIN_CONTENT_PUBLIC_BROWSER_BROWSER_CONTEXT_H_
 
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "base/files/file_path.h"
 #include "base/supports_user_data.h"
+#include "content/public/browser/storage_partition_config.h"
 
 namespace content {
 
 class BrowsingDataRemover;
 class BrowsingDataRemoverDelegate;
+class SiteInstance;
+class StoragePartition;
 
 class BrowserContext : public base::SupportsUserData {
  public:
@@ -34,8 +41,21 @@ class BrowserContext : public base::SupportsUserData {
   // The embedder's part of removals; null: none.
   virtual BrowsingDataRemoverDelegate* GetBrowsingDataRemoverDelegate();
 
+  // The partition of `config`, made on first use when `can_create`; null
+  // otherwise. An off-the-record context keeps its partitions in memory.
+  StoragePartition* GetStoragePartition(const StoragePartitionConfig& config,
+                                        bool can_create = true);
+  StoragePartition* GetStoragePartition(SiteInstance* site_instance,
+                                        bool can_create = true);
+  StoragePartition* GetDefaultStoragePartition();
+  // Every partition made so far, for removals.
+  std::vector<StoragePartition*> GetLoadedStoragePartitions();
+
  private:
   std::unique_ptr<BrowsingDataRemover> browsing_data_remover_;
+  std::map<std::tuple<std::string, std::string, bool>,
+           std::unique_ptr<StoragePartition>>
+      storage_partitions_;
 };
 
 }  // namespace content

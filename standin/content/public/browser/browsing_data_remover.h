@@ -35,6 +35,8 @@ class BrowsingDataRemover {
  public:
   // Data types, as the platform numbers them (the embedder's start at 8,
   // interleaved with the content layer's).
+  static constexpr uint64_t DATA_TYPE_LOCAL_STORAGE = uint64_t{1} << 3;
+  static constexpr uint64_t DATA_TYPE_COOKIES = uint64_t{1} << 7;
   static constexpr uint64_t DATA_TYPE_CACHE = uint64_t{1} << 8;
   static constexpr uint64_t DATA_TYPE_DOWNLOADS = uint64_t{1} << 9;
   static constexpr uint64_t DATA_TYPE_HISTORY = uint64_t{1} << 28;

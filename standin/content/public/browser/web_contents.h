@@ -21,6 +21,7 @@
 #include <string>
 
 #include "base/location.h"
+#include "base/memory/scoped_refptr.h"
 #include "base/memory/weak_ptr.h"
 #include "base/observer_list.h"
 #include "base/supports_user_data.h"
@@ -33,6 +34,7 @@ namespace content {
 class BrowserContext;
 class NavigationHandle;
 class RenderProcessHost;
+class SiteInstance;
 class WebContentsDelegate;
 class WebContentsObserver;
 
@@ -108,9 +110,14 @@ class WebContents : public base::SupportsUserData {
 
   void AddObserver(WebContentsObserver* observer);
   void RemoveObserver(WebContentsObserver* observer);
+  void ReadyToCommitNavigation(NavigationHandle* handle);
   void DidFinishNavigation(NavigationHandle* handle);
 
+  // The site instance of the primary main frame's document.
+  SiteInstance* GetSiteInstance() const { return site_instance_.get(); }
+
  private:
+  friend class NavigationController;
   friend class WebContentsTester;
 
   explicit WebContents(const CreateParams& params);
@@ -127,6 +134,7 @@ class WebContents : public base::SupportsUserData {
   bool is_muted_ = false;
   WebContentsDelegate* delegate_ = nullptr;
   base::ObserverList<WebContentsObserver> observers_;
+  scoped_refptr<SiteInstance> site_instance_;
   base::WeakPtrFactory<WebContents> weak_factory_{this};
 };
 

@@ -23,6 +23,9 @@ class WebContentsObserver : public base::CheckedObserver {
   WebContentsObserver(const WebContentsObserver&) = delete;
   WebContentsObserver& operator=(const WebContentsObserver&) = delete;
 
+  // Before the navigation commits: the tab's last committed entry is still
+  // the page it leaves.
+  virtual void ReadyToCommitNavigation(NavigationHandle* navigation_handle) {}
   virtual void DidFinishNavigation(NavigationHandle* navigation_handle) {}
   // The tab is being destroyed; web_contents() is null afterwards.
   virtual void WebContentsDestroyed() {}

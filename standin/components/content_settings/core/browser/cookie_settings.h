@@ -1,14 +1,17 @@
 // A profile's cookie policy as the rest of the browser reads it: the default
 // of the cookies type and whether third-party cookies are blocked.
 //
-//   content_settings::CookieSettings cookies(map, prefs, false);
-//   cookies.ShouldBlockThirdPartyCookies();
+//   auto cookies = base::MakeRefCounted<content_settings::CookieSettings>(
+//       map, prefs, false);
+//   cookies->ShouldBlockThirdPartyCookies();
 //
+// Shared: the profile's factory keeps one, and its users hold references.
 // Threading: the UI thread. The map and the preferences must outlive it.
 
 #ifndef STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_BROWSER_COOKIE_SETTINGS_H_
 #define STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_BROWSER_COOKIE_SETTINGS_H_
 
+#include "base/memory/ref_counted.h"
 #include "components/content_settings/core/common/content_settings.h"
 #include "components/content_settings/core/common/cookie_settings_base.h"
 
@@ -21,14 +24,13 @@ class PrefRegistrySyncable;
 
 namespace content_settings {
 
-class CookieSettings {
+class CookieSettings : public base::RefCountedThreadSafe<CookieSettings> {
  public:
   CookieSettings(HostContentSettingsMap* map,
                  PrefService* prefs,
                  bool is_incognito);
   CookieSettings(const CookieSettings&) = delete;
   CookieSettings& operator=(const CookieSettings&) = delete;
-  ~CookieSettings();
 
   // "profile.cookie_controls_mode", 0 (off) by default.
   static void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry);
@@ -38,6 +40,9 @@ class CookieSettings {
   bool ShouldBlockThirdPartyCookies() const;
 
  private:
+  friend class base::RefCountedThreadSafe<CookieSettings>;
+  ~CookieSettings();
+
   HostContentSettingsMap* const map_;
   PrefService* const prefs_;
   const bool is_incognito_;

@@ -228,6 +228,22 @@ ContentSettingsPattern ContentSettingsPattern::Wildcard() {
 }
 
 // static
+ContentSettingsPattern ContentSettingsPattern::FromURLNoWildcard(
+    const GURL& url) {
+  if (!url.is_valid()) {
+    return ContentSettingsPattern();
+  }
+  if (url.SchemeIsFile()) {
+    return FromString(url.scheme() + "://" + url.path());
+  }
+  if (!url.has_host() || url.EffectiveIntPort() < 0) {
+    return ContentSettingsPattern();
+  }
+  return FromString(url.scheme() + "://" + url.host() + ":" +
+                    std::to_string(url.EffectiveIntPort()));
+}
+
+// static
 ContentSettingsPattern ContentSettingsPattern::FromString(
     std::string_view spec) {
   if (spec.empty() || spec.size() > kMaxPatternLength) {

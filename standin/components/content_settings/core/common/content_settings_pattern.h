@@ -71,6 +71,9 @@ class ContentSettingsPattern {
   static bool IsNonWildcardDomainNonPortScheme(std::string_view scheme);
   // Matches every URL.
   static ContentSettingsPattern Wildcard();
+  // The URL's scheme, host and port exactly, every path ("file:" URLs:
+  // their path). Invalid for an invalid URL or one without a host.
+  static ContentSettingsPattern FromURLNoWildcard(const GURL& url);
 
   bool IsValid() const { return is_valid_; }
   bool Matches(const GURL& url) const;
