@@ -17,6 +17,12 @@ BASE_FEATURE(kPelvaDomainBlock1PES,
 BASE_FEATURE(kPelvaWebcompatExceptionsService,
              "PelvaWebcompatExceptionsService",
              base::FEATURE_DISABLED_BY_DEFAULT);
+BASE_FEATURE(kAdblockOverrideRegexDiscardPolicy,
+             "AdblockOverrideRegexDiscardPolicy",
+             base::FEATURE_DISABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaAdblockDefault1pBlocking,
+             "PelvaAdblockDefault1pBlocking",
+             base::FEATURE_DISABLED_BY_DEFAULT);
 
 }  // namespace pelva_palisar::features
 
