@@ -496,8 +496,11 @@ TEST_F(PelvaProfileManagerTest, CookieListWaitsForTheCatalogOnly) {
 
   lists->EnableFilterList(perf::kCookieListUuid, false);
   lists->SetFilterListCatalog({});
+  // The service's own work (the updater's periodic check) may be pending;
+  // the retry adds nothing to it.
+  const size_t pending = task_environment_.GetPendingMainThreadTaskCount();
   perf::EnableAdblockCookieList(profile->GetWeakPtr());
-  EXPECT_EQ(0u, task_environment_.GetPendingMainThreadTaskCount());
+  EXPECT_EQ(pending, task_environment_.GetPendingMainThreadTaskCount());
   EXPECT_FALSE(lists->IsFilterListEnabled(perf::kCookieListUuid));
 }
 
