@@ -208,6 +208,9 @@ TEST_F(PelvaBrowserProcessTest, StartRegistersTheLocalDataFilesComponent) {
         entry.message.find("Component update check failed") != std::string::npos;
   }
   EXPECT_EQ(failed_checks, 1u);
+  // The holder is process-wide; the updater goes with this process.
+  pelva_component_updater::GetOnDemandUpdateService()
+      ->ClearOnDemandUpdateService();
 }
 
 TEST_F(PelvaBrowserProcessTest, DarkModeFollowsLocalState) {
