@@ -79,7 +79,8 @@ pelva_palisar::AdBlockService* PelvaBrowserProcessImpl::ad_block_service() {
     // The one runner on which both engines of the service work.
     scoped_refptr<base::SequencedTaskRunner> task_runner =
         base::ThreadPool::CreateSequencedTaskRunner(
-            {base::MayBlock(), base::TaskPriority::USER_BLOCKING});
+            {base::MayBlock(), base::TaskPriority::USER_BLOCKING,
+             base::TaskShutdownBehavior::SKIP_ON_SHUTDOWN});
     const base::FilePath initial_profile =
         profile_manager()->user_data_dir().Append(chrome::kInitialProfile);
     ad_block_service_ = std::make_unique<pelva_palisar::AdBlockService>(

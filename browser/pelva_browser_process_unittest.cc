@@ -208,6 +208,9 @@ TEST_F(PelvaBrowserProcessTest, StartRegistersTheLocalDataFilesComponent) {
         entry.message.find("Component update check failed") != std::string::npos;
   }
   EXPECT_EQ(failed_checks, 1u);
+  // The holder is process-wide; the updater goes with this process.
+  pelva_component_updater::GetOnDemandUpdateService()
+      ->ClearOnDemandUpdateService();
 }
 
 TEST_F(PelvaBrowserProcessTest, DarkModeFollowsLocalState) {
@@ -496,8 +499,11 @@ TEST_F(PelvaProfileManagerTest, CookieListWaitsForTheCatalogOnly) {
 
   lists->EnableFilterList(perf::kCookieListUuid, false);
   lists->SetFilterListCatalog({});
+  // The service's own work (the updater's periodic check) may be pending;
+  // the retry adds nothing to it.
+  const size_t pending = task_environment_.GetPendingMainThreadTaskCount();
   perf::EnableAdblockCookieList(profile->GetWeakPtr());
-  EXPECT_EQ(0u, task_environment_.GetPendingMainThreadTaskCount());
+  EXPECT_EQ(pending, task_environment_.GetPendingMainThreadTaskCount());
   EXPECT_FALSE(lists->IsFilterListEnabled(perf::kCookieListUuid));
 }
 

@@ -23,6 +23,9 @@ class OnDemandUpdateServiceHolder {
  public:
   // REQUIRES: `updater` is not null; it outlives its use here.
   void SetOnDemandUpdateService(component_updater::OnDemandUpdater* updater);
+  // Forgets the updater, for an owner that goes before the holder (tests
+  // that build and destroy several browser processes).
+  void ClearOnDemandUpdateService() { updater_ = nullptr; }
   // Null until set.
   component_updater::OnDemandUpdater* on_demand_updater() const {
     return updater_;

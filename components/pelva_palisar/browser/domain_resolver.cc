@@ -89,9 +89,18 @@ uint64_t ResolveDomainPosition(const std::string& host) {
   if (host.empty() || IsAddress(host) || host.find('\0') != std::string::npos) {
     return Pack(len, len);
   }
+  // The domain is found in the canonical (lower-case) host and then looked
+  // for in the host as given, so a host with upper-case letters answers the
+  // whole host.
+  std::string canonical = host;
+  for (char& c : canonical) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
   const psl_ctx_t* psl = PublicSuffixList();
   const char* domain =
-      psl ? psl_registrable_domain(psl, host.c_str()) : nullptr;
+      psl ? psl_registrable_domain(psl, canonical.c_str()) : nullptr;
   if (!domain)
     return Pack(len, len);
   const std::string_view registrable(domain);

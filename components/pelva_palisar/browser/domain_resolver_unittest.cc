@@ -47,6 +47,12 @@ TEST(ResolveDomainPositionTest, Table) {
       {"www.xn--mnchen-3ya.de", {4, 21}},
       {"www.münchen.de", {4, 15}},
       {std::string("a\0b.com", 7), {7, 7}},
+      // One label in front of a domain under a two-label suffix.
+      {"www.example.co.uk", {4, 17}},
+      {"example.co.uk", {0, 13}},
+      // The canonical, lower-case domain does not occur in the host: the
+      // whole host answers.
+      {"WWW.Example.COM", {0, 15}},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(Resolve(c.host), c.range) << c.host;

@@ -29,6 +29,12 @@ BASE_FEATURE(kPelvaGlobalPrivacyControl,
 BASE_FEATURE(kPelvaReduceLanguage,
              "PelvaReduceLanguage",
              base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kAdblockOverrideRegexDiscardPolicy,
+             "AdblockOverrideRegexDiscardPolicy",
+             base::FEATURE_DISABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaAdblockDefault1pBlocking,
+             "PelvaAdblockDefault1pBlocking",
+             base::FEATURE_DISABLED_BY_DEFAULT);
 
 }  // namespace pelva_palisar::features
 

@@ -26,6 +26,13 @@ BASE_DECLARE_FEATURE(kPelvaAdblockCollapseBlockedElements);
 BASE_DECLARE_FEATURE(kPelvaGlobalPrivacyControl);
 // Requests carry a reduced Accept-Language.
 BASE_DECLARE_FEATURE(kPelvaReduceLanguage);
+// The engines' regex cache follows the policy of the parameters below.
+BASE_DECLARE_FEATURE(kAdblockOverrideRegexDiscardPolicy);
+inline constexpr char kAdblockCleanupIntervalSecParam[] =
+    "cleanup_interval_sec";
+inline constexpr char kAdblockDiscardUnusedSecParam[] = "discard_unused_sec";
+// Default-list rules also block requests to the page's own site.
+BASE_DECLARE_FEATURE(kPelvaAdblockDefault1pBlocking);
 
 }  // namespace pelva_palisar::features
 

@@ -1,0 +1,248 @@
+// The filter-list service as the browser runs it: EasyList and EasyPrivacy
+// installed as list components of the default engine, custom rules for the
+// additional one, and the real ad-block task runner. Measures a list change
+// until the rebuilt engine answers, the merged ShouldStartRequest over the
+// shared request corpus (warm) and UrlCosmeticResources per distinct page;
+// per-call medians are reported as counters.
+//
+//   build/bench/filter_list_service_benchmark
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/files/file_util.h"
+#include "base/files/scoped_temp_dir.h"
+#include "base/functional/bind.h"
+#include "base/json/json_reader.h"
+#include "base/strings/string_split.h"
+#include "base/task/thread_pool.h"
+#include "base/test/task_environment.h"
+#include "components/pelva_palisar/browser/ad_block_component_filters_provider.h"
+#include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
+#include "components/pelva_palisar/browser/ad_block_service.h"
+#include "components/prefs/testing_pref_service.h"
+
+namespace pelva_palisar {
+namespace {
+
+using blink::mojom::ResourceType;
+using Clock = std::chrono::steady_clock;
+
+struct Request {
+  GURL url;
+  std::string source_host;
+  ResourceType type;
+};
+
+ResourceType TypeOf(const std::string& word) {
+  static const std::pair<const char*, ResourceType> kTypes[] = {
+      {"main_frame", ResourceType::kMainFrame},
+      {"sub_frame", ResourceType::kSubFrame},
+      {"stylesheet", ResourceType::kStylesheet},
+      {"script", ResourceType::kScript},
+      {"image", ResourceType::kImage},
+      {"font", ResourceType::kFontResource},
+      {"object", ResourceType::kObject},
+      {"media", ResourceType::kMedia},
+      {"xhr", ResourceType::kXhr},
+      {"ping", ResourceType::kPing},
+  };
+  for (const auto& [name, type] : kTypes) {
+    if (word == name) {
+      return type;
+    }
+  }
+  return ResourceType::kSubResource;
+}
+
+// Runs `call` once per item on the ad-block task runner, timing each call.
+template <typename Item, typename Call>
+std::vector<double> TimeEach(const std::vector<Item>& items, Call call) {
+  std::vector<double> micros;
+  micros.reserve(items.size());
+  for (const Item& item : items) {
+    const auto start = Clock::now();
+    call(item);
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(Clock::now() - start)
+            .count());
+  }
+  return micros;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) {
+    return 0;
+  }
+  std::nth_element(values.begin(), values.begin() + values.size() / 2,
+                   values.end());
+  return values[values.size() / 2];
+}
+
+// The service with the lists installed; built once, null without the data.
+class Setup {
+ public:
+  static Setup* Get() {
+    static Setup* setup = [] {
+      auto* s = new Setup;
+      if (!s->Init()) {
+        delete s;
+        return static_cast<Setup*>(nullptr);
+      }
+      return s;
+    }();
+    return setup;
+  }
+
+  // Runs `task` on the ad-block task runner and waits for it.
+  void OnRunner(base::OnceClosure task) {
+    service_->GetTaskRunner()->PostTask(FROM_HERE, std::move(task));
+    task_environment_.RunUntilIdle();
+  }
+
+  // A change of the list component, until the rebuilt engine answers.
+  void Rebuild() {
+    list_provider_->OnComponentReady(list_dir_);
+    task_environment_.RunUntilIdle();
+  }
+
+  AdBlockService* service() { return service_.get(); }
+  const std::vector<Request>& requests() const { return requests_; }
+  const std::vector<std::string>& pages() const { return pages_; }
+
+ private:
+  bool Init() {
+    const base::FilePath data(TESSAL_TEST_DATA_DIR);
+    std::string easylist, easyprivacy, corpus;
+    if (!base::ReadFileToString(data.AppendASCII("lists/easylist.txt"),
+                                &easylist) ||
+        !base::ReadFileToString(data.AppendASCII("lists/easyprivacy.txt"),
+                                &easyprivacy) ||
+        !base::ReadFileToString(
+            data.AppendASCII("requests/annotated-dev.jsonl"), &corpus)) {
+      return false;
+    }
+    CHECK(temp_dir_.CreateUniqueTempDir());
+    list_dir_ = temp_dir_.GetPath().AppendASCII("1.0.0");
+    CHECK(base::CreateDirectory(list_dir_));
+    CHECK(base::WriteFile(list_dir_.AppendASCII(kListFile),
+                          easylist + "\n" + easyprivacy));
+    RegisterPrefsForAdBlockService(local_state_.registry());
+    local_state_.SetString(kAdBlockCustomFilters,
+                           "||custom-tracker.example^\nexample.com##.ad\n");
+    service_ = std::make_unique<AdBlockService>(
+        &local_state_, "en-US", nullptr,
+        base::ThreadPool::CreateSequencedTaskRunner(
+            {base::MayBlock(), base::TaskPriority::USER_BLOCKING,
+             base::TaskShutdownBehavior::SKIP_ON_SHUTDOWN}),
+        AdBlockSubscriptionDownloadManager::DownloadManagerGetter(),
+        base::FilePath());
+    list_provider_ = std::make_unique<AdBlockComponentFiltersProvider>(
+        nullptr, FilterListCatalogEntry(), /*is_default_engine=*/true);
+    Rebuild();
+
+    std::set<std::string> pages;
+    for (std::string_view line : base::SplitStringPiece(
+             corpus, "\n", base::TRIM_WHITESPACE, base::SPLIT_WANT_NONEMPTY)) {
+      std::optional<base::Value::Dict> record =
+          base::JSONReader::ReadDict(line);
+      if (!record) {
+        continue;
+      }
+      const std::string* url = record->FindString("url");
+      const std::string* source = record->FindString("sourceUrl");
+      const std::string* type = record->FindString("type");
+      if (!url || !source || !type) {
+        continue;
+      }
+      GURL source_url(*source);
+      requests_.push_back({GURL(*url), source_url.host(), TypeOf(*type)});
+      pages.insert(*source);
+    }
+    pages_.assign(pages.begin(), pages.end());
+    return !requests_.empty();
+  }
+
+  base::test::TaskEnvironment task_environment_;
+  base::ScopedTempDir temp_dir_;
+  base::FilePath list_dir_;
+  TestingPrefServiceSimple local_state_;
+  std::unique_ptr<AdBlockService> service_;
+  std::unique_ptr<AdBlockComponentFiltersProvider> list_provider_;
+  std::vector<Request> requests_;
+  std::vector<std::string> pages_;
+};
+
+void BM_ChangeToRebuiltEngine(benchmark::State& state) {
+  Setup* setup = Setup::Get();
+  if (!setup) {
+    state.SkipWithError("shared lists or corpus absent");
+    return;
+  }
+  for (auto _ : state) {
+    setup->Rebuild();
+  }
+}
+BENCHMARK(BM_ChangeToRebuiltEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ShouldStartRequest(benchmark::State& state) {
+  Setup* setup = Setup::Get();
+  if (!setup) {
+    state.SkipWithError("shared lists or corpus absent");
+    return;
+  }
+  std::vector<double> micros;
+  for (auto _ : state) {
+    setup->OnRunner(base::BindOnce(
+        [](AdBlockService* service, const std::vector<Request>* requests,
+           std::vector<double>* micros) {
+          *micros = TimeEach(*requests, [service](const Request& r) {
+            RequestMatchResult result = service->ShouldStartRequest(
+                r.url, r.type, r.source_host, false, false, false, false);
+            benchmark::DoNotOptimize(result);
+          });
+        },
+        setup->service(), &setup->requests(), &micros));
+  }
+  state.counters["median_us"] = Median(std::move(micros));
+  state.counters["requests"] = setup->requests().size();
+}
+BENCHMARK(BM_ShouldStartRequest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_UrlCosmeticResources(benchmark::State& state) {
+  Setup* setup = Setup::Get();
+  if (!setup) {
+    state.SkipWithError("shared lists or corpus absent");
+    return;
+  }
+  std::vector<double> micros;
+  for (auto _ : state) {
+    setup->OnRunner(base::BindOnce(
+        [](AdBlockService* service, const std::vector<std::string>* pages,
+           std::vector<double>* micros) {
+          *micros = TimeEach(*pages, [service](const std::string& page) {
+            base::Value::Dict resources =
+                service->UrlCosmeticResources(page, false);
+            benchmark::DoNotOptimize(resources);
+          });
+        },
+        setup->service(), &setup->pages(), &micros));
+  }
+  state.counters["median_us"] = Median(std::move(micros));
+  state.counters["pages"] = setup->pages().size();
+}
+BENCHMARK(BM_UrlCosmeticResources)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace pelva_palisar
+
+BENCHMARK_MAIN();
