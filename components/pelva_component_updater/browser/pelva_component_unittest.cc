@@ -31,6 +31,7 @@
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/testing_pref_service.h"
 #include "components/update_client/configurator.h"
+#include "components/update_client/crx_component.h"
 
 namespace pelva_component_updater {
 namespace {
@@ -43,11 +44,7 @@ class IdPolicy : public component_updater::WidevineCdmComponentInstallerPolicy {
  public:
   explicit IdPolicy(std::string id) : id_(std::move(id)) {}
   void GetHash(std::vector<uint8_t>* hash) const override {
-    hash->assign(32, 0);
-    for (size_t i = 0; i < 16; ++i) {
-      (*hash)[i] = static_cast<uint8_t>(((id_[2 * i] - 'a') << 4) |
-                                        (id_[2 * i + 1] - 'a'));
-    }
+    *hash = update_client::GetPublicKeyHashPrefixFromCrxId(id_);
   }
   base::FilePath GetRelativeInstallDir() const override {
     return base::FilePath(id_);

@@ -1,8 +1,7 @@
 #include "components/component_updater/widevine_cdm_component_installer_policy.h"
 
-#include <string_view>
-
 #include "base/files/file_util.h"
+#include "components/update_client/crx_component.h"
 
 namespace component_updater {
 
@@ -47,13 +46,8 @@ base::FilePath WidevineCdmComponentInstallerPolicy::GetRelativeInstallDir()
 
 void WidevineCdmComponentInstallerPolicy::GetHash(
     std::vector<uint8_t>* hash) const {
-  // The id's letters are the hash's first 16 bytes, a nibble each.
-  const std::string_view id(kWidevineCdmComponentId);
-  hash->assign(32, 0);
-  for (size_t i = 0; i < 16; ++i) {
-    (*hash)[i] = static_cast<uint8_t>(((id[2 * i] - 'a') << 4) |
-                                      (id[2 * i + 1] - 'a'));
-  }
+  *hash = update_client::GetPublicKeyHashPrefixFromCrxId(
+      kWidevineCdmComponentId);
 }
 
 std::string WidevineCdmComponentInstallerPolicy::GetName() const {

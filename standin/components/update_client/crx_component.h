@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/memory/scoped_refptr.h"
@@ -32,6 +33,11 @@ struct CrxComponent {
 // The component id of a public-key hash: its first 16 bytes, each nibble a
 // letter from 'a' (0) to 'p' (15). Empty when `hash` is shorter.
 std::string GetCrxIdFromPublicKeyHash(const std::vector<uint8_t>& hash);
+
+// The inverse, for a component known only by its id: a 32-byte hash whose
+// first 16 bytes are the id's nibbles and whose rest is zero.
+// REQUIRES: `id` is 32 letters from 'a' to 'p'.
+std::vector<uint8_t> GetPublicKeyHashPrefixFromCrxId(std::string_view id);
 
 }  // namespace update_client
 
