@@ -91,6 +91,9 @@ TaskEnvironment::~TaskEnvironment() {
   if (owns_thread_pool_) {
     ThreadPoolInstance* pool = ThreadPoolInstance::Get();
     pool->SetCanRunForTesting(true);
+    // Without the flush, DeleteSoon()/ReleaseSoon() tasks still queued could
+    // be skipped by Shutdown() and leak what they own.
+    pool->FlushForTesting();
     pool->Shutdown();
     pool->JoinForTesting();
     ThreadPoolInstance::Set(nullptr);

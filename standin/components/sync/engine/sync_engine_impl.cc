@@ -51,11 +51,21 @@ void SyncEngineImpl::PermanentlyDeleteAccount(DeleteAccountCallback callback) {
   if (!backend_) {
     return;
   }
+  // The answer goes through the engine's weak pointer, so that one arriving
+  // after Shutdown() is dropped whether or not the backend task had started.
+  auto answer = base::BindOnce(
+      [](base::WeakPtr<SyncEngineImpl> engine, DeleteAccountCallback callback,
+         const SyncProtocolError& error) {
+        if (engine) {
+          std::move(callback).Run(error);
+        }
+      },
+      weak_ptr_factory_.GetWeakPtr(), std::move(callback));
   sync_task_runner_->PostTask(
       FROM_HERE,
       base::BindOnce(&SyncManagerImpl::PermanentlyDeleteAccount,
                      base::Unretained(backend_),
-                     base::BindPostTaskToCurrentDefault(std::move(callback))));
+                     base::BindPostTaskToCurrentDefault(std::move(answer))));
 }
 
 void SyncEngineImpl::Shutdown() {
