@@ -1,8 +1,11 @@
 #include "base/json/json_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 #include "base/strings/string_util.h"
@@ -28,6 +31,51 @@ constexpr char kNumberOutOfRange[] = "Number out of range.";
 constexpr char kUnexpectedEnd[] = "Unexpected end of input.";
 constexpr char kControlCharacter[] = "Invalid control character in string.";
 constexpr char kUnterminatedComment[] = "Unterminated comment.";
+
+// Printable ASCII other than the quote and the backslash: copied unchanged.
+constexpr std::array<bool, 256> kPlainStringChar = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) {
+    plain[c] = c != '"' && c != '\\';
+  }
+  return plain;
+}();
+
+// The character a backslash and `letter` stand for in every mode; 0 for the
+// escapes that need more than one letter or depend on the options.
+constexpr char OneLetterEscape(char letter) {
+  switch (letter) {
+    case '"':
+    case '\\':
+    case '/':
+      return letter;
+    case 'b':
+      return '\b';
+    case 'f':
+      return '\f';
+    case 'n':
+      return '\n';
+    case 'r':
+      return '\r';
+    case 't':
+      return '\t';
+    default:
+      return 0;
+  }
+}
+
+// Marks, in each byte's top bit, the bytes of `word` that are not plain:
+// below 0x20, 0x80 and above, the quote and the backslash. A mark above the
+// lowest one may be spurious (a borrow), so only the lowest one is used.
+constexpr uint64_t SpecialBytes(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kTops = 0x8080808080808080ull;
+  const uint64_t quote = word ^ (kOnes * '"');
+  const uint64_t backslash = word ^ (kOnes * '\\');
+  return (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
+          ((word - kOnes * 0x20) & ~word) | word) &
+         kTops;
+}
 
 class Parser {
  public:
@@ -301,9 +349,83 @@ class Parser {
     return true;
   }
 
+  // The end of the run of plain characters that starts at `from`; eight
+  // bytes at a time where the byte order allows.
+  size_t PlainRunEnd(size_t from) const {
+    const char* data = input_.data();
+    const size_t size = input_.size();
+    if constexpr (std::endian::native == std::endian::little) {
+      while (from + sizeof(uint64_t) <= size) {
+        uint64_t word;
+        memcpy(&word, data + from, sizeof(word));
+        if (uint64_t special = SpecialBytes(word)) {
+          return from + static_cast<size_t>(std::countr_zero(special)) / 8;
+        }
+        from += sizeof(word);
+      }
+    }
+    while (from < size &&
+           kPlainStringChar[static_cast<unsigned char>(data[from])]) {
+      ++from;
+    }
+    return from;
+  }
+
+  // The length of the raw text from pos_ to the string's closing quote (or
+  // the end of input): the decoded text is rarely longer.
+  size_t RawStringLength() const {
+    size_t end = pos_;
+    while (true) {
+      end = PlainRunEnd(end);
+      if (end >= input_.size() || input_[end] == '"') {
+        break;
+      }
+      end += input_[end] == '\\' ? 2 : 1;
+    }
+    return std::min(end, input_.size()) - pos_;
+  }
+
   bool ParseString(std::string* out) {
     ++pos_;  // '"'
+    // Most strings hold plain characters only: one copy, one allocation.
+    size_t run_end = PlainRunEnd(pos_);
+    if (run_end < input_.size() && input_[run_end] == '"') {
+      out->append(input_.data() + pos_, run_end - pos_);
+      pos_ = run_end + 1;
+      return true;
+    }
+    // Plain runs and one-letter escapes go straight into a buffer of the raw
+    // text's length, which they never outgrow; the first other character
+    // hands over to the general loop below.
+    const size_t base = out->size();
+    out->resize(base + RawStringLength());
+    char* write = out->data() + base;
     while (true) {
+      run_end = PlainRunEnd(pos_);
+      memcpy(write, input_.data() + pos_, run_end - pos_);
+      write += run_end - pos_;
+      pos_ = run_end;
+      if (pos_ + 1 >= input_.size()) {
+        break;
+      }
+      if (input_[pos_] == '"') {
+        ++pos_;
+        out->resize(static_cast<size_t>(write - out->data()));
+        return true;
+      }
+      char decoded =
+          input_[pos_] == '\\' ? OneLetterEscape(input_[pos_ + 1]) : 0;
+      if (!decoded) {
+        break;
+      }
+      *write++ = decoded;
+      pos_ += 2;
+    }
+    out->resize(static_cast<size_t>(write - out->data()));
+    while (true) {
+      run_end = PlainRunEnd(pos_);
+      out->append(input_.data() + pos_, run_end - pos_);
+      pos_ = run_end;
       if (AtEnd()) {
         Fail(kUnexpectedEnd);
         return false;

@@ -103,6 +103,53 @@ TEST(JSONReaderTest, RejectsWithLineAndColumn) {
   }
 }
 
+// Long strings are scanned a word at a time: every kind of character must
+// be found wherever it stands in or across words, and refused ones reported
+// at their own column.
+TEST(JSONReaderTest, FindsEachCharacterKindAtEveryOffset) {
+  struct Kind {
+    const char* raw;
+    const char* decoded;
+  } const kKinds[] = {
+      {"\\\"", "\""},
+      {"\\\\", "\\"},
+      {"\\n", "\n"},
+      {"\\/", "/"},
+      {"\\u00e9", "\xC3\xA9"},
+      {"\\x41", "A"},
+      {"\\v", nullptr},
+      {"\t", "\t"},
+      {"\xC3\xA9", "\xC3\xA9"},
+      {"\x7F", "\x7F"},
+  };
+  for (size_t offset = 0; offset < 20; ++offset) {
+    const std::string run(offset, 'a');
+    for (const Kind& kind : kKinds) {
+      const std::string input = "\"" + run + kind.raw + run + kind.raw + "z\"";
+      std::optional<Value> value = JSONReader::Read(input);
+      if (!kind.decoded) {
+        EXPECT_FALSE(value) << input;
+        continue;
+      }
+      ASSERT_TRUE(value) << input;
+      EXPECT_EQ(value->GetString(),
+                run + kind.decoded + run + kind.decoded + "z")
+          << input;
+    }
+    const std::string refused[] = {"\"" + run + "\xFF" + "bc\"",
+                                   "\"" + run + "\\q" + "bc\"", "\"" + run};
+    for (const std::string& input : refused) {
+      auto result = JSONReader::ReadAndReturnValueWithError(input);
+      ASSERT_FALSE(result.has_value()) << input;
+      EXPECT_EQ(result.error().column, static_cast<int>(offset) + 2) << input;
+    }
+    auto control = JSONReader::ReadAndReturnValueWithError(
+        "\"" + run + "\x01\"", JSON_PARSE_RFC);
+    ASSERT_FALSE(control.has_value()) << offset;
+    EXPECT_EQ(control.error().column, static_cast<int>(offset) + 2) << offset;
+  }
+}
+
 TEST(JSONReaderTest, OptionsTurnExtensionsOnAndOff) {
   EXPECT_TRUE(JSONReader::Read("[1,]", JSON_ALLOW_TRAILING_COMMAS));
   EXPECT_TRUE(JSONReader::Read("{\"a\":1,}", JSON_ALLOW_TRAILING_COMMAS));
