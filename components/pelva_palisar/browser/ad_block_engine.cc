@@ -62,11 +62,28 @@ const char* RequestTypeWord(blink::mojom::ResourceType type) {
 }
 
 bool IsThirdPartyRequest(const GURL& url, const std::string& source_host) {
+  using net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES;
   std::optional<url::Origin> source =
       url::Origin::CreateFromNormalizedTuple("https", source_host, 80);
-  return !net::registry_controlled_domains::SameDomainOrHost(
-      url::Origin::Create(url), source,
-      net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES);
+  if (!source) {
+    return true;
+  }
+  if (!url.is_valid() ||
+      !(url.SchemeIsHTTPOrHTTPS() || url.SchemeIsWSOrWSS())) {
+    return !net::registry_controlled_domains::SameDomainOrHost(
+        url::Origin::Create(url), source, INCLUDE_PRIVATE_REGISTRIES);
+  }
+  // A network URL's origin has the URL's own host: the same test without
+  // building that origin for every request.
+  if (url.host_piece() == source->host()) {
+    return false;
+  }
+  const std::string domain =
+      net::registry_controlled_domains::GetDomainAndRegistry(
+          url, INCLUDE_PRIVATE_REGISTRIES);
+  return domain.empty() ||
+         domain != net::registry_controlled_domains::GetDomainAndRegistry(
+                       *source, INCLUDE_PRIVATE_REGISTRIES);
 }
 
 AdBlockEngine::AdBlockEngine(bool is_default_engine)
@@ -81,11 +98,21 @@ RequestMatchResult AdBlockEngine::ShouldStartRequest(
     bool previously_matched_rule,
     bool previously_matched_exception,
     bool /*previously_matched_important*/) {
-  const std::string host = url.host();
+  return MatchRequest(url, type, source_host,
+                      IsThirdPartyRequest(url, source_host),
+                      previously_matched_rule, previously_matched_exception);
+}
+
+RequestMatchResult AdBlockEngine::MatchRequest(
+    const GURL& url,
+    blink::mojom::ResourceType type,
+    const std::string& source_host,
+    bool third_party,
+    bool previously_matched_rule,
+    bool previously_matched_exception) {
   ::RequestMatchResult result = RuleEngineMatches(
-      engine_.get(), AsByteRange(url.spec()), AsByteRange(host),
-      AsByteRange(source_host), AsByteRange(RequestTypeWord(type)),
-      IsThirdPartyRequest(url, source_host),
+      engine_.get(), AsByteRange(url.spec()), AsByteRange(url.host_piece()),
+      AsByteRange(source_host), AsByteRange(RequestTypeWord(type)), third_party,
       previously_matched_rule || previously_matched_exception,
       !previously_matched_exception);
   return TakeMatchResult(result);

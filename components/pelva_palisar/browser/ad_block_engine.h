@@ -62,6 +62,14 @@ class AdBlockEngine {
                                         bool previously_matched_rule,
                                         bool previously_matched_exception,
                                         bool previously_matched_important);
+  // ShouldStartRequest with the third-party test already made: the service
+  // asks both engines about one request and makes that test once.
+  RequestMatchResult MatchRequest(const GURL& url,
+                                  blink::mojom::ResourceType type,
+                                  const std::string& source_host,
+                                  bool third_party,
+                                  bool previously_matched_rule,
+                                  bool previously_matched_exception);
   std::optional<std::string> GetCspDirectives(const GURL& url,
                                               blink::mojom::ResourceType type,
                                               const std::string& source_host);

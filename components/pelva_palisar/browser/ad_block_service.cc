@@ -204,26 +204,36 @@ RequestMatchResult AdBlockService::ShouldStartRequest(
     bool previously_matched_exception,
     bool previously_matched_important) {
   DCHECK(task_runner_->RunsTasksInCurrentSequence());
-  RequestMatchResult first = default_engine_->ShouldStartRequest(
-      url, type, source_host, previously_matched_rule,
-      previously_matched_exception, previously_matched_important);
+  const bool third_party = IsThirdPartyRequest(url, source_host);
+  RequestMatchResult first = default_engine_->MatchRequest(
+      url, type, source_host, third_party, previously_matched_rule,
+      previously_matched_exception);
   if (!aggressive_blocking) {
     // Default-list rewrites never apply in standard mode.
     first.rewritten_url.reset();
     if (!base::FeatureList::IsEnabled(
             features::kPelvaAdblockDefault1pBlocking) &&
-        !IsThirdPartyRequest(url, source_host)) {
+        !third_party) {
       first = RequestMatchResult();
     }
   }
   if (first.important) {
     return first;
   }
-  GURL request_url = first.rewritten_url ? GURL(*first.rewritten_url) : url;
-  RequestMatchResult second = additional_engine_->ShouldStartRequest(
-      request_url, type, source_host, previously_matched_rule || first.matched,
-      previously_matched_exception || first.has_exception,
-      previously_matched_important || first.important);
+  RequestMatchResult second;
+  if (first.rewritten_url) {
+    GURL request_url(*first.rewritten_url);
+    second = additional_engine_->ShouldStartRequest(
+        request_url, type, source_host,
+        previously_matched_rule || first.matched,
+        previously_matched_exception || first.has_exception,
+        previously_matched_important || first.important);
+  } else {
+    second = additional_engine_->MatchRequest(
+        url, type, source_host, third_party,
+        previously_matched_rule || first.matched,
+        previously_matched_exception || first.has_exception);
+  }
   second.matched |= first.matched;
   second.has_exception |= first.has_exception;
   second.important |= first.important;

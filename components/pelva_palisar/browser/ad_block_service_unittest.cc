@@ -24,7 +24,9 @@
 #include "components/pelva_palisar/browser/engine_source_observer.h"
 #include "components/pelva_palisar/core/common/features.h"
 #include "components/prefs/testing_pref_service.h"
+#include "net/base/registry_controlled_domains/registry_controlled_domain.h"
 #include "services/network/public/cpp/features.h"
+#include "url/origin.h"
 #include "gtest/gtest.h"
 
 namespace pelva_palisar {
@@ -296,6 +298,47 @@ TEST_F(AdBlockServiceTest, RequestTypeWords) {
   EXPECT_FALSE(CheckEngine(engine, "https://img.example/f.ico", "page.example",
                            ResourceType::kScript)
                    .matched);
+}
+
+// The third-party test compares registrable domains (private registries
+// included) of the request's origin and of https://source_host:80; network
+// URLs take a shorter way to the same answer.
+TEST(IsThirdPartyRequestTest, ComparesOriginsByRegistrableDomain) {
+  struct Case {
+    const char* url;
+    const char* source_host;
+    bool third_party;
+  } const kCases[] = {
+      {"https://a.example.com/x", "a.example.com", false},
+      {"https://cdn.example.com/x", "www.example.com", false},
+      {"http://example.com:8080/x", "example.com", false},
+      {"wss://live.example.com/s", "example.com", false},
+      {"https://other.org/x", "example.com", true},
+      {"https://a.blogspot.com/x", "b.blogspot.com", true},
+      {"https://x.a.blogspot.com/x", "a.blogspot.com", false},
+      {"https://10.0.0.1/x", "10.0.0.1", false},
+      {"https://10.0.0.1/x", "10.0.0.2", true},
+      {"http://localhost/x", "localhost", false},
+      {"https://co.uk/x", "a.co.uk", true},
+      {"https://example.com/x", "", true},
+      {"https://example.com/x", "EXAMPLE.com", true},
+      {"blob:https://cdn.example.com/1234", "example.com", false},
+      {"data:text/plain,x", "example.com", true},
+      {"ftp://files.example.com/x", "example.com", false},
+      {"not a url", "example.com", true},
+  };
+  for (const Case& c : kCases) {
+    const GURL url(c.url);
+    EXPECT_EQ(IsThirdPartyRequest(url, c.source_host), c.third_party)
+        << c.url << " from " << c.source_host;
+    EXPECT_EQ(
+        IsThirdPartyRequest(url, c.source_host),
+        !net::registry_controlled_domains::SameDomainOrHost(
+            url::Origin::Create(url),
+            url::Origin::CreateFromNormalizedTuple("https", c.source_host, 80),
+            net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES))
+        << c.url << " from " << c.source_host;
+  }
 }
 
 TEST_F(AdBlockServiceTest, TagsReachTheDefaultEngineAndSurviveRebuilds) {
