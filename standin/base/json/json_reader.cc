@@ -298,11 +298,20 @@ class Parser {
       return Value(std::move(list));
     }
     while (true) {
-      std::optional<Value> value = ParseValue(depth);
-      if (!value) {
-        return std::nullopt;
+      if (!AtEnd() && Peek() == '"') {
+        // Texts, the usual element, are built in their place in the list.
+        std::string text;
+        if (!ParseString(&text)) {
+          return std::nullopt;
+        }
+        list.Append(std::move(text));
+      } else {
+        std::optional<Value> value = ParseValue(depth);
+        if (!value) {
+          return std::nullopt;
+        }
+        list.Append(std::move(*value));
       }
-      list.Append(std::move(*value));
       if (!SkipWhitespace()) {
         return std::nullopt;
       }
@@ -371,20 +380,6 @@ class Parser {
     return from;
   }
 
-  // The length of the raw text from pos_ to the string's closing quote (or
-  // the end of input): the decoded text is rarely longer.
-  size_t RawStringLength() const {
-    size_t end = pos_;
-    while (true) {
-      end = PlainRunEnd(end);
-      if (end >= input_.size() || input_[end] == '"') {
-        break;
-      }
-      end += input_[end] == '\\' ? 2 : 1;
-    }
-    return std::min(end, input_.size()) - pos_;
-  }
-
   bool ParseString(std::string* out) {
     ++pos_;  // '"'
     // Most strings hold plain characters only: one copy, one allocation.
@@ -394,34 +389,37 @@ class Parser {
       pos_ = run_end + 1;
       return true;
     }
-    // Plain runs and one-letter escapes go straight into a buffer of the raw
-    // text's length, which they never outgrow; the first other character
-    // hands over to the general loop below.
-    const size_t base = out->size();
-    out->resize(base + RawStringLength());
-    char* write = out->data() + base;
+    // Plain runs and one-letter escapes are gathered on the stack and the
+    // text is allocated once at its end; a long text, or any other
+    // character, goes on in the general loop below.
+    char buffer[256];
+    size_t used = 0;
     while (true) {
       run_end = PlainRunEnd(pos_);
-      memcpy(write, input_.data() + pos_, run_end - pos_);
-      write += run_end - pos_;
+      const size_t run = run_end - pos_;
+      if (used + run + 1 > sizeof(buffer)) {
+        break;
+      }
+      memcpy(buffer + used, input_.data() + pos_, run);
+      used += run;
       pos_ = run_end;
       if (pos_ + 1 >= input_.size()) {
         break;
       }
       if (input_[pos_] == '"') {
         ++pos_;
-        out->resize(static_cast<size_t>(write - out->data()));
+        out->append(buffer, used);
         return true;
       }
-      char decoded =
+      const char decoded =
           input_[pos_] == '\\' ? OneLetterEscape(input_[pos_ + 1]) : 0;
       if (!decoded) {
         break;
       }
-      *write++ = decoded;
+      buffer[used++] = decoded;
       pos_ += 2;
     }
-    out->resize(static_cast<size_t>(write - out->data()));
+    out->append(buffer, used);
     while (true) {
       run_end = PlainRunEnd(pos_);
       out->append(input_.data() + pos_, run_end - pos_);

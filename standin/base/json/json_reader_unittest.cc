@@ -1,6 +1,7 @@
 #include "base/json/json_reader.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,13 @@ TEST(JSONReaderTest, FindsEachCharacterKindAtEveryOffset) {
       {"\xC3\xA9", "\xC3\xA9"},
       {"\x7F", "\x7F"},
   };
+  // Short offsets cross word boundaries; long ones outgrow the reader's
+  // buffer for short texts.
+  std::vector<size_t> offsets = {126, 127, 128, 254, 255, 256, 300};
   for (size_t offset = 0; offset < 20; ++offset) {
+    offsets.push_back(offset);
+  }
+  for (size_t offset : offsets) {
     const std::string run(offset, 'a');
     for (const Kind& kind : kKinds) {
       const std::string input = "\"" + run + kind.raw + run + kind.raw + "z\"";
