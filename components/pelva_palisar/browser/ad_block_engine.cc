@@ -137,8 +137,10 @@ std::optional<std::string> AdBlockEngine::GetCspDirectives(
 base::Value::Dict AdBlockEngine::UrlCosmeticResources(const std::string& url) {
   OwnedText text =
       RuleEngineUrlCosmeticResources(engine_.get(), AsByteRange(url));
-  std::optional<base::Value::Dict> parsed =
-      base::JSONReader::ReadDict(TakeOwnedText(text));
+  // Read in place: the answer is large and wanted only parsed.
+  std::optional<base::Value::Dict> parsed = base::JSONReader::ReadDict(
+      text.len ? std::string_view(text.data, text.len) : std::string_view());
+  DropOwnedText(&text);
   return parsed ? std::move(*parsed) : base::Value::Dict();
 }
 
