@@ -8,6 +8,10 @@
 #include <cstring>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/strings/string_util.h"
 #include "base/strings/stringprintf.h"
 #include "base/strings/utf_string_conversion_utils.h"
@@ -363,6 +367,26 @@ class Parser {
   size_t PlainRunEnd(size_t from) const {
     const char* data = input_.data();
     const size_t size = input_.size();
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a signed compare with 0x20 catches both the
+    // control characters and the bytes from 0x80 up.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (from + sizeof(__m128i) <= size) {
+      const __m128i chunk = _mm_loadu_si128(
+          reinterpret_cast<const __m128i*>(data + from));
+      const __m128i special = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(chunk, quote),
+                       _mm_cmpeq_epi8(chunk, backslash)),
+          _mm_cmplt_epi8(chunk, space));
+      if (const int mask = _mm_movemask_epi8(special)) {
+        return from + static_cast<size_t>(std::countr_zero(
+                          static_cast<unsigned>(mask)));
+      }
+      from += sizeof(__m128i);
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
       while (from + sizeof(uint64_t) <= size) {
         uint64_t word;
