@@ -89,6 +89,11 @@ class AdBlockEngine {
                          const std::string& resources_json);
 
   bool IsDefaultEngine() const { return is_default_engine_; }
+  // For tests: the policy kept for rebuilds.
+  const std::optional<RegexDiscardPolicySecs>&
+  regex_discard_policy_for_testing() const {
+    return regex_discard_policy_;
+  }
   base::WeakPtr<AdBlockEngine> AsWeakPtr() {
     return weak_factory_.GetWeakPtr();
   }

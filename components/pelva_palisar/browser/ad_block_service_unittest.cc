@@ -13,6 +13,7 @@
 
 #include "base/functional/bind.h"
 #include "base/json/json_writer.h"
+#include "base/metrics/field_trial_params.h"
 #include "base/task/thread_pool.h"
 #include "base/test/metrics/histogram_tester.h"
 #include "base/test/scoped_feature_list.h"
@@ -391,6 +392,55 @@ TEST_F(AdBlockServiceTest, UnreadableResourcesKeepTheRules) {
   }));
   EXPECT_TRUE(log.Contains("AdBlockEngine::UseResources failed"));
   EXPECT_TRUE(Check("https://old.example/x.js", "page.example", false).matched);
+}
+
+// The feature's policy, parameters or their defaults, reaches both engines
+// and is kept across a rebuild; without the feature the engines keep their
+// own.
+TEST_F(AdBlockServiceTest, RegexDiscardPolicyFromTheFeature) {
+  struct Case {
+    const char* name;
+    bool enabled;
+    base::FieldTrialParams params;
+    std::optional<std::pair<uint64_t, uint64_t>> policy;
+  } const kCases[] = {
+      {"feature off", false, {}, std::nullopt},
+      {"defaults", true, {}, std::make_pair(0u, 180u)},
+      {"parameters",
+       true,
+       {{features::kAdblockCleanupIntervalSecParam, "30"},
+        {features::kAdblockDiscardUnusedSecParam, "5"}},
+       std::make_pair(30u, 5u)},
+  };
+  for (const Case& c : kCases) {
+    base::test::ScopedFeatureList feature;
+    if (c.enabled) {
+      feature.InitAndEnableFeatureWithParameters(
+          features::kAdblockOverrideRegexDiscardPolicy, c.params);
+    }
+    StartService("||a.example^\n", "||b.example^\n");
+    default_provider_->SetList("||c.example^\n");
+    task_environment_.RunUntilIdle();
+    ASSERT_TRUE(Check("https://c.example/x.js", "page.example", false).matched)
+        << c.name << ": rebuilt";
+    for (AdBlockEngine* engine : {service_->default_engine_for_testing(),
+                                  service_->additional_engine_for_testing()}) {
+      std::optional<std::pair<uint64_t, uint64_t>> policy =
+          OnRunner(base::BindOnce(
+              [](AdBlockEngine* engine, AdBlockService*) {
+                const auto& kept = engine->regex_discard_policy_for_testing();
+                return kept ? std::make_optional(std::make_pair(
+                                  kept->cleanup_interval_sec,
+                                  kept->discard_unused_sec))
+                            : std::nullopt;
+              },
+              engine));
+      EXPECT_EQ(policy, c.policy)
+          << c.name << (engine->IsDefaultEngine() ? " default" : " additional");
+    }
+    service_.reset();
+    task_environment_.RunUntilIdle();
+  }
 }
 
 TEST_F(AdBlockServiceTest, DebugInfoOfBothEngines) {
