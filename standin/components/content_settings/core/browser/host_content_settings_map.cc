@@ -268,6 +268,24 @@ void HostContentSettingsMap::SetWebsiteSettingCustomScope(
                             std::move(value), constraints);
 }
 
+void HostContentSettingsMap::SetContentSettingDefaultScope(
+    const GURL& primary_url,
+    const GURL& secondary_url,
+    ContentSettingsType type,
+    ContentSetting setting,
+    const content_settings::ContentSettingConstraints& constraints) {
+  const ContentSettingsInfo* info =
+      ContentSettingsRegistry::GetInstance()->Get(type);
+  if (!info ||
+      (setting != CONTENT_SETTING_DEFAULT && !info->IsSettingValid(setting))) {
+    LOG(ERROR) << "Refused setting " << setting << " for type "
+               << static_cast<int>(type);
+    return;
+  }
+  SetWebsiteSettingDefaultScope(primary_url, secondary_url, type,
+                                ContentSettingToValue(setting), constraints);
+}
+
 void HostContentSettingsMap::SetWebsiteSettingDefaultScope(
     const GURL& primary_url,
     const GURL& secondary_url,
