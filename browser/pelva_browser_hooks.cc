@@ -50,6 +50,8 @@
 #include "components/pelva_component_updater/browser/sequential_update_checker.h"
 #include "components/pelva_component_updater/browser/update_check_request_headers.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
+#include "components/permissions/pelva_prediction_service_request.h"
+#include "components/permissions/permission_lifetime_hooks.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/search_engines/default_search_manager.h"
@@ -146,6 +148,9 @@ void InstallPelvaBrowserHooks() {
       &CreatePelvaAffiliationFetcher);
   BackgroundDownloadServiceFactory::SetEmbedderClientsHook(
       &AddPelvaDownloadClients);
+  permissions::InstallPermissionLifetimeHooks();
+  permissions::PredictionServiceRequest::SetFactory(
+      &permissions::PelvaPredictionServiceRequest::Create);
   autofill::ChromeAutofillClient::SetEmbedderClientMaker(
       &CreatePelvaAutofillClient);
   ProfileResetter::SetEmbedderResetterMaker(&CreatePelvaProfileResetter);

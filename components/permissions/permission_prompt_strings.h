@@ -1,0 +1,14 @@
+// Message ids of the permission prompt's localized texts; the English texts
+// are in this directory's CMakeLists.txt, built into the resource pack.
+
+#ifndef COMPONENTS_PERMISSIONS_PERMISSION_PROMPT_STRINGS_H_
+#define COMPONENTS_PERMISSIONS_PERMISSION_PROMPT_STRINGS_H_
+
+inline constexpr int IDS_PERMISSIONS_BUBBLE_UNTIL_PAGE_CLOSE_LIFETIME_OPTION =
+    40401;
+inline constexpr int IDS_PERMISSIONS_BUBBLE_24_HOURS_LIFETIME_OPTION = 40402;
+inline constexpr int IDS_PERMISSIONS_BUBBLE_1_WEEK_LIFETIME_OPTION = 40403;
+inline constexpr int IDS_PERMISSIONS_BUBBLE_FOREVER_LIFETIME_OPTION = 40404;
+inline constexpr int IDS_WIDEVINE_PERMISSION_REQUEST_TEXT_FRAGMENT = 40405;
+
+#endif  // COMPONENTS_PERMISSIONS_PERMISSION_PROMPT_STRINGS_H_
