@@ -24,6 +24,7 @@
 #include "browser/ssl/pelva_https_upgrades_gate.h"
 #include "browser/ui/autofill/pelva_autofill_client.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
+#include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate_factory.h"
@@ -39,6 +40,7 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ssl/https_upgrades_interceptor.h"
 #include "chrome/browser/ui/autofill/chrome_autofill_client.h"
+#include "chrome/browser/ui/views/permissions/permission_prompt_bubble_base_view.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
 #include "components/affiliations/core/browser/affiliation_fetcher_factory_impl.h"
@@ -151,6 +153,8 @@ void InstallPelvaBrowserHooks() {
   permissions::InstallPermissionLifetimeHooks();
   permissions::PredictionServiceRequest::SetFactory(
       &permissions::PelvaPredictionServiceRequest::Create);
+  PermissionPromptBubbleBaseView::SetConstructionHook(
+      &AddPelvaPermissionPromptContent);
   autofill::ChromeAutofillClient::SetEmbedderClientMaker(
       &CreatePelvaAutofillClient);
   ProfileResetter::SetEmbedderResetterMaker(&CreatePelvaProfileResetter);
