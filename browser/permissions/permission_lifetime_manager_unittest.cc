@@ -26,6 +26,7 @@
 #include "components/permissions/site_lifetime_watcher.h"
 #include "components/prefs/pref_service.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
+#include "components/permissions/test/fake_permission_prompt_delegate.h"
 #include <gtest/gtest.h>
 #include "url/gurl.h"
 
@@ -471,23 +472,7 @@ TEST(PermissionLifetimeManagerFactoryTest, OneManagerPerProfileWhileOn) {
   EXPECT_FALSE(PermissionLifetimeManagerFactory::GetForBrowserContext(&profile));
 }
 
-class FakePromptDelegate : public PermissionPrompt::Delegate {
- public:
-  explicit FakePromptDelegate(std::vector<RequestType> types) {
-    for (RequestType type : types) {
-      owned_.push_back(std::make_unique<PermissionRequest>(
-          kOrigin, type, base::DoNothing(), base::DoNothing()));
-      requests_.push_back(owned_.back().get());
-    }
-  }
-  const std::vector<PermissionRequest*>& Requests() override {
-    return requests_;
-  }
-
- private:
-  std::vector<std::unique_ptr<PermissionRequest>> owned_;
-  std::vector<PermissionRequest*> requests_;
-};
+using FakePromptDelegate = FakePermissionPromptDelegate;
 
 class LifetimeChoicesTest : public testing::Test {
  public:

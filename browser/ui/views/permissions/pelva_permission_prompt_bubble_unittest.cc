@@ -20,6 +20,7 @@
 #include "ui/base/resource/resource_bundle.h"
 #include "ui/views/controls/label.h"
 #include "ui/views/controls/styled_label.h"
+#include "components/permissions/test/fake_permission_prompt_delegate.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,24 +28,7 @@ namespace {
 using permissions::PermissionRequest;
 using permissions::RequestType;
 
-class FakePromptDelegate : public permissions::PermissionPrompt::Delegate {
- public:
-  explicit FakePromptDelegate(std::vector<RequestType> types) {
-    for (RequestType type : types) {
-      owned_.push_back(std::make_unique<PermissionRequest>(
-          GURL("https://a.test/"), type, base::DoNothing(),
-          base::DoNothing()));
-      requests_.push_back(owned_.back().get());
-    }
-  }
-  const std::vector<PermissionRequest*>& Requests() override {
-    return requests_;
-  }
-
- private:
-  std::vector<std::unique_ptr<PermissionRequest>> owned_;
-  std::vector<PermissionRequest*> requests_;
-};
+using FakePromptDelegate = permissions::FakePermissionPromptDelegate;
 
 void FindAll(const views::View* view,
              const views::ClassMetaData* metadata,
