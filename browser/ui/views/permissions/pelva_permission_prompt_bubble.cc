@@ -7,6 +7,7 @@
 #include "base/feature_list.h"
 #include "browser/ui/views/pelva_formatted_text_label.h"
 #include "browser/ui/views/permissions/dont_ask_again_checkbox.h"
+#include "browser/ui/views/permissions/pelva_location_services_row.h"
 #include "browser/ui/views/permissions/permission_lifetime_combobox.h"
 #include "chrome/browser/ui/views/permissions/permission_prompt_bubble_base_view.h"
 #include "components/permissions/features.h"
@@ -99,5 +100,11 @@ void AddPelvaPermissionPromptContent(PermissionPromptBubbleBaseView* bubble) {
     bubble->set_fixed_width(std::max(bubble->GetPreferredSize().width(),
                                      lifetime_row->GetPreferredSize().width()) +
                             bubble->margins().width());
+  }
+
+  const auto& requests = delegate->Requests();
+  if (bubble->browser() && !requests.empty() &&
+      requests[0]->request_type() == permissions::RequestType::kGeolocation) {
+    AddLocationServicesRowWhenKnown(bubble);
   }
 }
