@@ -24,6 +24,7 @@
 #include "browser/ssl/pelva_https_upgrades_gate.h"
 #include "browser/ui/autofill/pelva_autofill_client.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
+#include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate_factory.h"
@@ -39,6 +40,7 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ssl/https_upgrades_interceptor.h"
 #include "chrome/browser/ui/autofill/chrome_autofill_client.h"
+#include "chrome/browser/ui/views/permissions/permission_prompt_bubble_base_view.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
 #include "components/affiliations/core/browser/affiliation_fetcher_factory_impl.h"
@@ -50,6 +52,8 @@
 #include "components/pelva_component_updater/browser/sequential_update_checker.h"
 #include "components/pelva_component_updater/browser/update_check_request_headers.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
+#include "components/permissions/pelva_prediction_service_request.h"
+#include "components/permissions/permission_lifetime_hooks.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/search_engines/default_search_manager.h"
@@ -146,6 +150,11 @@ void InstallPelvaBrowserHooks() {
       &CreatePelvaAffiliationFetcher);
   BackgroundDownloadServiceFactory::SetEmbedderClientsHook(
       &AddPelvaDownloadClients);
+  permissions::InstallPermissionLifetimeHooks();
+  permissions::PredictionServiceRequest::SetFactory(
+      &permissions::PelvaPredictionServiceRequest::Create);
+  PermissionPromptBubbleBaseView::SetConstructionHook(
+      &AddPelvaPermissionPromptContent);
   autofill::ChromeAutofillClient::SetEmbedderClientMaker(
       &CreatePelvaAutofillClient);
   ProfileResetter::SetEmbedderResetterMaker(&CreatePelvaProfileResetter);

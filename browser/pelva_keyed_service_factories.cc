@@ -2,6 +2,7 @@
 
 #include "base/feature_list.h"
 #include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
+#include "components/permissions/permission_lifetime_manager_factory.h"
 #include "browser/pelva_renderer_updater.h"
 #include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/search_engines/search_engine_provider_service_factory.h"
@@ -16,6 +17,7 @@ void RegisterPelvaKeyedServiceFactories() {
   PelvaRendererUpdaterFactory::GetInstance();
   SearchEngineProviderServiceFactory::GetInstance();
   EphemeralStorageServiceFactory::GetInstance();
+  PermissionLifetimeManagerFactory::GetInstance();
   request_otr::RequestOTRServiceFactory::GetInstance();
   // Last.
   if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs)) {

@@ -17,6 +17,12 @@
 #include "base/feature_list.h"
 #include "components/content_settings/core/common/content_settings_pattern.h"
 
+class GURL;
+
+namespace network {
+struct ResourceRequest;
+}
+
 namespace google_sign_in_permission {
 
 // Sign-in flows of other sites need the user's permission (on by default).
@@ -29,6 +35,13 @@ inline constexpr char kFirebaseAuthPathPrefix[] = "/__/auth/";
 const ContentSettingsPattern& GetGoogleAuthPattern();
 // https on the Firebase hosting domain and its subdomains.
 const ContentSettingsPattern& GetFirebaseAuthPattern();
+
+// Whether `request_url` starts another site's sign-in with Google: an OAuth
+// page asked to relay to storage, or a Firebase handler asked to sign in by
+// redirect, not started from Google's own pages.
+bool IsGoogleAuthRequest(const GURL& request_url, const GURL& initiator_url);
+// The URL of the request's initiator origin, else its referrer.
+GURL GetRequestInitiatingUrl(const network::ResourceRequest& request);
 
 }  // namespace google_sign_in_permission
 

@@ -1,10 +1,26 @@
 #include "base/metrics/field_trial_params.h"
 
+#include <map>
+#include <string>
+
+#include "base/no_destructor.h"
 #include "base/strings/string_number_conversions.h"
+#include "base/synchronization/lock.h"
+#include "base/thread_annotations.h"
 
 namespace base {
 
 namespace {
+
+struct StudyParams {
+  Lock lock;
+  std::map<std::string, FieldTrialParams, std::less<>> params GUARDED_BY(lock);
+};
+
+StudyParams& GetStudyParams() {
+  static NoDestructor<StudyParams> studies;
+  return *studies;
+}
 
 void LogInvalid(const Feature& feature,
                 std::string_view param_name,
@@ -44,6 +60,32 @@ std::optional<TimeDelta> ParseTimeDelta(std::string_view text) {
 }
 
 }  // namespace
+
+bool AssociateFieldTrialParams(std::string_view trial_name,
+                               FieldTrialParams params) {
+  StudyParams& studies = GetStudyParams();
+  AutoLock lock(studies.lock);
+  return studies.params.emplace(std::string(trial_name), std::move(params))
+      .second;
+}
+
+std::string GetFieldTrialParamValue(std::string_view trial_name,
+                                    std::string_view param_name) {
+  StudyParams& studies = GetStudyParams();
+  AutoLock lock(studies.lock);
+  auto study = studies.params.find(trial_name);
+  if (study == studies.params.end()) {
+    return std::string();
+  }
+  auto param = study->second.find(std::string(param_name));
+  return param == study->second.end() ? std::string() : param->second;
+}
+
+void ClearFieldTrialParamsForTesting() {
+  StudyParams& studies = GetStudyParams();
+  AutoLock lock(studies.lock);
+  studies.params.clear();
+}
 
 bool GetFieldTrialParamsByFeature(const Feature& feature,
                                   FieldTrialParams* params) {

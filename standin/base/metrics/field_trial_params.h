@@ -38,6 +38,15 @@ double GetFieldTrialParamByFeatureAsDouble(const Feature& feature,
 bool GetFieldTrialParamByFeatureAsBool(const Feature& feature,
                                        std::string_view param_name,
                                        bool default_value);
+// Parameters of a study by its name, as the variations service associates
+// them. Associating a study twice keeps the first and returns false.
+bool AssociateFieldTrialParams(std::string_view trial_name,
+                               FieldTrialParams params);
+// "" when the study or the parameter is absent.
+std::string GetFieldTrialParamValue(std::string_view trial_name,
+                                    std::string_view param_name);
+void ClearFieldTrialParamsForTesting();
+
 // A number with a unit: "1.5s", "100ms", "2m", "1h", "3d", "20us".
 TimeDelta GetFieldTrialParamByFeatureAsTimeDelta(const Feature& feature,
                                                  std::string_view param_name,

@@ -6,6 +6,7 @@
 
 #include "base/check.h"
 #include "content/public/browser/navigation_handle.h"
+#include "content/public/browser/page.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/site_instance.h"
 #include "content/public/browser/web_contents_delegate.h"
@@ -146,6 +147,13 @@ void WebContents::DidFinishNavigation(NavigationHandle* handle) {
   }
 }
 
+void WebContents::PrimaryPageChanged(const GURL& url) {
+  Page page(url);
+  for (WebContentsObserver& observer : observers_) {
+    observer.PrimaryPageChanged(page);
+  }
+}
+
 NavigationController::NavigationController(WebContents* contents)
     : contents_(contents) {
   entries_.push_back(std::make_unique<NavigationEntry>(GURL()));
@@ -176,6 +184,7 @@ void NavigationController::LoadURL(const GURL& url) {
   entries_.push_back(std::make_unique<NavigationEntry>(url));
   contents_->site_instance_ =
       SiteInstance::CreateForURL(contents_->browser_context_, url);
+  contents_->PrimaryPageChanged(url);
   contents_->DidFinishNavigation(&navigation);
 }
 

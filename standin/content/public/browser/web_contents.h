@@ -112,6 +112,7 @@ class WebContents : public base::SupportsUserData {
   void RemoveObserver(WebContentsObserver* observer);
   void ReadyToCommitNavigation(NavigationHandle* handle);
   void DidFinishNavigation(NavigationHandle* handle);
+  void PrimaryPageChanged(const GURL& url);
 
   // The site instance of the primary main frame's document.
   SiteInstance* GetSiteInstance() const { return site_instance_.get(); }

@@ -15,6 +15,8 @@
 
 namespace content {
 
+class Page;
+
 class NavigationHandle;
 class WebContents;
 
@@ -27,6 +29,9 @@ class WebContentsObserver : public base::CheckedObserver {
   // the page it leaves.
   virtual void ReadyToCommitNavigation(NavigationHandle* navigation_handle) {}
   virtual void DidFinishNavigation(NavigationHandle* navigation_handle) {}
+  // The main frame committed a new document: after the commit, before
+  // DidFinishNavigation.
+  virtual void PrimaryPageChanged(Page& page) {}
   // The tab is being destroyed; web_contents() is null afterwards.
   virtual void WebContentsDestroyed() {}
 

@@ -1,5 +1,8 @@
 #include "ui/base/l10n/l10n_util.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/strings/utf_string_conversions.h"
 #include "ui/base/resource/resource_bundle.h"
 
@@ -17,23 +20,40 @@ std::u16string GetStringUTF16(int message_id) {
 }
 
 std::u16string GetStringFUTF16(int message_id, const std::u16string& a) {
+  return GetStringFUTF16(message_id, std::vector<std::u16string>{a}, nullptr);
+}
+
+std::u16string GetStringFUTF16(int message_id,
+                               const std::vector<std::u16string>& replacements,
+                               std::vector<size_t>* offsets) {
   std::u16string format = GetStringUTF16(message_id);
   std::u16string out;
-  out.reserve(format.size() + a.size());
+  out.reserve(format.size());
+  std::vector<std::pair<size_t, size_t>> positions;  // (index, offset)
   for (size_t i = 0; i < format.size(); ++i) {
     if (format[i] == u'$' && i + 1 < format.size()) {
-      if (format[i + 1] == u'1') {
-        out += a;
+      const char16_t next = format[i + 1];
+      if (next == u'$') {
+        out += u'$';
         ++i;
         continue;
       }
-      if (format[i + 1] == u'$') {
-        out += u'$';
+      const size_t index = next - u'1';
+      if (next >= u'1' && next <= u'9' && index < replacements.size()) {
+        positions.emplace_back(index, out.size());
+        out += replacements[index];
         ++i;
         continue;
       }
     }
     out += format[i];
+  }
+  if (offsets) {
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, offset] : positions) {
+      offsets->push_back(offset);
+    }
   }
   return out;
 }

@@ -9,12 +9,19 @@
 #define STANDIN_UI_BASE_L10N_L10N_UTIL_H_
 
 #include <string>
+#include <vector>
 
 namespace l10n_util {
 
 std::u16string GetStringUTF16(int message_id);
 // The text with "$1" replaced by `a` ("$$" is a dollar sign).
 std::u16string GetStringFUTF16(int message_id, const std::u16string& a);
+// The text with "$1" to "$9" replaced by `replacements` in order; `offsets`
+// (when given) gets where each replacement starts in the result, by
+// placeholder number. A placeholder without a replacement stays as is.
+std::u16string GetStringFUTF16(int message_id,
+                               const std::vector<std::u16string>& replacements,
+                               std::vector<size_t>* offsets);
 
 }  // namespace l10n_util
 

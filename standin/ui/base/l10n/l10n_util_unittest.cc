@@ -32,4 +32,33 @@ TEST(L10nUtilTest, ReplacesPlaceholderFromTheLoadedPack) {
   ui::ResourceBundle::CleanupSharedInstance();
 }
 
+// Offsets are given by placeholder number, wherever the placeholder stands.
+TEST(L10nUtilTest, ReportsWhereEachReplacementStarts) {
+  base::ScopedTempDir dir;
+  ASSERT_TRUE(dir.CreateUniqueTempDir());
+  base::FilePath pak = dir.GetPath().Append("strings.pak");
+  ASSERT_TRUE(ui::DataPack::WritePack(
+      pak, {{1, "See $1 or $2."}, {2, "$2 before $1"}, {3, "$$1 and $3"}}));
+  ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
+  ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
+      pak, ui::kScaleFactorNone);
+  const struct {
+    int id;
+    std::u16string text;
+    std::vector<size_t> offsets;
+  } kCases[] = {
+      {1, u"See ab or cde.", {4, 10}},
+      {2, u"cde before ab", {11, 0}},
+      {3, u"$1 and $3", {}},
+  };
+  for (const auto& c : kCases) {
+    std::vector<size_t> offsets;
+    EXPECT_EQ(l10n_util::GetStringFUTF16(c.id, {u"ab", u"cde"}, &offsets),
+              c.text)
+        << c.id;
+    EXPECT_EQ(offsets, c.offsets) << c.id;
+  }
+  ui::ResourceBundle::CleanupSharedInstance();
+}
+
 }  // namespace

@@ -229,6 +229,21 @@ void ContentSettingsRegistry::Init() {
            CONTENT_SETTING_ASK, W::UNSYNCABLE, {}, kAllowBlockAsk,
            W::REQUESTING_AND_TOP_ORIGIN_SCOPE, kAll,
            W::INHERIT_IF_LESS_PERMISSIVE, kSecureOnly);
+  Register(ContentSettingsType::MEDIASTREAM_MIC, "media-stream-mic",
+           CONTENT_SETTING_ASK, W::UNSYNCABLE, {}, kAllowBlockAsk,
+           W::REQUESTING_AND_TOP_ORIGIN_SCOPE, kAll,
+           W::INHERIT_IF_LESS_PERMISSIVE, kSecureOnly);
+  Register(ContentSettingsType::MEDIASTREAM_CAMERA, "media-stream-camera",
+           CONTENT_SETTING_ASK, W::UNSYNCABLE, {}, kAllowBlockAsk,
+           W::REQUESTING_AND_TOP_ORIGIN_SCOPE, kAll,
+           W::INHERIT_IF_LESS_PERMISSIVE, kSecureOnly);
+  Register(ContentSettingsType::AUTOMATIC_DOWNLOADS, "automatic-downloads",
+           CONTENT_SETTING_ASK, W::SYNCABLE, {}, kAllowBlockAsk,
+           W::TOP_ORIGIN_ONLY_SCOPE, kAll, W::INHERIT_IN_INCOGNITO, kAnyOrigin);
+  Register(ContentSettingsType::BLUETOOTH_GUARD, "bluetooth-guard",
+           CONTENT_SETTING_ASK, W::UNSYNCABLE, {}, kAllowBlockAsk,
+           W::REQUESTING_AND_TOP_ORIGIN_SCOPE, kAll,
+           W::INHERIT_IF_LESS_PERMISSIVE, kSecureOnly);
   Register(ContentSettingsType::AUTOPLAY, "autoplay", CONTENT_SETTING_ALLOW,
            W::UNSYNCABLE, {}, kAllowBlock, W::TOP_ORIGIN_ONLY_SCOPE, kAll,
            W::INHERIT_IN_INCOGNITO, kAnyOrigin);

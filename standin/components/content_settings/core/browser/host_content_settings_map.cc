@@ -38,6 +38,20 @@ ContentSettingsPattern OriginPatternFromURL(const GURL& url) {
   return ContentSettingsPattern::FromString(text);
 }
 
+// A content setting the type takes, or DEFAULT (a removal); anything else
+// is refused with a log line.
+bool IsSettingAccepted(ContentSettingsType type, ContentSetting setting) {
+  const ContentSettingsInfo* info =
+      ContentSettingsRegistry::GetInstance()->Get(type);
+  if (!info ||
+      (setting != CONTENT_SETTING_DEFAULT && !info->IsSettingValid(setting))) {
+    LOG(ERROR) << "Refused setting " << setting << " for type "
+               << static_cast<int>(type);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 HostContentSettingsMap::HostContentSettingsMap(PrefService* prefs,
@@ -243,12 +257,7 @@ void HostContentSettingsMap::SetContentSettingCustomScope(
     ContentSettingsType type,
     ContentSetting setting,
     const content_settings::ContentSettingConstraints& constraints) {
-  const ContentSettingsInfo* info =
-      ContentSettingsRegistry::GetInstance()->Get(type);
-  if (!info ||
-      (setting != CONTENT_SETTING_DEFAULT && !info->IsSettingValid(setting))) {
-    LOG(ERROR) << "Refused setting " << setting << " for type "
-               << static_cast<int>(type);
+  if (!IsSettingAccepted(type, setting)) {
     return;
   }
   SetWebsiteSettingInternal(primary_pattern, secondary_pattern, type,
@@ -266,6 +275,19 @@ void HostContentSettingsMap::SetWebsiteSettingCustomScope(
   }
   SetWebsiteSettingInternal(primary_pattern, secondary_pattern, type,
                             std::move(value), constraints);
+}
+
+void HostContentSettingsMap::SetContentSettingDefaultScope(
+    const GURL& primary_url,
+    const GURL& secondary_url,
+    ContentSettingsType type,
+    ContentSetting setting,
+    const content_settings::ContentSettingConstraints& constraints) {
+  if (!IsSettingAccepted(type, setting)) {
+    return;
+  }
+  SetWebsiteSettingDefaultScope(primary_url, secondary_url, type,
+                                ContentSettingToValue(setting), constraints);
 }
 
 void HostContentSettingsMap::SetWebsiteSettingDefaultScope(

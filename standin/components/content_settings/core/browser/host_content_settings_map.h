@@ -117,6 +117,13 @@ class HostContentSettingsMap : public content_settings::Observer {
       const content_settings::ContentSettingConstraints& constraints = {});
   // Writes for the scope the type's registration gives the URLs: the origin
   // of `primary_url`, and for two-origin types that of `secondary_url`.
+  // Refuses settings as SetContentSettingCustomScope does.
+  void SetContentSettingDefaultScope(
+      const GURL& primary_url,
+      const GURL& secondary_url,
+      ContentSettingsType type,
+      ContentSetting setting,
+      const content_settings::ContentSettingConstraints& constraints = {});
   void SetWebsiteSettingDefaultScope(
       const GURL& primary_url,
       const GURL& secondary_url,

@@ -1,0 +1,50 @@
+// The prompt that asks to install the Widevine content-decryption module.
+// Allowing opts the browser in and installs the module; denying with the
+// prompt's don't-ask-again box ticked stops further prompts in the profile.
+//
+//   request_manager->AddRequest(
+//       frame, new WidevinePermissionRequest(profile->GetPrefs(), origin));
+//
+// Threading: the UI thread.
+
+#ifndef BROWSER_WIDEVINE_WIDEVINE_PERMISSION_REQUEST_H_
+#define BROWSER_WIDEVINE_WIDEVINE_PERMISSION_REQUEST_H_
+
+#include <string>
+
+#include "base/memory/raw_ptr.h"
+#include "components/permissions/permission_request.h"
+
+class PrefService;
+
+namespace component_updater {
+class ComponentUpdateService;
+}
+
+class WidevinePermissionRequest : public permissions::PermissionRequest {
+ public:
+  // `prefs` (the profile's) must outlive the request.
+  WidevinePermissionRequest(PrefService* prefs, const GURL& requesting_origin);
+  WidevinePermissionRequest(const WidevinePermissionRequest&) = delete;
+  WidevinePermissionRequest& operator=(const WidevinePermissionRequest&) =
+      delete;
+  ~WidevinePermissionRequest() override;
+
+  // permissions::PermissionRequest:
+  std::u16string GetMessageTextFragment() const override;
+
+ private:
+  void PermissionDecided(permissions::PermissionDecision decision);
+
+  const raw_ptr<PrefService> prefs_;
+};
+
+// Opts the browser in to Widevine ("pelva.widevine_opted_in") and installs
+// the module now, once: a second call finds the opt-in and does nothing.
+void EnableWidevineCdm();
+// As above over the given browser-wide services, which must outlive the
+// registration.
+void EnableWidevineCdm(PrefService* local_state,
+                       component_updater::ComponentUpdateService* cus);
+
+#endif  // BROWSER_WIDEVINE_WIDEVINE_PERMISSION_REQUEST_H_

@@ -1,0 +1,99 @@
+#include "browser/widevine/widevine_permission_request.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/test/scoped_path_override.h"
+#include "base/test/task_environment.h"
+#include "components/component_updater/component_updater_paths.h"
+#include "components/component_updater/component_updater_service.h"
+#include "components/component_updater/widevine_cdm_component_installer_policy.h"
+#include "components/constants/pref_names.h"
+#include "components/prefs/testing_pref_service.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records registrations and on-demand updates.
+class RecordingUpdateService : public component_updater::ComponentUpdateService,
+                               public component_updater::OnDemandUpdater {
+ public:
+  void AddObserver(Observer*) override {}
+  void RemoveObserver(Observer*) override {}
+  bool RegisterComponent(
+      const component_updater::ComponentRegistration& component) override {
+    registered.push_back(component.app_id);
+    return true;
+  }
+  bool UnregisterComponent(const std::string&) override { return false; }
+  std::vector<std::string> GetComponentIDs() const override {
+    return registered;
+  }
+  std::optional<component_updater::ComponentRegistration> GetComponent(
+      const std::string&) const override {
+    return std::nullopt;
+  }
+  OnDemandUpdater& GetOnDemandUpdater() override { return *this; }
+  void OnDemandUpdate(const std::vector<std::string>&,
+                      Priority,
+                      component_updater::Callback) override {}
+  void OnDemandUpdate(const std::string& id,
+                      Priority priority,
+                      component_updater::Callback callback) override {
+    EXPECT_EQ(priority, Priority::FOREGROUND);
+    EXPECT_TRUE(callback.is_null());
+    updated.push_back(id);
+  }
+
+  std::vector<std::string> registered;
+  std::vector<std::string> updated;
+};
+
+class WidevinePermissionRequestTest : public testing::Test {
+ public:
+  WidevinePermissionRequestTest() {
+    local_state_.registry()->RegisterBooleanPref(kWidevineOptedIn, false);
+    prefs_.registry()->RegisterBooleanPref(kAskWidevineInstall, true);
+  }
+
+  base::test::TaskEnvironment task_environment_;
+  base::ScopedPathOverride component_dir_{component_updater::DIR_COMPONENT_USER};
+  TestingPrefServiceSimple local_state_;
+  TestingPrefServiceSimple prefs_;
+  RecordingUpdateService cus_;
+};
+
+TEST_F(WidevinePermissionRequestTest, DenialKeepsAskingUnlessTicked) {
+  for (bool dont_ask_again : {false, true}) {
+    prefs_.SetBoolean(kAskWidevineInstall, dont_ask_again);
+    WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"));
+    EXPECT_EQ(request.request_type(), permissions::RequestType::kWidevine);
+    request.set_dont_ask_again(dont_ask_again);
+    request.PermissionDenied();
+    EXPECT_EQ(prefs_.GetBoolean(kAskWidevineInstall), !dont_ask_again)
+        << dont_ask_again;
+  }
+}
+
+TEST_F(WidevinePermissionRequestTest, OtherAnswersChangeNothing) {
+  WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"));
+  request.set_dont_ask_again(true);
+  request.Cancelled();
+  request.PermissionGranted(/*is_one_time=*/true);
+  EXPECT_TRUE(prefs_.GetBoolean(kAskWidevineInstall));
+}
+
+// Two tabs allowing register and update the module once.
+TEST_F(WidevinePermissionRequestTest, EnablingTwiceInstallsOnce) {
+  EnableWidevineCdm(&local_state_, &cus_);
+  EnableWidevineCdm(&local_state_, &cus_);
+  task_environment_.RunUntilIdle();
+  EXPECT_TRUE(local_state_.GetBoolean(kWidevineOptedIn));
+  EXPECT_EQ(cus_.registered, std::vector<std::string>{
+                                 component_updater::kWidevineCdmComponentId});
+  EXPECT_EQ(cus_.updated, std::vector<std::string>{
+                              component_updater::kWidevineCdmComponentId});
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// Space inside the four edges of a box.
+//
+//   gfx::Insets::TLBR(12, 0, 0, 0);
+//
+// Threading: a value; any thread.
+
+#ifndef STANDIN_UI_GFX_GEOMETRY_INSETS_H_
+#define STANDIN_UI_GFX_GEOMETRY_INSETS_H_
+
+namespace gfx {
+
+class Insets {
+ public:
+  constexpr Insets() = default;
+  constexpr explicit Insets(int all) : top_(all), left_(all), bottom_(all), right_(all) {}
+  static constexpr Insets TLBR(int top, int left, int bottom, int right) {
+    Insets insets;
+    insets.top_ = top;
+    insets.left_ = left;
+    insets.bottom_ = bottom;
+    insets.right_ = right;
+    return insets;
+  }
+  constexpr int top() const { return top_; }
+  constexpr int left() const { return left_; }
+  constexpr int bottom() const { return bottom_; }
+  constexpr int right() const { return right_; }
+  constexpr int width() const { return left_ + right_; }
+  constexpr int height() const { return top_ + bottom_; }
+  bool operator==(const Insets&) const = default;
+
+ private:
+  int top_ = 0;
+  int left_ = 0;
+  int bottom_ = 0;
+  int right_ = 0;
+};
+
+}  // namespace gfx
+
+#endif  // STANDIN_UI_GFX_GEOMETRY_INSETS_H_

@@ -1,0 +1,55 @@
+// An image: here a vector icon of a size in a colour of the colour
+// provider, by id.
+//
+//   auto* icon = row->AddChildView(std::make_unique<views::ImageView>());
+//   icon->SetImage(ui::ImageModel::FromVectorIcon(kIcon, 369, 16));
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_UI_VIEWS_CONTROLS_IMAGE_VIEW_H_
+#define STANDIN_UI_VIEWS_CONTROLS_IMAGE_VIEW_H_
+
+#include "ui/gfx/vector_icon_types.h"
+#include "ui/views/view.h"
+
+namespace ui {
+
+class ImageModel {
+ public:
+  static ImageModel FromVectorIcon(const gfx::VectorIcon& icon,
+                                   int color_id,
+                                   int icon_size);
+  const gfx::VectorIcon* vector_icon() const { return icon_; }
+  int color_id() const { return color_id_; }
+  int size() const { return size_; }
+
+ private:
+  const gfx::VectorIcon* icon_ = nullptr;
+  int color_id_ = 0;
+  int size_ = 0;
+};
+
+}  // namespace ui
+
+namespace views {
+
+class ImageView : public View {
+  VIEWS_METADATA("ImageView", View)
+
+ public:
+  ImageView();
+  ~ImageView() override;
+
+  void SetImage(const ui::ImageModel& image) { image_ = image; }
+  const ui::ImageModel& GetImageModel() const { return image_; }
+
+ protected:
+  gfx::Size CalculatePreferredSize() const override;
+
+ private:
+  ui::ImageModel image_;
+};
+
+}  // namespace views
+
+#endif  // STANDIN_UI_VIEWS_CONTROLS_IMAGE_VIEW_H_

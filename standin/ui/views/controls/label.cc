@@ -1,0 +1,25 @@
+#include "ui/views/controls/label.h"
+
+#include <algorithm>
+
+namespace views {
+
+Label::Label() = default;
+
+Label::Label(std::u16string text, int text_context, int text_style)
+    : text_(std::move(text)),
+      text_context_(text_context),
+      text_style_(text_style) {}
+
+Label::~Label() = default;
+
+gfx::Size Label::CalculatePreferredSize() const {
+  const int width = static_cast<int>(text_.size()) * kCharWidth;
+  if (!multi_line_ || maximum_width_ <= 0 || width <= maximum_width_) {
+    return gfx::Size(width, kLineHeight);
+  }
+  const int lines = (width + maximum_width_ - 1) / maximum_width_;
+  return gfx::Size(maximum_width_, lines * kLineHeight);
+}
+
+}  // namespace views

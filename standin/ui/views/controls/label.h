@@ -1,0 +1,72 @@
+// A text view. Headless text is measured at a fixed advance per character
+// (kCharWidth) and line height (kLineHeight); a multi-line label wraps at
+// its maximum width.
+//
+//   auto* label = parent->AddChildView(std::make_unique<views::Label>(
+//       text, views::style::CONTEXT_DIALOG_BODY_TEXT, views::style::STYLE_SECONDARY));
+//   label->SetMultiLine(true);
+//   label->SetMaximumWidth(280);
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_UI_VIEWS_CONTROLS_LABEL_H_
+#define STANDIN_UI_VIEWS_CONTROLS_LABEL_H_
+
+#include <string>
+
+#include "ui/views/view.h"
+
+namespace views {
+
+namespace style {
+// Text contexts and styles by the platform's numbers.
+inline constexpr int CONTEXT_DIALOG_BODY_TEXT = 5;
+inline constexpr int STYLE_PRIMARY = 4096;
+inline constexpr int STYLE_SECONDARY = 4097;
+inline constexpr int STYLE_HINT = 4104;
+}  // namespace style
+
+enum class HorizontalAlignment { kLeft, kCenter, kRight };
+
+class Label : public View {
+  VIEWS_METADATA("Label", View)
+
+ public:
+  static constexpr int kCharWidth = 7;
+  static constexpr int kLineHeight = 16;
+
+  Label();
+  explicit Label(std::u16string text,
+                 int text_context = style::CONTEXT_DIALOG_BODY_TEXT,
+                 int text_style = style::STYLE_PRIMARY);
+  ~Label() override;
+
+  const std::u16string& GetText() const { return text_; }
+  void SetText(std::u16string text) { text_ = std::move(text); }
+  int GetTextContext() const { return text_context_; }
+  int GetTextStyle() const { return text_style_; }
+  void SetMultiLine(bool multi_line) { multi_line_ = multi_line; }
+  bool GetMultiLine() const { return multi_line_; }
+  // 0: none.
+  void SetMaximumWidth(int width) { maximum_width_ = width; }
+  int GetMaximumWidth() const { return maximum_width_; }
+  void SetHorizontalAlignment(HorizontalAlignment alignment) {
+    alignment_ = alignment;
+  }
+  HorizontalAlignment GetHorizontalAlignment() const { return alignment_; }
+
+ protected:
+  gfx::Size CalculatePreferredSize() const override;
+
+ private:
+  std::u16string text_;
+  int text_context_ = style::CONTEXT_DIALOG_BODY_TEXT;
+  int text_style_ = style::STYLE_PRIMARY;
+  bool multi_line_ = false;
+  int maximum_width_ = 0;
+  HorizontalAlignment alignment_ = HorizontalAlignment::kCenter;
+};
+
+}  // namespace views
+
+#endif  // STANDIN_UI_VIEWS_CONTROLS_LABEL_H_

@@ -1,0 +1,131 @@
+// A node of the headless views tree: it owns its children and has bounds,
+// visibility and a preferred size, and its class metadata names it and its
+// parents. Nothing is drawn; tests inspect the tree.
+//
+//   auto* row = parent->AddChildView(std::make_unique<views::View>());
+//   row->SetLayoutManager(std::make_unique<views::BoxLayout>(...));
+//   row->GetPreferredSize();
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_UI_VIEWS_VIEW_H_
+#define STANDIN_UI_VIEWS_VIEW_H_
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ui/gfx/geometry/rect.h"
+#include "ui/gfx/geometry/size.h"
+
+namespace views {
+
+class LayoutManager;
+
+// A class's name and its parent class's metadata.
+struct ClassMetaData {
+  const char* type_name;
+  const ClassMetaData* parent;
+};
+
+// In a class body: the class's metadata, with `parent` that of its base.
+#define VIEWS_METADATA(name, parent_class)                             \
+ public:                                                               \
+  static const ::views::ClassMetaData* MetaData() {                    \
+    static const ::views::ClassMetaData data{name,                     \
+                                             parent_class::MetaData()}; \
+    return &data;                                                      \
+  }                                                                    \
+  const ::views::ClassMetaData* GetClassMetaData() const override {    \
+    return MetaData();                                                 \
+  }                                                                    \
+                                                                       \
+ private:
+
+class View {
+ public:
+  View();
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+  virtual ~View();
+
+  static const ClassMetaData* MetaData();
+  virtual const ClassMetaData* GetClassMetaData() const;
+  std::string_view GetClassName() const {
+    return GetClassMetaData()->type_name;
+  }
+  // Whether the view's class is `metadata`'s or derives from it.
+  bool IsA(const ClassMetaData* metadata) const;
+
+  template <typename T>
+  T* AddChildView(std::unique_ptr<T> view) {
+    T* raw = view.get();
+    AddChildViewImpl(std::move(view));
+    return raw;
+  }
+  // Removes and destroys `view`. REQUIRES: it is a child.
+  void RemoveChildViewT(View* view);
+  const std::vector<std::unique_ptr<View>>& children() const {
+    return children_;
+  }
+  View* parent() const { return parent_; }
+
+  void SetBoundsRect(const gfx::Rect& bounds);
+  const gfx::Rect& bounds() const { return bounds_; }
+  int width() const { return bounds_.width(); }
+  void SetVisible(bool visible) { visible_ = visible; }
+  bool GetVisible() const { return visible_; }
+
+  // The explicit size when set, else the layout manager's, else the view's
+  // own.
+  gfx::Size GetPreferredSize() const;
+  void SetPreferredSize(std::optional<gfx::Size> size) {
+    preferred_size_ = size;
+  }
+  void SizeToPreferredSize();
+
+  template <typename T>
+  T* SetLayoutManager(std::unique_ptr<T> manager) {
+    T* raw = manager.get();
+    SetLayoutManagerImpl(std::move(manager));
+    return raw;
+  }
+  LayoutManager* GetLayoutManager() const { return layout_manager_.get(); }
+  // Lays the children out by the layout manager, then each child.
+  void Layout();
+
+  void SetAccessibleName(std::u16string name) {
+    accessible_name_ = std::move(name);
+  }
+  const std::u16string& GetAccessibleName() const { return accessible_name_; }
+
+ protected:
+  // Without a layout manager: the size that covers the children's bounds.
+  virtual gfx::Size CalculatePreferredSize() const;
+
+ private:
+  void AddChildViewImpl(std::unique_ptr<View> view);
+  void SetLayoutManagerImpl(std::unique_ptr<LayoutManager> manager);
+
+  View* parent_ = nullptr;
+  std::vector<std::unique_ptr<View>> children_;
+  gfx::Rect bounds_;
+  bool visible_ = true;
+  std::optional<gfx::Size> preferred_size_;
+  std::unique_ptr<LayoutManager> layout_manager_;
+  std::u16string accessible_name_;
+};
+
+class LayoutManager {
+ public:
+  virtual ~LayoutManager() = default;
+  virtual gfx::Size GetPreferredSize(const View* host) const = 0;
+  virtual void Layout(View* host) = 0;
+};
+
+}  // namespace views
+
+#endif  // STANDIN_UI_VIEWS_VIEW_H_

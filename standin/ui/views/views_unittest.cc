@@ -1,0 +1,58 @@
+#include <memory>
+
+#include "ui/views/bubble/bubble_dialog_delegate_view.h"
+#include "ui/views/controls/label.h"
+#include "ui/views/layout/box_layout.h"
+#include "ui/views/view.h"
+#include <gtest/gtest.h>
+
+namespace views {
+namespace {
+
+TEST(BoxLayoutTest, SpacingInsetsAndFlex) {
+  View host;
+  auto* layout = host.SetLayoutManager(std::make_unique<BoxLayout>(
+      BoxLayout::Orientation::kHorizontal, gfx::Insets::TLBR(12, 2, 0, 3), 6));
+  layout->set_cross_axis_alignment(BoxLayout::CrossAxisAlignment::kStart);
+  auto* a = host.AddChildView(std::make_unique<View>());
+  a->SetPreferredSize(gfx::Size(10, 16));
+  auto* b = host.AddChildView(std::make_unique<View>());
+  b->SetPreferredSize(gfx::Size(20, 8));
+  auto* hidden = host.AddChildView(std::make_unique<View>());
+  hidden->SetPreferredSize(gfx::Size(50, 50));
+  hidden->SetVisible(false);
+  EXPECT_EQ(host.GetPreferredSize(), gfx::Size(2 + 10 + 6 + 20 + 3, 12 + 16));
+
+  layout->SetFlexForView(b, 1);
+  host.SetBoundsRect(gfx::Rect(0, 0, 100, 40));
+  EXPECT_EQ(a->bounds(), gfx::Rect(2, 12, 10, 16));
+  // b takes what is left: 100 - 2 - 3 - 10 - 6.
+  EXPECT_EQ(b->bounds(), gfx::Rect(18, 12, 79, 8));
+}
+
+TEST(LabelTest, MultiLineWrapsAtItsMaximumWidth) {
+  Label label(u"0123456789");
+  EXPECT_EQ(label.GetPreferredSize(), gfx::Size(70, Label::kLineHeight));
+  label.SetMaximumWidth(30);
+  EXPECT_EQ(label.GetPreferredSize().width(), 70);  // single line: no wrap
+  label.SetMultiLine(true);
+  EXPECT_EQ(label.GetPreferredSize(), gfx::Size(30, 3 * Label::kLineHeight));
+}
+
+TEST(BubbleDialogDelegateViewTest, FootnoteIsReplacedAndWidthFixed) {
+  BubbleDialogDelegateView bubble;
+  bubble.AddChildView(std::make_unique<Label>(u"abc"));
+  EXPECT_EQ(bubble.GetPreferredSize().width(), 21 + bubble.margins().width());
+  bubble.SetFootnoteView(std::make_unique<Label>(u"one"));
+  bubble.SetFootnoteView(std::make_unique<Label>(u"two"));
+  EXPECT_EQ(static_cast<Label*>(bubble.GetFootnoteViewForTesting())->GetText(),
+            u"two");
+  bubble.set_fixed_width(300);
+  bubble.SizeToContents();
+  EXPECT_EQ(bubble.width(), 300);
+  EXPECT_TRUE(bubble.IsA(View::MetaData()));
+  EXPECT_EQ(bubble.GetClassName(), "BubbleDialogDelegateView");
+}
+
+}  // namespace
+}  // namespace views
