@@ -45,6 +45,9 @@
 #include "components/component_updater/component_installer.h"
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
+#include "components/content_settings/core/browser/pelva_cookie_settings.h"
+#include "components/content_settings/core/common/pelva_cookie_settings_base.h"
+#include "chrome/browser/content_settings/cookie_settings_factory.h"
 #include "components/os_crypt/sync/keychain_password_mac.h"
 #include "components/pelva_component_updater/browser/pelva_component_registration.h"
 #include "components/pelva_component_updater/browser/sequential_update_checker.h"
@@ -141,6 +144,9 @@ void InstallPelvaBrowserHooks() {
         webcompat::RegisterWebcompatExceptionsProvider(map);
       });
   HttpsUpgradesInterceptor::SetEmbedderGate(&ShouldInterceptHttpsUpgrade);
+  content_settings::InstallPelvaCookieSettingsDecisions();
+  CookieSettingsFactory::SetEmbedderBuilder(
+      &content_settings::PelvaCookieSettings::Create);
   syncer::InstallPelvaSyncEngineHooks();
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
       &CreatePelvaAffiliationFetcher);

@@ -66,5 +66,8 @@ constinit const base::FeatureParam<int>
     kPelvaEphemeralStorageKeepAliveTimeInSeconds{
         &kPelvaEphemeralStorageKeepAlive,
         "PelvaEphemeralStorageKeepAliveTimeInSeconds", 30};
+BASE_FEATURE(kPelvaPartitionHSTS,
+             "PelvaPartitionHSTS",
+             base::FEATURE_ENABLED_BY_DEFAULT);
 
 }  // namespace net::features

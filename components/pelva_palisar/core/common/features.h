@@ -57,6 +57,8 @@ BASE_DECLARE_FEATURE(kPelvaEphemeralStorage);
 BASE_DECLARE_FEATURE(kPelvaEphemeralStorageKeepAlive);
 extern const base::FeatureParam<int>
     kPelvaEphemeralStorageKeepAliveTimeInSeconds;
+// Dynamic HSTS state is kept apart per top-frame site.
+BASE_DECLARE_FEATURE(kPelvaPartitionHSTS);
 
 }  // namespace net::features
 
