@@ -47,6 +47,8 @@
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/content_settings/core/browser/pelva_cookie_settings.h"
 #include "components/content_settings/core/common/pelva_cookie_settings_base.h"
+#include "components/ephemeral_storage/network/pelva_cookie_monster.h"
+#include "services/network/cookie_manager.h"
 #include "chrome/browser/content_settings/cookie_settings_factory.h"
 #include "components/os_crypt/sync/keychain_password_mac.h"
 #include "components/pelva_component_updater/browser/pelva_component_registration.h"
@@ -147,6 +149,8 @@ void InstallPelvaBrowserHooks() {
   content_settings::InstallPelvaCookieSettingsDecisions();
   CookieSettingsFactory::SetEmbedderBuilder(
       &content_settings::PelvaCookieSettings::Create);
+  network::CookieManager::SetEmbedderCookieStoreFactory(
+      &net::PelvaCookieMonster::Create);
   syncer::InstallPelvaSyncEngineHooks();
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
       &CreatePelvaAffiliationFetcher);
