@@ -53,14 +53,23 @@ ContentSetting CookieSettingsBase::GetCookieSettingInternal(
   return setting;
 }
 
+bool CookieSettingsBase::IsAllowedInContext(
+    const GURL& url,
+    const net::SiteForCookies& site_for_cookies,
+    const std::optional<url::Origin>& top_frame_origin,
+    net::CookieSettingOverrides overrides) const {
+  return IsAllowed(GetCookieSettingInternal(
+      url, GetFirstPartyURL(site_for_cookies, top_frame_origin), overrides,
+      nullptr));
+}
+
 bool CookieSettingsBase::IsFullCookieAccessAllowed(
     const GURL& url,
     const net::SiteForCookies& site_for_cookies,
     const std::optional<url::Origin>& top_frame_origin,
     net::CookieSettingOverrides overrides) const {
-  const bool allowed = IsAllowed(GetCookieSettingInternal(
-      url, GetFirstPartyURL(site_for_cookies, top_frame_origin), overrides,
-      nullptr));
+  const bool allowed =
+      IsAllowedInContext(url, site_for_cookies, top_frame_origin, overrides);
   if (!g_decisions) {
     return allowed;
   }
@@ -103,9 +112,8 @@ bool CookieSettingsBase::IsStorageAccessAllowed(
     const net::SiteForCookies& site_for_cookies,
     const std::optional<url::Origin>& top_frame_origin,
     net::CookieSettingOverrides overrides) const {
-  const bool allowed = IsAllowed(GetCookieSettingInternal(
-      url, GetFirstPartyURL(site_for_cookies, top_frame_origin), overrides,
-      nullptr));
+  const bool allowed =
+      IsAllowedInContext(url, site_for_cookies, top_frame_origin, overrides);
   if (!g_decisions) {
     return allowed;
   }

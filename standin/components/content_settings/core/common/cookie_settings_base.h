@@ -135,6 +135,14 @@ class CookieSettingsBase {
  protected:
   CookieSettingsBase() = default;
   virtual ~CookieSettingsBase() = default;
+
+ private:
+  // The platform's answer: the URL's setting in the first-party context
+  // allows cookies.
+  bool IsAllowedInContext(const GURL& url,
+                          const net::SiteForCookies& site_for_cookies,
+                          const std::optional<url::Origin>& top_frame_origin,
+                          net::CookieSettingOverrides overrides) const;
 };
 
 }  // namespace content_settings
