@@ -71,3 +71,11 @@ BASE_FEATURE(kPelvaPartitionHSTS,
              base::FEATURE_ENABLED_BY_DEFAULT);
 
 }  // namespace net::features
+
+namespace blink::features {
+
+BASE_FEATURE(kPartitionBlinkMemoryCache,
+             "PartitionBlinkMemoryCache",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+
+}  // namespace blink::features
