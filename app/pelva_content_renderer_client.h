@@ -4,10 +4,13 @@
 #define APP_PELVA_CONTENT_RENDERER_CLIENT_H_
 
 #include "chrome/renderer/chrome_content_renderer_client.h"
+#include "components/ephemeral_storage/renderer/pelva_memory_cache_partition.h"
 
 class PelvaContentRendererClient : public ChromeContentRendererClient {
  public:
-  PelvaContentRendererClient() = default;
+  PelvaContentRendererClient() {
+    ephemeral_storage::InstallPelvaMemoryCachePartition();
+  }
   PelvaContentRendererClient(const PelvaContentRendererClient&) = delete;
   PelvaContentRendererClient& operator=(const PelvaContentRendererClient&) =
       delete;

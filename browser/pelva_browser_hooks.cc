@@ -47,6 +47,11 @@
 #include "components/component_updater/component_installer.h"
 #include "components/constants/pref_names.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
+#include "components/content_settings/core/browser/pelva_cookie_settings.h"
+#include "components/content_settings/core/common/pelva_cookie_settings_base.h"
+#include "components/ephemeral_storage/network/pelva_cookie_monster.h"
+#include "services/network/cookie_manager.h"
+#include "chrome/browser/content_settings/cookie_settings_factory.h"
 #include "components/os_crypt/sync/keychain_password_mac.h"
 #include "components/pelva_component_updater/browser/pelva_component_registration.h"
 #include "components/pelva_component_updater/browser/sequential_update_checker.h"
@@ -145,6 +150,11 @@ void InstallPelvaBrowserHooks() {
         webcompat::RegisterWebcompatExceptionsProvider(map);
       });
   HttpsUpgradesInterceptor::SetEmbedderGate(&ShouldInterceptHttpsUpgrade);
+  content_settings::InstallPelvaCookieSettingsDecisions();
+  CookieSettingsFactory::SetEmbedderBuilder(
+      &content_settings::PelvaCookieSettings::Create);
+  network::CookieManager::SetEmbedderCookieStoreFactory(
+      &net::PelvaCookieMonster::Create);
   syncer::InstallPelvaSyncEngineHooks();
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
       &CreatePelvaAffiliationFetcher);

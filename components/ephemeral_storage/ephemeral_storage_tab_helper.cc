@@ -5,31 +5,19 @@
 #include "chrome/browser/content_settings/cookie_settings_factory.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "components/content_settings/core/browser/cookie_settings.h"
+#include "components/content_settings/core/common/pelva_cookie_settings_base.h"
 #include "components/ephemeral_storage/tld_ephemeral_lifetime.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
 #include "content/public/browser/navigation_entry.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/site_instance.h"
 #include "content/public/browser/web_contents.h"
-#include "net/base/registry_controlled_domains/registry_controlled_domain.h"
 #include "url/gurl.h"
 #include "url/origin.h"
 
 namespace ephemeral_storage {
 
 namespace {
-
-// The registrable domain (private registries included), else the origin's
-// host: empty for opaque origins and file URLs.
-std::string GetDomainAndRegistryOrHost(const GURL& url) {
-  std::string domain = net::registry_controlled_domains::GetDomainAndRegistry(
-      url, net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES);
-  if (domain.empty()) {
-    url::Origin origin = url::Origin::Create(url);
-    domain = origin.opaque() ? std::string() : origin.host();
-  }
-  return domain;
-}
 
 // The page the tab shows: its last committed entry's virtual URL.
 GURL GetLastCommittedURL(content::WebContents& contents) {
@@ -67,9 +55,10 @@ void EphemeralStorageTabHelper::ReadyToCommitNavigation(
     return;
   }
   const GURL& new_url = navigation_handle->GetURL();
-  const std::string new_domain = GetDomainAndRegistryOrHost(new_url);
-  const std::string old_domain =
-      GetDomainAndRegistryOrHost(GetLastCommittedURL(GetWebContents()));
+  const std::string new_domain =
+      content_settings::URLToEphemeralStorageDomain(new_url);
+  const std::string old_domain = content_settings::URLToEphemeralStorageDomain(
+      GetLastCommittedURL(GetWebContents()));
   // A page without a domain keeps the lifetime it had.
   if (new_domain != old_domain) {
     HoldLifetimeFor(new_url);
@@ -78,7 +67,7 @@ void EphemeralStorageTabHelper::ReadyToCommitNavigation(
 }
 
 void EphemeralStorageTabHelper::HoldLifetimeFor(const GURL& url) {
-  const std::string domain = GetDomainAndRegistryOrHost(url);
+  const std::string domain = content_settings::URLToEphemeralStorageDomain(url);
   if (domain.empty()) {
     return;
   }
@@ -95,8 +84,9 @@ void EphemeralStorageTabHelper::RecordHostStoragePolicy(const GURL& url) {
   }
   const bool palisar_up =
       pelva_palisar::GetPelvaPalisarEnabled(host_content_settings_map_, url);
-  const pelva_palisar::ControlType control = pelva_palisar::GetCookieControlType(
-      host_content_settings_map_, cookie_settings_.get(), url);
+  const pelva_palisar::ControlType control =
+      pelva_palisar::GetCookieControlType(host_content_settings_map_,
+                                          cookie_settings_.get(), url);
   tld_ephemeral_lifetime_->SetHostStoragePolicy(
       url.host(), palisar_up && control != pelva_palisar::ControlType::ALLOW);
 }

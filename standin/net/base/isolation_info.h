@@ -1,5 +1,6 @@
 // Where a request's state belongs: the top-level frame's origin and the
-// requesting frame's origin, and the anonymization key derived from them.
+// requesting frame's origin, the anonymization key derived from them, and
+// the site the request's cookies are first-party to.
 //
 //   net::IsolationInfo info = net::IsolationInfo::Create(
 //       net::IsolationInfo::RequestType::kOther, top_origin, frame_origin);
@@ -14,6 +15,7 @@
 
 #include "net/base/network_anonymization_key.h"
 #include "net/base/schemeful_site.h"
+#include "net/cookies/site_for_cookies.h"
 #include "url/origin.h"
 
 namespace net {
@@ -25,13 +27,16 @@ class IsolationInfo {
   // No origins: an empty key.
   IsolationInfo() = default;
 
-  static IsolationInfo Create(RequestType request_type,
-                              const url::Origin& top_frame_origin,
-                              const url::Origin& frame_origin) {
+  static IsolationInfo Create(
+      RequestType request_type,
+      const url::Origin& top_frame_origin,
+      const url::Origin& frame_origin,
+      const SiteForCookies& site_for_cookies = SiteForCookies()) {
     IsolationInfo info;
     info.request_type_ = request_type;
     info.top_frame_origin_ = top_frame_origin;
     info.frame_origin_ = frame_origin;
+    info.site_for_cookies_ = site_for_cookies;
     info.network_anonymization_key_ = NetworkAnonymizationKey::CreateSameSite(
         SchemefulSite(top_frame_origin));
     return info;
@@ -41,9 +46,13 @@ class IsolationInfo {
   // becomes its own top frame, any other request keeps its top frame.
   IsolationInfo CreateForRedirect(const url::Origin& new_origin) const {
     if (request_type_ == RequestType::kMainFrame || !top_frame_origin_) {
-      return Create(request_type_, new_origin, new_origin);
+      return Create(request_type_, new_origin, new_origin,
+                    request_type_ == RequestType::kMainFrame
+                        ? SiteForCookies::FromOrigin(new_origin)
+                        : site_for_cookies_);
     }
-    return Create(request_type_, *top_frame_origin_, new_origin);
+    return Create(request_type_, *top_frame_origin_, new_origin,
+                  site_for_cookies_);
   }
 
   RequestType request_type() const { return request_type_; }
@@ -56,12 +65,15 @@ class IsolationInfo {
   const NetworkAnonymizationKey& network_anonymization_key() const {
     return network_anonymization_key_;
   }
+  // Null in a cross-site context.
+  const SiteForCookies& site_for_cookies() const { return site_for_cookies_; }
 
  private:
   RequestType request_type_ = RequestType::kOther;
   std::optional<url::Origin> top_frame_origin_;
   std::optional<url::Origin> frame_origin_;
   NetworkAnonymizationKey network_anonymization_key_;
+  SiteForCookies site_for_cookies_;
 };
 
 }  // namespace net

@@ -1,34 +1,41 @@
 #include "services/network/cookie_manager.h"
 
-#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "base/functional/bind.h"
+#include "net/cookies/cookie_deletion_info.h"
+#include "net/cookies/cookie_monster.h"
 
 namespace network {
 
 namespace {
 
-std::string_view DomainWithoutDot(const net::CanonicalCookie& cookie) {
-  std::string_view domain = cookie.Domain();
-  return cookie.IsDomainCookie() ? domain.substr(1) : domain;
+CookieManager::CookieStoreFactory g_cookie_store_factory = nullptr;
+
+std::unique_ptr<net::CookieMonster> CreateCookieStore() {
+  return g_cookie_store_factory ? g_cookie_store_factory()
+                                : std::make_unique<net::CookieMonster>();
 }
 
 }  // namespace
 
-CookieManager::CookieManager() = default;
+// static
+void CookieManager::SetEmbedderCookieStoreFactory(CookieStoreFactory factory) {
+  g_cookie_store_factory = factory;
+}
+
+CookieManager::CookieManager() : cookie_store_(CreateCookieStore()) {}
 CookieManager::~CookieManager() = default;
 
 void CookieManager::SetCanonicalCookie(const net::CanonicalCookie& cookie,
                                        const GURL& source_url,
                                        const net::CookieOptions& options,
                                        SetCanonicalCookieCallback callback) {
-  if (cookie.IsHttpOnly() && options.exclude_httponly()) {
-    std::move(callback).Run(false);
-    return;
-  }
-  std::erase_if(cookies_, [&](const net::CanonicalCookie& stored) {
-    return stored.IsEquivalent(cookie);
-  });
-  cookies_.push_back(cookie);
-  std::move(callback).Run(true);
+  cookie_store_->SetCanonicalCookieAsync(
+      std::make_unique<net::CanonicalCookie>(cookie), source_url, options,
+      std::move(callback));
 }
 
 void CookieManager::GetCookieList(
@@ -36,34 +43,33 @@ void CookieManager::GetCookieList(
     const net::CookieOptions& options,
     const net::CookiePartitionKeyCollection& partition_keys,
     GetCookieListCallback callback) {
-  std::vector<net::CanonicalCookie> result;
-  for (const net::CanonicalCookie& cookie : cookies_) {
-    if (cookie.IncludeForURL(url) &&
-        !(cookie.IsHttpOnly() && options.exclude_httponly())) {
-      result.push_back(cookie);
-    }
-  }
-  std::move(callback).Run(result);
+  cookie_store_->GetCookieListWithOptionsAsync(url, options, partition_keys,
+                                               std::move(callback));
 }
 
 void CookieManager::DeleteCookies(mojom::CookieDeletionFilterPtr filter,
                                   DeleteCookiesCallback callback) {
-  uint32_t deleted = 0;
-  if (!filter->ephemeral_storage_domain) {
-    deleted = static_cast<uint32_t>(
-        std::erase_if(cookies_, [&](const net::CanonicalCookie& cookie) {
-          return !filter->including_domains ||
-                 std::ranges::find(*filter->including_domains,
-                                   DomainWithoutDot(cookie)) !=
-                     filter->including_domains->end();
-        }));
+  net::CookieDeletionInfo info;
+  if (filter->including_domains) {
+    info.domains_and_ips_to_delete = std::set<std::string>(
+        filter->including_domains->begin(), filter->including_domains->end());
   }
-  std::move(callback).Run(deleted);
+  info.ephemeral_storage_domain = filter->ephemeral_storage_domain;
+  cookie_store_->DeleteAllMatchingInfoAsync(std::move(info),
+                                            std::move(callback));
 }
 
 size_t CookieManager::DeleteCookiesMatching(
     const std::function<bool(const net::CanonicalCookie&)>& predicate) {
-  return std::erase_if(cookies_, predicate);
+  net::CookieDeletionInfo info;
+  info.predicate = predicate;
+  uint32_t deleted = 0;
+  // The store answers before the call returns.
+  cookie_store_->DeleteAllMatchingInfoAsync(
+      std::move(info),
+      base::BindOnce([](uint32_t* out, uint32_t count) { *out = count; },
+                     &deleted));
+  return deleted;
 }
 
 }  // namespace network

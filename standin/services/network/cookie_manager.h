@@ -1,18 +1,27 @@
-// The cookie manager of one storage partition: its cookies, kept in memory.
+// The cookie manager of one storage partition, over the partition's cookie
+// store (in memory here). The embedder may build the store.
 //
 // Threading: the UI thread.
 #ifndef STANDIN_SERVICES_NETWORK_COOKIE_MANAGER_H_
 #define STANDIN_SERVICES_NETWORK_COOKIE_MANAGER_H_
 
 #include <functional>
-#include <vector>
+#include <memory>
 
 #include "services/network/public/mojom/cookie_manager.mojom.h"
+
+namespace net {
+class CookieMonster;
+}
 
 namespace network {
 
 class CookieManager : public mojom::CookieManager {
  public:
+  // Builds the embedder's store in place of the platform's.
+  using CookieStoreFactory = std::unique_ptr<net::CookieMonster> (*)();
+  static void SetEmbedderCookieStoreFactory(CookieStoreFactory factory);
+
   CookieManager();
   CookieManager(const CookieManager&) = delete;
   CookieManager& operator=(const CookieManager&) = delete;
@@ -34,8 +43,10 @@ class CookieManager : public mojom::CookieManager {
   size_t DeleteCookiesMatching(
       const std::function<bool(const net::CanonicalCookie&)>& predicate);
 
+  net::CookieMonster* cookie_store() { return cookie_store_.get(); }
+
  private:
-  std::vector<net::CanonicalCookie> cookies_;
+  const std::unique_ptr<net::CookieMonster> cookie_store_;
 };
 
 }  // namespace network

@@ -66,5 +66,16 @@ constinit const base::FeatureParam<int>
     kPelvaEphemeralStorageKeepAliveTimeInSeconds{
         &kPelvaEphemeralStorageKeepAlive,
         "PelvaEphemeralStorageKeepAliveTimeInSeconds", 30};
+BASE_FEATURE(kPelvaPartitionHSTS,
+             "PelvaPartitionHSTS",
+             base::FEATURE_ENABLED_BY_DEFAULT);
 
 }  // namespace net::features
+
+namespace blink::features {
+
+BASE_FEATURE(kPartitionBlinkMemoryCache,
+             "PartitionBlinkMemoryCache",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+
+}  // namespace blink::features

@@ -57,7 +57,16 @@ BASE_DECLARE_FEATURE(kPelvaEphemeralStorage);
 BASE_DECLARE_FEATURE(kPelvaEphemeralStorageKeepAlive);
 extern const base::FeatureParam<int>
     kPelvaEphemeralStorageKeepAliveTimeInSeconds;
+// Dynamic HSTS state is kept apart per top-frame site.
+BASE_DECLARE_FEATURE(kPelvaPartitionHSTS);
 
 }  // namespace net::features
+
+namespace blink::features {
+
+// Cross-site subframes keep their memory-cached resources per top-level site.
+BASE_DECLARE_FEATURE(kPartitionBlinkMemoryCache);
+
+}  // namespace blink::features
 
 #endif  // COMPONENTS_PELVA_PALISAR_CORE_COMMON_FEATURES_H_

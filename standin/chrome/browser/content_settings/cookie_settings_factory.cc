@@ -7,6 +7,8 @@
 
 namespace {
 
+CookieSettingsFactory::EmbedderBuilder g_embedder_builder = nullptr;
+
 // The profile's reference; users keep theirs past the profile's shutdown.
 class CookieSettingsHolder : public KeyedService {
  public:
@@ -16,6 +18,9 @@ class CookieSettingsHolder : public KeyedService {
   const scoped_refptr<content_settings::CookieSettings>& settings() const {
     return settings_;
   }
+
+  // KeyedService:
+  void Shutdown() override { settings_->ShutdownOnUIThread(); }
 
  private:
   scoped_refptr<content_settings::CookieSettings> settings_;
@@ -27,6 +32,11 @@ class CookieSettingsHolder : public KeyedService {
 CookieSettingsFactory* CookieSettingsFactory::GetInstance() {
   static base::NoDestructor<CookieSettingsFactory> instance;
   return instance.get();
+}
+
+// static
+void CookieSettingsFactory::SetEmbedderBuilder(EmbedderBuilder builder) {
+  g_embedder_builder = builder;
 }
 
 // static
@@ -55,6 +65,10 @@ CookieSettingsFactory::BuildServiceInstanceForBrowserContext(
     return nullptr;
   }
   Profile* profile = Profile::FromBrowserContext(context);
+  if (g_embedder_builder) {
+    return std::make_unique<CookieSettingsHolder>(g_embedder_builder(
+        map, profile->GetPrefs(), profile->IsOffTheRecord()));
+  }
   return std::make_unique<CookieSettingsHolder>(
       base::MakeRefCounted<content_settings::CookieSettings>(
           map, profile->GetPrefs(), profile->IsOffTheRecord()));

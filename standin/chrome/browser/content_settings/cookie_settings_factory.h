@@ -12,6 +12,9 @@
 #include "base/no_destructor.h"
 #include "chrome/browser/profiles/profile_keyed_service_factory.h"
 
+class HostContentSettingsMap;
+class PrefService;
+
 namespace content_settings {
 class CookieSettings;
 }
@@ -22,6 +25,13 @@ class CookieSettingsFactory : public ProfileKeyedServiceFactory {
   // Built on first use; null for a profile without a content-settings map.
   static scoped_refptr<content_settings::CookieSettings> GetForProfile(
       content::BrowserContext* context);
+
+  // Builds the embedder's subclass in place of the platform's settings.
+  using EmbedderBuilder = scoped_refptr<content_settings::CookieSettings> (*)(
+      HostContentSettingsMap* map,
+      PrefService* prefs,
+      bool is_incognito);
+  static void SetEmbedderBuilder(EmbedderBuilder builder);
 
  private:
   friend class base::NoDestructor<CookieSettingsFactory>;

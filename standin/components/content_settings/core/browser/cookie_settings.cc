@@ -25,6 +25,13 @@ ContentSetting CookieSettings::GetDefaultCookieSetting() const {
   return map_->GetDefaultContentSetting(ContentSettingsType::COOKIES);
 }
 
+ContentSetting CookieSettings::GetContentSetting(const GURL& primary_url,
+                                                 const GURL& secondary_url,
+                                                 SettingInfo* info) const {
+  return map_->GetContentSetting(primary_url, secondary_url,
+                                 ContentSettingsType::COOKIES, info);
+}
+
 bool CookieSettings::ShouldBlockThirdPartyCookies() const {
   auto mode = static_cast<CookieControlsMode>(
       prefs_->GetInteger(prefs::kCookieControlsMode));

@@ -1,17 +1,21 @@
 // A profile's cookie policy as the rest of the browser reads it: the default
-// of the cookies type and whether third-party cookies are blocked.
+// of the cookies type, whether third-party cookies are blocked, and the
+// shared cookie decisions over the profile's map.
 //
 //   auto cookies = base::MakeRefCounted<content_settings::CookieSettings>(
 //       map, prefs, false);
 //   cookies->ShouldBlockThirdPartyCookies();
 //
 // Shared: the profile's factory keeps one, and its users hold references.
-// Threading: the UI thread. The map and the preferences must outlive it.
+// Threading: the UI thread, but for the decisions of the base, which read
+// only the map. The map and the preferences must outlive it; a subclass
+// keeps what other threads reach under lock().
 
 #ifndef STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_BROWSER_COOKIE_SETTINGS_H_
 #define STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_BROWSER_COOKIE_SETTINGS_H_
 
 #include "base/memory/ref_counted.h"
+#include "base/synchronization/lock.h"
 #include "components/content_settings/core/common/content_settings.h"
 #include "components/content_settings/core/common/cookie_settings_base.h"
 
@@ -24,7 +28,8 @@ class PrefRegistrySyncable;
 
 namespace content_settings {
 
-class CookieSettings : public base::RefCountedThreadSafe<CookieSettings> {
+class CookieSettings : public CookieSettingsBase,
+                       public base::RefCountedThreadSafe<CookieSettings> {
  public:
   CookieSettings(HostContentSettingsMap* map,
                  PrefService* prefs,
@@ -36,12 +41,27 @@ class CookieSettings : public base::RefCountedThreadSafe<CookieSettings> {
   static void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry);
 
   ContentSetting GetDefaultCookieSetting() const;
+
+  // The profile is going away: after it, no decision is asked of the
+  // settings, though references may live on.
+  virtual void ShutdownOnUIThread() {}
+
+  // CookieSettingsBase:
+  ContentSetting GetContentSetting(const GURL& primary_url,
+                                   const GURL& secondary_url,
+                                   SettingInfo* info) const override;
   // Mode kBlockThirdParty, or kIncognitoOnly in an off-the-record profile.
-  bool ShouldBlockThirdPartyCookies() const;
+  bool ShouldBlockThirdPartyCookies() const override;
+
+ protected:
+  friend class base::RefCountedThreadSafe<CookieSettings>;
+  ~CookieSettings() override;
+
+  // Guards the state that other threads read.
+  base::Lock& lock() const { return lock_; }
 
  private:
-  friend class base::RefCountedThreadSafe<CookieSettings>;
-  ~CookieSettings();
+  mutable base::Lock lock_;
 
   HostContentSettingsMap* const map_;
   PrefService* const prefs_;

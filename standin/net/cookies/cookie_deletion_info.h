@@ -1,0 +1,46 @@
+// Which cookies a deletion reaches: every field that is set narrows it.
+//
+//   net::CookieDeletionInfo info;
+//   info.domains_and_ips_to_delete = std::set<std::string>{"a.example"};
+//   store->DeleteAllMatchingInfoAsync(std::move(info), std::move(callback));
+//
+// A movable value.
+#ifndef STANDIN_NET_COOKIES_COOKIE_DELETION_INFO_H_
+#define STANDIN_NET_COOKIES_COOKIE_DELETION_INFO_H_
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "net/cookies/canonical_cookie.h"
+
+namespace net {
+
+struct CookieDeletionInfo {
+  // Whether `cookie` is one to delete. Ignores `ephemeral_storage_domain`,
+  // which names a whole store rather than cookies in one.
+  bool Matches(const CanonicalCookie& cookie) const {
+    if (domains_and_ips_to_delete) {
+      std::string domain = cookie.Domain();
+      if (cookie.IsDomainCookie()) {
+        domain.erase(0, 1);
+      }
+      if (!domains_and_ips_to_delete->contains(domain)) {
+        return false;
+      }
+    }
+    return !predicate || predicate(cookie);
+  }
+
+  // Cookies whose domain, without a leading dot, is one of these.
+  std::optional<std::set<std::string>> domains_and_ips_to_delete;
+  // The browsing-data remover's own test of a cookie.
+  std::function<bool(const CanonicalCookie&)> predicate;
+  // The ephemeral cookies of this top-level site's ephemeral storage domain.
+  std::optional<std::string> ephemeral_storage_domain;
+};
+
+}  // namespace net
+
+#endif  // STANDIN_NET_COOKIES_COOKIE_DELETION_INFO_H_
