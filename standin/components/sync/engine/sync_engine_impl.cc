@@ -34,6 +34,15 @@ void SyncEngineImpl::Initialize(SyncEngineHost* host,
           weak_ptr_factory_.GetWeakPtr()));
 }
 
+void SyncEngineImpl::UpdateCredentials(const std::string& access_token) {
+  if (!backend_) {
+    return;
+  }
+  sync_task_runner_->PostTask(
+      FROM_HERE, base::BindOnce(&SyncManagerImpl::UpdateCredentials,
+                                base::Unretained(backend_), access_token));
+}
+
 void SyncEngineImpl::ConfigureDataTypes(DataTypeSet types,
                                         base::OnceClosure ready) {
   sync_task_runner_->PostTaskAndReply(

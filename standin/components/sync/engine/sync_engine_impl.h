@@ -35,7 +35,7 @@ class SyncEngineImpl : public SyncEngine {
   // SyncEngine:
   void Initialize(SyncEngineHost* host,
                   const CoreAccountInfo& account) override;
-  void UpdateCredentials(const std::string& access_token) override {}
+  void UpdateCredentials(const std::string& access_token) override;
   void ConfigureDataTypes(DataTypeSet types, base::OnceClosure ready) override;
   void PermanentlyDeleteAccount(DeleteAccountCallback callback) override;
   void Shutdown() override;

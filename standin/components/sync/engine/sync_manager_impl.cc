@@ -18,6 +18,10 @@ SyncManagerImpl::~SyncManagerImpl() {
   scheduler_.reset();
 }
 
+void SyncManagerImpl::UpdateCredentials(const std::string& access_token) {
+  connection_->SetAccessToken(access_token);
+}
+
 void SyncManagerImpl::PermanentlyDeleteAccount(
     SyncSchedulerImpl::DeleteAccountCallback callback) {
   scheduler_->SchedulePermanentlyDeleteAccount(std::move(callback));

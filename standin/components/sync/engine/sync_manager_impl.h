@@ -23,6 +23,7 @@ class SyncManagerImpl {
   SyncManagerImpl& operator=(const SyncManagerImpl&) = delete;
   ~SyncManagerImpl();
 
+  void UpdateCredentials(const std::string& access_token);
   void PermanentlyDeleteAccount(
       SyncSchedulerImpl::DeleteAccountCallback callback);
 
