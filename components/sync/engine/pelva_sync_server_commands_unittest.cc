@@ -205,7 +205,7 @@ TEST_F(SyncSchedulerTest, EngineCarriesDeletionToTheSyncSequenceAndBack) {
   NullHost host;
   CoreAccountInfo account;
   account.email = "chain account";
-  engine.Initialize(&host, account);
+  engine.Initialize(&host, account, "guid");
   task_environment_.RunUntilIdle();
   EXPECT_TRUE(host.initialized);
 
@@ -228,7 +228,7 @@ TEST_F(SyncSchedulerTest, EngineShutDownBeforeTheTaskNeverAnswers) {
   SyncEngineImpl engine(base::ThreadPool::CreateSequencedTaskRunner({}),
                         std::make_unique<FakeConnection>());
   NullHost host;
-  engine.Initialize(&host, CoreAccountInfo());
+  engine.Initialize(&host, CoreAccountInfo(), "guid");
   bool answered = false;
   engine.PermanentlyDeleteAccount(base::BindOnce(
       [](bool* answered, const SyncProtocolError&) { *answered = true; },

@@ -4,6 +4,7 @@
 
 #include "components/sync/service/pelva_sync_engine_factory.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "base/functional/callback_helpers.h"
+#include "base/run_loop.h"
 #include "base/test/task_environment.h"
 #include "base/test/test_future.h"
 #include "base/time/time.h"
@@ -66,7 +68,7 @@ class PelvaSyncEngineLoopbackTest : public testing::Test {
                   server_.sync_url(), network::SharedURLLoaderFactory::Create(),
                   kServiceKey)
                   .Run();
-    engine_->Initialize(&host_, account_);
+    engine_->Initialize(&host_, account_, "guid");
     engine_->UpdateCredentials(auth_.access_token());
   }
 
@@ -138,6 +140,113 @@ TEST_F(PelvaSyncEngineLoopbackTest, BadAnswersGiveTheUnknownError) {
     EXPECT_EQ(result.error_description, c.expected_description);
   }
   EXPECT_EQ(server_.requests().size(), std::size(kCases));
+}
+
+// A data type's processor that records what its worker tells it.
+class RecordingProcessor : public DataTypeProcessor {
+ public:
+  void ConnectSync(std::unique_ptr<CommitQueue> commit_queue) override {
+    commit_queue_ = std::move(commit_queue);
+    Changed();
+  }
+  void OnCommitCompleted(const sync_pb::DataTypeState&,
+                         CommitResponseDataList committed,
+                         FailedCommitResponseDataList failed) override {
+    for (const auto& response : committed) {
+      committed_.push_back(response);
+    }
+    Changed();
+  }
+  void OnUpdateReceived(const sync_pb::DataTypeState& state,
+                        UpdateResponseDataList updates) override {
+    state_ = state;
+    ++update_rounds_;
+    for (auto& update : updates) {
+      updates_.push_back(std::move(update));
+    }
+    Changed();
+  }
+
+  std::unique_ptr<DataTypeActivationResponse> Activation() {
+    auto activation = std::make_unique<DataTypeActivationResponse>();
+    activation->type_processor = std::make_unique<DataTypeProcessorProxy>(
+        weak_ptr_factory_.GetWeakPtr(),
+        base::SequencedTaskRunner::GetCurrentDefault());
+    return activation;
+  }
+
+  // Runs the main thread's tasks until `done` holds.
+  void RunUntil(const std::function<bool()>& done) {
+    while (!done()) {
+      base::RunLoop loop;
+      quit_ = loop.QuitClosure();
+      loop.Run();
+    }
+  }
+
+  CommitQueue* commit_queue() { return commit_queue_.get(); }
+  const CommitResponseDataList& committed() const { return committed_; }
+  const UpdateResponseDataList& updates() const { return updates_; }
+  int update_rounds() const { return update_rounds_; }
+  const sync_pb::DataTypeState& state() const { return state_; }
+
+ private:
+  void Changed() {
+    if (quit_) {
+      std::move(quit_).Run();
+    }
+  }
+
+  std::unique_ptr<CommitQueue> commit_queue_;
+  CommitResponseDataList committed_;
+  UpdateResponseDataList updates_;
+  int update_rounds_ = 0;
+  sync_pb::DataTypeState state_;
+  base::OnceClosure quit_;
+  base::WeakPtrFactory<RecordingProcessor> weak_ptr_factory_{this};
+};
+
+CommitRequestData DeviceEntity(const std::string& guid) {
+  CommitRequestData change;
+  change.entity.set_client_tag_hash("tag-" + guid);
+  change.entity.mutable_specifics()->mutable_device_info()->set_cache_guid(
+      guid);
+  change.sequence_number = 1;
+  return change;
+}
+
+TEST_F(PelvaSyncEngineLoopbackTest, CommittedEntitiesReachTheOtherClient) {
+  RecordingProcessor first;
+  engine_->ConnectDataType(DEVICE_INFO, first.Activation());
+  first.RunUntil([&] { return first.commit_queue() != nullptr; });
+  CommitRequestDataList changes;
+  changes.push_back(DeviceEntity("guid-a"));
+  first.commit_queue()->EnqueueForCommit(std::move(changes));
+  first.RunUntil([&] { return !first.committed().empty(); });
+  EXPECT_EQ(first.committed()[0].client_tag_hash, "tag-guid-a");
+  EXPECT_EQ(first.committed()[0].id, "id:tag-guid-a");
+
+  auto second = MakePelvaSyncEngineFactory(
+                    server_.sync_url(),
+                    network::SharedURLLoaderFactory::Create(), kServiceKey)
+                    .Run();
+  second->Initialize(&host_, account_, "guid-b");
+  second->UpdateCredentials(auth_.access_token());
+  RecordingProcessor other;
+  second->ConnectDataType(DEVICE_INFO, other.Activation());
+  other.RunUntil([&] { return !other.updates().empty(); });
+  EXPECT_EQ(other.updates()[0].specifics().device_info().cache_guid(),
+            "guid-a");
+  EXPECT_TRUE(other.state().initial_sync_done());
+  // The server's one version so far.
+  EXPECT_EQ(first.committed()[0].response_version, 1);
+  EXPECT_EQ(other.state().progress_marker().token(), "1");
+
+  for (const auto& request : server_.requests()) {
+    EXPECT_TRUE(request.token_verified);
+    EXPECT_TRUE(request.service_key_matched);
+  }
+  second.reset();
 }
 
 }  // namespace

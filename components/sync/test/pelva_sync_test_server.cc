@@ -155,13 +155,64 @@ void PelvaSyncTestServer::Handle(const httplib::Request& req,
     response.mutable_error()->set_action(
         sync_pb::SyncEnums::STOP_SYNC_FOR_DISABLED_ACCOUNT);
   } else {
-    if (record.message.message_contents() ==
-        sync_pb::ClientToServerMessage::CLEAR_SERVER_DATA) {
-      deleted_accounts_.insert(record.account);
+    switch (record.message.message_contents()) {
+      case sync_pb::ClientToServerMessage::CLEAR_SERVER_DATA:
+        deleted_accounts_.insert(record.account);
+        accounts_.erase(record.account);
+        break;
+      case sync_pb::ClientToServerMessage::COMMIT:
+        Commit(accounts_[record.account], record.message.commit(),
+               response.mutable_commit());
+        break;
+      case sync_pb::ClientToServerMessage::GET_UPDATES:
+        GetUpdates(accounts_[record.account], record.message.get_updates(),
+                   response.mutable_get_updates());
+        break;
     }
     response.set_error_code(sync_pb::SyncEnums::SUCCESS);
   }
   res.set_content(response.SerializeAsString(), "application/octet-stream");
+}
+
+void PelvaSyncTestServer::Commit(Account& account,
+                                 const sync_pb::CommitMessage& commit,
+                                 sync_pb::CommitResponse* response) {
+  for (const sync_pb::SyncEntity& entry : commit.entries()) {
+    sync_pb::SyncEntity& stored = account.entities[entry.client_tag_hash()];
+    stored = entry;
+    stored.set_id_string("id:" + entry.client_tag_hash());
+    stored.set_version(++account.last_version);
+    sync_pb::CommitResponse::EntryResponse* answer =
+        response->add_entryresponse();
+    answer->set_response_type(sync_pb::CommitResponse::SUCCESS);
+    answer->set_id_string(stored.id_string());
+    answer->set_version(stored.version());
+  }
+}
+
+void PelvaSyncTestServer::GetUpdates(
+    const Account& account,
+    const sync_pb::GetUpdatesMessage& get_updates,
+    sync_pb::GetUpdatesResponse* response) {
+  for (const auto& marker : get_updates.from_progress_marker()) {
+    int64_t since = 0;
+    if (!marker.token().empty() && !base::StringToInt64(marker.token(), &since)) {
+      since = 0;
+    }
+    for (const auto& [tag, entity] : account.entities) {
+      // The entity's type is the field its specifics carry.
+      const int type = entity.specifics().has_device_info() ? 3
+                       : entity.specifics().has_bookmark()  ? 1
+                                                            : 0;
+      if (type == marker.data_type_id() && entity.version() > since) {
+        *response->add_entries() = entity;
+      }
+    }
+    sync_pb::DataTypeProgressMarker* next =
+        response->add_new_progress_marker();
+    next->set_data_type_id(marker.data_type_id());
+    next->set_token(base::NumberToString(account.last_version));
+  }
 }
 
 }  // namespace syncer

@@ -1,8 +1,10 @@
 // A sync server for tests on 127.0.0.1 at a free port. It checks every
 // request's token (an Ed25519 signature over the time text by the key in
 // the token, that key being the account) and its "PelvaServiceKey" header,
-// records each request, answers clear-server-data by deleting the account,
-// and tells a deleted account's later requests to stop syncing. Tests
+// records each request, keeps each account's entities (commit and
+// get-updates, progress tokens being the last version seen), answers
+// clear-server-data by deleting the account, and tells a deleted account's
+// later requests to stop syncing. Tests
 // script failures that the next requests get, in order.
 //
 //   PelvaSyncTestServer server(kServiceKey);
@@ -16,7 +18,10 @@
 #ifndef COMPONENTS_SYNC_TEST_PELVA_SYNC_TEST_SERVER_H_
 #define COMPONENTS_SYNC_TEST_PELVA_SYNC_TEST_SERVER_H_
 
+#include <stdint.h>
+
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -66,7 +71,19 @@ class PelvaSyncTestServer {
   bool IsAccountDeleted(const std::string& account) const;
 
  private:
+  struct Account {
+    int64_t last_version = 0;
+    // By client tag hash.
+    std::map<std::string, sync_pb::SyncEntity> entities;
+  };
+
   void Handle(const httplib::Request& req, httplib::Response& res);
+  void Commit(Account& account,
+              const sync_pb::CommitMessage& commit,
+              sync_pb::CommitResponse* response);
+  void GetUpdates(const Account& account,
+                  const sync_pb::GetUpdatesMessage& get_updates,
+                  sync_pb::GetUpdatesResponse* response);
 
   const std::string service_key_;
   network::test::LoopbackServer server_;
@@ -74,6 +91,7 @@ class PelvaSyncTestServer {
   std::deque<Failure> failures_ GUARDED_BY(mutex_);
   std::vector<Request> requests_ GUARDED_BY(mutex_);
   std::set<std::string> deleted_accounts_ GUARDED_BY(mutex_);
+  std::map<std::string, Account> accounts_ GUARDED_BY(mutex_);
 };
 
 // The account of `authorization` ("Bearer " and the token) when its

@@ -4,6 +4,8 @@
 
 #include "base/functional/bind.h"
 #include "base/logging.h"
+#include "base/uuid.h"
+#include "components/prefs/pref_service.h"
 
 namespace syncer {
 
@@ -94,8 +96,12 @@ void SyncServiceImpl::StartEngine(const CoreAccountInfo& account) {
     return;
   }
   is_sync_disabled_by_server_ = false;
+  if (prefs_->GetString(kSyncCacheGuid).empty()) {
+    prefs_->SetString(kSyncCacheGuid,
+                      base::Uuid::GenerateRandomV4().AsLowercaseString());
+  }
   engine_ = engine_factory_.Run();
-  engine_->Initialize(this, account);
+  engine_->Initialize(this, account, prefs_->GetString(kSyncCacheGuid));
   auth_manager_->RequestAccessToken();
   NotifyObservers();
 }
@@ -166,6 +172,8 @@ void SyncServiceImpl::OnPrimaryAccountChanged() {
 void SyncServiceImpl::StopAndClear(ResetEngineReason reason) {
   ResetEngine(reason);
   user_settings_.Clear();
+  // A later start is a new client of whatever account it syncs.
+  prefs_->ClearPref(kSyncCacheGuid);
   is_sync_disabled_by_server_ = false;
   NotifyObservers();
 }
