@@ -11,6 +11,7 @@
 #include "base/test/scoped_log_capture.h"
 #include "base/test/task_environment.h"
 #include "base/task/thread_pool.h"
+#include "components/sync/engine/data_type_registry.h"
 #include "components/sync/engine/server_connection_manager.h"
 #include "components/sync/engine/sync_engine_impl.h"
 #include "components/sync/engine/sync_cycle.h"
@@ -186,6 +187,77 @@ TEST_F(SyncSchedulerTest, OtherFailuresBackOffExponentially) {
   scheduler.OnSyncCycleFailed(error);
   EXPECT_EQ(scheduler.wait_interval()->length,
             SyncSchedulerImpl::kInitialBackoff * 2);
+}
+
+std::string ErrorResponse(const std::string& description) {
+  sync_pb::ClientToServerResponse response;
+  response.set_error_code(sync_pb::SyncEnums::TRANSIENT_ERROR);
+  response.mutable_error()->set_error_type(sync_pb::SyncEnums::TRANSIENT_ERROR);
+  response.mutable_error()->set_error_description(description);
+  return response.SerializeAsString();
+}
+
+class NullProcessor : public DataTypeProcessor {
+ public:
+  void ConnectSync(std::unique_ptr<CommitQueue>) override {}
+  void OnCommitCompleted(const sync_pb::DataTypeState&,
+                         CommitResponseDataList,
+                         FailedCommitResponseDataList) override {}
+  void OnUpdateReceived(const sync_pb::DataTypeState&,
+                        UpdateResponseDataList) override {}
+
+  std::unique_ptr<DataTypeActivationResponse> Activation() {
+    auto activation = std::make_unique<DataTypeActivationResponse>();
+    activation->type_processor = std::make_unique<DataTypeProcessorProxy>(
+        weak_ptr_factory_.GetWeakPtr(),
+        base::SequencedTaskRunner::GetCurrentDefault());
+    return activation;
+  }
+
+ private:
+  base::WeakPtrFactory<NullProcessor> weak_ptr_factory_{this};
+};
+
+TEST_F(SyncSchedulerTest, FailedCycleRunsAgainWhenTheWaitEnds) {
+  const struct {
+    const char* name;
+    std::string body;
+    std::optional<base::TimeDelta> expected_wait;
+  } kCases[] = {
+      {"nigori root folder", ErrorResponse(kNigoriRootFolderNotReady),
+       kNigoriRootFolderWait},
+      {"other error", ErrorResponse("busy"),
+       SyncSchedulerImpl::kInitialBackoff},
+      {"unusable answer", "\xff", SyncSchedulerImpl::kInitialBackoff},
+      {"success", Response(sync_pb::SyncEnums::SUCCESS, std::nullopt),
+       std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FakeConnection connection;
+    connection.body = c.body;
+    SyncCycleContext context(&connection);
+    SyncSchedulerImpl scheduler(&context);
+    DataTypeRegistry registry(base::BindRepeating(
+        &SyncSchedulerImpl::ScheduleSyncCycle, base::Unretained(&scheduler)));
+    context.set_data_type_registry(&registry);
+    NullProcessor processor;
+    registry.ConnectDataType(DEVICE_INFO, processor.Activation());
+    task_environment_.RunUntilIdle();
+    ASSERT_EQ(connection.requests.size(), 1u);
+    EXPECT_EQ(connection.requests[0].message_contents(),
+              sync_pb::ClientToServerMessage::GET_UPDATES);
+    if (!c.expected_wait) {
+      task_environment_.FastForwardBy(base::Hours(1));
+      EXPECT_EQ(connection.requests.size(), 1u) << "no retry after success";
+      continue;
+    }
+    task_environment_.FastForwardBy(*c.expected_wait - base::Milliseconds(1));
+    EXPECT_EQ(connection.requests.size(), 1u);
+    task_environment_.FastForwardBy(base::Milliseconds(1));
+    EXPECT_EQ(connection.requests.size(), 2u);
+    context.set_data_type_registry(nullptr);
+  }
 }
 
 class NullHost : public SyncEngineHost {
