@@ -218,6 +218,26 @@ class NullProcessor : public DataTypeProcessor {
   base::WeakPtrFactory<NullProcessor> weak_ptr_factory_{this};
 };
 
+TEST_F(SyncSchedulerTest, NoCycleRunsBeforeThereIsAToken) {
+  FakeConnection connection;
+  connection.body = Response(sync_pb::SyncEnums::SUCCESS, std::nullopt);
+  SyncCycleContext context(&connection);
+  SyncSchedulerImpl scheduler(&context);
+  DataTypeRegistry registry(base::BindRepeating(
+      &SyncSchedulerImpl::ScheduleSyncCycle, base::Unretained(&scheduler)));
+  context.set_data_type_registry(&registry);
+  NullProcessor processor;
+  registry.ConnectDataType(DEVICE_INFO, processor.Activation());
+  task_environment_.RunUntilIdle();
+  EXPECT_TRUE(connection.requests.empty());
+
+  connection.SetAccessToken("token");
+  scheduler.OnCredentialsUpdated();
+  task_environment_.RunUntilIdle();
+  EXPECT_EQ(connection.requests.size(), 1u);
+  context.set_data_type_registry(nullptr);
+}
+
 TEST_F(SyncSchedulerTest, FailedCycleRunsAgainWhenTheWaitEnds) {
   const struct {
     const char* name;
@@ -236,6 +256,7 @@ TEST_F(SyncSchedulerTest, FailedCycleRunsAgainWhenTheWaitEnds) {
     SCOPED_TRACE(c.name);
     FakeConnection connection;
     connection.body = c.body;
+    connection.SetAccessToken("token");
     SyncCycleContext context(&connection);
     SyncSchedulerImpl scheduler(&context);
     DataTypeRegistry registry(base::BindRepeating(
@@ -247,6 +268,7 @@ TEST_F(SyncSchedulerTest, FailedCycleRunsAgainWhenTheWaitEnds) {
     ASSERT_EQ(connection.requests.size(), 1u);
     EXPECT_EQ(connection.requests[0].message_contents(),
               sync_pb::ClientToServerMessage::GET_UPDATES);
+    EXPECT_TRUE(connection.requests[0].has_get_updates());
     if (!c.expected_wait) {
       task_environment_.FastForwardBy(base::Hours(1));
       EXPECT_EQ(connection.requests.size(), 1u) << "no retry after success";

@@ -38,6 +38,7 @@ SyncManagerImpl::~SyncManagerImpl() {
 
 void SyncManagerImpl::UpdateCredentials(const std::string& access_token) {
   connection_->SetAccessToken(access_token);
+  scheduler_->OnCredentialsUpdated();
 }
 
 void SyncManagerImpl::ConfigureDataTypes(base::OnceClosure ready) {

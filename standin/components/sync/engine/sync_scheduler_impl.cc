@@ -67,8 +67,21 @@ void SyncSchedulerImpl::ScheduleSyncCycle() {
 
 void SyncSchedulerImpl::RunScheduledCycle() {
   cycle_posted_ = false;
-  if (!waiting_) {
-    RunSyncCycleNow();
+  if (waiting_) {
+    return;
+  }
+  // A request without a token could only be refused.
+  if (context_->connection_manager()->access_token().empty()) {
+    cycle_wanted_ = true;
+    return;
+  }
+  RunSyncCycleNow();
+}
+
+void SyncSchedulerImpl::OnCredentialsUpdated() {
+  if (cycle_wanted_ && !waiting_) {
+    cycle_wanted_ = false;
+    ScheduleSyncCycle();
   }
 }
 

@@ -79,10 +79,13 @@ class SyncSchedulerImpl : public SyncCycle::Delegate {
     cycle_observer_ = std::move(observer);
   }
 
-  // Asks for a sync cycle soon: at once, or once a running wait ends.
+  // Asks for a sync cycle soon: at once, or once a running wait ends. No
+  // cycle runs before the connection has a token.
   void ScheduleSyncCycle();
   // Runs a cycle within the call, whatever the wait; true on success.
   bool RunSyncCycleNow();
+  // A cycle asked for before there was a token runs now.
+  void OnCredentialsUpdated();
 
   // A sync cycle failed with `error`: choose the wait before the next one.
   void OnSyncCycleFailed(const SyncProtocolError& error);
