@@ -71,7 +71,8 @@ class Profile {
         std::make_unique<DataTypeController>(BOOKMARKS, nullptr));
     sync_ = std::make_unique<PelvaSyncServiceImpl>(
         std::move(params),
-        std::make_unique<PelvaSyncServiceImplDelegate>(device_info_.get()),
+        std::make_unique<PelvaSyncServiceImplDelegate>(device_info_.get(),
+                                                       nullptr),
         &os_crypt_);
     sync_->Initialize();
   }
