@@ -20,6 +20,7 @@
 #include "components/pelva_sync/pref_names.h"
 #include "components/prefs/testing_pref_service.h"
 #include "components/signin/public/identity_manager/identity_manager.h"
+#include "components/sync/service/pelva_sync_internals.h"
 #include "components/sync/service/sync_user_settings.h"
 #include "components/sync/test/fake_sync_engine.h"
 #include "components/history/core/browser/history_service.h"
@@ -476,6 +477,64 @@ TEST_F(PelvaSyncServiceImplTest, HistoryVisitsCountOnlyWhenHistoryIsSelected) {
   }
   service_.reset();
   task_environment_.RunUntilIdle();
+}
+
+// The rows of the chain's section as "name=value" texts; none without it.
+std::vector<std::string> PelvaSectionRows(const base::Value::Dict& about) {
+  std::vector<std::string> rows;
+  for (const base::Value& section : *about.FindList("details")) {
+    if (*section.GetDict().FindString("title") != kPelvaSyncSectionTitle) {
+      continue;
+    }
+    EXPECT_EQ(section.GetDict().FindBool("is_sensitive"), false);
+    for (const base::Value& row : *section.GetDict().FindList("data")) {
+      const base::Value::Dict& stat = row.GetDict();
+      EXPECT_EQ(*stat.FindString("stat_status"), "");
+      const base::Value* value = stat.Find("stat_value");
+      rows.push_back(*stat.FindString("stat_name") + "=" +
+                     (value->is_bool() ? (value->GetBool() ? "true" : "false")
+                                       : value->GetString()));
+    }
+  }
+  return rows;
+}
+
+TEST_F(PelvaSyncServiceImplTest, SyncInternalsSectionByStoredSeed) {
+  const struct {
+    const char* name;
+    // Stored before the service starts; "join" joins kWords' chain.
+    std::string seed;
+    std::vector<std::string> expected;
+  } kCases[] = {
+      {"no seed",
+       "",
+       {"Passphrase is set=false", "OS encryption available=true",
+        "Leave chain details="}},
+      {"good seed",
+       "join",
+       {"Passphrase is set=true", "OS encryption available=true",
+        "Leave chain details="}},
+      {"undecryptable seed",
+       base::Base64Encode("ts1garbage"),
+       {"Passphrase is set=true", "Passphrase decryption failed=true",
+        "OS encryption available=true", "Leave chain details="}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    prefs_.SetString(kSyncV2Seed, c.seed == "join" ? "" : c.seed);
+    CreateService();
+    if (c.seed == "join") {
+      JoinChain();
+    }
+    EXPECT_EQ(PelvaSectionRows(AddPelvaSyncAboutInformation(
+                  false, service_.get(), "stable")),
+              c.expected);
+    service_.reset();
+    prefs_.ClearPref(kSyncV2Seed);
+  }
+  EXPECT_TRUE(
+      PelvaSectionRows(AddPelvaSyncAboutInformation(false, nullptr, "stable"))
+          .empty());
 }
 
 TEST(PelvaSyncHistoryCountTest, KnownToSyncVisits) {

@@ -106,6 +106,11 @@ class PelvaSyncServiceImpl : public SyncServiceImpl {
   void OnSelfDeviceInfoDeleted(base::OnceClosure callback);
 
   void AddLeaveChainDetail(const char* file, int line, const char* func);
+  // Null until the OS-crypt service is ready.
+  const os_crypt_async::Encryptor* encryptor() const {
+    return encryptor_.get();
+  }
+  using SyncServiceImpl::prefs;
   SyncServiceImplDelegate* delegate() { return delegate_.get(); }
   base::WeakPtr<PelvaSyncServiceImpl> GetWeakPtr() {
     return weak_ptr_factory_.GetWeakPtr();
