@@ -11,19 +11,10 @@
 #include "base/test/task_environment.h"
 #include "components/sync/engine/data_type_registry.h"
 #include "components/sync/engine/pelva_sync_server_commands.h"
+#include "components/sync/test/fake_data_type_processor.h"
 
 namespace syncer {
 namespace {
-
-class NoProcessor : public DataTypeProcessor {
- public:
-  void ConnectSync(std::unique_ptr<CommitQueue>) override {}
-  void OnCommitCompleted(const sync_pb::DataTypeState&,
-                         CommitResponseDataList,
-                         FailedCommitResponseDataList) override {}
-  void OnUpdateReceived(const sync_pb::DataTypeState&,
-                        UpdateResponseDataList) override {}
-};
 
 class PelvaDataTypeWorkerTest : public testing::Test {
  protected:
@@ -31,7 +22,7 @@ class PelvaDataTypeWorkerTest : public testing::Test {
     sync_pb::DataTypeState state;
     state.mutable_progress_marker()->set_token("token");
     worker_ = std::make_unique<PelvaDataTypeWorker>(
-        DEVICE_INFO, state, std::make_unique<NoProcessor>(), base::DoNothing());
+        DEVICE_INFO, state, std::make_unique<FakeDataTypeProcessor>(), base::DoNothing());
   }
 
   // One commit answer per letter: c conflict, t transient error, o over
@@ -85,7 +76,7 @@ TEST_F(PelvaDataTypeWorkerTest, RefusedCommitStreaks) {
     sync_pb::DataTypeState state;
     state.mutable_progress_marker()->set_token("token");
     worker_ = std::make_unique<PelvaDataTypeWorker>(
-        DEVICE_INFO, state, std::make_unique<NoProcessor>(), base::DoNothing());
+        DEVICE_INFO, state, std::make_unique<FakeDataTypeProcessor>(), base::DoNothing());
     Answer(c.steps);
     EXPECT_EQ(HasToken(), !c.expected_reset);
     EXPECT_EQ(worker_->failed_commit_count_for_testing(), c.expected_count);
@@ -128,7 +119,7 @@ TEST_F(PelvaDataTypeWorkerTest, RegistryMakesTheChainsWorkerOnceInstalled) {
   InstallPelvaSyncEngineHooks();
   DataTypeRegistry registry{base::DoNothing()};
   auto activation = std::make_unique<DataTypeActivationResponse>();
-  activation->type_processor = std::make_unique<NoProcessor>();
+  activation->type_processor = std::make_unique<FakeDataTypeProcessor>();
   registry.ConnectDataType(DEVICE_INFO, std::move(activation));
   EXPECT_NE(dynamic_cast<PelvaDataTypeWorker*>(registry.GetWorker(DEVICE_INFO)),
             nullptr);

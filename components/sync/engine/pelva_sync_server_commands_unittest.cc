@@ -18,6 +18,7 @@
 #include "components/sync/engine/sync_cycle_context.h"
 #include "components/sync/engine/sync_scheduler_impl.h"
 #include "components/sync/protocol/sync.pb.h"
+#include "components/sync/test/fake_data_type_processor.h"
 
 namespace syncer {
 namespace {
@@ -197,45 +198,34 @@ std::string ErrorResponse(const std::string& description) {
   return response.SerializeAsString();
 }
 
-class NullProcessor : public DataTypeProcessor {
- public:
-  void ConnectSync(std::unique_ptr<CommitQueue>) override {}
-  void OnCommitCompleted(const sync_pb::DataTypeState&,
-                         CommitResponseDataList,
-                         FailedCommitResponseDataList) override {}
-  void OnUpdateReceived(const sync_pb::DataTypeState&,
-                        UpdateResponseDataList) override {}
-
-  std::unique_ptr<DataTypeActivationResponse> Activation() {
-    auto activation = std::make_unique<DataTypeActivationResponse>();
-    activation->type_processor = std::make_unique<DataTypeProcessorProxy>(
-        weak_ptr_factory_.GetWeakPtr(),
-        base::SequencedTaskRunner::GetCurrentDefault());
-    return activation;
+// A scheduler whose context has one connected data type, as the sync
+// manager sets it up.
+struct SchedulerWithOneType {
+  explicit SchedulerWithOneType(FakeConnection* connection)
+      : context(connection) {
+    context.set_data_type_registry(&registry);
+    registry.ConnectDataType(DEVICE_INFO, processor.Activation());
   }
+  ~SchedulerWithOneType() { context.set_data_type_registry(nullptr); }
 
- private:
-  base::WeakPtrFactory<NullProcessor> weak_ptr_factory_{this};
+  SyncCycleContext context;
+  SyncSchedulerImpl scheduler{&context};
+  DataTypeRegistry registry{base::BindRepeating(
+      &SyncSchedulerImpl::ScheduleSyncCycle, base::Unretained(&scheduler))};
+  FakeDataTypeProcessor processor;
 };
 
 TEST_F(SyncSchedulerTest, NoCycleRunsBeforeThereIsAToken) {
   FakeConnection connection;
   connection.body = Response(sync_pb::SyncEnums::SUCCESS, std::nullopt);
-  SyncCycleContext context(&connection);
-  SyncSchedulerImpl scheduler(&context);
-  DataTypeRegistry registry(base::BindRepeating(
-      &SyncSchedulerImpl::ScheduleSyncCycle, base::Unretained(&scheduler)));
-  context.set_data_type_registry(&registry);
-  NullProcessor processor;
-  registry.ConnectDataType(DEVICE_INFO, processor.Activation());
+  SchedulerWithOneType sync(&connection);
   task_environment_.RunUntilIdle();
   EXPECT_TRUE(connection.requests.empty());
 
   connection.SetAccessToken("token");
-  scheduler.OnCredentialsUpdated();
+  sync.scheduler.OnCredentialsUpdated();
   task_environment_.RunUntilIdle();
   EXPECT_EQ(connection.requests.size(), 1u);
-  context.set_data_type_registry(nullptr);
 }
 
 TEST_F(SyncSchedulerTest, FailedCycleRunsAgainWhenTheWaitEnds) {
@@ -257,13 +247,7 @@ TEST_F(SyncSchedulerTest, FailedCycleRunsAgainWhenTheWaitEnds) {
     FakeConnection connection;
     connection.body = c.body;
     connection.SetAccessToken("token");
-    SyncCycleContext context(&connection);
-    SyncSchedulerImpl scheduler(&context);
-    DataTypeRegistry registry(base::BindRepeating(
-        &SyncSchedulerImpl::ScheduleSyncCycle, base::Unretained(&scheduler)));
-    context.set_data_type_registry(&registry);
-    NullProcessor processor;
-    registry.ConnectDataType(DEVICE_INFO, processor.Activation());
+    SchedulerWithOneType sync(&connection);
     task_environment_.RunUntilIdle();
     ASSERT_EQ(connection.requests.size(), 1u);
     EXPECT_EQ(connection.requests[0].message_contents(),
@@ -278,7 +262,6 @@ TEST_F(SyncSchedulerTest, FailedCycleRunsAgainWhenTheWaitEnds) {
     EXPECT_EQ(connection.requests.size(), 1u);
     task_environment_.FastForwardBy(base::Milliseconds(1));
     EXPECT_EQ(connection.requests.size(), 2u);
-    context.set_data_type_registry(nullptr);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "components/sync/engine/pelva_sync_server_commands.h"
 #include "components/sync/engine/server_connection_manager.h"
 #include "components/sync/service/pelva_sync_auth_manager.h"
+#include "components/sync/test/fake_data_type_processor.h"
 #include "components/sync/test/pelva_sync_test_server.h"
 
 namespace syncer {
@@ -142,69 +143,16 @@ TEST_F(PelvaSyncEngineLoopbackTest, BadAnswersGiveTheUnknownError) {
   EXPECT_EQ(server_.requests().size(), std::size(kCases));
 }
 
-// A data type's processor that records what its worker tells it.
-class RecordingProcessor : public DataTypeProcessor {
- public:
-  void ConnectSync(std::unique_ptr<CommitQueue> commit_queue) override {
-    commit_queue_ = std::move(commit_queue);
-    Changed();
+// Runs the main thread's tasks until `done` holds, woken by `processor`.
+void RunUntil(FakeDataTypeProcessor& processor,
+              const std::function<bool()>& done) {
+  while (!done()) {
+    base::RunLoop loop;
+    processor.set_on_change(loop.QuitClosure());
+    loop.Run();
   }
-  void OnCommitCompleted(const sync_pb::DataTypeState&,
-                         CommitResponseDataList committed,
-                         FailedCommitResponseDataList failed) override {
-    for (const auto& response : committed) {
-      committed_.push_back(response);
-    }
-    Changed();
-  }
-  void OnUpdateReceived(const sync_pb::DataTypeState& state,
-                        UpdateResponseDataList updates) override {
-    state_ = state;
-    ++update_rounds_;
-    for (auto& update : updates) {
-      updates_.push_back(std::move(update));
-    }
-    Changed();
-  }
-
-  std::unique_ptr<DataTypeActivationResponse> Activation() {
-    auto activation = std::make_unique<DataTypeActivationResponse>();
-    activation->type_processor = std::make_unique<DataTypeProcessorProxy>(
-        weak_ptr_factory_.GetWeakPtr(),
-        base::SequencedTaskRunner::GetCurrentDefault());
-    return activation;
-  }
-
-  // Runs the main thread's tasks until `done` holds.
-  void RunUntil(const std::function<bool()>& done) {
-    while (!done()) {
-      base::RunLoop loop;
-      quit_ = loop.QuitClosure();
-      loop.Run();
-    }
-  }
-
-  CommitQueue* commit_queue() { return commit_queue_.get(); }
-  const CommitResponseDataList& committed() const { return committed_; }
-  const UpdateResponseDataList& updates() const { return updates_; }
-  int update_rounds() const { return update_rounds_; }
-  const sync_pb::DataTypeState& state() const { return state_; }
-
- private:
-  void Changed() {
-    if (quit_) {
-      std::move(quit_).Run();
-    }
-  }
-
-  std::unique_ptr<CommitQueue> commit_queue_;
-  CommitResponseDataList committed_;
-  UpdateResponseDataList updates_;
-  int update_rounds_ = 0;
-  sync_pb::DataTypeState state_;
-  base::OnceClosure quit_;
-  base::WeakPtrFactory<RecordingProcessor> weak_ptr_factory_{this};
-};
+  processor.set_on_change({});
+}
 
 CommitRequestData DeviceEntity(const std::string& guid) {
   CommitRequestData change;
@@ -216,13 +164,13 @@ CommitRequestData DeviceEntity(const std::string& guid) {
 }
 
 TEST_F(PelvaSyncEngineLoopbackTest, CommittedEntitiesReachTheOtherClient) {
-  RecordingProcessor first;
+  FakeDataTypeProcessor first;
   engine_->ConnectDataType(DEVICE_INFO, first.Activation());
-  first.RunUntil([&] { return first.commit_queue() != nullptr; });
+  RunUntil(first, [&] { return first.commit_queue() != nullptr; });
   CommitRequestDataList changes;
   changes.push_back(DeviceEntity("guid-a"));
   first.commit_queue()->EnqueueForCommit(std::move(changes));
-  first.RunUntil([&] { return !first.committed().empty(); });
+  RunUntil(first, [&] { return !first.committed().empty(); });
   EXPECT_EQ(first.committed()[0].client_tag_hash, "tag-guid-a");
   EXPECT_EQ(first.committed()[0].id, "id:tag-guid-a");
 
@@ -232,9 +180,9 @@ TEST_F(PelvaSyncEngineLoopbackTest, CommittedEntitiesReachTheOtherClient) {
                     .Run();
   second->Initialize(&host_, account_, "guid-b");
   second->UpdateCredentials(auth_.access_token());
-  RecordingProcessor other;
+  FakeDataTypeProcessor other;
   second->ConnectDataType(DEVICE_INFO, other.Activation());
-  other.RunUntil([&] { return !other.updates().empty(); });
+  RunUntil(other, [&] { return !other.updates().empty(); });
   EXPECT_EQ(other.updates()[0].specifics().device_info().cache_guid(),
             "guid-a");
   EXPECT_TRUE(other.state().initial_sync_done());

@@ -44,13 +44,22 @@ void SyncEngineImpl::Initialize(SyncEngineHost* host,
           weak_ptr_factory_.GetWeakPtr()));
 }
 
-void SyncEngineImpl::UpdateCredentials(const std::string& access_token) {
+void SyncEngineImpl::PostToBackend(
+    base::OnceCallback<void(SyncManagerImpl*)> task) {
   if (!backend_) {
     return;
   }
+  // The backend is deleted on its sequence after every task posted for it.
   sync_task_runner_->PostTask(
-      FROM_HERE, base::BindOnce(&SyncManagerImpl::UpdateCredentials,
-                                base::Unretained(backend_), access_token));
+      FROM_HERE, base::BindOnce(std::move(task), base::Unretained(backend_)));
+}
+
+void SyncEngineImpl::UpdateCredentials(const std::string& access_token) {
+  PostToBackend(base::BindOnce(
+      [](const std::string& token, SyncManagerImpl* backend) {
+        backend->UpdateCredentials(token);
+      },
+      access_token));
 }
 
 void SyncEngineImpl::ConfigureDataTypes(DataTypeSet types,
@@ -75,31 +84,25 @@ void SyncEngineImpl::ConfigureDataTypes(DataTypeSet types,
 void SyncEngineImpl::ConnectDataType(
     DataType type,
     std::unique_ptr<DataTypeActivationResponse> activation) {
-  if (!backend_) {
-    return;
-  }
-  sync_task_runner_->PostTask(
-      FROM_HERE,
-      base::BindOnce(&SyncManagerImpl::ConnectDataType,
-                     base::Unretained(backend_), type, std::move(activation)));
+  PostToBackend(base::BindOnce(
+      [](DataType type, std::unique_ptr<DataTypeActivationResponse> activation,
+         SyncManagerImpl* backend) {
+        backend->ConnectDataType(type, std::move(activation));
+      },
+      type, std::move(activation)));
 }
 
 void SyncEngineImpl::DisconnectDataType(DataType type) {
-  if (!backend_) {
-    return;
-  }
-  sync_task_runner_->PostTask(
-      FROM_HERE, base::BindOnce(&SyncManagerImpl::DisconnectDataType,
-                                base::Unretained(backend_), type));
+  PostToBackend(base::BindOnce(
+      [](DataType type, SyncManagerImpl* backend) {
+        backend->DisconnectDataType(type);
+      },
+      type));
 }
 
 void SyncEngineImpl::TriggerRefresh() {
-  if (!backend_) {
-    return;
-  }
-  sync_task_runner_->PostTask(
-      FROM_HERE, base::BindOnce(&SyncManagerImpl::TriggerRefresh,
-                                base::Unretained(backend_)));
+  PostToBackend(base::BindOnce(
+      [](SyncManagerImpl* backend) { backend->TriggerRefresh(); }));
 }
 
 void SyncEngineImpl::OnSyncCycleCompleted() {

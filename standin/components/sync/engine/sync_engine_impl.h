@@ -47,6 +47,8 @@ class SyncEngineImpl : public SyncEngine {
   void Shutdown() override;
 
  private:
+  // Runs `task` on the backend's sequence; nothing once shut down.
+  void PostToBackend(base::OnceCallback<void(SyncManagerImpl*)> task);
   void OnSyncCycleCompleted();
   void OnActionableProtocolError(const SyncProtocolError& error);
 

@@ -47,16 +47,7 @@ void ClientTagBasedDataTypeProcessor::Put(
         ClientTagHash(type_, bridge_->GetClientTag(specifics)));
   }
   metadata.set_is_deleted(false);
-  metadata.set_sequence_number(metadata.sequence_number() + 1);
-  metadata_change_list->UpdateMetadata(storage_key, metadata);
-
-  CommitRequestData& request = pending_[storage_key];
-  request.entity.Clear();
-  request.entity.set_client_tag_hash(metadata.client_tag_hash());
-  request.entity.set_version(metadata.server_version());
-  *request.entity.mutable_specifics() = specifics;
-  request.sequence_number = metadata.sequence_number();
-  Enqueue(storage_key);
+  QueueLocalChange(storage_key, specifics, metadata_change_list);
 }
 
 void ClientTagBasedDataTypeProcessor::Delete(
@@ -66,8 +57,15 @@ void ClientTagBasedDataTypeProcessor::Delete(
   if (it == entities_.end()) {
     return;  // Never synced: nothing to tell the server.
   }
-  sync_pb::EntityMetadata& metadata = it->second;
-  metadata.set_is_deleted(true);
+  it->second.set_is_deleted(true);
+  QueueLocalChange(storage_key, EmptySpecificsOf(type_), metadata_change_list);
+}
+
+void ClientTagBasedDataTypeProcessor::QueueLocalChange(
+    const std::string& storage_key,
+    const sync_pb::EntitySpecifics& specifics,
+    MetadataChangeList* metadata_change_list) {
+  sync_pb::EntityMetadata& metadata = entities_[storage_key];
   metadata.set_sequence_number(metadata.sequence_number() + 1);
   metadata_change_list->UpdateMetadata(storage_key, metadata);
 
@@ -75,15 +73,11 @@ void ClientTagBasedDataTypeProcessor::Delete(
   request.entity.Clear();
   request.entity.set_client_tag_hash(metadata.client_tag_hash());
   request.entity.set_version(metadata.server_version());
-  request.entity.set_deleted(true);
-  *request.entity.mutable_specifics() = EmptySpecificsOf(type_);
+  request.entity.set_deleted(metadata.is_deleted());
+  *request.entity.mutable_specifics() = specifics;
   request.sequence_number = metadata.sequence_number();
-  Enqueue(storage_key);
-}
-
-void ClientTagBasedDataTypeProcessor::Enqueue(const std::string& storage_key) {
   if (commit_queue_) {
-    commit_queue_->EnqueueForCommit({pending_[storage_key]});
+    commit_queue_->EnqueueForCommit({request});
   }
 }
 

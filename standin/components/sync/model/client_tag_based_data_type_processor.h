@@ -71,7 +71,11 @@ class ClientTagBasedDataTypeProcessor : public DataTypeLocalChangeProcessor,
 
  private:
   void ConnectIfReady();
-  void Enqueue(const std::string& storage_key);
+  // Counts a local change of the entity (its metadata already says whether
+  // it is deleted) and sends it once connected.
+  void QueueLocalChange(const std::string& storage_key,
+                        const sync_pb::EntitySpecifics& specifics,
+                        MetadataChangeList* metadata_change_list);
   std::optional<std::string> StorageKeyOfHash(const std::string& hash) const;
 
   const DataType type_;
