@@ -165,6 +165,17 @@ class PelvaSyncChainLoopbackTest : public testing::Test {
     return *joined;
   }
 
+  // The GUIDs of the devices that the server holds and that are not deleted.
+  std::vector<std::string> ServerDevices(const std::string& account) {
+    std::vector<std::string> guids;
+    for (const auto& entity : server_.entities(account)) {
+      if (!entity.deleted()) {
+        guids.push_back(entity.specifics().device_info().cache_guid());
+      }
+    }
+    return guids;
+  }
+
   base::test::TaskEnvironment task_environment_;
   PelvaSyncTestServer server_{kServiceKey};
   std::vector<std::unique_ptr<Profile>> profiles_;
@@ -185,8 +196,11 @@ TEST_F(PelvaSyncChainLoopbackTest, CreateJoinRemoveAndDeleteTheChain) {
   const std::vector<std::string> guids = {a->Guid(), b->Guid(), c->Guid()};
   std::vector<std::string> sorted = guids;
   std::ranges::sort(sorted);
+  ASSERT_FALSE(server_.requests().empty());
+  const std::string account = server_.requests().front().account;
 
-  // Each device learns of the others from the server.
+  // Each device learns of the others from the server once all are there.
+  RunUntil([&] { return ServerDevices(account).size() == 3; });
   for (Profile* profile : {a, b, c}) {
     profile->sync()->TriggerRefresh();
   }
@@ -204,6 +218,7 @@ TEST_F(PelvaSyncChainLoopbackTest, CreateJoinRemoveAndDeleteTheChain) {
       b->Guid(), base::BindOnce([](bool* removed) { *removed = true; },
                                 &removed));
   RunUntil([&] { return removed; });
+  RunUntil([&] { return ServerDevices(account).size() == 2; });
   b->sync()->TriggerRefresh();
   RunUntil([&] { return b->prefs().GetString(kSyncV2Seed).empty(); });
   EXPECT_FALSE(b->prefs().GetBoolean(kSyncAccountDeletedNoticePending));

@@ -97,6 +97,19 @@ bool PelvaSyncTestServer::IsAccountDeleted(const std::string& account) const {
   return deleted_accounts_.contains(account);
 }
 
+std::vector<sync_pb::SyncEntity> PelvaSyncTestServer::entities(
+    const std::string& account) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<sync_pb::SyncEntity> all;
+  auto it = accounts_.find(account);
+  if (it != accounts_.end()) {
+    for (const auto& [tag, entity] : it->second.entities) {
+      all.push_back(entity);
+    }
+  }
+  return all;
+}
+
 void PelvaSyncTestServer::Handle(const httplib::Request& req,
                                  httplib::Response& res) {
   Request record;

@@ -69,6 +69,9 @@ class PelvaSyncTestServer {
   void ScriptFailure(Failure failure);
   std::vector<Request> requests() const;
   bool IsAccountDeleted(const std::string& account) const;
+  // The account's entities with their device-info specifics, deletions
+  // included, by client tag hash.
+  std::vector<sync_pb::SyncEntity> entities(const std::string& account) const;
 
  private:
   struct Account {
