@@ -65,6 +65,7 @@
 #include "components/search_engines/pelva_template_url_prepopulate_data.h"
 #include "components/search_engines/template_url_prepopulate_data.h"
 #include "components/sync/engine/pelva_sync_server_commands.h"
+#include "components/sync/service/pelva_device_info_changes.h"
 #include "components/tessal_os_crypt/ts1_aware_readers.h"
 #include "components/update_client/update_client.h"
 #include "components/update_client/update_query_params.h"
@@ -156,6 +157,7 @@ void InstallPelvaBrowserHooks() {
   network::CookieManager::SetEmbedderCookieStoreFactory(
       &net::PelvaCookieMonster::Create);
   syncer::InstallPelvaSyncEngineHooks();
+  syncer::InstallPelvaDeviceInfoHooks();
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
       &CreatePelvaAffiliationFetcher);
   BackgroundDownloadServiceFactory::SetEmbedderClientsHook(

@@ -7,16 +7,19 @@
 #include "base/functional/bind.h"
 #include "base/functional/callback_helpers.h"
 #include "base/task/sequenced_task_runner.h"
+#include "components/history/core/browser/history_service.h"
 #include "components/sync/service/pelva_sync_service_impl.h"
 #include "components/sync_device_info/device_info_sync_service.h"
 
 namespace syncer {
 
 PelvaSyncServiceImplDelegate::PelvaSyncServiceImplDelegate(
-    DeviceInfoSyncService* device_info_sync_service)
+    DeviceInfoSyncService* device_info_sync_service,
+    history::HistoryService* history_service)
     : local_device_info_provider_(
           device_info_sync_service->GetLocalDeviceInfoProvider()),
-      device_info_tracker_(device_info_sync_service->GetDeviceInfoTracker()) {
+      device_info_tracker_(device_info_sync_service->GetDeviceInfoTracker()),
+      history_service_(history_service) {
   WatchDevices();
 }
 
@@ -35,6 +38,20 @@ void PelvaSyncServiceImplDelegate::WatchDevices() {
 void PelvaSyncServiceImplDelegate::SetOwnDeviceListedCallback(
     base::OnceClosure callback) {
   own_device_listed_callback_ = std::move(callback);
+}
+
+void PelvaSyncServiceImplDelegate::GetKnownToSyncHistoryCount(
+    base::OnceCallback<void(int64_t)> callback) {
+  if (!history_service_) {
+    std::move(callback).Run(0);
+    return;
+  }
+  history_service_->GetKnownToSyncCount(base::BindOnce(
+      [](base::OnceCallback<void(int64_t)> callback,
+         std::optional<int64_t> count) {
+        std::move(callback).Run(count.value_or(0));
+      },
+      std::move(callback)));
 }
 
 void PelvaSyncServiceImplDelegate::OnDeviceInfoChange() {

@@ -1,9 +1,10 @@
 // Watches the chain's device list for the sync service: it records the
 // chain's size, answers a pending join once this device is listed, and
-// tells the service when another device removed this one.
+// tells the service when another device removed this one. It also counts
+// the history visits that sync knows of.
 //
-//   auto delegate =
-//       std::make_unique<PelvaSyncServiceImplDelegate>(device_info_service);
+//   auto delegate = std::make_unique<PelvaSyncServiceImplDelegate>(
+//       device_info_service, history_service);
 //
 // Threading: the UI thread.
 
@@ -16,6 +17,10 @@
 #include "components/sync/service/sync_service_impl_delegate.h"
 #include "components/sync_device_info/device_info_tracker.h"
 
+namespace history {
+class HistoryService;
+}
+
 namespace syncer {
 
 class DeviceInfoSyncService;
@@ -24,9 +29,10 @@ class LocalDeviceInfoProvider;
 class PelvaSyncServiceImplDelegate : public SyncServiceImplDelegate,
                                      public DeviceInfoTracker::Observer {
  public:
-  // `device_info_sync_service` outlives the delegate.
-  explicit PelvaSyncServiceImplDelegate(
-      DeviceInfoSyncService* device_info_sync_service);
+  // Both outlive the delegate; `history_service` is null while history is
+  // not saved.
+  PelvaSyncServiceImplDelegate(DeviceInfoSyncService* device_info_sync_service,
+                               history::HistoryService* history_service);
   PelvaSyncServiceImplDelegate(const PelvaSyncServiceImplDelegate&) = delete;
   PelvaSyncServiceImplDelegate& operator=(const PelvaSyncServiceImplDelegate&) =
       delete;
@@ -36,6 +42,8 @@ class PelvaSyncServiceImplDelegate : public SyncServiceImplDelegate,
   void StopWatchingDevices() override;
   void WatchDevices() override;
   void SetOwnDeviceListedCallback(base::OnceClosure callback) override;
+  void GetKnownToSyncHistoryCount(
+      base::OnceCallback<void(int64_t)> callback) override;
 
   // DeviceInfoTracker::Observer:
   void OnDeviceInfoChange() override;
@@ -45,6 +53,7 @@ class PelvaSyncServiceImplDelegate : public SyncServiceImplDelegate,
 
   LocalDeviceInfoProvider* const local_device_info_provider_;
   DeviceInfoTracker* const device_info_tracker_;
+  history::HistoryService* const history_service_;
   base::ScopedObservation<DeviceInfoTracker, DeviceInfoTracker::Observer>
       device_info_observer_{this};
   base::OnceClosure own_device_listed_callback_;

@@ -12,6 +12,7 @@
 #include "base/functional/callback_helpers.h"
 #include "base/strings/string_split.h"
 #include "base/test/metrics/histogram_tester.h"
+#include "base/files/scoped_temp_dir.h"
 #include "base/test/task_environment.h"
 #include "browser/sync/pelva_sync_service_impl_delegate.h"
 #include "components/os_crypt/async/browser/os_crypt_async.h"
@@ -19,8 +20,10 @@
 #include "components/pelva_sync/pref_names.h"
 #include "components/prefs/testing_pref_service.h"
 #include "components/signin/public/identity_manager/identity_manager.h"
+#include "components/sync/service/pelva_sync_internals.h"
 #include "components/sync/service/sync_user_settings.h"
 #include "components/sync/test/fake_sync_engine.h"
+#include "components/history/core/browser/history_service.h"
 #include "components/sync_device_info/fake_device_info_sync_service.h"
 
 namespace syncer {
@@ -71,9 +74,11 @@ class PelvaSyncServiceImplTest : public testing::Test {
     params.prefs = &prefs_;
     params.identity_manager = &identity_manager_;
     params.engine_factory = engines_.AsFactory();
+    params.controllers = std::move(controllers_);
     service_ = std::make_unique<PelvaSyncServiceImpl>(
         std::move(params),
-        std::make_unique<PelvaSyncServiceImplDelegate>(&device_info_),
+        std::make_unique<PelvaSyncServiceImplDelegate>(&device_info_,
+                                                       history_),
         &os_crypt_);
     service_->Initialize();
     task_environment_.RunUntilIdle();
@@ -108,6 +113,9 @@ class PelvaSyncServiceImplTest : public testing::Test {
   os_crypt_async::OSCryptAsync os_crypt_{Ts1Providers()};
   FakeSyncEngineFactory engines_;
   FakeDeviceInfoSyncService device_info_;
+  // Taken by CreateService().
+  std::vector<std::unique_ptr<DataTypeController>> controllers_;
+  history::HistoryService* history_ = nullptr;
   std::unique_ptr<PelvaSyncServiceImpl> service_;
   std::optional<bool> join_result_;
 };
@@ -323,12 +331,244 @@ TEST_F(PelvaSyncServiceImplTest, PreferredTypesAreAllBeforeTheSeedIsReadable) {
   params.prefs = &prefs_;
   PelvaSyncServiceImpl service(
       std::move(params),
-      std::make_unique<PelvaSyncServiceImplDelegate>(&device_info_),
+      std::make_unique<PelvaSyncServiceImplDelegate>(&device_info_, nullptr),
       &os_crypt_);
   // The OS-crypt answer has not come yet.
   EXPECT_EQ(service.GetPreferredDataTypes(), DataTypeSet::All());
   task_environment_.RunUntilIdle();
   EXPECT_NE(service.GetPreferredDataTypes(), DataTypeSet::All());
+}
+
+TEST(PelvaSyncMetricsTest, EnabledTypesBuckets) {
+  using T = UserSelectableType;
+  const struct {
+    const char* name;
+    bool sync_everything;
+    UserSelectableTypeSet selected;
+    int expected;
+  } kCases[] = {
+      {"nothing", false, {}, 0},
+      {"bookmarks", false, {T::kBookmarks}, 0},
+      {"bookmarks and history", false, {T::kBookmarks, T::kHistory}, 1},
+      {"bookmarks and passwords", false, {T::kBookmarks, T::kPasswords}, 2},
+      {"history alone", false, {T::kHistory}, 2},
+      {"the nine of 0x2FF",
+       false,
+       {T::kBookmarks, T::kPreferences, T::kPasswords, T::kAutofill,
+        T::kThemes, T::kHistory, T::kExtensions, T::kApps, T::kTabs},
+       3},
+      {"eight of them", false,
+       {T::kBookmarks, T::kPreferences, T::kPasswords, T::kAutofill,
+        T::kThemes, T::kHistory, T::kExtensions, T::kApps},
+       2},
+      {"keep everything synced", true, {T::kBookmarks}, 3},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(GetEnabledTypesBucket(c.sync_everything, c.selected.bits()),
+              c.expected)
+        << c.name;
+  }
+}
+
+TEST(PelvaSyncMetricsTest, SyncedObjectsBuckets) {
+  const struct {
+    uint64_t total;
+    int expected;
+  } kCases[] = {{0, 0},     {1000, 0},  {1001, 1},  {10000, 1},
+                {10001, 2}, {49000, 2}, {49001, 3}, {1000000, 3}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(GetSyncedObjectsBucket(c.total), c.expected) << c.total;
+  }
+}
+
+// A data type's model that counts a fixed number of entities.
+class CountingDelegate : public DataTypeControllerDelegate {
+ public:
+  explicit CountingDelegate(int entities) : entities_(entities) {}
+  void OnSyncStarting(const DataTypeActivationRequest&,
+                      StartCallback) override {}
+  void OnSyncStopping(SyncStopMetadataFate) override {}
+  void GetTypeEntitiesCount(base::OnceCallback<void(const TypeEntitiesCount&)>
+                                callback) const override {
+    TypeEntitiesCount count;
+    count.type = DEVICE_INFO;
+    count.entities = entities_ + 5;  // Tombstones do not count.
+    count.non_tombstone_entities = entities_;
+    std::move(callback).Run(count);
+  }
+
+ private:
+  const int entities_;
+};
+
+TEST_F(PelvaSyncServiceImplTest, EnabledTypesRecordedOnEachSelection) {
+  CreateService();
+  base::HistogramTester histograms;
+  service_->GetUserSettings()->SetSelectedTypes(
+      false, {UserSelectableType::kBookmarks, UserSelectableType::kHistory});
+  service_->GetUserSettings()->SetSelectedTypes(true, {});
+  histograms.ExpectBucketCount(kPelvaSyncEnabledTypesHistogram, 1, 1);
+  histograms.ExpectBucketCount(kPelvaSyncEnabledTypesHistogram, 3, 1);
+}
+
+TEST_F(PelvaSyncServiceImplTest, SyncedObjectsMeasuredAtCycles0And10And60) {
+  CountingDelegate device_info(1000);
+  controllers_.push_back(
+      std::make_unique<DataTypeController>(DEVICE_INFO, &device_info));
+  controllers_.push_back(
+      std::make_unique<DataTypeController>(BOOKMARKS, nullptr));
+  CreateService();
+  JoinChain();
+  base::HistogramTester histograms;
+  const struct {
+    int cycles;
+    int expected_records;
+  } kSteps[] = {{1, 1}, {9, 1}, {1, 2}, {49, 2}, {1, 3}, {59, 3}, {1, 4}};
+  for (const auto& step : kSteps) {
+    for (int i = 0; i < step.cycles; ++i) {
+      engines_.engine()->host()->OnSyncCycleCompleted();
+    }
+    task_environment_.RunUntilIdle();
+    histograms.ExpectTotalCount(kPelvaSyncSyncedObjectsCountHistogram,
+                                step.expected_records);
+  }
+  // 1000 entities, the controller without a model none, no history.
+  histograms.ExpectUniqueSample(kPelvaSyncSyncedObjectsCountHistogram, 0, 4);
+  service_.reset();  // Before the model it counts.
+}
+
+TEST_F(PelvaSyncServiceImplTest, HistoryVisitsCountOnlyWhenHistoryIsSelected) {
+  base::ScopedTempDir dir;
+  ASSERT_TRUE(dir.CreateUniqueTempDir());
+  history::HistoryService history;
+  history.Init(dir.GetPath());
+  history.AddVisit(1, base::Time::Now(), /*is_known_to_sync=*/true);
+  history.AddVisit(2, base::Time::Now(), /*is_known_to_sync=*/false);
+  history_ = &history;
+  CountingDelegate device_info(1000);
+  controllers_.push_back(
+      std::make_unique<DataTypeController>(DEVICE_INFO, &device_info));
+  CreateService();
+  JoinChain();
+
+  const struct {
+    const char* name;
+    UserSelectableTypeSet selected;
+    int expected_bucket;
+  } kCases[] = {
+      {"bookmarks", {UserSelectableType::kBookmarks}, 0},
+      {"with history",
+       {UserSelectableType::kBookmarks, UserSelectableType::kHistory},
+       1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    base::HistogramTester histograms;
+    service_->GetUserSettings()->SetSelectedTypes(false, c.selected);
+    // Only the first cycle of a service measures: a new service each time.
+    service_->OnSyncCycleCompleted();
+    task_environment_.RunUntilIdle();
+    histograms.ExpectUniqueSample(kPelvaSyncSyncedObjectsCountHistogram,
+                                  c.expected_bucket, 1);
+    service_.reset();
+    controllers_.push_back(
+        std::make_unique<DataTypeController>(DEVICE_INFO, &device_info));
+    CreateService();
+  }
+  service_.reset();
+  task_environment_.RunUntilIdle();
+}
+
+// The rows of the chain's section as "name=value" texts; none without it.
+std::vector<std::string> PelvaSectionRows(const base::Value::Dict& about) {
+  std::vector<std::string> rows;
+  for (const base::Value& section : *about.FindList("details")) {
+    if (*section.GetDict().FindString("title") != kPelvaSyncSectionTitle) {
+      continue;
+    }
+    EXPECT_EQ(section.GetDict().FindBool("is_sensitive"), false);
+    for (const base::Value& row : *section.GetDict().FindList("data")) {
+      const base::Value::Dict& stat = row.GetDict();
+      EXPECT_EQ(*stat.FindString("stat_status"), "");
+      const base::Value* value = stat.Find("stat_value");
+      rows.push_back(*stat.FindString("stat_name") + "=" +
+                     (value->is_bool() ? (value->GetBool() ? "true" : "false")
+                                       : value->GetString()));
+    }
+  }
+  return rows;
+}
+
+TEST_F(PelvaSyncServiceImplTest, SyncInternalsSectionByStoredSeed) {
+  const struct {
+    const char* name;
+    // Stored before the service starts; "join" joins kWords' chain.
+    std::string seed;
+    std::vector<std::string> expected;
+  } kCases[] = {
+      {"no seed",
+       "",
+       {"Passphrase is set=false", "OS encryption available=true",
+        "Leave chain details="}},
+      {"good seed",
+       "join",
+       {"Passphrase is set=true", "OS encryption available=true",
+        "Leave chain details="}},
+      {"undecryptable seed",
+       base::Base64Encode("ts1garbage"),
+       {"Passphrase is set=true", "Passphrase decryption failed=true",
+        "OS encryption available=true", "Leave chain details="}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    prefs_.SetString(kSyncV2Seed, c.seed == "join" ? "" : c.seed);
+    CreateService();
+    if (c.seed == "join") {
+      JoinChain();
+    }
+    EXPECT_EQ(PelvaSectionRows(AddPelvaSyncAboutInformation(
+                  false, service_.get(), "stable")),
+              c.expected);
+    service_.reset();
+    prefs_.ClearPref(kSyncV2Seed);
+  }
+  EXPECT_TRUE(
+      PelvaSectionRows(AddPelvaSyncAboutInformation(false, nullptr, "stable"))
+          .empty());
+}
+
+TEST(PelvaSyncHistoryCountTest, KnownToSyncVisits) {
+  base::test::TaskEnvironment task_environment;
+  base::ScopedTempDir dir;
+  ASSERT_TRUE(dir.CreateUniqueTempDir());
+  const struct {
+    const char* name;
+    bool open;
+    std::optional<int64_t> expected;
+  } kCases[] = {
+      {"open", true, 2},
+      {"closed", false, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    history::HistoryService history;
+    // A directory that does not exist keeps the database closed.
+    history.Init(c.open ? dir.GetPath() : dir.GetPath().Append("missing"));
+    if (c.open) {
+      history.AddVisit(1, base::Time::Now(), true);
+      history.AddVisit(2, base::Time::Now(), false);
+      history.AddVisit(3, base::Time::Now(), true);
+    }
+    std::optional<std::optional<int64_t>> count;
+    history.GetKnownToSyncCount(base::BindOnce(
+        [](std::optional<std::optional<int64_t>>* out,
+           std::optional<int64_t> in) { *out = in; },
+        &count));
+    task_environment.RunUntilIdle();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(*count, c.expected);
+  }
+  task_environment.RunUntilIdle();
 }
 
 }  // namespace

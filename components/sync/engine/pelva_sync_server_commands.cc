@@ -4,6 +4,8 @@
 
 #include "base/check.h"
 #include "base/logging.h"
+#include "components/sync/engine/data_type_registry.h"
+#include "components/sync/engine/pelva_data_type_worker.h"
 #include "components/sync/engine/sync_cycle.h"
 #include "components/sync/engine/sync_scheduler_impl.h"
 #include "components/sync/engine/syncer_proto_util.h"
@@ -65,6 +67,7 @@ void InstallPelvaSyncEngineHooks() {
       &PelvaSyncServerCommands::PermanentlyDeleteAccount);
   SyncSchedulerImpl::SetFailedCycleWaitHook(
       &OverrideWaitIntervalForNigoriRootFolder);
+  DataTypeRegistry::SetWorkerFactory(&PelvaDataTypeWorker::Create);
 }
 
 }  // namespace syncer

@@ -1,6 +1,7 @@
 // The sync chain's own server commands and its change to the scheduler's
 // wait after a failed cycle. InstallPelvaSyncEngineHooks() hands both to the
-// platform's scheduler once at start-up.
+// platform's scheduler once at start-up, and makes the registry's workers
+// the chain's own (PelvaDataTypeWorker).
 //
 //   syncer::InstallPelvaSyncEngineHooks();
 //   scheduler.SchedulePermanentlyDeleteAccount(callback);

@@ -11,12 +11,14 @@
 #include "base/test/scoped_log_capture.h"
 #include "base/test/task_environment.h"
 #include "base/task/thread_pool.h"
+#include "components/sync/engine/data_type_registry.h"
 #include "components/sync/engine/server_connection_manager.h"
 #include "components/sync/engine/sync_engine_impl.h"
 #include "components/sync/engine/sync_cycle.h"
 #include "components/sync/engine/sync_cycle_context.h"
 #include "components/sync/engine/sync_scheduler_impl.h"
 #include "components/sync/protocol/sync.pb.h"
+#include "components/sync/test/fake_data_type_processor.h"
 
 namespace syncer {
 namespace {
@@ -188,6 +190,81 @@ TEST_F(SyncSchedulerTest, OtherFailuresBackOffExponentially) {
             SyncSchedulerImpl::kInitialBackoff * 2);
 }
 
+std::string ErrorResponse(const std::string& description) {
+  sync_pb::ClientToServerResponse response;
+  response.set_error_code(sync_pb::SyncEnums::TRANSIENT_ERROR);
+  response.mutable_error()->set_error_type(sync_pb::SyncEnums::TRANSIENT_ERROR);
+  response.mutable_error()->set_error_description(description);
+  return response.SerializeAsString();
+}
+
+// A scheduler whose context has one connected data type, as the sync
+// manager sets it up.
+struct SchedulerWithOneType {
+  explicit SchedulerWithOneType(FakeConnection* connection)
+      : context(connection) {
+    context.set_data_type_registry(&registry);
+    registry.ConnectDataType(DEVICE_INFO, processor.Activation());
+  }
+  ~SchedulerWithOneType() { context.set_data_type_registry(nullptr); }
+
+  SyncCycleContext context;
+  SyncSchedulerImpl scheduler{&context};
+  DataTypeRegistry registry{base::BindRepeating(
+      &SyncSchedulerImpl::ScheduleSyncCycle, base::Unretained(&scheduler))};
+  FakeDataTypeProcessor processor;
+};
+
+TEST_F(SyncSchedulerTest, NoCycleRunsBeforeThereIsAToken) {
+  FakeConnection connection;
+  connection.body = Response(sync_pb::SyncEnums::SUCCESS, std::nullopt);
+  SchedulerWithOneType sync(&connection);
+  task_environment_.RunUntilIdle();
+  EXPECT_TRUE(connection.requests.empty());
+
+  connection.SetAccessToken("token");
+  sync.scheduler.OnCredentialsUpdated();
+  task_environment_.RunUntilIdle();
+  EXPECT_EQ(connection.requests.size(), 1u);
+}
+
+TEST_F(SyncSchedulerTest, FailedCycleRunsAgainWhenTheWaitEnds) {
+  const struct {
+    const char* name;
+    std::string body;
+    std::optional<base::TimeDelta> expected_wait;
+  } kCases[] = {
+      {"nigori root folder", ErrorResponse(kNigoriRootFolderNotReady),
+       kNigoriRootFolderWait},
+      {"other error", ErrorResponse("busy"),
+       SyncSchedulerImpl::kInitialBackoff},
+      {"unusable answer", "\xff", SyncSchedulerImpl::kInitialBackoff},
+      {"success", Response(sync_pb::SyncEnums::SUCCESS, std::nullopt),
+       std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FakeConnection connection;
+    connection.body = c.body;
+    connection.SetAccessToken("token");
+    SchedulerWithOneType sync(&connection);
+    task_environment_.RunUntilIdle();
+    ASSERT_EQ(connection.requests.size(), 1u);
+    EXPECT_EQ(connection.requests[0].message_contents(),
+              sync_pb::ClientToServerMessage::GET_UPDATES);
+    EXPECT_TRUE(connection.requests[0].has_get_updates());
+    if (!c.expected_wait) {
+      task_environment_.FastForwardBy(base::Hours(1));
+      EXPECT_EQ(connection.requests.size(), 1u) << "no retry after success";
+      continue;
+    }
+    task_environment_.FastForwardBy(*c.expected_wait - base::Milliseconds(1));
+    EXPECT_EQ(connection.requests.size(), 1u);
+    task_environment_.FastForwardBy(base::Milliseconds(1));
+    EXPECT_EQ(connection.requests.size(), 2u);
+  }
+}
+
 class NullHost : public SyncEngineHost {
  public:
   void OnEngineInitialized(bool success) override { initialized = success; }
@@ -205,7 +282,7 @@ TEST_F(SyncSchedulerTest, EngineCarriesDeletionToTheSyncSequenceAndBack) {
   NullHost host;
   CoreAccountInfo account;
   account.email = "chain account";
-  engine.Initialize(&host, account);
+  engine.Initialize(&host, account, "guid");
   task_environment_.RunUntilIdle();
   EXPECT_TRUE(host.initialized);
 
@@ -228,7 +305,7 @@ TEST_F(SyncSchedulerTest, EngineShutDownBeforeTheTaskNeverAnswers) {
   SyncEngineImpl engine(base::ThreadPool::CreateSequencedTaskRunner({}),
                         std::make_unique<FakeConnection>());
   NullHost host;
-  engine.Initialize(&host, CoreAccountInfo());
+  engine.Initialize(&host, CoreAccountInfo(), "guid");
   bool answered = false;
   engine.PermanentlyDeleteAccount(base::BindOnce(
       [](bool* answered, const SyncProtocolError&) { *answered = true; },

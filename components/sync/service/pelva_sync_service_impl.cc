@@ -18,6 +18,7 @@
 #include "components/pelva_sync/pref_names.h"
 #include "components/prefs/pref_service.h"
 #include "components/sync/service/pelva_sync_auth_manager.h"
+#include "components/sync/service/sync_user_settings.h"
 #include "components/sync_device_info/device_info_sync_service.h"
 
 namespace syncer {
@@ -49,6 +50,33 @@ bool IsUnexpectedResetReason(ResetEngineReason reason) {
 }
 
 }  // namespace
+
+int GetEnabledTypesBucket(bool sync_everything, uint32_t selected) {
+  // Bookmarks to apps, and open tabs: everything but the reading list.
+  constexpr uint32_t kEverything = 0x2FF;
+  constexpr uint32_t kBookmarks = 1u << 0;
+  constexpr uint32_t kHistory = 1u << 5;
+  if (sync_everything || (selected & kEverything) == kEverything) {
+    return 3;
+  }
+  if (selected == 0 || selected == kBookmarks) {
+    return 0;
+  }
+  if (selected == (kBookmarks | kHistory)) {
+    return 1;
+  }
+  return 2;
+}
+
+int GetSyncedObjectsBucket(uint64_t total) {
+  constexpr uint64_t kThresholds[] = {1000, 10000, 49000};
+  for (size_t i = 0; i < std::size(kThresholds); ++i) {
+    if (total <= kThresholds[i]) {
+      return static_cast<int>(i);
+    }
+  }
+  return 3;
+}
 
 void RecordPelvaSyncStatus(size_t devices) {
   base::UmaHistogramExactLinear(kPelvaSyncStatusHistogram,
@@ -352,6 +380,69 @@ void PelvaSyncServiceImpl::OnEngineInitialized(bool success) {
     const bool result = GetUserSettings()->SetDecryptionPassphrase(*seed);
     VLOG(1) << "Forced set decryption passphrase result is " << result;
   }
+}
+
+void PelvaSyncServiceImpl::OnSelectedTypesPrefChange() {
+  SyncServiceImpl::OnSelectedTypesPrefChange();
+  base::UmaHistogramExactLinear(
+      kPelvaSyncEnabledTypesHistogram,
+      GetEnabledTypesBucket(
+          prefs()->GetBoolean(kSyncKeepEverythingSynced),
+          GetUserSettings()->GetSelectedTypes().bits()),
+      4);
+}
+
+void PelvaSyncServiceImpl::OnSyncCycleCompleted() {
+  SyncServiceImpl::OnSyncCycleCompleted();
+  const uint32_t cycle = sync_cycles_++;
+  if (cycle != 10 && cycle % 60 != 0) {
+    return;
+  }
+  const std::vector<const DataTypeController*> controllers =
+      GetDataTypeControllers();
+  ++measurement_;
+  expected_answers_ = controllers.size();
+  answers_received_ = 0;
+  total_entities_ = 0;
+  for (const DataTypeController* controller : controllers) {
+    controller->GetTypeEntitiesCount(
+        base::BindOnce(&PelvaSyncServiceImpl::OnGetTypeEntitiesCount,
+                       weak_ptr_factory_.GetWeakPtr(), measurement_));
+  }
+}
+
+void PelvaSyncServiceImpl::OnGetTypeEntitiesCount(
+    uint32_t measurement,
+    const TypeEntitiesCount& count) {
+  if (measurement != measurement_) {
+    return;
+  }
+  ++answers_received_;
+  total_entities_ += count.non_tombstone_entities;
+  if (answers_received_ != expected_answers_) {
+    return;
+  }
+  if (!GetUserSettings()->GetSelectedTypes().Has(
+          UserSelectableType::kHistory)) {
+    RecordSyncedObjectsCount(measurement, 0);
+    return;
+  }
+  delegate_->GetKnownToSyncHistoryCount(
+      base::BindOnce(&PelvaSyncServiceImpl::RecordSyncedObjectsCount,
+                     weak_ptr_factory_.GetWeakPtr(), measurement));
+}
+
+void PelvaSyncServiceImpl::RecordSyncedObjectsCount(uint32_t measurement,
+                                                    int64_t history_count) {
+  if (measurement != measurement_) {
+    return;
+  }
+  base::UmaHistogramExactLinear(
+      kPelvaSyncSyncedObjectsCountHistogram,
+      GetSyncedObjectsBucket(total_entities_ +
+                             static_cast<uint64_t>(std::max<int64_t>(
+                                 history_count, 0))),
+      4);
 }
 
 // The browser's own sign-in never changes the chain.

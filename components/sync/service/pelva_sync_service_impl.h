@@ -16,6 +16,7 @@
 #define COMPONENTS_SYNC_SERVICE_PELVA_SYNC_SERVICE_IMPL_H_
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include <memory>
 #include <string>
@@ -41,6 +42,18 @@ class DeviceInfoSyncService;
 class PelvaSyncAuthManager;
 
 inline constexpr char kPelvaSyncStatusHistogram[] = "Pelva.Sync.Status.2";
+inline constexpr char kPelvaSyncEnabledTypesHistogram[] =
+    "Pelva.Sync.EnabledTypes";
+inline constexpr char kPelvaSyncSyncedObjectsCountHistogram[] =
+    "Pelva.Sync.SyncedObjectsCount.2";
+
+// "Pelva.Sync.EnabledTypes" of the selected types `selected` (bit n for
+// UserSelectableType n): 0 nothing or bookmarks only, 1 bookmarks and
+// history, 2 another set, 3 everything.
+int GetEnabledTypesBucket(bool sync_everything, uint32_t selected);
+// "Pelva.Sync.SyncedObjectsCount.2" of `total`: up to 1000, 10000, 49000,
+// or more.
+int GetSyncedObjectsBucket(uint64_t total);
 
 // 0 when the device is in no chain, otherwise the chain's device count.
 void RecordPelvaSyncStatus(size_t devices);
@@ -73,6 +86,8 @@ class PelvaSyncServiceImpl : public SyncServiceImpl {
   void OnPrimaryAccountChanged() override;
   void StopAndClear(ResetEngineReason reason) override;
   void ResetEngine(ResetEngineReason reason) override;
+  void OnSelectedTypesPrefChange() override;
+  void OnSyncCycleCompleted() override;
 
   // The stored pure words (empty: no chain).
   base::expected<std::string, pelva_sync::PelvaSyncPrefs::SeedError> GetSeed()
@@ -91,6 +106,11 @@ class PelvaSyncServiceImpl : public SyncServiceImpl {
   void OnSelfDeviceInfoDeleted(base::OnceClosure callback);
 
   void AddLeaveChainDetail(const char* file, int line, const char* func);
+  // Null until the OS-crypt service is ready.
+  const os_crypt_async::Encryptor* encryptor() const {
+    return encryptor_.get();
+  }
+  using SyncServiceImpl::prefs;
   SyncServiceImplDelegate* delegate() { return delegate_.get(); }
   base::WeakPtr<PelvaSyncServiceImpl> GetWeakPtr() {
     return weak_ptr_factory_.GetWeakPtr();
@@ -112,6 +132,9 @@ class PelvaSyncServiceImpl : public SyncServiceImpl {
   void OnAccountDeleted(int attempt,
                         DeleteAccountCallback callback,
                         const SyncProtocolError& record);
+  void OnGetTypeEntitiesCount(uint32_t measurement,
+                              const TypeEntitiesCount& count);
+  void RecordSyncedObjectsCount(uint32_t measurement, int64_t history_count);
 
   pelva_sync::PelvaSyncPrefs pelva_sync_prefs_;
   PrefChangeRegistrar pelva_pref_change_registrar_;
@@ -123,6 +146,14 @@ class PelvaSyncServiceImpl : public SyncServiceImpl {
   bool is_joining_chain_ = false;
   bool is_own_device_deleted_ = false;
   bool is_initializing_ = false;
+  // The synced-objects measurement: answers are counted per controller
+  // asked, so that a measurement always ends.
+  uint64_t expected_answers_ = 0;
+  uint64_t answers_received_ = 0;
+  uint64_t total_entities_ = 0;
+  uint32_t sync_cycles_ = 0;
+  // Drops answers of a measurement that a newer one replaced.
+  uint32_t measurement_ = 0;
   base::WeakPtrFactory<PelvaSyncServiceImpl> weak_ptr_factory_{this};
 };
 

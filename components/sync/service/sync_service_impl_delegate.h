@@ -1,10 +1,12 @@
 // What the chain's sync service needs of the browser around it: watching the
-// chain's device list. The browser's implementation lives with the browser
+// chain's device list and counting the synced history. The browser's implementation lives with the browser
 // (browser/sync/); tests use their own.
 // Threading: the UI thread.
 
 #ifndef COMPONENTS_SYNC_SERVICE_SYNC_SERVICE_IMPL_DELEGATE_H_
 #define COMPONENTS_SYNC_SERVICE_SYNC_SERVICE_IMPL_DELEGATE_H_
+
+#include <stdint.h>
 
 #include "base/functional/callback.h"
 
@@ -20,6 +22,9 @@ class SyncServiceImplDelegate {
   virtual void WatchDevices() = 0;
   // Runs `callback` once, the next time this device is seen in the list.
   virtual void SetOwnDeviceListedCallback(base::OnceClosure callback) = 0;
+  // The history visits sync knows of (0 when there are none to count).
+  virtual void GetKnownToSyncHistoryCount(
+      base::OnceCallback<void(int64_t)> callback) = 0;
 
   // Set by the service's constructor; the service outlives its delegate.
   void set_sync_service(PelvaSyncServiceImpl* sync_service) {

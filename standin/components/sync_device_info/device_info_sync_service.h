@@ -2,6 +2,7 @@
 #define STANDIN_COMPONENTS_SYNC_DEVICE_INFO_DEVICE_INFO_SYNC_SERVICE_H_
 
 #include "components/keyed_service/core/keyed_service.h"
+#include "components/sync/model/data_type_controller_delegate.h"
 #include "components/sync_device_info/device_info_tracker.h"
 #include "components/sync_device_info/local_device_info_provider.h"
 
@@ -13,6 +14,8 @@ class DeviceInfoSyncService : public KeyedService {
  public:
   virtual LocalDeviceInfoProvider* GetLocalDeviceInfoProvider() = 0;
   virtual DeviceInfoTracker* GetDeviceInfoTracker() = 0;
+  // What the sync service starts and stops; null without a model.
+  virtual DataTypeControllerDelegate* GetControllerDelegate() = 0;
 };
 
 }  // namespace syncer

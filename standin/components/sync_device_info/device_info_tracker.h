@@ -31,6 +31,10 @@ class DeviceInfoTracker {
   // reached the server (or it was given up on).
   virtual void DeleteDeviceInfo(const std::string& guid,
                                 base::OnceClosure callback) = 0;
+  // Every stored device, this one included, in the byte order of their
+  // GUIDs.
+  virtual std::vector<std::unique_ptr<DeviceInfo>> GetAllPelvaDeviceInfo()
+      const = 0;
 };
 
 }  // namespace syncer

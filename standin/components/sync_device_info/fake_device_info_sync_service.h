@@ -32,6 +32,14 @@ class FakeDeviceInfoTracker : public DeviceInfoTracker {
     }
     return all;
   }
+  std::vector<std::unique_ptr<DeviceInfo>> GetAllPelvaDeviceInfo()
+      const override {
+    std::vector<std::unique_ptr<DeviceInfo>> all = GetAllDeviceInfo();
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+      return a->guid() < b->guid();
+    });
+    return all;
+  }
   // Removes the entry and keeps the callback until RunDeleteCallbacks().
   void DeleteDeviceInfo(const std::string& guid,
                         base::OnceClosure callback) override {
@@ -86,6 +94,9 @@ class FakeDeviceInfoSyncService : public DeviceInfoSyncService {
     return &local_provider_;
   }
   DeviceInfoTracker* GetDeviceInfoTracker() override { return &tracker_; }
+  DataTypeControllerDelegate* GetControllerDelegate() override {
+    return nullptr;
+  }
 
   FakeDeviceInfoTracker* fake_tracker() { return &tracker_; }
   FakeLocalDeviceInfoProvider* fake_local_provider() {

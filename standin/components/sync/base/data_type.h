@@ -25,6 +25,23 @@ enum DataType {
 
 inline constexpr int kDataTypeBits = 63;
 
+// The type's name in logs.
+constexpr const char* DataTypeToDebugString(DataType type) {
+  switch (type) {
+    case UNSPECIFIED:
+      return "Unspecified";
+    case BOOKMARKS:
+      return "Bookmarks";
+    case HISTORY:
+      return "History";
+    case DEVICE_INFO:
+      return "Device Info";
+    case NIGORI:
+      return "Encryption Keys";
+  }
+  return "Unknown";
+}
+
 class DataTypeSet {
  public:
   constexpr DataTypeSet() = default;

@@ -12,10 +12,23 @@
 
 namespace syncer {
 
+// In the platform's order: each type's number is its bit in a set.
 enum class UserSelectableType {
   kBookmarks = 0,
-  kHistory = 1,
-  kLastType = kHistory,
+  kPreferences = 1,
+  kPasswords = 2,
+  kAutofill = 3,
+  kThemes = 4,
+  kHistory = 5,
+  kExtensions = 6,
+  kApps = 7,
+  kReadingList = 8,
+  kTabs = 9,
+  kSavedTabGroups = 10,
+  kPayments = 11,
+  kProductComparison = 12,
+  kCookies = 13,
+  kLastType = kCookies,
 };
 
 class UserSelectableTypeSet {
@@ -29,7 +42,12 @@ class UserSelectableTypeSet {
   }
 
   static constexpr UserSelectableTypeSet All() {
-    return {UserSelectableType::kBookmarks, UserSelectableType::kHistory};
+    UserSelectableTypeSet set;
+    set.bits_ = (uint32_t{1} << (static_cast<int>(
+                                     UserSelectableType::kLastType) +
+                                 1)) -
+                1;
+    return set;
   }
 
   constexpr void Put(UserSelectableType type) {
@@ -39,6 +57,8 @@ class UserSelectableTypeSet {
     return (bits_ >> static_cast<int>(type)) & 1u;
   }
   constexpr bool empty() const { return bits_ == 0; }
+  // The set as bits, bit n for the type numbered n.
+  constexpr uint32_t bits() const { return bits_; }
 
   friend constexpr bool operator==(UserSelectableTypeSet,
                                    UserSelectableTypeSet) = default;

@@ -33,6 +33,15 @@ class ServerConnectionManager {
   virtual ~ServerConnectionManager() = default;
   virtual HttpResponse PostBuffer(const std::string& request,
                                   std::string* response) = 0;
+
+  // The token of later requests (a secret: never logged).
+  void SetAccessToken(const std::string& access_token) {
+    access_token_ = access_token;
+  }
+  const std::string& access_token() const { return access_token_; }
+
+ private:
+  std::string access_token_;
 };
 
 }  // namespace syncer

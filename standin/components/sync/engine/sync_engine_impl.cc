@@ -20,9 +20,19 @@ SyncEngineImpl::~SyncEngineImpl() {
 }
 
 void SyncEngineImpl::Initialize(SyncEngineHost* host,
-                                const CoreAccountInfo& account) {
+                                const CoreAccountInfo& account,
+                                const std::string& cache_guid) {
   host_ = host;
-  backend_ = new SyncManagerImpl(std::move(connection_), account.email);
+  // The backend tells the host on this sequence, never after Shutdown().
+  SyncSchedulerImpl::CycleObserver observer{
+      base::BindPostTaskToCurrentDefault(base::BindRepeating(
+          &SyncEngineImpl::OnSyncCycleCompleted,
+          weak_ptr_factory_.GetWeakPtr())),
+      base::BindPostTaskToCurrentDefault(base::BindRepeating(
+          &SyncEngineImpl::OnActionableProtocolError,
+          weak_ptr_factory_.GetWeakPtr()))};
+  backend_ = new SyncManagerImpl(std::move(connection_), account.email,
+                                 cache_guid, std::move(observer));
   sync_task_runner_->PostTaskAndReply(
       FROM_HERE, base::DoNothing(),
       base::BindOnce(
@@ -34,17 +44,73 @@ void SyncEngineImpl::Initialize(SyncEngineHost* host,
           weak_ptr_factory_.GetWeakPtr()));
 }
 
+void SyncEngineImpl::PostToBackend(
+    base::OnceCallback<void(SyncManagerImpl*)> task) {
+  if (!backend_) {
+    return;
+  }
+  // The backend is deleted on its sequence after every task posted for it.
+  sync_task_runner_->PostTask(
+      FROM_HERE, base::BindOnce(std::move(task), base::Unretained(backend_)));
+}
+
+void SyncEngineImpl::UpdateCredentials(const std::string& access_token) {
+  PostToBackend(base::BindOnce(
+      [](const std::string& token, SyncManagerImpl* backend) {
+        backend->UpdateCredentials(token);
+      },
+      access_token));
+}
+
 void SyncEngineImpl::ConfigureDataTypes(DataTypeSet types,
                                         base::OnceClosure ready) {
-  sync_task_runner_->PostTaskAndReply(
-      FROM_HERE, base::DoNothing(),
-      base::BindOnce(
-          [](base::WeakPtr<SyncEngineImpl> engine, base::OnceClosure ready) {
-            if (engine) {
-              std::move(ready).Run();
-            }
-          },
-          weak_ptr_factory_.GetWeakPtr(), std::move(ready)));
+  if (!backend_) {
+    return;
+  }
+  auto answer = base::BindOnce(
+      [](base::WeakPtr<SyncEngineImpl> engine, base::OnceClosure ready) {
+        if (engine) {
+          std::move(ready).Run();
+        }
+      },
+      weak_ptr_factory_.GetWeakPtr(), std::move(ready));
+  sync_task_runner_->PostTask(
+      FROM_HERE,
+      base::BindOnce(&SyncManagerImpl::ConfigureDataTypes,
+                     base::Unretained(backend_),
+                     base::BindPostTaskToCurrentDefault(std::move(answer))));
+}
+
+void SyncEngineImpl::ConnectDataType(
+    DataType type,
+    std::unique_ptr<DataTypeActivationResponse> activation) {
+  PostToBackend(base::BindOnce(
+      [](DataType type, std::unique_ptr<DataTypeActivationResponse> activation,
+         SyncManagerImpl* backend) {
+        backend->ConnectDataType(type, std::move(activation));
+      },
+      type, std::move(activation)));
+}
+
+void SyncEngineImpl::DisconnectDataType(DataType type) {
+  PostToBackend(base::BindOnce(
+      [](DataType type, SyncManagerImpl* backend) {
+        backend->DisconnectDataType(type);
+      },
+      type));
+}
+
+void SyncEngineImpl::TriggerRefresh() {
+  PostToBackend(base::BindOnce(
+      [](SyncManagerImpl* backend) { backend->TriggerRefresh(); }));
+}
+
+void SyncEngineImpl::OnSyncCycleCompleted() {
+  host_->OnSyncCycleCompleted();
+}
+
+void SyncEngineImpl::OnActionableProtocolError(const SyncProtocolError& error) {
+  host_->OnActionableProtocolError(error);
 }
 
 void SyncEngineImpl::PermanentlyDeleteAccount(DeleteAccountCallback callback) {

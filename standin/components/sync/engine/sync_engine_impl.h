@@ -3,7 +3,7 @@
 // there, and answers come back to the caller's sequence.
 //
 //   auto engine = std::make_unique<SyncEngineImpl>(sync_runner, connection);
-//   engine->Initialize(host, account);
+//   engine->Initialize(host, account, cache_guid);
 //
 // Threading: the engine on the UI sequence; the backend on `sync_runner`.
 
@@ -34,13 +34,24 @@ class SyncEngineImpl : public SyncEngine {
 
   // SyncEngine:
   void Initialize(SyncEngineHost* host,
-                  const CoreAccountInfo& account) override;
-  void UpdateCredentials(const std::string& access_token) override {}
+                  const CoreAccountInfo& account,
+                  const std::string& cache_guid) override;
+  void UpdateCredentials(const std::string& access_token) override;
   void ConfigureDataTypes(DataTypeSet types, base::OnceClosure ready) override;
+  void ConnectDataType(
+      DataType type,
+      std::unique_ptr<DataTypeActivationResponse> activation) override;
+  void DisconnectDataType(DataType type) override;
+  void TriggerRefresh() override;
   void PermanentlyDeleteAccount(DeleteAccountCallback callback) override;
   void Shutdown() override;
 
  private:
+  // Runs `task` on the backend's sequence; nothing once shut down.
+  void PostToBackend(base::OnceCallback<void(SyncManagerImpl*)> task);
+  void OnSyncCycleCompleted();
+  void OnActionableProtocolError(const SyncProtocolError& error);
+
   const scoped_refptr<base::SequencedTaskRunner> sync_task_runner_;
   std::unique_ptr<ServerConnectionManager> connection_;
   // Owned; deleted on the sync sequence after every task posted for it.

@@ -4,6 +4,8 @@
 
 #include "base/functional/bind.h"
 #include "base/logging.h"
+#include "base/uuid.h"
+#include "components/prefs/pref_service.h"
 
 namespace syncer {
 
@@ -21,6 +23,10 @@ SyncServiceImpl::SyncServiceImpl(InitParams params)
                      base::BindRepeating(
                          &SyncServiceImpl::OnSelectedTypesPrefChange,
                          base::Unretained(this))) {
+  for (auto& controller : params.controllers) {
+    const DataType type = controller->type();
+    controllers_[type] = std::move(controller);
+  }
   auto account_changed = base::BindRepeating(
       &SyncServiceImpl::OnAuthStateChanged, weak_factory_.GetWeakPtr());
   auto credentials_changed = base::BindRepeating(
@@ -94,8 +100,12 @@ void SyncServiceImpl::StartEngine(const CoreAccountInfo& account) {
     return;
   }
   is_sync_disabled_by_server_ = false;
+  if (prefs_->GetString(kSyncCacheGuid).empty()) {
+    prefs_->SetString(kSyncCacheGuid,
+                      base::Uuid::GenerateRandomV4().AsLowercaseString());
+  }
   engine_ = engine_factory_.Run();
-  engine_->Initialize(this, account);
+  engine_->Initialize(this, account, prefs_->GetString(kSyncCacheGuid));
   auth_manager_->RequestAccessToken();
   NotifyObservers();
 }
@@ -126,8 +136,19 @@ void SyncServiceImpl::MaybeConfigure() {
   }
   configuring_ = true;
   configured_ = false;
+  const DataTypeSet preferred = GetPreferredDataTypes();
+  DataTypeActivationRequest request;
+  request.cache_guid = prefs_->GetString(kSyncCacheGuid);
+  for (auto& [type, controller] : controllers_) {
+    if (preferred.Has(type)) {
+      controller->Start(request, engine_.get());
+    } else if (controller->is_running()) {
+      controller->Stop(SyncStopMetadataFate::KEEP_METADATA);
+      engine_->DisconnectDataType(type);
+    }
+  }
   engine_->ConfigureDataTypes(
-      GetPreferredDataTypes(),
+      preferred,
       base::BindOnce(&SyncServiceImpl::OnConfigureDone,
                      weak_factory_.GetWeakPtr()));
 }
@@ -163,9 +184,36 @@ void SyncServiceImpl::OnPrimaryAccountChanged() {
   OnAuthStateChanged();
 }
 
+void SyncServiceImpl::TriggerRefresh() {
+  if (engine_) {
+    engine_->TriggerRefresh();
+  }
+}
+
+std::vector<const DataTypeController*> SyncServiceImpl::GetDataTypeControllers()
+    const {
+  std::vector<const DataTypeController*> all;
+  for (const auto& [type, controller] : controllers_) {
+    all.push_back(controller.get());
+  }
+  return all;
+}
+
+void SyncServiceImpl::StopDataTypes(SyncStopMetadataFate fate) {
+  for (auto& [type, controller] : controllers_) {
+    if (controller->is_running() ||
+        fate == SyncStopMetadataFate::CLEAR_METADATA) {
+      controller->Stop(fate);
+    }
+  }
+}
+
 void SyncServiceImpl::StopAndClear(ResetEngineReason reason) {
   ResetEngine(reason);
+  StopDataTypes(SyncStopMetadataFate::CLEAR_METADATA);
   user_settings_.Clear();
+  // A later start is a new client of whatever account it syncs.
+  prefs_->ClearPref(kSyncCacheGuid);
   is_sync_disabled_by_server_ = false;
   NotifyObservers();
 }
@@ -177,6 +225,7 @@ void SyncServiceImpl::ResetEngine(ResetEngineReason reason) {
 }
 
 void SyncServiceImpl::ShutdownEngine() {
+  StopDataTypes(SyncStopMetadataFate::KEEP_METADATA);
   if (engine_) {
     engine_->Shutdown();
     engine_.reset();

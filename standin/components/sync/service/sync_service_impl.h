@@ -12,7 +12,9 @@
 #ifndef STANDIN_COMPONENTS_SYNC_SERVICE_SYNC_SERVICE_IMPL_H_
 #define STANDIN_COMPONENTS_SYNC_SERVICE_SYNC_SERVICE_IMPL_H_
 
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "base/functional/callback.h"
 #include "base/memory/weak_ptr.h"
@@ -20,6 +22,7 @@
 #include "components/signin/public/identity_manager/identity_manager.h"
 #include "components/sync/base/data_type.h"
 #include "components/sync/engine/sync_engine.h"
+#include "components/sync/service/data_type_controller.h"
 #include "components/sync/service/sync_auth_manager.h"
 #include "components/sync/service/sync_service_observer.h"
 #include "components/sync/service/sync_setup_in_progress_handle.h"
@@ -79,6 +82,8 @@ class SyncServiceImpl : public SyncEngineHost,
     EngineFactory engine_factory;
     // Makes the authentication manager; null gives the platform's own.
     AuthManagerFactory auth_manager_factory;
+    // The data types the service can run, one controller each.
+    std::vector<std::unique_ptr<DataTypeController>> controllers;
   };
 
   explicit SyncServiceImpl(InitParams params);
@@ -108,6 +113,9 @@ class SyncServiceImpl : public SyncEngineHost,
   // Stops the engine; it starts again on the next account change.
   virtual void ResetEngine(ResetEngineReason reason);
 
+  // Asks the engine for a sync cycle soon.
+  void TriggerRefresh();
+
   TransportState GetTransportState() const;
   std::unique_ptr<SyncSetupInProgressHandle> GetSetupInProgressHandle();
   SyncUserSettings* GetUserSettings() { return &user_settings_; }
@@ -131,6 +139,8 @@ class SyncServiceImpl : public SyncEngineHost,
   SyncEngine* engine() const { return engine_.get(); }
   SyncAuthManager* auth_manager() const { return auth_manager_.get(); }
   PrefService* prefs() const { return prefs_; }
+  // In the order of their types.
+  std::vector<const DataTypeController*> GetDataTypeControllers() const;
 
  private:
   void OnAuthStateChanged();
@@ -139,12 +149,14 @@ class SyncServiceImpl : public SyncEngineHost,
   void OnConfigureDone();
   void OnSetupInProgressHandleDestroyed();
   void ShutdownEngine();
+  void StopDataTypes(SyncStopMetadataFate fate);
 
   PrefService* const prefs_;
   signin::IdentityManager* const identity_manager_;
   const EngineFactory engine_factory_;
   SyncUserSettings user_settings_;
   std::unique_ptr<SyncAuthManager> auth_manager_;
+  std::map<DataType, std::unique_ptr<DataTypeController>> controllers_;
   std::unique_ptr<SyncEngine> engine_;
   bool initialized_ = false;
   bool engine_initialized_ = false;

@@ -17,6 +17,7 @@ SyncUserSettings::~SyncUserSettings() = default;
 void SyncUserSettings::RegisterProfilePrefs(PrefRegistrySimple* registry) {
   registry->RegisterBooleanPref(kSyncInitialSyncFeatureSetupComplete, false);
   registry->RegisterBooleanPref(kSyncKeepEverythingSynced, true);
+  registry->RegisterStringPref(kSyncCacheGuid, std::string());
 }
 
 bool SyncUserSettings::IsInitialSyncFeatureSetupComplete() const {

@@ -25,6 +25,8 @@ inline constexpr char kSyncInitialSyncFeatureSetupComplete[] =
     "sync.has_setup_completed";
 inline constexpr char kSyncKeepEverythingSynced[] =
     "sync.keep_everything_synced";
+// This client's id in the account, made when the engine first starts.
+inline constexpr char kSyncCacheGuid[] = "sync.cache_guid";
 
 class SyncUserSettings {
  public:

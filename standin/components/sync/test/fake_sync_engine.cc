@@ -15,9 +15,11 @@ FakeSyncEngine::~FakeSyncEngine() {
 }
 
 void FakeSyncEngine::Initialize(SyncEngineHost* host,
-                                const CoreAccountInfo& account) {
+                                const CoreAccountInfo& account,
+                                const std::string& cache_guid) {
   host_ = host;
   account_ = account;
+  cache_guid_ = cache_guid;
   base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
       FROM_HERE, base::BindOnce(
                      [](base::WeakPtr<FakeSyncEngine> engine) {

@@ -33,11 +33,21 @@ class FakeSyncEngine : public SyncEngine {
   ~FakeSyncEngine() override;
 
   void Initialize(SyncEngineHost* host,
-                  const CoreAccountInfo& account) override;
+                  const CoreAccountInfo& account,
+                  const std::string& cache_guid) override;
   void UpdateCredentials(const std::string& access_token) override {
     access_token_ = access_token;
   }
   void ConfigureDataTypes(DataTypeSet types, base::OnceClosure ready) override;
+  void ConnectDataType(
+      DataType type,
+      std::unique_ptr<DataTypeActivationResponse> activation) override {
+    connected_types_.Put(type);
+  }
+  void DisconnectDataType(DataType type) override {
+    connected_types_.Remove(type);
+  }
+  void TriggerRefresh() override {}
   void PermanentlyDeleteAccount(DeleteAccountCallback callback) override;
   void Shutdown() override {}
 
@@ -49,6 +59,8 @@ class FakeSyncEngine : public SyncEngine {
   }
   SyncEngineHost* host() const { return host_; }
   const CoreAccountInfo& account() const { return account_; }
+  const std::string& cache_guid() const { return cache_guid_; }
+  DataTypeSet connected_types() const { return connected_types_; }
   const std::string& access_token() const { return access_token_; }
   DataTypeSet configured_types() const { return configured_types_; }
 
@@ -56,7 +68,9 @@ class FakeSyncEngine : public SyncEngine {
   FakeSyncEngineFactory* const factory_;
   SyncEngineHost* host_ = nullptr;
   CoreAccountInfo account_;
+  std::string cache_guid_;
   std::string access_token_;
+  DataTypeSet connected_types_;
   DataTypeSet configured_types_;
   base::OnceClosure ready_;
   base::WeakPtrFactory<FakeSyncEngine> weak_factory_{this};

@@ -1,0 +1,56 @@
+// The profile's history: its database lives on a backend sequence of its
+// own; questions are posted there and answered on the asking sequence.
+//
+//   HistoryService history;
+//   history.Init(profile_dir);
+//   history.GetKnownToSyncCount(base::BindOnce(&OnCount));
+//
+// Threading: the UI thread; the database on the backend runner.
+
+#ifndef STANDIN_COMPONENTS_HISTORY_CORE_BROWSER_HISTORY_SERVICE_H_
+#define STANDIN_COMPONENTS_HISTORY_CORE_BROWSER_HISTORY_SERVICE_H_
+
+#include <stdint.h>
+
+#include <memory>
+#include <optional>
+
+#include "base/files/file_path.h"
+#include "base/functional/callback.h"
+#include "base/memory/scoped_refptr.h"
+#include "base/task/sequenced_task_runner.h"
+#include "base/time/time.h"
+#include "components/keyed_service/core/keyed_service.h"
+
+namespace history {
+
+class HistoryBackend;
+
+inline constexpr char kHistoryFilename[] = "History";
+
+class HistoryService : public KeyedService {
+ public:
+  HistoryService();
+  HistoryService(const HistoryService&) = delete;
+  HistoryService& operator=(const HistoryService&) = delete;
+  ~HistoryService() override;
+
+  // Opens "History" in `history_dir` on the backend runner; a database that
+  // does not open leaves every answer empty.
+  void Init(const base::FilePath& history_dir);
+
+  void AddVisit(int64_t url_id, base::Time visit_time, bool is_known_to_sync);
+  // REQUIRES: Init() ran. The number of visits sync knows of, or no value
+  // without an open database.
+  void GetKnownToSyncCount(
+      base::OnceCallback<void(std::optional<int64_t>)> callback);
+
+ private:
+  scoped_refptr<base::SequencedTaskRunner> backend_task_runner_;
+  // Deleted on the backend runner.
+  std::unique_ptr<HistoryBackend> backend_;
+};
+
+}  // namespace history
+
+#endif  // STANDIN_COMPONENTS_HISTORY_CORE_BROWSER_HISTORY_SERVICE_H_
