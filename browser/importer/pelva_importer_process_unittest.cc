@@ -5,7 +5,9 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -228,8 +230,19 @@ TEST_P(ImporterMisbehavingProcessTest, EndsTheImportWithNothingWritten) {
       PelvaExternalProcessImporterHost::kImporterSourceHistogram, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes,
-                         ImporterMisbehavingProcessTest,
-                         testing::ValuesIn(kMisbehaviourCases));
+// Printed as the mode alone, so that tests keep their names between runs.
+void PrintTo(const MisbehaviourCase& c, std::ostream* os) {
+  *os << c.mode;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes,
+    ImporterMisbehavingProcessTest,
+    testing::ValuesIn(kMisbehaviourCases),
+    [](const testing::TestParamInfo<MisbehaviourCase>& info) {
+      std::string name = info.param.mode;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 }  // namespace

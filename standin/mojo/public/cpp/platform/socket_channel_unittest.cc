@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,12 @@ TEST_P(SocketChannelMalformedTest, EndsTheChannelAsABadMessage) {
   // The report was posted before the close.
   EXPECT_EQ(1, served_bad_messages_);
   EXPECT_TRUE(registry.counters.empty());
+}
+
+// Printed as the description alone, so that tests keep their names between
+// runs.
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+  *os << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames,
