@@ -92,10 +92,11 @@ class ImporterProcessTest : public testing::Test {
 
   // Runs an import of every item to its end and waits for the utility
   // process to be waited for.
-  void RunImport(RecordingProgressObserver* observer) {
+  void RunImport(RecordingProgressObserver* observer,
+                 importer::ImporterType type = importer::TYPE_CHROME) {
     importer::SourceProfile profile;
     profile.importer_name = u"Source";
-    profile.importer_type = importer::TYPE_CHROME;
+    profile.importer_type = type;
     profile.source_path = source();
     auto* host = new PelvaExternalProcessImporterHost;
     host->set_observer(observer);
@@ -181,6 +182,18 @@ TEST_F(ImporterProcessTest, UtilityProcessImportsIntoTheTargetProfile) {
   EXPECT_EQ(before, import_test::SnapshotTree(source()));
   EXPECT_EQ(1, launches_);
   EXPECT_EQ(0, exit_code_);
+}
+
+TEST_F(ImporterProcessTest, PlatformImportFailsAtOnceInTheUtilityProcess) {
+  content::ServiceProcessHost::SetUtilityExecutableForTesting(
+      base::FilePath(TESSAL_LAUNCHER_PATH));
+  RunImport(&observer_, importer::TYPE_FIREFOX);
+  // The utility serves no such service: it closes the pipe and ends.
+  EXPECT_EQ(Calls{"ended"}, calls_);
+  EXPECT_EQ(0, exit_code_);
+  EXPECT_FALSE(base::PathExists(StorePath(target(), kExtension)));
+  histograms_.ExpectTotalCount(
+      PelvaExternalProcessImporterHost::kImporterSourceHistogram, 0);
 }
 
 struct MisbehaviourCase {
