@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "mojo/public/cpp/bindings/pending_associated_receiver.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
+#include "mojo/public/cpp/bindings/service_factory.h"
 
 namespace mojo {
 namespace {
@@ -232,6 +234,50 @@ TEST(SerializationTest, StringsAndHandlesRoundTripAndHandlesAreTakenOnce) {
   EXPECT_EQ(u"Gr\u00fc\u00dfe", text16);
   // A string is claimed once: reading it again goes backwards.
   EXPECT_FALSE(internal::ReadString(&context, 16, &text));
+}
+
+std::unique_ptr<Receiver<Counter>> RunCounter(
+    CounterImpl* impl,
+    PendingReceiver<Counter> receiver) {
+  return std::make_unique<Receiver<Counter>>(impl, std::move(receiver));
+}
+
+TEST_F(BindingsTest, ServiceFactoryRunsTheFirstServiceUntilItsPipeCloses) {
+  static CounterImpl first;
+  static CounterImpl second;
+  first.values.clear();
+  second.values.clear();
+  ServiceFactory services;
+  services.Add(+[](PendingReceiver<Counter> receiver) {
+    return RunCounter(&first, std::move(receiver));
+  });
+  services.Add(+[](PendingReceiver<Counter> receiver) {
+    return RunCounter(&second, std::move(receiver));
+  });
+
+  Remote<Counter> remote;
+  ASSERT_TRUE(services.RunService(
+      Counter::Name_, remote.BindNewPipeAndPassReceiver().PassEndpoint()));
+  remote->Add(3);
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(std::vector<uint32_t>{3}, first.values);
+  EXPECT_TRUE(second.values.empty());
+  EXPECT_EQ(1u, services.instance_count());
+
+  remote.reset();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(0u, services.instance_count());
+
+  // No such service: the end closes and the caller hears of it.
+  Remote<Counter> unknown;
+  bool disconnected = false;
+  auto pending = unknown.BindNewPipeAndPassReceiver();
+  unknown.set_disconnect_handler(
+      base::BindOnce([](bool* flag) { *flag = true; }, &disconnected));
+  EXPECT_FALSE(services.RunService("test.mojom.Unknown",
+                                   pending.PassEndpoint()));
+  base::RunLoop().RunUntilIdle();
+  EXPECT_TRUE(disconnected);
 }
 
 }  // namespace
