@@ -20,6 +20,7 @@
 #include "base/test/task_environment.h"
 #include "browser/importer/pelva_external_process_importer_host.h"
 #include "browser/importer/pelva_profile_writer.h"
+#include "browser/importer/test/extension_settings_stores.h"
 #include "browser/importer/test/import_fixture_builder.h"
 #include "browser/importer/test/recording_progress_observer.h"
 #include "chrome/browser/extensions/webstore_install_with_prompt.h"
@@ -31,20 +32,13 @@
 
 namespace {
 
+using import_test::StorePath;
+using import_test::ThemeSettings;
+
 using Calls = std::vector<std::string>;
 
 constexpr char kExtension[] = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
 constexpr int kKilledExitCode = 128 + SIGKILL;
-
-base::FilePath StorePath(const base::FilePath& profile, const std::string& id) {
-  return value_store::ValueStoreFactoryImpl(profile).GetLocalSettingsPath(id);
-}
-
-base::Value::Dict Settings(std::string value) {
-  base::Value::Dict settings;
-  settings.Set("theme", std::move(value));
-  return settings;
-}
 
 class ImporterProcessTest : public testing::Test {
  protected:
@@ -87,7 +81,7 @@ class ImporterProcessTest : public testing::Test {
     auto store =
         value_store::ValueStore::Open(StorePath(source(), kExtension), true);
     ASSERT_TRUE(store);
-    ASSERT_TRUE(store->SetAll(Settings("dark")));
+    ASSERT_TRUE(store->SetAll(ThemeSettings("dark")));
   }
 
   // Runs an import of every item to its end and waits for the utility
@@ -175,7 +169,7 @@ TEST_F(ImporterProcessTest, UtilityProcessImportsIntoTheTargetProfile) {
   auto store = value_store::ValueStore::Open(StorePath(target(), kExtension),
                                              false);
   ASSERT_TRUE(store);
-  EXPECT_EQ(Settings("dark"), store->GetAll());
+  EXPECT_EQ(ThemeSettings("dark"), store->GetAll());
   histograms_.ExpectUniqueSample(
       PelvaExternalProcessImporterHost::kImporterSourceHistogram, 2, 1);
 

@@ -14,6 +14,7 @@
 #include "base/run_loop.h"
 #include "base/test/task_environment.h"
 #include "mojo/public/cpp/bindings/lib/serialization.h"
+#include "mojo/public/cpp/bindings/lib/test/counter.h"
 #include "mojo/public/cpp/bindings/message.h"
 #include "mojo/public/cpp/bindings/pending_receiver.h"
 #include "mojo/public/cpp/bindings/pending_remote.h"
@@ -23,46 +24,11 @@
 namespace mojo {
 namespace {
 
-// Two interfaces as the interface compiler would write them: Counter.Add
-// carries a uint32, Registry.Register a pending remote of Counter (so the
-// registry's side calls back over a port the channel opened).
-class Counter {
- public:
-  static constexpr char Name_[] = "test.mojom.Counter";
-  class Proxy_;
-  class Stub_;
-  virtual ~Counter() = default;
-  virtual void Add(uint32_t value) = 0;
-};
+using test::Counter;
+using test::CounterImpl;
 
-class Counter::Proxy_ : public Counter {
- public:
-  explicit Proxy_(MessageReceiver* sender) : sender_(sender) {}
-  void Add(uint32_t value) override {
-    internal::MessageBuilder builder;
-    const size_t params = builder.AllocateStruct(16);
-    builder.WriteUint32(params + 8, value);
-    Message message(0, builder.Take());
-    (void)sender_->Accept(&message);
-  }
-
- private:
-  MessageReceiver* const sender_;
-};
-
-class Counter::Stub_ {
- public:
-  static bool Accept(Counter* impl, Message* message) {
-    internal::ValidationContext context(message);
-    uint32_t size = 0;
-    if (message->name() != 0 || !context.ClaimStruct(0, 16, &size)) {
-      return false;
-    }
-    impl->Add(context.ReadUint32(8));
-    return true;
-  }
-};
-
+// Registry.Register carries a pending remote of Counter, so the registry's
+// side calls back over a port the channel opened.
 class Registry {
  public:
   static constexpr char Name_[] = "test.mojom.Registry";
@@ -100,18 +66,6 @@ class Registry::Stub_ {
     impl->Register(PendingRemote<Counter>(std::move(counter)));
     return true;
   }
-};
-
-class CounterImpl : public Counter {
- public:
-  void Add(uint32_t value) override {
-    values.push_back(value);
-    if (on_add) {
-      on_add.Run();
-    }
-  }
-  std::vector<uint32_t> values;
-  base::RepeatingClosure on_add;
 };
 
 // Sends each registered counter the number of counters so far.

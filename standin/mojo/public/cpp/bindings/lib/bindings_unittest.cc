@@ -10,6 +10,7 @@
 #include "mojo/public/cpp/bindings/associated_receiver.h"
 #include "mojo/public/cpp/bindings/associated_remote.h"
 #include "mojo/public/cpp/bindings/lib/serialization.h"
+#include "mojo/public/cpp/bindings/lib/test/counter.h"
 #include "mojo/public/cpp/bindings/message.h"
 #include "mojo/public/cpp/bindings/pending_associated_receiver.h"
 #include "mojo/public/cpp/bindings/receiver.h"
@@ -19,60 +20,8 @@
 namespace mojo {
 namespace {
 
-// A one-method interface written as the interface compiler would: Send
-// carries a uint32 in a 16-byte parameter struct; ordinal 0.
-class Counter {
- public:
-  static constexpr char Name_[] = "test.mojom.Counter";
-  class Proxy_;
-  class Stub_;
-  virtual ~Counter() = default;
-  virtual void Add(uint32_t value) = 0;
-};
-
-class Counter::Proxy_ : public Counter {
- public:
-  explicit Proxy_(MessageReceiver* sender) : sender_(sender) {}
-  void Add(uint32_t value) override {
-    internal::MessageBuilder builder;
-    size_t params = builder.AllocateStruct(16);
-    for (int i = 0; i < 4; ++i) {
-      builder.data()[params + 8 + i] = static_cast<uint8_t>(value >> (8 * i));
-    }
-    Message message(0, builder.Take());
-    (void)sender_->Accept(&message);
-  }
-  // Sends whatever bytes the test gives.
-  void SendRaw(uint32_t name, std::vector<uint8_t> bytes) {
-    Message message(name, std::move(bytes));
-    (void)sender_->Accept(&message);
-  }
-
- private:
-  MessageReceiver* const sender_;
-};
-
-class Counter::Stub_ {
- public:
-  static bool Accept(Counter* impl, Message* message) {
-    if (message->name() != 0) {
-      return false;
-    }
-    internal::ValidationContext context(message->payload());
-    uint32_t size = 0;
-    if (!context.ClaimStruct(0, 16, &size)) {
-      return false;
-    }
-    impl->Add(context.ReadUint32(8));
-    return true;
-  }
-};
-
-class CounterImpl : public Counter {
- public:
-  void Add(uint32_t value) override { values.push_back(value); }
-  std::vector<uint32_t> values;
-};
+using test::Counter;
+using test::CounterImpl;
 
 class BindingsTest : public testing::Test {
  protected:
