@@ -138,6 +138,9 @@ bool LaunchUtilityProcess(const std::string& name,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, child_fd, kChildChannelFd);
+  // The child gets its channel and the standard streams, nothing else of
+  // the browser's.
+  posix_spawn_file_actions_addclosefrom_np(&actions, kChildChannelFd + 1);
   pid_t pid = 0;
   const int error = posix_spawn(&pid, executable.value().c_str(), &actions,
                                 nullptr, argv.data(), environ);
