@@ -1,6 +1,8 @@
 // The system's content utility client: one per utility process, created on
-// first use by the main delegate and destroyed at exit. It will expose the
-// profile-import service.
+// first use by the main delegate and destroyed at exit. It runs the
+// system's profile-import service, ahead of the platform's services.
+//
+// Threading: the utility process's main thread.
 #ifndef APP_PELVA_CONTENT_UTILITY_CLIENT_H_
 #define APP_PELVA_CONTENT_UTILITY_CLIENT_H_
 
@@ -13,6 +15,9 @@ class PelvaContentUtilityClient : public ChromeContentUtilityClient {
   PelvaContentUtilityClient& operator=(const PelvaContentUtilityClient&) =
       delete;
   ~PelvaContentUtilityClient() override = default;
+
+  // ChromeContentUtilityClient:
+  void RegisterMainThreadServices(mojo::ServiceFactory& services) override;
 };
 
 #endif  // APP_PELVA_CONTENT_UTILITY_CLIENT_H_

@@ -14,6 +14,7 @@
 #include "base/test/task_environment.h"
 #include "browser/importer/extension_settings_import.h"
 #include "browser/importer/pelva_profile_writer.h"
+#include "browser/importer/test/extension_settings_stores.h"
 #include "browser/importer/test/import_fixture_builder.h"
 #include "browser/importer/test/recording_progress_observer.h"
 #include "chrome/test/base/testing_profile.h"
@@ -23,14 +24,13 @@
 
 namespace {
 
+using import_test::StorePath;
+using import_test::ThemeSettings;
+
 using Calls = std::vector<std::string>;
 
 constexpr char kFirst[] = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
 constexpr char kSecond[] = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
-
-base::FilePath StorePath(const base::FilePath& profile, const std::string& id) {
-  return value_store::ValueStoreFactoryImpl(profile).GetLocalSettingsPath(id);
-}
 
 void WriteStore(const base::FilePath& profile,
                 const std::string& id,
@@ -44,12 +44,6 @@ std::optional<base::Value::Dict> ReadStore(const base::FilePath& profile,
                                            const std::string& id) {
   auto store = value_store::ValueStore::Open(StorePath(profile, id), false);
   return store ? store->GetAll() : std::nullopt;
-}
-
-base::Value::Dict Settings(std::string value) {
-  base::Value::Dict settings;
-  settings.Set("theme", std::move(value));
-  return settings;
 }
 
 class PelvaImporterHostTest : public testing::Test {
@@ -159,15 +153,15 @@ TEST_F(PelvaImporterHostTest, FailingPlatformImportIsCancelledWithoutSample) {
 
 TEST_F(PelvaImporterHostTest, TwoExtensionsEndTheirItemOnceAfterBothInstalls) {
   OfferExtensions({kFirst, kSecond});
-  WriteStore(source(), kFirst, Settings("dark"));
-  WriteStore(source(), kSecond, Settings("light"));
+  WriteStore(source(), kFirst, ThemeSettings("dark"));
+  WriteStore(source(), kSecond, ThemeSettings("light"));
   ScriptInstalls({}, /*at_once=*/true);
   RunImport(importer::TYPE_CHROME, importer::EXTENSIONS);
   EXPECT_EQ((Calls{"started", "install a", "install b", "item ended 128",
                    "ended"}),
             calls_);
-  EXPECT_EQ(Settings("dark"), ReadStore(target(), kFirst));
-  EXPECT_EQ(Settings("light"), ReadStore(target(), kSecond));
+  EXPECT_EQ(ThemeSettings("dark"), ReadStore(target(), kFirst));
+  EXPECT_EQ(ThemeSettings("light"), ReadStore(target(), kSecond));
   histograms_.ExpectUniqueSample(
       PelvaExternalProcessImporterHost::kImporterSourceHistogram, 2, 1);
 }
@@ -186,10 +180,10 @@ TEST_F(PelvaImporterHostTest, FailedInstallsRemoveOnlyCopiedSettings) {
     base::DeletePathRecursively(target().Append("Local Extension Settings"));
     calls_.clear();
     OfferExtensions({kFirst, kSecond});
-    WriteStore(source(), kFirst, Settings("dark"));
-    WriteStore(source(), kSecond, Settings("light"));
+    WriteStore(source(), kFirst, ThemeSettings("dark"));
+    WriteStore(source(), kSecond, ThemeSettings("light"));
     // The user's own settings of the second: untouched, kept on failure.
-    WriteStore(target(), kSecond, Settings("mine"));
+    WriteStore(target(), kSecond, ThemeSettings("mine"));
     ScriptInstalls({kFirst, kSecond}, at_once);
     RunImport(importer::TYPE_CHROME, importer::EXTENSIONS);
     EXPECT_EQ(at_once ? (Calls{"started", "install a", "install b",
@@ -198,13 +192,13 @@ TEST_F(PelvaImporterHostTest, FailedInstallsRemoveOnlyCopiedSettings) {
                                "install a", "install b"}),
               calls_);
     EXPECT_FALSE(base::PathExists(StorePath(target(), kFirst)));
-    EXPECT_EQ(Settings("mine"), ReadStore(target(), kSecond));
+    EXPECT_EQ(ThemeSettings("mine"), ReadStore(target(), kSecond));
   }
 }
 
 TEST_F(PelvaImporterHostTest, SourceStaysUntouched) {
   OfferExtensions({kFirst});
-  WriteStore(source(), kFirst, Settings("dark"));
+  WriteStore(source(), kFirst, ThemeSettings("dark"));
   const auto before = import_test::SnapshotTree(source());
   ScriptInstalls({});
   RunImport(importer::TYPE_CHROME, importer::EXTENSIONS);
@@ -216,7 +210,7 @@ TEST(CopyExtensionSettingsTest, CorruptAndHostileSourcesAreSkipped) {
   base::ScopedTempDir source, target;
   ASSERT_TRUE(source.CreateUniqueTempDir());
   ASSERT_TRUE(target.CreateUniqueTempDir());
-  WriteStore(source.GetPath(), kFirst, Settings("dark"));
+  WriteStore(source.GetPath(), kFirst, ThemeSettings("dark"));
   // Not a store: a folder with a file LevelDB cannot read as one.
   const base::FilePath corrupt = StorePath(source.GetPath(), kSecond);
   ASSERT_TRUE(base::CreateDirectory(corrupt));
@@ -228,7 +222,7 @@ TEST(CopyExtensionSettingsTest, CorruptAndHostileSourcesAreSkipped) {
       source.GetPath(), target.GetPath(),
       {kFirst, kSecond, "../victim", "../../victim", "ABCDEFGHIJKLMNOPABCDEFGHIJKLMNOP"});
   EXPECT_EQ(std::set<std::string>{kFirst}, copied);
-  EXPECT_EQ(Settings("dark"), ReadStore(target.GetPath(), kFirst));
+  EXPECT_EQ(ThemeSettings("dark"), ReadStore(target.GetPath(), kFirst));
   EXPECT_FALSE(base::PathExists(StorePath(target.GetPath(), kSecond)));
   EXPECT_FALSE(base::PathExists(target.GetPath().Append("victim")));
 

@@ -17,6 +17,7 @@
 #include "content/public/common/result_codes.h"
 #include "content/public/renderer/content_renderer_client.h"
 #include "content/public/utility/content_utility_client.h"
+#include "content/utility/utility_main.h"
 
 namespace content {
 
@@ -74,8 +75,14 @@ int RunChildProcess(ContentMainDelegate* delegate,
     return RESULT_CODE_NORMAL_EXIT;
   }
   if (process_type == switches::kUtilityProcess) {
-    delegate->CreateContentUtilityClient()->UtilityThreadStarted();
-    return RESULT_CODE_NORMAL_EXIT;
+    base::SingleThreadTaskExecutor main_task_executor;
+    base::ThreadPoolInstance::CreateAndStartWithDefaultParams("Utility");
+    ContentUtilityClient* client = delegate->CreateContentUtilityClient();
+    client->UtilityThreadStarted();
+    const int result = RunUtilityServices(client);
+    base::ThreadPoolInstance::Get()->Shutdown();
+    base::ThreadPoolInstance::Set(nullptr);
+    return result;
   }
   if (process_type == switches::kGpuProcess) {
     delegate->CreateContentGpuClient();

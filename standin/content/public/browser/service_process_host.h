@@ -5,19 +5,27 @@
 //       remote.BindNewPipeAndPassReceiver(),
 //       content::ServiceProcessHost::Options().WithDisplayName(name));
 //
-// Where a launch goes is a launcher that the embedder or a test installs;
-// without one, or when it refuses the service, the pipe is closed at once,
-// as a utility that fails to start, and the caller hears a disconnect.
-// Every launch is recorded by interface name for tests.
+// By default a launch starts a utility process: the browser's own
+// executable, or the one a test names, with "--type=utility", the service's
+// name and one end of a socketpair that carries the pipe (SocketChannel).
+// The process ends with its last connection and is waited for; one that
+// sends a bad message is killed. A launcher that a test installs binds the
+// service in this process instead; when it refuses the service, or the
+// process cannot start, the pipe is closed at once and the caller hears a
+// disconnect. Every launch is recorded by interface name for tests.
 //
 // Threading: the UI thread.
 
 #ifndef STANDIN_CONTENT_PUBLIC_BROWSER_SERVICE_PROCESS_HOST_H_
 #define STANDIN_CONTENT_PUBLIC_BROWSER_SERVICE_PROCESS_HOST_H_
 
+#include <sys/types.h>
+
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "base/files/file_path.h"
 
 #include "base/functional/callback.h"
 #include "mojo/public/cpp/bindings/lib/pipe_endpoint.h"
@@ -50,8 +58,21 @@ class ServiceProcessHost {
                             mojo::internal::PipeEndpoint endpoint,
                             Options options);
 
-  // A null launcher restores the default (every launch fails).
+  // A null launcher restores the default (a utility process).
   static void SetLauncher(Launcher launcher);
+
+  // The executable of utility processes (by default the running one) and
+  // switches added to their command lines; an empty path restores the
+  // default.
+  static void SetUtilityExecutableForTesting(
+      const base::FilePath& path,
+      std::vector<std::string> extra_switches = {});
+  // Runs on the launching sequence for each utility process started, and for
+  // each one that ended (its exit code; 128 plus the signal for a killed
+  // one) once it was waited for.
+  using ProcessCallback = base::RepeatingCallback<void(pid_t pid, int code)>;
+  static void SetProcessCallbacksForTesting(ProcessCallback launched,
+                                            ProcessCallback exited);
   // The interface names launched so far, in order.
   static std::vector<std::string>& launched_for_testing();
 };

@@ -2,6 +2,10 @@
 #ifndef STANDIN_CONTENT_PUBLIC_UTILITY_CONTENT_UTILITY_CLIENT_H_
 #define STANDIN_CONTENT_PUBLIC_UTILITY_CONTENT_UTILITY_CLIENT_H_
 
+namespace mojo {
+class ServiceFactory;
+}  // namespace mojo
+
 namespace content {
 
 class ContentUtilityClient {
@@ -10,6 +14,9 @@ class ContentUtilityClient {
 
   // Called on the utility process's main thread once it is set up.
   virtual void UtilityThreadStarted() {}
+  // Adds the services that run on the main thread; the first added under a
+  // name wins.
+  virtual void RegisterMainThreadServices(mojo::ServiceFactory& services) {}
 };
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,68 +10,18 @@
 #include "mojo/public/cpp/bindings/associated_receiver.h"
 #include "mojo/public/cpp/bindings/associated_remote.h"
 #include "mojo/public/cpp/bindings/lib/serialization.h"
+#include "mojo/public/cpp/bindings/lib/test/counter.h"
 #include "mojo/public/cpp/bindings/message.h"
 #include "mojo/public/cpp/bindings/pending_associated_receiver.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
+#include "mojo/public/cpp/bindings/service_factory.h"
 
 namespace mojo {
 namespace {
 
-// A one-method interface written as the interface compiler would: Send
-// carries a uint32 in a 16-byte parameter struct; ordinal 0.
-class Counter {
- public:
-  static constexpr char Name_[] = "test.mojom.Counter";
-  class Proxy_;
-  class Stub_;
-  virtual ~Counter() = default;
-  virtual void Add(uint32_t value) = 0;
-};
-
-class Counter::Proxy_ : public Counter {
- public:
-  explicit Proxy_(MessageReceiver* sender) : sender_(sender) {}
-  void Add(uint32_t value) override {
-    internal::MessageBuilder builder;
-    size_t params = builder.AllocateStruct(16);
-    for (int i = 0; i < 4; ++i) {
-      builder.data()[params + 8 + i] = static_cast<uint8_t>(value >> (8 * i));
-    }
-    Message message(0, builder.Take());
-    (void)sender_->Accept(&message);
-  }
-  // Sends whatever bytes the test gives.
-  void SendRaw(uint32_t name, std::vector<uint8_t> bytes) {
-    Message message(name, std::move(bytes));
-    (void)sender_->Accept(&message);
-  }
-
- private:
-  MessageReceiver* const sender_;
-};
-
-class Counter::Stub_ {
- public:
-  static bool Accept(Counter* impl, Message* message) {
-    if (message->name() != 0) {
-      return false;
-    }
-    internal::ValidationContext context(message->payload());
-    uint32_t size = 0;
-    if (!context.ClaimStruct(0, 16, &size)) {
-      return false;
-    }
-    impl->Add(context.ReadUint32(8));
-    return true;
-  }
-};
-
-class CounterImpl : public Counter {
- public:
-  void Add(uint32_t value) override { values.push_back(value); }
-  std::vector<uint32_t> values;
-};
+using test::Counter;
+using test::CounterImpl;
 
 class BindingsTest : public testing::Test {
  protected:
@@ -232,6 +183,50 @@ TEST(SerializationTest, StringsAndHandlesRoundTripAndHandlesAreTakenOnce) {
   EXPECT_EQ(u"Gr\u00fc\u00dfe", text16);
   // A string is claimed once: reading it again goes backwards.
   EXPECT_FALSE(internal::ReadString(&context, 16, &text));
+}
+
+std::unique_ptr<Receiver<Counter>> RunCounter(
+    CounterImpl* impl,
+    PendingReceiver<Counter> receiver) {
+  return std::make_unique<Receiver<Counter>>(impl, std::move(receiver));
+}
+
+TEST_F(BindingsTest, ServiceFactoryRunsTheFirstServiceUntilItsPipeCloses) {
+  static CounterImpl first;
+  static CounterImpl second;
+  first.values.clear();
+  second.values.clear();
+  ServiceFactory services;
+  services.Add(+[](PendingReceiver<Counter> receiver) {
+    return RunCounter(&first, std::move(receiver));
+  });
+  services.Add(+[](PendingReceiver<Counter> receiver) {
+    return RunCounter(&second, std::move(receiver));
+  });
+
+  Remote<Counter> remote;
+  ASSERT_TRUE(services.RunService(
+      Counter::Name_, remote.BindNewPipeAndPassReceiver().PassEndpoint()));
+  remote->Add(3);
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(std::vector<uint32_t>{3}, first.values);
+  EXPECT_TRUE(second.values.empty());
+  EXPECT_EQ(1u, services.instance_count());
+
+  remote.reset();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(0u, services.instance_count());
+
+  // No such service: the end closes and the caller hears of it.
+  Remote<Counter> unknown;
+  bool disconnected = false;
+  auto pending = unknown.BindNewPipeAndPassReceiver();
+  unknown.set_disconnect_handler(
+      base::BindOnce([](bool* flag) { *flag = true; }, &disconnected));
+  EXPECT_FALSE(services.RunService("test.mojom.Unknown",
+                                   pending.PassEndpoint()));
+  base::RunLoop().RunUntilIdle();
+  EXPECT_TRUE(disconnected);
 }
 
 }  // namespace

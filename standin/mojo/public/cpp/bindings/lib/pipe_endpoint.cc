@@ -24,6 +24,12 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     // Where the handler runs: the sequence that set it (a remote end is
     // never bound for receiving).
     scoped_refptr<base::SequencedTaskRunner> disconnect_runner;
+    // Beside the handler, for whoever owns the end without using it (a
+    // service factory); and what runs when the other end refuses a message.
+    base::OnceClosure closed_watcher;
+    scoped_refptr<base::SequencedTaskRunner> closed_watcher_runner;
+    base::OnceClosure refused_handler;
+    scoped_refptr<base::SequencedTaskRunner> refused_runner;
   };
 
   void Send(int from, Message message) {
@@ -62,6 +68,22 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     }
   }
 
+  void SetPeerClosedWatcher(int side, base::OnceClosure watcher) {
+    base::AutoLock lock(lock_);
+    sides_[side].closed_watcher = std::move(watcher);
+    sides_[side].closed_watcher_runner =
+        base::SequencedTaskRunner::GetCurrentDefault();
+    if (sides_[1 - side].closed) {
+      PostWatcherLocked(side);
+    }
+  }
+
+  void SetPeerRefusedHandler(int side, base::OnceClosure handler) {
+    base::AutoLock lock(lock_);
+    sides_[side].refused_handler = std::move(handler);
+    sides_[side].refused_runner = base::SequencedTaskRunner::GetCurrentDefault();
+  }
+
   void Close(int side) {
     base::AutoLock lock(lock_);
     CloseLocked(side);
@@ -85,7 +107,18 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     s.receiver = nullptr;
     s.queue.clear();
     s.disconnect_handler.Reset();
+    s.closed_watcher.Reset();
+    s.refused_handler.Reset();
     PostDisconnectLocked(1 - side);
+    PostWatcherLocked(1 - side);
+  }
+
+  void PostWatcherLocked(int side) EXCLUSIVE_LOCKS_REQUIRED(lock_) {
+    Side& s = sides_[side];
+    if (s.closed_watcher) {
+      s.closed_watcher_runner->PostTask(FROM_HERE,
+                                        std::move(s.closed_watcher));
+    }
   }
 
   void PostDeliveryLocked(int side) EXCLUSIVE_LOCKS_REQUIRED(lock_) {
@@ -121,8 +154,14 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     if (!receiver->Accept(&message)) {
       LOG(ERROR) << "Mojo message " << message.name()
                  << " failed validation; closing its pipe";
-      // The receiving end closes; the sending end hears a disconnect.
+      // The receiving end closes; the sending end hears of the refusal,
+      // then of the disconnect.
       base::AutoLock lock(lock_);
+      Side& sender = sides_[1 - side];
+      if (sender.refused_handler) {
+        sender.refused_runner->PostTask(FROM_HERE,
+                                        std::move(sender.refused_handler));
+      }
       CloseLocked(side);
     }
   }
@@ -186,6 +225,16 @@ void PipeEndpoint::Bind(MessageReceiver* receiver) {
 void PipeEndpoint::SetDisconnectHandler(base::OnceClosure handler) {
   CHECK(pipe_);
   pipe_->SetDisconnectHandler(side_, std::move(handler));
+}
+
+void PipeEndpoint::SetPeerClosedWatcher(base::OnceClosure watcher) {
+  CHECK(pipe_);
+  pipe_->SetPeerClosedWatcher(side_, std::move(watcher));
+}
+
+void PipeEndpoint::SetPeerRefusedHandler(base::OnceClosure handler) {
+  CHECK(pipe_);
+  pipe_->SetPeerRefusedHandler(side_, std::move(handler));
 }
 
 void PipeEndpoint::Close() {

@@ -46,6 +46,12 @@ class PipeEndpoint {
   // REQUIRES: valid, not bound; `receiver` outlives the binding.
   void Bind(MessageReceiver* receiver);
   void SetDisconnectHandler(base::OnceClosure handler);
+  // Runs `watcher` on the current sequence when the other end closes, apart
+  // from the disconnect handler that the end's user may set later.
+  void SetPeerClosedWatcher(base::OnceClosure watcher);
+  // Runs `handler` on the current sequence when the other end refuses a
+  // message this end sent (the disconnect follows).
+  void SetPeerRefusedHandler(base::OnceClosure handler);
   // Makes the end invalid; the other end hears of it.
   void Close();
 
