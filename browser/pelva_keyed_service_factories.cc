@@ -2,6 +2,7 @@
 
 #include "base/feature_list.h"
 #include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
+#include "browser/pelva_palisar/ad_block_pref_service_factory.h"
 #include "browser/pelva_renderer_updater.h"
 #include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/search_engines/search_engine_provider_service_factory.h"
@@ -17,6 +18,7 @@ void RegisterPelvaKeyedServiceFactories() {
   SearchEngineProviderServiceFactory::GetInstance();
   EphemeralStorageServiceFactory::GetInstance();
   request_otr::RequestOTRServiceFactory::GetInstance();
+  pelva_palisar::AdBlockPrefServiceFactory::GetInstance();
   // Last.
   if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs)) {
     SharedPinnedTabServiceFactory::GetInstance();

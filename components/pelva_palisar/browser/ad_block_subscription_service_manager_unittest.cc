@@ -456,7 +456,8 @@ TEST_F(AdBlockSubscriptionTest, NoDownloadAfterShutdown) {
 }
 
 // Records written by an earlier run come back at the next start, enabled
-// ones into the engine from their local copy.
+// ones into the engine from their local copy; an entry that is no record is
+// passed over.
 TEST_F(AdBlockSubscriptionTest, EnabledSubscriptionsLoadAtStart) {
   StartService();
   manager()->CreateSubscription(url_);
@@ -465,6 +466,10 @@ TEST_F(AdBlockSubscriptionTest, EnabledSubscriptionsLoadAtStart) {
   download_manager_.reset();
   download_service_.reset();
   task_environment_.RunUntilIdle();
+  base::Value::Dict stored =
+      local_state_.GetDict(kAdBlockListSubscriptions).Clone();
+  stored.Set("https://lists.test/not-a-record.txt", "text");
+  local_state_.SetDict(kAdBlockListSubscriptions, std::move(stored));
 
   StartService();
   EXPECT_TRUE(AdditionalEngineBlocks("https://blocked.test/a.js"));
