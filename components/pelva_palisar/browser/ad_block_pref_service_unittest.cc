@@ -15,6 +15,7 @@
 #include "components/pelva_palisar/browser/ad_block_filters_provider.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
+#include "components/pelva_palisar/browser/ad_block_test_util.h"
 #include "components/prefs/testing_pref_service.h"
 #include "components/proxy_config/pref_proxy_config_tracker_impl.h"
 #include "components/proxy_config/proxy_config_pref_names.h"
@@ -49,10 +50,7 @@ class AdBlockPrefServiceTest : public testing::Test {
     prefs_.registry()->RegisterBooleanPref(kLinkedInEmbedControlType, false);
     PrefProxyConfigTrackerImpl::RegisterProfilePrefs(prefs_.registry());
     ad_block_service_ = std::make_unique<AdBlockService>(
-        &local_state_, "en-US", nullptr,
-        base::ThreadPool::CreateSequencedTaskRunner(
-            {base::MayBlock(), base::TaskPriority::USER_BLOCKING,
-             base::TaskShutdownBehavior::SKIP_ON_SHUTDOWN}),
+        &local_state_, "en-US", nullptr, CreateAdBlockTaskRunner(),
         AdBlockSubscriptionDownloadManager::DownloadManagerGetter(),
         base::FilePath());
     task_environment_.RunUntilIdle();
@@ -78,20 +76,16 @@ class AdBlockPrefServiceTest : public testing::Test {
   }
 
   bool Blocks(const std::string& host) {
-    std::optional<bool> matched;
-    ad_block_service_->GetTaskRunner()->PostTask(
-        FROM_HERE,
+    return RunOnAdBlockTaskRunner(
+        task_environment_, ad_block_service_.get(),
         base::BindOnce(
-            [](AdBlockService* service, GURL url, std::optional<bool>* out) {
-              *out = service->default_engine_for_testing()
-                         ->ShouldStartRequest(url, ResourceType::kSubFrame,
-                                              "page.test", false, false, false)
-                         .matched;
+            [](GURL url, AdBlockService* service) {
+              return service->default_engine_for_testing()
+                  ->ShouldStartRequest(url, ResourceType::kSubFrame,
+                                       "page.test", false, false, false)
+                  .matched;
             },
-            ad_block_service_.get(), GURL("https://" + host + "/embed"),
-            &matched));
-    task_environment_.RunUntilIdle();
-    return *matched;
+            GURL("https://" + host + "/embed")));
   }
 
   base::test::TaskEnvironment task_environment_;

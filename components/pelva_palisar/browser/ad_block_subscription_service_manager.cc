@@ -36,6 +36,15 @@ base::FilePath SubscriptionPathUnder(const base::FilePath& root,
   return root.AppendASCII(name);
 }
 
+// In the background; a failure is not reported.
+void DeleteDirectoryLater(const base::FilePath& dir) {
+  base::ThreadPool::PostTask(
+      FROM_HERE,
+      {base::TaskPriority::BEST_EFFORT, base::MayBlock(),
+       base::TaskShutdownBehavior::BLOCK_SHUTDOWN},
+      base::BindOnce(base::IgnoreResult(&base::DeletePathRecursively), dir));
+}
+
 }  // namespace
 
 AdBlockSubscriptionServiceManager::AdBlockSubscriptionServiceManager(
@@ -195,12 +204,7 @@ void AdBlockSubscriptionServiceManager::DeleteSubscription(
         ->Remove(subscription_url.spec());
     RefreshCopy();
   }
-  base::ThreadPool::PostTask(
-      FROM_HERE,
-      {base::TaskPriority::BEST_EFFORT, base::MayBlock(),
-       base::TaskShutdownBehavior::BLOCK_SHUTDOWN},
-      base::BindOnce(base::IgnoreResult(&base::DeletePathRecursively),
-                     GetSubscriptionPath(subscription_url)));
+  DeleteDirectoryLater(GetSubscriptionPath(subscription_url));
 }
 
 void AdBlockSubscriptionServiceManager::OnSuccessfulDownload(
@@ -213,12 +217,7 @@ void AdBlockSubscriptionServiceManager::OnSuccessfulDownload(
     }
     // Deleted while its download ran: the move just recreated the
     // directory.
-    base::ThreadPool::PostTask(
-        FROM_HERE,
-        {base::TaskPriority::BEST_EFFORT, base::MayBlock(),
-         base::TaskShutdownBehavior::BLOCK_SHUTDOWN},
-        base::BindOnce(base::IgnoreResult(&base::DeletePathRecursively),
-                       GetSubscriptionPath(subscription_url)));
+    DeleteDirectoryLater(GetSubscriptionPath(subscription_url));
     return;
   }
   info->last_update_attempt = base::Time::Now();

@@ -22,6 +22,7 @@
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/pelva_palisar/browser/ad_block_subscription_download_client.h"
 #include "components/pelva_palisar/browser/ad_block_subscription_download_manager.h"
+#include "components/pelva_palisar/browser/ad_block_test_util.h"
 #include "components/prefs/testing_pref_service.h"
 #include "gtest/gtest.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
@@ -84,10 +85,7 @@ class AdBlockSubscriptionTest : public testing::Test {
   // delivered after the service exists, as the browser does.
   void StartService() {
     service_ = std::make_unique<AdBlockService>(
-        &local_state_, "en-US", nullptr,
-        base::ThreadPool::CreateSequencedTaskRunner(
-            {base::MayBlock(), base::TaskPriority::USER_BLOCKING,
-             base::TaskShutdownBehavior::SKIP_ON_SHUTDOWN}),
+        &local_state_, "en-US", nullptr, CreateAdBlockTaskRunner(),
         base::BindRepeating(&AdBlockSubscriptionTest::GetDownloadManager,
                             base::Unretained(this)),
         profile_dir());
@@ -145,20 +143,10 @@ class AdBlockSubscriptionTest : public testing::Test {
     return text;
   }
 
-  // Runs `query` on the ad-block task runner and returns its answer.
   template <typename Result>
   Result OnRunner(base::OnceCallback<Result(AdBlockService*)> query) {
-    std::optional<Result> result;
-    service_->GetTaskRunner()->PostTask(
-        FROM_HERE, base::BindOnce(
-                       [](AdBlockService* service,
-                          base::OnceCallback<Result(AdBlockService*)> query,
-                          std::optional<Result>* result) {
-                         *result = std::move(query).Run(service);
-                       },
-                       service_.get(), std::move(query), &result));
-    task_environment_.RunUntilIdle();
-    return std::move(*result);
+    return RunOnAdBlockTaskRunner(task_environment_, service_.get(),
+                                  std::move(query));
   }
   bool AdditionalEngineBlocks(const std::string& url) {
     return OnRunner(base::BindOnce(
