@@ -83,7 +83,8 @@ class AdBlockSubscriptionTest : public testing::Test {
 
   // The ad-block service with the Default profile's download manager,
   // delivered after the service exists, as the browser does.
-  void StartService() {
+  // Without `network` the download service cannot come up.
+  void StartService(bool network = true) {
     service_ = std::make_unique<AdBlockService>(
         &local_state_, "en-US", nullptr, CreateAdBlockTaskRunner(),
         base::BindRepeating(&AdBlockSubscriptionTest::GetDownloadManager,
@@ -96,7 +97,7 @@ class AdBlockSubscriptionTest : public testing::Test {
     download_service_ = std::make_unique<download::BackgroundDownloadService>(
         std::move(clients),
         profile_dir().AppendASCII("Download Service").AppendASCII("Files"),
-        network::SharedURLLoaderFactory::Create());
+        network ? network::SharedURLLoaderFactory::Create() : nullptr);
     download_manager_ = std::make_unique<AdBlockSubscriptionDownloadManager>(
         download_service_.get(),
         base::ThreadPool::CreateSequencedTaskRunner({base::MayBlock()}));
@@ -441,6 +442,15 @@ TEST_F(AdBlockSubscriptionTest, NoDownloadAfterShutdown) {
   manager()->RefreshSubscription(url_, /*from_ui=*/true);
   task_environment_.FastForwardBy(base::Hours(49));
   EXPECT_EQ(1, hits());
+}
+
+TEST_F(AdBlockSubscriptionTest, UnavailableDownloadServiceStartsNothing) {
+  StartService(/*network=*/false);
+  EXPECT_FALSE(download_manager_->IsAvailableForDownloads());
+  manager()->CreateSubscription(url_);
+  task_environment_.FastForwardBy(base::Hours(2));
+  EXPECT_EQ(0, hits());
+  EXPECT_EQ(true, Record()->FindBool("enabled")) << "the record is kept";
 }
 
 // Records written by an earlier run come back at the next start, enabled
