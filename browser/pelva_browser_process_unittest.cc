@@ -43,6 +43,7 @@
 #include "components/os_crypt/async/browser/os_crypt_async.h"
 #include "components/pelva_component_updater/browser/local_data_files_service.h"
 #include "components/pelva_component_updater/browser/pelva_on_demand_updater.h"
+#include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
@@ -489,7 +490,10 @@ TEST_F(PelvaProfileManagerTest, CookieListWaitsForTheCatalogOnly) {
       process_->ad_block_service()->component_service_manager();
   perf::EnableAdblockCookieList(profile->GetWeakPtr());
   task_environment_.FastForwardBy(base::Minutes(3));
-  EXPECT_FALSE(lists->IsFilterListEnabled(perf::kCookieListUuid));
+  // Its feature default already counts it as on; no choice is written yet.
+  EXPECT_FALSE(process_->local_state()
+                   ->GetDict(kAdBlockRegionalFilters)
+                   .contains(perf::kCookieListUuid));
 
   pelva_palisar::FilterListCatalogEntry entry;
   entry.uuid = perf::kCookieListUuid;

@@ -35,13 +35,14 @@ TEST(PelvaDownloadClientsTest, SubscriptionDownloadsReachTheAdBlockService) {
   EXPECT_EQ(255, static_cast<int>(
                      pelva_palisar::kAdBlockSubscriptionDownloadClient));
 
-  const base::FilePath path = temp_dir.GetPath().Append("list.txt");
-  client->OnDownloadSucceeded("sub-1", {path});
+  // Without the Default profile's manager there is nobody to tell; the
+  // client drops what it hears.
+  client->OnDownloadSucceeded("sub-1", {temp_dir.GetPath().Append("list.txt")});
   client->OnDownloadFailed("sub-2", {}, download::Client::FailureReason::NETWORK);
-  pelva_palisar::AdBlockSubscriptionServiceManager* subscriptions =
-      process.ad_block_service()->subscription_service_manager();
-  EXPECT_EQ(path, subscriptions->GetDownloadedPath("sub-1"));
-  EXPECT_EQ(std::nullopt, subscriptions->GetDownloadedPath("sub-2"));
+  EXPECT_TRUE(client->CanServiceRemoveDownloadedFile("sub-1", false));
+  EXPECT_EQ(nullptr, process.ad_block_service()
+                         ->subscription_service_manager()
+                         ->download_manager());
 
   // A private window's key has no download service of its own.
   Profile* otr = profile.GetPrimaryOTRProfile(/*create_if_needed=*/true);

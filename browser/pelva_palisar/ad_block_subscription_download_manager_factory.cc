@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/functional/bind.h"
+#include "base/task/thread_pool.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/download/background_download_service_factory.h"
 #include "chrome/browser/profiles/profile.h"
@@ -28,9 +29,9 @@ AdBlockSubscriptionDownloadManager* FindManager(ProfileManager* profiles,
 
 // Waits for the profile at `path`; owns itself until it runs or the profile
 // manager goes.
-class DefaultProfileWaiter : public ProfileManagerObserver {
+class DefaultProfileDownloadManagerWaiter : public ProfileManagerObserver {
  public:
-  DefaultProfileWaiter(ProfileManager* profiles,
+  DefaultProfileDownloadManagerWaiter(ProfileManager* profiles,
                        base::FilePath path,
                        ManagerCallback callback)
       : profiles_(profiles),
@@ -56,7 +57,7 @@ class DefaultProfileWaiter : public ProfileManagerObserver {
   }
 
  private:
-  ~DefaultProfileWaiter() override = default;
+  ~DefaultProfileDownloadManagerWaiter() override = default;
 
   ProfileManager* const profiles_;
   const base::FilePath path_;
@@ -70,7 +71,7 @@ void GetManager(const base::FilePath& path, ManagerCallback callback) {
     std::move(callback).Run(manager);
     return;
   }
-  new DefaultProfileWaiter(profiles, path, std::move(callback));
+  new DefaultProfileDownloadManagerWaiter(profiles, path, std::move(callback));
 }
 
 }  // namespace
@@ -103,7 +104,9 @@ std::unique_ptr<KeyedService>
 AdBlockSubscriptionDownloadManagerFactory::BuildServiceInstanceFor(
     SimpleFactoryKey* key) const {
   return std::make_unique<AdBlockSubscriptionDownloadManager>(
-      BackgroundDownloadServiceFactory::GetForKey(key));
+      BackgroundDownloadServiceFactory::GetForKey(key),
+      base::ThreadPool::CreateSequencedTaskRunner(
+          {base::TaskPriority::BEST_EFFORT, base::MayBlock()}));
 }
 
 AdBlockSubscriptionDownloadManager::DownloadManagerGetter

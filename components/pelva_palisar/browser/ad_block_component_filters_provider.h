@@ -36,6 +36,7 @@ class AdBlockComponentFiltersProvider : public AdBlockFiltersProvider {
 
   // A newly installed version; the previous version's directory is deleted.
   void OnComponentReady(const base::FilePath& path);
+  const std::string& component_id() const { return component_id_; }
 
   // AdBlockFiltersProvider:
   void LoadFilterSet(FilterSetLoadedCallback callback) override;

@@ -15,37 +15,6 @@
 
 namespace pelva_palisar {
 
-AdBlockComponentServiceManager::AdBlockComponentServiceManager() = default;
-
-AdBlockComponentServiceManager::~AdBlockComponentServiceManager() = default;
-
-void AdBlockComponentServiceManager::SetFilterListCatalog(
-    std::vector<FilterListCatalogEntry> catalog) {
-  catalog_ = std::move(catalog);
-  has_catalog_ = true;
-}
-
-const FilterListCatalogEntry*
-AdBlockComponentServiceManager::FindCatalogEntryByUuid(
-    const std::string& uuid) const {
-  auto it = pelva_palisar::FindCatalogEntryByUuid(catalog_, uuid);
-  return it == catalog_.end() ? nullptr : &*it;
-}
-
-void AdBlockComponentServiceManager::EnableFilterList(const std::string& uuid,
-                                                      bool enabled) {
-  if (enabled) {
-    enabled_.insert(uuid);
-  } else {
-    enabled_.erase(uuid);
-  }
-}
-
-bool AdBlockComponentServiceManager::IsFilterListEnabled(
-    const std::string& uuid) const {
-  return enabled_.contains(uuid);
-}
-
 namespace {
 
 constexpr char kHideSelectors[] = "hide_selectors";
@@ -144,6 +113,7 @@ AdBlockService::AdBlockService(
           std::move(subscription_download_manager_getter)),
       cus_(cus),
       task_runner_(std::move(task_runner)),
+      usage_recorder_(local_state_),
       default_engine_(nullptr, base::OnTaskRunnerDeleter(task_runner_)),
       additional_engine_(nullptr, base::OnTaskRunnerDeleter(task_runner_)) {
   default_engine_.reset(new AdBlockEngine(/*is_default_engine=*/true));
@@ -172,10 +142,13 @@ AdBlockService::AdBlockService(
   resource_provider_ = std::make_unique<AdBlockDefaultResourceProvider>(cus_);
   filter_list_catalog_provider_ =
       std::make_unique<AdBlockFilterListCatalogProvider>(cus_);
-  component_service_manager_ =
-      std::make_unique<AdBlockComponentServiceManager>();
+  component_service_manager_ = std::make_unique<AdBlockComponentServiceManager>(
+      local_state_, locale_, cus_, filter_list_catalog_provider_.get(),
+      &usage_recorder_);
   subscription_service_manager_ =
-      std::make_unique<AdBlockSubscriptionServiceManager>();
+      std::make_unique<AdBlockSubscriptionServiceManager>(
+          local_state_, subscription_download_manager_getter_, profile_dir_,
+          &usage_recorder_);
   custom_filters_provider_ =
       std::make_unique<AdBlockCustomFiltersProvider>(local_state_);
   if (LocalhostExceptionsWanted()) {

@@ -30,6 +30,7 @@
 #include "base/memory/weak_ptr.h"
 #include "base/task/sequenced_task_runner.h"
 #include "base/values.h"
+#include "components/pelva_palisar/browser/ad_block_component_service_manager.h"
 #include "components/pelva_palisar/browser/ad_block_custom_filters_provider.h"
 #include "components/pelva_palisar/browser/ad_block_engine.h"
 #include "components/pelva_palisar/browser/ad_block_filter_list_catalog_provider.h"
@@ -38,6 +39,7 @@
 #include "components/pelva_palisar/browser/ad_block_subscription_download_manager.h"
 #include "components/pelva_palisar/browser/ad_block_subscription_service_manager.h"
 #include "components/pelva_palisar/browser/filter_list_catalog_entry.h"
+#include "components/pelva_palisar/browser/filter_list_usage_recorder.h"
 
 class PrefService;
 
@@ -46,36 +48,6 @@ class ComponentUpdateService;
 }
 
 namespace pelva_palisar {
-
-// The catalog of filter lists and the user's choice of each.
-class AdBlockComponentServiceManager {
- public:
-  AdBlockComponentServiceManager();
-  AdBlockComponentServiceManager(const AdBlockComponentServiceManager&) =
-      delete;
-  AdBlockComponentServiceManager& operator=(
-      const AdBlockComponentServiceManager&) = delete;
-  ~AdBlockComponentServiceManager();
-
-  // A new catalog, as its component delivers it.
-  void SetFilterListCatalog(std::vector<FilterListCatalogEntry> catalog);
-  // A catalog has been delivered (it may be empty).
-  bool HasCatalog() const { return has_catalog_; }
-  const std::vector<FilterListCatalogEntry>& GetFilterListCatalog() const {
-    return catalog_;
-  }
-  // The entry with `uuid`, or null.
-  const FilterListCatalogEntry* FindCatalogEntryByUuid(
-      const std::string& uuid) const;
-
-  void EnableFilterList(const std::string& uuid, bool enabled);
-  bool IsFilterListEnabled(const std::string& uuid) const;
-
- private:
-  std::vector<FilterListCatalogEntry> catalog_;
-  bool has_catalog_ = false;
-  std::set<std::string> enabled_;
-};
 
 class EngineSourceObserver;
 
@@ -175,6 +147,7 @@ class AdBlockService {
       subscription_download_manager_getter_;
   component_updater::ComponentUpdateService* const cus_;
   const scoped_refptr<base::SequencedTaskRunner> task_runner_;
+  FilterListUsageRecorder usage_recorder_;
   std::unique_ptr<AdBlockDefaultResourceProvider> resource_provider_;
   std::unique_ptr<AdBlockCustomFiltersProvider> custom_filters_provider_;
   std::unique_ptr<AdBlockLocalhostFiltersProvider> localhost_filters_provider_;

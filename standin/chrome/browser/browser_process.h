@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "base/memory/scoped_refptr.h"
+
 class PrefService;
 class ProfileManager;
 
@@ -23,6 +25,10 @@ class OSCryptAsync;
 }
 namespace policy {
 class ChromeBrowserPolicyConnector;
+}
+
+namespace network {
+class SharedURLLoaderFactory;
 }
 
 class BrowserProcess {
@@ -41,6 +47,9 @@ class BrowserProcess {
   virtual policy::ChromeBrowserPolicyConnector* browser_policy_connector() = 0;
   virtual const std::string& GetApplicationLocale() = 0;
   virtual void SetApplicationLocale(const std::string& locale) = 0;
+  // The factory of the browser's own requests.
+  virtual scoped_refptr<network::SharedURLLoaderFactory>
+  shared_url_loader_factory() = 0;
 };
 
 // Set while the browser-process object lives; null otherwise.

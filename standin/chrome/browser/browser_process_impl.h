@@ -63,7 +63,8 @@ class BrowserProcessImpl : public BrowserProcess {
   const base::FilePath& user_data_dir() const { return user_data_dir_; }
 
   // The factory of the browser's own requests; created on first use.
-  scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory();
+  scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory()
+      override;
 
  protected:
   // Where the embedder adds its key providers beside the platform's "v10"

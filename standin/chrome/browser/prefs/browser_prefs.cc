@@ -11,6 +11,7 @@
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/pref_service.h"
+#include "components/proxy_config/pref_proxy_config_tracker_impl.h"
 
 namespace chrome {
 namespace {
@@ -111,6 +112,7 @@ void RegisterProfilePrefs(user_prefs::PrefRegistrySyncable* registry) {
   RegisterSyncDevicePrefs(registry);
   RegisterPlatformProfilePrefs(registry);
   Profile::RegisterProfilePrefs(registry);
+  PrefProxyConfigTrackerImpl::RegisterProfilePrefs(registry);
   Delegate().RegisterProfilePrefs(registry);
 }
 

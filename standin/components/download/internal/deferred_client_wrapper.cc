@@ -10,6 +10,36 @@ DeferredClientWrapper::DeferredClientWrapper(ClientFactory factory,
 
 DeferredClientWrapper::~DeferredClientWrapper() = default;
 
+void DeferredClientWrapper::OnServiceInitialized(
+    bool state_lost,
+    const std::vector<DownloadMetaData>& downloads) {
+  if (Client* client = GetClient()) {
+    client->OnServiceInitialized(state_lost, downloads);
+  }
+}
+
+void DeferredClientWrapper::OnServiceUnavailable() {
+  if (Client* client = GetClient()) {
+    client->OnServiceUnavailable();
+  }
+}
+
+bool DeferredClientWrapper::CanServiceRemoveDownloadedFile(
+    const std::string& guid,
+    bool force_delete) {
+  Client* client = GetClient();
+  return !client || client->CanServiceRemoveDownloadedFile(guid, force_delete);
+}
+
+void DeferredClientWrapper::GetUploadData(const std::string& guid,
+                                          GetUploadDataCallback callback) {
+  if (Client* client = GetClient()) {
+    client->GetUploadData(guid, std::move(callback));
+    return;
+  }
+  std::move(callback).Run(nullptr);
+}
+
 void DeferredClientWrapper::OnDownloadSucceeded(
     const std::string& guid,
     const CompletionInfo& completion_info) {

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/functional/callback.h"
 #include "components/download/public/background_service/client.h"
@@ -31,6 +32,14 @@ class DeferredClientWrapper : public Client {
   ~DeferredClientWrapper() override;
 
   // Client:
+  void OnServiceInitialized(
+      bool state_lost,
+      const std::vector<DownloadMetaData>& downloads) override;
+  void OnServiceUnavailable() override;
+  bool CanServiceRemoveDownloadedFile(const std::string& guid,
+                                      bool force_delete) override;
+  void GetUploadData(const std::string& guid,
+                     GetUploadDataCallback callback) override;
   void OnDownloadSucceeded(const std::string& guid,
                            const CompletionInfo& completion_info) override;
   void OnDownloadFailed(const std::string& guid,
