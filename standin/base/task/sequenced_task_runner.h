@@ -34,6 +34,11 @@ class SequencedTaskRunner : public TaskRunner {
   // runner, on its thread).
   virtual bool RunsTasksInCurrentSequence() const = 0;
 
+  // True once nothing posted here can ever run again and no task of this
+  // runner is running (its threads have been joined). What was meant to be
+  // deleted on the sequence may then be deleted by its owner.
+  virtual bool IsStoppedForGood() const { return false; }
+
   // Deletes `object` on this sequence, later.
   template <class T>
   bool DeleteSoon(const Location& from_here, const T* object) {
@@ -93,8 +98,11 @@ struct OnTaskRunnerDeleter {
     }
     if (task_runner_->RunsTasksInCurrentSequence()) {
       delete ptr;
-    } else {
-      task_runner_->DeleteSoon(FROM_HERE, ptr);
+    } else if (!task_runner_->DeleteSoon(FROM_HERE, ptr) &&
+               task_runner_->IsStoppedForGood()) {
+      // Refused after the pool was joined (an owner destroyed at exit): no
+      // task of the sequence can run any more, so deleting here is safe.
+      delete ptr;
     }
   }
 

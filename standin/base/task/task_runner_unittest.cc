@@ -235,6 +235,29 @@ TEST_F(TaskRunnerTest, BindPostTaskRunsOnTheGivenRunner) {
   EXPECT_EQ(future.Get(), "from pool");
 }
 
+// An owner destroyed after its pool has been joined (the browser's services
+// at exit) deletes at once: nothing can run on the sequence any more.
+TEST(ThreadPoolTest, OnTaskRunnerDeleterDeletesInPlaceOnceThePoolIsJoined) {
+  ThreadPoolInstance pool("Test");
+  pool.Start(ThreadPoolInstance::InitParams(1));
+  scoped_refptr<SequencedTaskRunner> runner =
+      MakeRefCounted<internal::PoolSequence>(pool.core(), TaskTraits(), false);
+  bool deleted = false;
+  struct Probe {
+    explicit Probe(bool* d) : deleted(d) {}
+    ~Probe() { *deleted = true; }
+    bool* deleted;
+  };
+  std::unique_ptr<Probe, OnTaskRunnerDeleter> owned(
+      new Probe(&deleted), OnTaskRunnerDeleter(runner));
+  EXPECT_FALSE(runner->IsStoppedForGood());
+  pool.Shutdown();
+  pool.JoinForTesting();
+  EXPECT_TRUE(runner->IsStoppedForGood());
+  owned.reset();
+  EXPECT_TRUE(deleted);
+}
+
 TEST(ThreadPoolTest, ReadyWorkIsTakenByPriority) {
   ThreadPoolInstance pool("Test");
   pool.SetCanRunForTesting(false);

@@ -41,6 +41,10 @@ bool PoolSequence::PostDelayedTask(const Location& from_here,
   return core_->Post(this, from_here, std::move(task), delay);
 }
 
+bool PoolSequence::IsStoppedForGood() const {
+  return core_->IsJoined();
+}
+
 bool PoolSequence::RunsTasksInCurrentSequence() const {
   return SequenceToken::GetForCurrentThread() == token_;
 }
@@ -277,6 +281,11 @@ void ThreadPoolCore::Join() {
     idle_callback_ = nullptr;
   }
   // Destroyed outside the lock: their destructors may post (and be refused).
+}
+
+bool ThreadPoolCore::IsJoined() {
+  AutoLock guard(lock_);
+  return joined_;
 }
 
 bool ThreadPoolCore::IsIdle() {

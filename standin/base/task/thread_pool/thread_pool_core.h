@@ -48,6 +48,7 @@ class PoolSequence : public SequencedTaskRunner {
                        OnceClosure task,
                        TimeDelta delay) override;
   bool RunsTasksInCurrentSequence() const override;
+  bool IsStoppedForGood() const override;
 
   const TaskTraits& traits() const { return traits_; }
   const SequenceToken& token() const { return token_; }
@@ -80,6 +81,8 @@ class ThreadPoolCore : public RefCountedThreadSafe<ThreadPoolCore> {
   void FlushForTesting();
   void Join();
 
+  // Whether Join() has finished: every worker has stopped.
+  bool IsJoined();
   bool IsIdle();
   TimeTicks NextDelayedRunTime();
   void ProcessRipeDelayedTasks();
