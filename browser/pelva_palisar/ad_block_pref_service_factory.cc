@@ -50,10 +50,7 @@ AdBlockPrefServiceFactory::BuildServiceInstanceForBrowserContext(
 }
 
 bool AdBlockPrefServiceFactory::ServiceIsCreatedWithContext() const {
-  // Not yet with the profile: building the ad-block service at every start
-  // leaves its engines undeleted at exit (their deletion is posted to the
-  // ad-block runner after the pool has gone). Its first reader builds it.
-  return false;
+  return true;
 }
 
 }  // namespace pelva_palisar

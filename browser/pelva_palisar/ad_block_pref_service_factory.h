@@ -1,5 +1,5 @@
-// Each profile's AdBlockPrefService, made on first use; a private window
-// shares its profile's.
+// Each profile's AdBlockPrefService, made with the profile; a private
+// window shares its profile's.
 //
 //   AdBlockPrefService* service =
 //       AdBlockPrefServiceFactory::GetForBrowserContext(profile);

@@ -14,7 +14,7 @@
 namespace pelva_palisar {
 namespace {
 
-// A private window shares its profile's service, tracker and all.
+// Made with the profile; a private window shares it, tracker and all.
 TEST(AdBlockPrefServiceFactoryTest, PrivateWindowSharesItsProfilesService) {
   base::test::TaskEnvironment task_environment;
   base::ScopedTempDir temp_dir;
