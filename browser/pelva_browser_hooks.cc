@@ -50,6 +50,7 @@
 #include "components/pelva_component_updater/browser/sequential_update_checker.h"
 #include "components/pelva_component_updater/browser/update_check_request_headers.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
+#include "components/pelva_palisar/core/common/features.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/search_engines/default_search_manager.h"
@@ -141,6 +142,8 @@ void InstallPelvaBrowserHooks() {
         webcompat::RegisterWebcompatExceptionsProvider(map);
       });
   HttpsUpgradesInterceptor::SetEmbedderGate(&ShouldInterceptHttpsUpgrade);
+  HttpsUpgradesInterceptor::SetUpgradesFeature(
+      &net::features::kPelvaHttpsByDefault);
   syncer::InstallPelvaSyncEngineHooks();
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
       &CreatePelvaAffiliationFetcher);
