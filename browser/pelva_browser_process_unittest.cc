@@ -172,12 +172,15 @@ TEST_F(PelvaBrowserProcessTest, StartedServicesSeeTheFirstDelivery) {
 
     DeliverComponent({{debounce::kDebounceRulesFile, "[1]"},
                       {request_otr::kRequestOTRRulesFile, "[2]"},
-                      {url_sanitizer::kURLSanitizerRulesFile, "[3]"},
+                      {url_sanitizer::kMatchersFile, "[3]"},
                       {https_upgrade_exceptions::kHttpsUpgradeExceptionsListFile,
                        "broken.test\n"}});
     EXPECT_EQ("[1]", process_->debounce_component_installer()->rules());
     EXPECT_EQ("[2]", process_->request_otr_component_installer()->rules());
-    EXPECT_EQ("[3]", process_->url_sanitizer_component_installer()->rules());
+    ASSERT_TRUE(process_->url_sanitizer_component_installer()->last_config());
+    EXPECT_EQ("[3]", process_->url_sanitizer_component_installer()
+                         ->last_config()
+                         ->matchers);
     // Made by its accessor only now when it was not started: it has seen no
     // list, and upgrades nothing yet.
     https_upgrade_exceptions::HttpsUpgradeExceptionsService* exceptions =
@@ -436,7 +439,7 @@ TEST_F(PelvaProfileManagerTest, NavigationRuleServicesFollowEachDelivery) {
   ASSERT_NE(nullptr, process_->url_sanitizer_component_installer());
   ASSERT_NE(nullptr, process_->request_otr_component_installer());
   DeliverComponent(
-      {{url_sanitizer::kURLSanitizerRulesFile,
+      {{url_sanitizer::kMatchersFile,
         R"([{"include": ["*://*/*"], "params": ["utm_source"]}])"},
        {request_otr::kRequestOTRRulesFile,
         R"([{"include": ["*://*.private-site.com/*"]}])"}});
@@ -447,13 +450,15 @@ TEST_F(PelvaProfileManagerTest, NavigationRuleServicesFollowEachDelivery) {
       request_otr::RequestOTRServiceFactory::GetForBrowserContext(profile);
   ASSERT_NE(nullptr, sanitizer);
   ASSERT_NE(nullptr, otr_rules);
+  // The sanitizer parses the configuration it was handed on the pool.
+  task_environment_.RunUntilIdle();
   const GURL tracked("https://a.test/?utm_source=x&utm_medium=y&b=1");
   EXPECT_EQ(GURL("https://a.test/?utm_medium=y&b=1"),
             sanitizer->SanitizeURL(tracked));
   EXPECT_TRUE(otr_rules->ShouldOfferOTR(GURL("https://www.private-site.com/")));
 
   DeliverComponent(
-      {{url_sanitizer::kURLSanitizerRulesFile,
+      {{url_sanitizer::kMatchersFile,
         R"([{"include": ["*://*/*"], "params": ["utm_medium"]}])"},
        {request_otr::kRequestOTRRulesFile,
         R"([{"include": ["*://*.other-site.com/*"]}])"}});
