@@ -23,8 +23,8 @@
 #include "content/public/browser/navigation_throttle_registry.h"
 #include "content/public/browser/open_url_params.h"
 #include "content/public/browser/web_contents.h"
-#include "content/public/browser/web_contents_delegate.h"
 #include "content/public/test/navigation_simulator.h"
+#include "content/public/test/open_url_recorder.h"
 
 namespace debounce {
 namespace {
@@ -47,18 +47,6 @@ class TestContext : public content::BrowserContext {
  public:
   base::FilePath GetPath() override { return base::FilePath(); }
   bool IsOffTheRecord() override { return false; }
-};
-
-// Keeps what the tab was asked to open.
-class RecordingDelegate : public content::WebContentsDelegate {
- public:
-  content::WebContents* OpenURLFromTab(
-      content::WebContents* source,
-      const content::OpenURLParams& params) override {
-    opened.push_back(params);
-    return source;
-  }
-  std::vector<content::OpenURLParams> opened;
 };
 
 // Adds the debounce throttle as the browser's content client does.
@@ -138,7 +126,7 @@ class DebounceNavigationThrottleTest : public testing::Test {
   DebounceService service_{&installer_, &prefs_};
   DebounceClient client_{&service_};
   TestContext context_;
-  RecordingDelegate delegate_;
+  content::OpenURLRecorder delegate_;
   std::unique_ptr<content::WebContents> contents_ =
       content::WebContents::Create(content::WebContents::CreateParams(&context_));
 };
