@@ -16,6 +16,7 @@
 #include "chrome/browser/startup_data.h"
 #include "chrome/common/pref_names.h"
 #include "chrome/test/base/testing_profile.h"
+#include "components/https_upgrade_exceptions/browser/https_upgrade_exceptions_service.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
 #include "components/pelva_palisar/core/common/features.h"
 #include "components/prefs/pref_service.h"
@@ -119,6 +120,33 @@ TEST_F(PelvaHttpsUpgradesGateTest, PolicyAndHttpsFirstComeBeforeTheFeature) {
     EXPECT_EQ(c.taken, Taken("http://up.test/", &profile_))
         << "policy " << c.policy << " https-first " << c.https_first
         << " feature " << c.feature;
+  }
+}
+
+// Standard mode asks the exceptions list, which knows nothing before its
+// first version; strict mode does not ask it.
+TEST_F(PelvaHttpsUpgradesGateTest, ExceptedHostsStayOnHttpInStandardModeOnly) {
+  base::test::ScopedFeatureList features;
+  features.InitAndEnableFeature(net::features::kPelvaHttpsByDefault);
+  pelva_palisar::SetHttpsUpgradeControlType(map(), ControlType::BLOCK_THIRD_PARTY,
+                                            GURL());
+  EXPECT_FALSE(Taken("http://fine.test/", &profile_));
+  process_->https_upgrade_exceptions_service()->OnDATFileDataReady(
+      " legacy.test \r\n");
+  struct Case {
+    const char* url;
+    ControlType mode;
+    bool taken;
+  } const kCases[] = {
+      {"http://legacy.test/", ControlType::BLOCK_THIRD_PARTY, false},
+      {"http://www.legacy.test/", ControlType::BLOCK_THIRD_PARTY, true},
+      {"http://fine.test/", ControlType::BLOCK_THIRD_PARTY, true},
+      {"http://legacy.test/", ControlType::BLOCK, true},
+  };
+  for (const Case& c : kCases) {
+    pelva_palisar::SetHttpsUpgradeControlType(map(), c.mode, GURL());
+    EXPECT_EQ(c.taken, Taken(c.url, &profile_))
+        << c.url << " mode " << static_cast<int>(c.mode);
   }
 }
 
