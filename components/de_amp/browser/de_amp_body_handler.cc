@@ -232,13 +232,17 @@ bool DeAmpBodyHandler::MaybeRedirectToCanonicalLink(std::string_view body) {
   params.frame_tree_node_id = contents->GetPrimaryMainFrameTreeNodeId();
   params.user_gesture = request_.has_user_gesture;
   params.redirect_chain = request_.navigation_redirect_chain;
-  chain_.push_back(canonical.spec());
   base::Value::List chain;
   for (const std::string& url : chain_) {
     chain.Append(url);
   }
+  chain.Append(canonical.spec());
   std::string chain_json;
-  base::JSONWriter::Write(base::Value(std::move(chain)), &chain_json);
+  if (!base::JSONWriter::Write(base::Value(std::move(chain)), &chain_json)) {
+    VLOG(2) << kLogPrefix << " failed to open canonical url: " << canonical;
+    return false;
+  }
+  chain_.push_back(canonical.spec());
   params.extra_headers += std::string(kDeAmpHeaderName) + ":" + chain_json +
                           "\r\n";
   base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
