@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "browser/debounce/debounce_service_factory.h"
 #include "browser/pelva_browser_main_extra_parts.h"
 #include "browser/pelva_browser_main_parts_mac.h"
 #include "browser/pelva_renderer_updater.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/startup_data.h"
+#include "components/debounce/content/browser/debounce_navigation_throttle.h"
+#include "content/public/browser/navigation_handle.h"
+#include "content/public/browser/navigation_throttle_registry.h"
 #include "content/public/browser/render_process_host.h"
+#include "content/public/browser/web_contents.h"
 
 PelvaContentBrowserClient::PelvaContentBrowserClient() = default;
 PelvaContentBrowserClient::~PelvaContentBrowserClient() = default;
@@ -39,4 +44,16 @@ void PelvaContentBrowserClient::RenderProcessWillLaunch(
     updater->InitializeRenderer(&configuration);
   }
   ChromeContentBrowserClient::RenderProcessWillLaunch(host);
+}
+
+void PelvaContentBrowserClient::CreateThrottlesForNavigation(
+    content::NavigationThrottleRegistry& registry) {
+  content::WebContents* contents =
+      registry.GetNavigationHandle().GetWebContents();
+  if (!contents) {
+    return;
+  }
+  debounce::DebounceNavigationThrottle::MaybeCreateThrottleFor(
+      registry, debounce::DebounceServiceFactory::GetForBrowserContext(
+                    contents->GetBrowserContext()));
 }

@@ -21,6 +21,9 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
   // Starts the renderer configuration of the process when its profile has an
   // updater; then the platform's step.
   void RenderProcessWillLaunch(content::RenderProcessHost* host) override;
+  // The system's navigation throttles.
+  void CreateThrottlesForNavigation(
+      content::NavigationThrottleRegistry& registry) override;
 
  protected:
   // ChromeContentBrowserClient:

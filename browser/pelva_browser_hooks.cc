@@ -18,6 +18,7 @@
 #include "browser/pelva_local_state_prefs.h"
 #include "browser/pelva_prefs_migration.h"
 #include "browser/pelva_profile_prefs.h"
+#include "browser/privacy_sandbox/first_party_sets_pref_guard.h"
 #include "browser/profile_resetter/pelva_profile_resetter.h"
 #include "browser/profiles/pelva_session_cookies.h"
 #include "browser/search_engines/search_engine_provider_util.h"
@@ -35,6 +36,7 @@
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/prefs/pref_service_incognito_allowlist.h"
+#include "chrome/browser/privacy_sandbox/privacy_sandbox_settings_factory.h"
 #include "chrome/browser/profile_resetter/profile_resetter.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
@@ -59,6 +61,7 @@
 #include "components/pelva_palisar/core/browser/pelva_palisar_policy_handlers.h"
 #include "components/permissions/pelva_prediction_service_request.h"
 #include "components/permissions/permission_lifetime_hooks.h"
+#include "components/pelva_palisar/core/common/features.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/search_engines/default_search_manager.h"
@@ -156,6 +159,8 @@ void InstallPelvaBrowserHooks() {
       &content_settings::PelvaCookieSettings::Create);
   network::CookieManager::SetEmbedderCookieStoreFactory(
       &net::PelvaCookieMonster::Create);
+  HttpsUpgradesInterceptor::SetUpgradesFeature(
+      &net::features::kPelvaHttpsByDefault);
   syncer::InstallPelvaSyncEngineHooks();
   syncer::InstallPelvaDeviceInfoHooks();
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
@@ -183,4 +188,6 @@ void InstallPelvaBrowserHooks() {
   DefaultSearchManager::SetEmbedderExtensionRule(
       &pelva_search_engines::IsDefaultSearchFromExtension);
   InstallPelvaBrowserWindowHooks();
+  PrivacySandboxSettingsFactory::SetEmbedderServiceBuilder(
+      &FirstPartySetsPrefGuard::Build);
 }

@@ -10,7 +10,6 @@
 #include "browser/profiles/pelva_profile_manager.h"
 #include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/themes/pelva_dark_mode_utils.h"
-#include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "chrome/browser/net/system_request_handler.h"
 #include "chrome/browser/prefs/chrome_pref_service_factory.h"
 #include "chrome/common/pref_names.h"
@@ -138,8 +137,6 @@ PelvaBrowserProcessImpl::url_sanitizer_component_installer() {
     url_sanitizer_component_installer_ =
         std::make_unique<url_sanitizer::URLSanitizerComponentInstaller>(
             local_data_files_service());
-    url_sanitizer_component_installer_->SetOnUpdated(base::BindRepeating(
-        &url_sanitizer::URLSanitizerServiceFactory::OnRulesUpdated));
   }
   return url_sanitizer_component_installer_.get();
 }

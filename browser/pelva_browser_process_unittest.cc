@@ -25,6 +25,7 @@
 #include "browser/perf/pelva_perf_features_processor.h"
 #include "browser/profiles/pelva_session_cookies.h"
 #include "browser/request_otr/request_otr_service_factory.h"
+#include "browser/debounce/debounce_service_factory.h"
 #include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/download/background_download_service_factory.h"
@@ -37,6 +38,7 @@
 #include "components/content_settings/core/browser/host_content_settings_map.h"
 #include "components/content_settings/core/common/pref_names.h"
 #include "components/debounce/core/browser/debounce_component_installer.h"
+#include "components/debounce/core/browser/debounce_service.h"
 #include "components/https_upgrade_exceptions/browser/https_upgrade_exceptions_service.h"
 #include "components/network_time/network_time_tracker.h"
 #include "components/component_updater/component_updater_service.h"
@@ -171,14 +173,19 @@ TEST_F(PelvaBrowserProcessTest, StartedServicesSeeTheFirstDelivery) {
     EXPECT_EQ(process_->network_time_tracker(),
               pelva_sync::NetworkTimeHelper::GetInstance()->tracker());
 
-    DeliverComponent({{debounce::kDebounceRulesFile, "[1]"},
+    DeliverComponent({{debounce::kDebounceRulesFile,
+                       R"([{"include": ["*://*.tracker-click.com/*"],
+                            "action": "redirect", "param": "url"}])"},
                       {request_otr::kRequestOTRRulesFile, "[2]"},
-                      {url_sanitizer::kURLSanitizerRulesFile, "[3]"},
+                      {url_sanitizer::kMatchersFile, "[3]"},
                       {https_upgrade_exceptions::kHttpsUpgradeExceptionsListFile,
                        "broken.test\n"}});
-    EXPECT_EQ("[1]", process_->debounce_component_installer()->rules());
+    EXPECT_EQ(1u, process_->debounce_component_installer()->rules().size());
     EXPECT_EQ("[2]", process_->request_otr_component_installer()->rules());
-    EXPECT_EQ("[3]", process_->url_sanitizer_component_installer()->rules());
+    ASSERT_TRUE(process_->url_sanitizer_component_installer()->last_config());
+    EXPECT_EQ("[3]", process_->url_sanitizer_component_installer()
+                         ->last_config()
+                         ->matchers);
     // Made by its accessor only now when it was not started: it has seen no
     // list, and upgrades nothing yet.
     https_upgrade_exceptions::HttpsUpgradeExceptionsService* exceptions =
@@ -437,7 +444,7 @@ TEST_F(PelvaProfileManagerTest, NavigationRuleServicesFollowEachDelivery) {
   ASSERT_NE(nullptr, process_->url_sanitizer_component_installer());
   ASSERT_NE(nullptr, process_->request_otr_component_installer());
   DeliverComponent(
-      {{url_sanitizer::kURLSanitizerRulesFile,
+      {{url_sanitizer::kMatchersFile,
         R"([{"include": ["*://*/*"], "params": ["utm_source"]}])"},
        {request_otr::kRequestOTRRulesFile,
         R"([{"include": ["*://*.private-site.com/*"]}])"}});
@@ -448,13 +455,15 @@ TEST_F(PelvaProfileManagerTest, NavigationRuleServicesFollowEachDelivery) {
       request_otr::RequestOTRServiceFactory::GetForBrowserContext(profile);
   ASSERT_NE(nullptr, sanitizer);
   ASSERT_NE(nullptr, otr_rules);
+  // The sanitizer parses the configuration it was handed on the pool.
+  task_environment_.RunUntilIdle();
   const GURL tracked("https://a.test/?utm_source=x&utm_medium=y&b=1");
   EXPECT_EQ(GURL("https://a.test/?utm_medium=y&b=1"),
             sanitizer->SanitizeURL(tracked));
   EXPECT_TRUE(otr_rules->ShouldOfferOTR(GURL("https://www.private-site.com/")));
 
   DeliverComponent(
-      {{url_sanitizer::kURLSanitizerRulesFile,
+      {{url_sanitizer::kMatchersFile,
         R"([{"include": ["*://*/*"], "params": ["utm_medium"]}])"},
        {request_otr::kRequestOTRRulesFile,
         R"([{"include": ["*://*.other-site.com/*"]}])"}});
@@ -469,6 +478,36 @@ TEST_F(PelvaProfileManagerTest, NavigationRuleServicesFollowEachDelivery) {
             url_sanitizer::URLSanitizerServiceFactory::GetForBrowserContext(otr));
   EXPECT_EQ(nullptr,
             request_otr::RequestOTRServiceFactory::GetForBrowserContext(otr));
+}
+
+// A private window shares its profile's debounce service, which uses the
+// browser-wide rules; with the feature off there is none.
+TEST_F(PelvaProfileManagerTest, DebounceServiceFollowsItsFeature) {
+  for (bool enabled : {true, false}) {
+    SCOPED_TRACE(enabled);
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(debounce::features::kPelvaDebounce, enabled);
+    Profile* profile = manager()->GetProfile(
+        user_data_dir_.Append(enabled ? "On" : "Off"));
+    ASSERT_NE(nullptr, profile);
+    debounce::DebounceService* service =
+        debounce::DebounceServiceFactory::GetForBrowserContext(profile);
+    EXPECT_EQ(enabled, service != nullptr);
+    Profile* otr = profile->GetPrimaryOTRProfile(/*create_if_needed=*/true);
+    EXPECT_EQ(service,
+              debounce::DebounceServiceFactory::GetForBrowserContext(otr));
+    if (!enabled) {
+      continue;
+    }
+    DeliverComponent({{debounce::kDebounceRulesFile,
+                       R"([{"include": ["*://*.tracker-click.com/*"],
+                            "action": "redirect", "param": "url"}])"}});
+    GURL destination;
+    EXPECT_TRUE(service->Debounce(
+        GURL("https://www.tracker-click.com/?url=https://dest.com/"),
+        &destination));
+    EXPECT_EQ(GURL("https://dest.com/"), destination);
+  }
 }
 
 // The platform's HTTPS-only choice becomes Palisar's strict mode as the

@@ -1,6 +1,7 @@
 #include "browser/pelva_keyed_service_factories.h"
 
 #include "base/feature_list.h"
+#include "browser/debounce/debounce_service_factory.h"
 #include "browser/pelva_palisar/ad_block_pref_service_factory.h"
 #include "browser/pelva_renderer_updater.h"
 #include "browser/request_otr/request_otr_service_factory.h"
@@ -15,6 +16,7 @@ void RegisterPelvaKeyedServiceFactories() {
   // In the table's order; each further factory joins at its place as its
   // service comes to exist.
   pelva_palisar::AdBlockPrefServiceFactory::GetInstance();
+  debounce::DebounceServiceFactory::GetInstance();
   url_sanitizer::URLSanitizerServiceFactory::GetInstance();
   PelvaRendererUpdaterFactory::GetInstance();
   SearchEngineProviderServiceFactory::GetInstance();

@@ -14,9 +14,12 @@
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/ssl/https_upgrades_interceptor.h"
 #include "chrome/browser/startup_data.h"
+#include "chrome/common/pref_names.h"
 #include "chrome/test/base/testing_profile.h"
+#include "components/https_upgrade_exceptions/browser/https_upgrade_exceptions_service.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
 #include "components/pelva_palisar/core/common/features.h"
+#include "components/prefs/pref_service.h"
 #include "url/gurl.h"
 
 namespace {
@@ -79,9 +82,11 @@ TEST_F(PelvaHttpsUpgradesGateTest, PalisarDecidesWhileHttpsByDefaultIsOn) {
       {"http://off.test/", true, false},
       // Passing the gate leaves the platform's own decision.
       {"https://up.test/", true, false},
-      // Feature off: the platform alone, whatever Palisar says.
-      {"http://down.test/", false, true},
-      {"http://off.test/", false, true},
+      // Feature off: the platform alone, whatever Palisar says; and the
+      // platform then tests that same feature in place of its own.
+      {"http://up.test/", false, false},
+      {"http://down.test/", false, false},
+      {"http://off.test/", false, false},
   };
   for (const Case& c : kCases) {
     base::test::ScopedFeatureList features;
@@ -89,6 +94,59 @@ TEST_F(PelvaHttpsUpgradesGateTest, PalisarDecidesWhileHttpsByDefaultIsOn) {
                                   c.feature);
     EXPECT_EQ(c.taken, Taken(c.url, &profile_))
         << c.url << " feature " << c.feature;
+  }
+}
+
+// The platform's tests after the gate: the policy key, HTTPS-First mode and
+// "HttpsByDefault" in the place of the platform's feature.
+TEST_F(PelvaHttpsUpgradesGateTest, PolicyAndHttpsFirstComeBeforeTheFeature) {
+  struct Case {
+    bool policy;
+    bool https_first;
+    bool feature;
+    bool taken;
+  } const kCases[] = {
+      {true, false, true, true},    {false, false, true, false},
+      {false, true, true, true},    {true, false, false, false},
+      {true, true, false, true},    {false, true, false, true},
+  };
+  for (const Case& c : kCases) {
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(net::features::kPelvaHttpsByDefault,
+                                  c.feature);
+    profile_.GetPrefs()->SetBoolean(prefs::kHttpsUpgradesEnabled, c.policy);
+    profile_.GetPrefs()->SetBoolean(prefs::kHttpsOnlyModeEnabled,
+                                    c.https_first);
+    EXPECT_EQ(c.taken, Taken("http://up.test/", &profile_))
+        << "policy " << c.policy << " https-first " << c.https_first
+        << " feature " << c.feature;
+  }
+}
+
+// Standard mode asks the exceptions list, which knows nothing before its
+// first version; strict mode does not ask it.
+TEST_F(PelvaHttpsUpgradesGateTest, ExceptedHostsStayOnHttpInStandardModeOnly) {
+  base::test::ScopedFeatureList features;
+  features.InitAndEnableFeature(net::features::kPelvaHttpsByDefault);
+  pelva_palisar::SetHttpsUpgradeControlType(map(), ControlType::BLOCK_THIRD_PARTY,
+                                            GURL());
+  EXPECT_FALSE(Taken("http://fine.test/", &profile_));
+  process_->https_upgrade_exceptions_service()->OnDATFileDataReady(
+      " legacy.test \r\n");
+  struct Case {
+    const char* url;
+    ControlType mode;
+    bool taken;
+  } const kCases[] = {
+      {"http://legacy.test/", ControlType::BLOCK_THIRD_PARTY, false},
+      {"http://www.legacy.test/", ControlType::BLOCK_THIRD_PARTY, true},
+      {"http://fine.test/", ControlType::BLOCK_THIRD_PARTY, true},
+      {"http://legacy.test/", ControlType::BLOCK, true},
+  };
+  for (const Case& c : kCases) {
+    pelva_palisar::SetHttpsUpgradeControlType(map(), c.mode, GURL());
+    EXPECT_EQ(c.taken, Taken(c.url, &profile_))
+        << c.url << " mode " << static_cast<int>(c.mode);
   }
 }
 

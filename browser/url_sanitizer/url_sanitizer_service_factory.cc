@@ -1,28 +1,10 @@
 #include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 
 #include "browser/pelva_browser_process.h"
-#include "chrome/browser/browser_process.h"
-#include "chrome/browser/profiles/profile.h"
-#include "chrome/browser/profiles/profile_manager.h"
 #include "components/url_sanitizer/browser/url_sanitizer_component_installer.h"
 #include "components/url_sanitizer/browser/url_sanitizer_service.h"
 
 namespace url_sanitizer {
-
-namespace {
-
-// The installer's rules into `service`; nothing before the first delivery.
-void ApplyInstalledRules(URLSanitizerService* service) {
-  URLSanitizerComponentInstaller* installer =
-      g_pelva_browser_process
-          ? g_pelva_browser_process->url_sanitizer_component_installer()
-          : nullptr;
-  if (service && installer && !installer->rules().empty()) {
-    service->ApplyConfig(ParseURLSanitizerConfig({installer->rules(), ""}));
-  }
-}
-
-}  // namespace
 
 // static
 URLSanitizerServiceFactory* URLSanitizerServiceFactory::GetInstance() {
@@ -35,13 +17,6 @@ URLSanitizerService* URLSanitizerServiceFactory::GetForBrowserContext(
     content::BrowserContext* context) {
   return static_cast<URLSanitizerService*>(
       GetInstance()->GetServiceForBrowserContext(context, /*create=*/true));
-}
-
-// static
-void URLSanitizerServiceFactory::OnRulesUpdated() {
-  for (Profile* profile : g_browser_process->profile_manager()->GetLoadedProfiles()) {
-    ApplyInstalledRules(GetForBrowserContext(profile));
-  }
 }
 
 URLSanitizerServiceFactory::URLSanitizerServiceFactory()
@@ -59,7 +34,14 @@ std::unique_ptr<KeyedService>
 URLSanitizerServiceFactory::BuildServiceInstanceForBrowserContext(
     content::BrowserContext* context) const {
   auto service = std::make_unique<URLSanitizerService>();
-  ApplyInstalledRules(service.get());
+  URLSanitizerComponentInstaller* installer =
+      g_pelva_browser_process
+          ? g_pelva_browser_process->url_sanitizer_component_installer()
+          : nullptr;
+  if (installer) {
+    // Hands over the last configuration too, when one has arrived.
+    installer->AddObserver(service.get());
+  }
   return service;
 }
 

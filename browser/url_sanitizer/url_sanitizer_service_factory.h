@@ -1,6 +1,6 @@
-// Each profile's URL sanitizer; a private window uses its original's. A new
-// service starts with the rules the browser-wide installer holds, and each
-// later delivery of the rules reaches every loaded profile's service.
+// Each profile's URL sanitizer; a private window uses its original's. Each
+// service observes the browser-wide installer, which hands it the last
+// configuration at once and every later one as it arrives.
 //
 //   url_sanitizer::URLSanitizerService* service =
 //       url_sanitizer::URLSanitizerServiceFactory::GetForBrowserContext(
@@ -26,10 +26,6 @@ class URLSanitizerServiceFactory : public ProfileKeyedServiceFactory {
   // Built on first use; null for a profile served by none.
   static URLSanitizerService* GetForBrowserContext(
       content::BrowserContext* context);
-
-  // Hands the installer's rules to every loaded profile's service; the
-  // installer runs it after each delivery.
-  static void OnRulesUpdated();
 
  private:
   friend class base::NoDestructor<URLSanitizerServiceFactory>;

@@ -3,10 +3,12 @@
 #include <string_view>
 #include <utility>
 
+#include "base/functional/bind.h"
 #include "base/json/json_reader.h"
 #include "base/logging.h"
 #include "base/strings/string_split.h"
 #include "base/strings/string_util.h"
+#include "base/task/thread_pool.h"
 #include "base/values.h"
 
 namespace url_sanitizer {
@@ -157,6 +159,28 @@ void URLSanitizerService::ApplyConfig(URLSanitizerConfig config) {
   if (config.js_api) {
     js_api_ = std::move(*config.js_api);
   }
+}
+
+void URLSanitizerService::OnConfigReady(const URLSanitizerRawConfig& raw) {
+  base::ThreadPool::PostTaskAndReplyWithResult(
+      FROM_HERE, base::BindOnce(&ParseURLSanitizerConfig, raw),
+      base::BindOnce(
+          [](base::WeakPtr<URLSanitizerService> service,
+             URLSanitizerConfig config) {
+            if (!service) {
+              return;
+            }
+            service->ApplyConfig(std::move(config));
+            if (service->initialization_callback_) {
+              std::move(service->initialization_callback_).Run();
+            }
+          },
+          weak_factory_.GetWeakPtr()));
+}
+
+void URLSanitizerService::SetInitializationCallbackForTesting(
+    base::OnceClosure callback) {
+  initialization_callback_ = std::move(callback);
 }
 
 GURL URLSanitizerService::SanitizeURL(const GURL& url) const {

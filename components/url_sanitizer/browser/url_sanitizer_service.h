@@ -2,7 +2,7 @@
 // its site's matchers name, and knows which pages may have the links they
 // copy by script cleaned.
 //
-//   service.ApplyConfig(ParseURLSanitizerConfig(raw));
+//   installer->AddObserver(&service);  // configurations arrive from it
 //   GURL clean = service.SanitizeURL(url);
 //
 // The parser is a pure function (it runs on the thread pool); the service is
@@ -17,20 +17,13 @@
 #include <vector>
 
 #include "base/functional/callback.h"
+#include "base/memory/weak_ptr.h"
 #include "components/keyed_service/core/keyed_service.h"
+#include "components/url_sanitizer/browser/url_sanitizer_component_installer.h"
 #include "extensions/common/url_pattern_set.h"
 #include "url/gurl.h"
 
 namespace url_sanitizer {
-
-inline constexpr char kMatchersFile[] = "clean-urls.json";
-inline constexpr char kPermissionsFile[] = "clean-urls-permissions.json";
-
-// The two files' texts as read; an unreadable file gives an empty text.
-struct URLSanitizerRawConfig {
-  std::string matchers;
-  std::string permissions;
-};
 
 // Neither copyable nor movable: the matcher list owns each matcher.
 struct URLSanitizerMatcher {
@@ -66,7 +59,8 @@ struct URLSanitizerConfig {
 URLSanitizerConfig ParseURLSanitizerConfig(const URLSanitizerRawConfig& raw);
 
 // Neither copyable nor movable: one per profile, a keyed service.
-class URLSanitizerService : public KeyedService {
+class URLSanitizerService : public KeyedService,
+                            public URLSanitizerComponentInstaller::Observer {
  public:
   URLSanitizerService();
   URLSanitizerService(const URLSanitizerService&) = delete;
@@ -75,6 +69,13 @@ class URLSanitizerService : public KeyedService {
 
   // Installs the parts `config` holds.
   void ApplyConfig(URLSanitizerConfig config);
+
+  // URLSanitizerComponentInstaller::Observer: parses a copy of `raw` on the
+  // thread pool and installs the result here.
+  void OnConfigReady(const URLSanitizerRawConfig& raw) override;
+
+  // `callback` runs once, after the next configuration is installed.
+  void SetInitializationCallbackForTesting(base::OnceClosure callback);
 
   // `url` with the parameters of every matching matcher removed, matchers in
   // file order, each seeing the changes of the ones before. Unchanged when
@@ -88,6 +89,8 @@ class URLSanitizerService : public KeyedService {
  private:
   std::vector<std::unique_ptr<URLSanitizerMatcher>> matchers_;
   extensions::URLPatternSet js_api_;
+  base::OnceClosure initialization_callback_;
+  base::WeakPtrFactory<URLSanitizerService> weak_factory_{this};
 };
 
 }  // namespace url_sanitizer

@@ -45,6 +45,10 @@ inline constexpr char kBookmarksSidePanelViewType[] =
     "bookmarks.side_panel.view_type";
 inline constexpr char kEnableMediaRouter[] = "media_router.enable_media_router";
 inline constexpr char kHttpsOnlyModeEnabled[] = "https_only_mode_enabled";
+inline constexpr char kHttpsUpgradesEnabled[] =
+    "https_upgrades.policy.upgrades_enabled";
+inline constexpr char kPrivacySandboxFirstPartySetsEnabled[] =
+    "privacy_sandbox.first_party_sets_enabled";
 inline constexpr char kAIModeSettings[] = "omnibox.ai_mode_settings";
 inline constexpr char kSplitViewDragAndDropEnabled[] =
     "browser.split_view_drag_and_drop_enabled";

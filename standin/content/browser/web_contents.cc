@@ -7,6 +7,7 @@
 #include "base/check.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/page.h"
+#include "content/public/browser/open_url_params.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/site_instance.h"
 #include "content/public/browser/web_contents_delegate.h"
@@ -127,6 +128,10 @@ void WebContents::Close() {
   }
 }
 
+WebContents* WebContents::OpenURL(const OpenURLParams& params) {
+  return delegate_ ? delegate_->OpenURLFromTab(this, params) : nullptr;
+}
+
 void WebContents::AddObserver(WebContentsObserver* observer) {
   observers_.AddObserver(observer);
 }
@@ -176,16 +181,101 @@ NavigationEntry* NavigationController::GetEntryAtIndex(int index) const {
 
 void NavigationController::LoadURL(const GURL& url) {
   CommittedNavigation navigation(contents_, url);
-  contents_->ReadyToCommitNavigation(&navigation);
+  Commit(std::make_unique<NavigationEntry>(url), &navigation);
+}
+
+NavigationEntry* NavigationController::GetEntryWithUniqueID(int id) const {
+  if (pending_entry_ && pending_entry_->GetUniqueID() == id) {
+    return pending_entry_.get();
+  }
+  for (const auto& entry : entries_) {
+    if (entry->GetUniqueID() == id) {
+      return entry.get();
+    }
+  }
+  return nullptr;
+}
+
+NavigationEntry* NavigationController::CreatePendingEntry(
+    const GURL& url,
+    ui::PageTransition transition,
+    const Referrer& referrer) {
+  pending_entry_ = std::make_unique<NavigationEntry>(url, transition, referrer);
+  return pending_entry_.get();
+}
+
+void NavigationController::CommitPendingEntry(NavigationHandle* handle) {
+  CHECK(pending_entry_);
+  Commit(std::move(pending_entry_), handle);
+}
+
+void NavigationController::Commit(std::unique_ptr<NavigationEntry> entry,
+                                  NavigationHandle* handle) {
+  const GURL url = entry->GetURL();
+  contents_->ReadyToCommitNavigation(handle);
   if (initial_entry_) {
     entries_.clear();
     initial_entry_ = false;
   }
-  entries_.push_back(std::make_unique<NavigationEntry>(url));
+  entries_.push_back(std::move(entry));
   contents_->site_instance_ =
       SiteInstance::CreateForURL(contents_->browser_context_, url);
   contents_->PrimaryPageChanged(url);
-  contents_->DidFinishNavigation(&navigation);
+  contents_->DidFinishNavigation(handle);
+}
+
+NavigationEntry::NavigationEntry(const GURL& url,
+                                 ui::PageTransition transition,
+                                 const Referrer& referrer)
+    : url_(url),
+      unique_id_([] {
+        static int next_id = 0;
+        return ++next_id;
+      }()),
+      transition_(transition),
+      referrer_(referrer) {}
+
+const Referrer& NavigationHandle::GetReferrer() const {
+  static const base::NoDestructor<Referrer> none;
+  return *none;
+}
+
+const std::optional<url::Origin>& NavigationHandle::GetInitiatorOrigin() const {
+  static const base::NoDestructor<std::optional<url::Origin>> none;
+  return *none;
+}
+
+const std::vector<GURL>& NavigationHandle::GetRedirectChain() const {
+  static const base::NoDestructor<std::vector<GURL>> none;
+  return *none;
+}
+
+OpenURLParams::OpenURLParams(const GURL& url,
+                             const Referrer& referrer,
+                             WindowOpenDisposition disposition,
+                             ui::PageTransition transition,
+                             bool is_renderer_initiated)
+    : url(url),
+      referrer(referrer),
+      disposition(disposition),
+      transition(transition),
+      is_renderer_initiated(is_renderer_initiated) {}
+
+OpenURLParams::OpenURLParams(const OpenURLParams&) = default;
+OpenURLParams& OpenURLParams::operator=(const OpenURLParams&) = default;
+OpenURLParams::~OpenURLParams() = default;
+
+// static
+OpenURLParams OpenURLParams::FromNavigationHandle(NavigationHandle* handle) {
+  OpenURLParams params(handle->GetURL(), handle->GetReferrer(),
+                       WindowOpenDisposition::CURRENT_TAB,
+                       handle->GetPageTransition(),
+                       handle->IsRendererInitiated());
+  params.initiator_origin = handle->GetInitiatorOrigin();
+  params.frame_tree_node_id = handle->GetFrameTreeNodeId();
+  params.user_gesture = handle->HasUserGesture();
+  params.redirect_chain = handle->GetRedirectChain();
+  return params;
 }
 
 WebContentsObserver::WebContentsObserver(WebContents* contents) {

@@ -69,6 +69,9 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kNtpShortcutsVisible, true, kSyncable);
   registry->RegisterIntegerPref(prefs::kBookmarksSidePanelViewType, 1);
   registry->RegisterBooleanPref(prefs::kHttpsOnlyModeEnabled, false);
+  registry->RegisterBooleanPref(prefs::kHttpsUpgradesEnabled, true);
+  registry->RegisterBooleanPref(prefs::kPrivacySandboxFirstPartySetsEnabled,
+                                true);
   registry->RegisterBooleanPref(prefs::kEnableMediaRouter, true);
   registry->RegisterIntegerPref(prefs::kAIModeSettings, 0);
   registry->RegisterBooleanPref(prefs::kSplitViewDragAndDropEnabled, true);

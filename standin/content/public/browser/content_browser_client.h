@@ -9,6 +9,7 @@
 
 namespace content {
 
+class NavigationThrottleRegistry;
 class RenderProcessHost;
 
 class ContentBrowserClient {
@@ -21,6 +22,9 @@ class ContentBrowserClient {
   }
   // A renderer process is about to start.
   virtual void RenderProcessWillLaunch(RenderProcessHost* host) {}
+  // Adds the embedder's throttles to a navigation as it starts.
+  virtual void CreateThrottlesForNavigation(
+      NavigationThrottleRegistry& registry) {}
 };
 
 }  // namespace content

@@ -18,6 +18,7 @@
 
 namespace content {
 
+class NavigationHandle;
 class WebContents;
 
 class NavigationController {
@@ -31,16 +32,33 @@ class NavigationController {
   NavigationEntry* GetLastCommittedEntry() const;
   int GetEntryCount() const { return static_cast<int>(entries_.size()); }
   NavigationEntry* GetEntryAtIndex(int index) const;
+  // The entry of the navigation under way; null when none.
+  NavigationEntry* GetPendingEntry() const { return pending_entry_.get(); }
+  // The committed or pending entry with that unique id; null when none.
+  NavigationEntry* GetEntryWithUniqueID(int id) const;
 
   // Commits a main-frame navigation to `url` and reports it finished.
   void LoadURL(const GURL& url);
+
+  // The steps of a navigation that runs its throttles first: the pending
+  // entry it loads into, then its commit (as LoadURL() with the pending
+  // entry) or its end without one. The entry replaces any pending one.
+  NavigationEntry* CreatePendingEntry(const GURL& url,
+                                      ui::PageTransition transition,
+                                      const Referrer& referrer);
+  // REQUIRES: a pending entry; `handle` is its navigation.
+  void CommitPendingEntry(NavigationHandle* handle);
+  void DiscardPendingEntry() { pending_entry_.reset(); }
 
  private:
   friend class WebContents;
   explicit NavigationController(WebContents* contents);
 
   WebContents* const contents_;
+  void Commit(std::unique_ptr<NavigationEntry> entry, NavigationHandle* handle);
+
   std::vector<std::unique_ptr<NavigationEntry>> entries_;
+  std::unique_ptr<NavigationEntry> pending_entry_;
   // Whether entries_[0] is still the initial, never committed entry.
   bool initial_entry_ = true;
 };

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "content/public/common/referrer.h"
+#include "ui/base/page_transition_types.h"
 #include "url/gurl.h"
 
 namespace content {
@@ -23,12 +25,18 @@ struct FaviconStatus {
 
 class NavigationEntry {
  public:
-  explicit NavigationEntry(const GURL& url) : url_(url) {}
+  explicit NavigationEntry(const GURL& url,
+                           ui::PageTransition transition = ui::PAGE_TRANSITION_LINK,
+                           const Referrer& referrer = Referrer());
   NavigationEntry(const NavigationEntry&) = delete;
   NavigationEntry& operator=(const NavigationEntry&) = delete;
   ~NavigationEntry() = default;
 
   const GURL& GetURL() const { return url_; }
+  // Unique in the process, never 0.
+  int GetUniqueID() const { return unique_id_; }
+  ui::PageTransition GetTransitionType() const { return transition_; }
+  const Referrer& GetReferrer() const { return referrer_; }
   // No separate virtual URL is kept when it equals the entry's own URL.
   void SetVirtualURL(const GURL& url) {
     virtual_url_ = url == url_ ? GURL() : url;
@@ -47,6 +55,9 @@ class NavigationEntry {
 
  private:
   const GURL url_;
+  const int unique_id_;
+  const ui::PageTransition transition_;
+  const Referrer referrer_;
   GURL virtual_url_;
   std::u16string title_;
   FaviconStatus favicon_;

@@ -5,12 +5,22 @@
 //     if (handle->IsInMainFrame() && handle->HasCommitted()) ...
 //   }
 //
-// Threading: the UI thread; the handle lives only for the call.
+// Throttles see the navigation while it runs: its entry, frame, referrer,
+// initiator, transition and redirect chain. The defaults are those of a
+// browser-initiated navigation without an entry.
+//
+// Threading: the UI thread; the handle lives as long as its navigation.
 
 #ifndef STANDIN_CONTENT_PUBLIC_BROWSER_NAVIGATION_HANDLE_H_
 #define STANDIN_CONTENT_PUBLIC_BROWSER_NAVIGATION_HANDLE_H_
 
+#include <optional>
+#include <vector>
+
+#include "content/public/common/referrer.h"
+#include "ui/base/page_transition_types.h"
 #include "url/gurl.h"
+#include "url/origin.h"
 
 namespace content {
 
@@ -30,6 +40,20 @@ class NavigationHandle {
   // Committed as a page or as an error page.
   virtual bool HasCommitted() const = 0;
   virtual bool IsErrorPage() const = 0;
+
+  // The unique id of the tab's entry the navigation loads into; 0 when it
+  // has none.
+  virtual int GetNavigationEntryId() const { return 0; }
+  virtual int GetFrameTreeNodeId() const { return -1; }
+  virtual const Referrer& GetReferrer() const;
+  virtual const std::optional<url::Origin>& GetInitiatorOrigin() const;
+  virtual bool IsRendererInitiated() const { return false; }
+  virtual bool HasUserGesture() const { return false; }
+  virtual ui::PageTransition GetPageTransition() const {
+    return ui::PAGE_TRANSITION_LINK;
+  }
+  // Every URL the navigation went through, the current one last.
+  virtual const std::vector<GURL>& GetRedirectChain() const;
 };
 
 }  // namespace content

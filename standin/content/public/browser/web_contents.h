@@ -33,6 +33,7 @@ namespace content {
 
 class BrowserContext;
 class NavigationHandle;
+struct OpenURLParams;
 class RenderProcessHost;
 class SiteInstance;
 class WebContentsDelegate;
@@ -107,6 +108,9 @@ class WebContents : public base::SupportsUserData {
   void SetDelegate(WebContentsDelegate* delegate) { delegate_ = delegate; }
   // Asks the delegate to close the tab; nothing without a delegate.
   void Close();
+  // Asks the delegate to open `params`; null (nothing opened) without one.
+  // The platform's navigation-handle callback is not stood in.
+  WebContents* OpenURL(const OpenURLParams& params);
 
   void AddObserver(WebContentsObserver* observer);
   void RemoveObserver(WebContentsObserver* observer);

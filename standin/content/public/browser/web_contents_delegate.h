@@ -1,4 +1,5 @@
-// What a tab asks of the one that shows it (a browser window): closing it.
+// What a tab asks of the one that shows it (a browser window): closing it,
+// and opening a URL.
 //
 // Threading: the UI thread.
 
@@ -7,12 +8,18 @@
 
 namespace content {
 
+struct OpenURLParams;
 class WebContents;
 
 class WebContentsDelegate {
  public:
   // The page asked to close its tab (WebContents::Close()).
   virtual void CloseContents(WebContents* source) {}
+  // The tab that shows the URL, or null when it opened nowhere.
+  virtual WebContents* OpenURLFromTab(WebContents* source,
+                                      const OpenURLParams& params) {
+    return nullptr;
+  }
 
  protected:
   virtual ~WebContentsDelegate() = default;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/memory/scoped_refptr.h"
 #include "net/base/isolation_info.h"
@@ -37,6 +38,9 @@ struct ResourceRequest {
   // sub-resources (6 image).
   int resource_type = 0;
   scoped_refptr<ResourceRequestBody> request_body;
+  // Of a navigation: the URLs it has gone through so far.
+  std::vector<GURL> navigation_redirect_chain;
+  bool has_user_gesture = false;
   std::optional<TrustedParams> trusted_params;
 };
 

@@ -1,0 +1,33 @@
+// How a navigation came about: a core type in the low byte and qualifier
+// bits above it.
+//
+//   ui::PageTransition t = ui::PageTransitionFromInt(
+//       ui::PAGE_TRANSITION_LINK | ui::PAGE_TRANSITION_CLIENT_REDIRECT);
+//
+// Plain values; any thread.
+
+#ifndef STANDIN_UI_BASE_PAGE_TRANSITION_TYPES_H_
+#define STANDIN_UI_BASE_PAGE_TRANSITION_TYPES_H_
+
+#include <cstdint>
+
+namespace ui {
+
+enum PageTransition : uint32_t {
+  PAGE_TRANSITION_LINK = 0,
+  PAGE_TRANSITION_TYPED = 1,
+  PAGE_TRANSITION_CORE_MASK = 0xFF,
+  // The navigation was started by the page (script, meta refresh) or by the
+  // browser on its behalf.
+  PAGE_TRANSITION_CLIENT_REDIRECT = 0x40000000,
+  PAGE_TRANSITION_SERVER_REDIRECT = 0x80000000,
+  PAGE_TRANSITION_IS_REDIRECT_MASK = 0xC0000000,
+};
+
+constexpr PageTransition PageTransitionFromInt(uint32_t value) {
+  return static_cast<PageTransition>(value);
+}
+
+}  // namespace ui
+
+#endif  // STANDIN_UI_BASE_PAGE_TRANSITION_TYPES_H_
