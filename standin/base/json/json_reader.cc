@@ -144,6 +144,15 @@ class Parser {
   // Skips blanks and, when allowed, comments. False (with an error) on an
   // unterminated comment or a stray '/'.
   bool SkipWhitespace() {
+    // Most tokens follow one another directly: answered here, inline.
+    if (!AtEnd() && static_cast<unsigned char>(Peek()) > ' ' &&
+        Peek() != '/') [[likely]] {
+      return true;
+    }
+    return SkipBlanksAndComments();
+  }
+
+  [[gnu::noinline]] bool SkipBlanksAndComments() {
     while (!AtEnd()) {
       char c = Peek();
       if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
@@ -409,7 +418,7 @@ class Parser {
     // Most strings hold plain characters only: one copy, one allocation.
     size_t run_end = PlainRunEnd(pos_);
     if (run_end < input_.size() && input_[run_end] == '"') {
-      out->append(input_.data() + pos_, run_end - pos_);
+      *out = std::string(input_.data() + pos_, run_end - pos_);
       pos_ = run_end + 1;
       return true;
     }
@@ -432,7 +441,7 @@ class Parser {
       }
       if (input_[pos_] == '"') {
         ++pos_;
-        out->append(buffer, used);
+        *out = std::string(buffer, used);
         return true;
       }
       const char decoded =
