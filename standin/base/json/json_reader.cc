@@ -427,6 +427,45 @@ class Parser {
     // character, goes on in the general loop below.
     char buffer[256];
     size_t used = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes are stored whatever they hold and `used` then advances
+    // over the plain ones only: no call per run.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (pos_ + sizeof(__m128i) <= input_.size() &&
+           used + sizeof(__m128i) + 1 <= sizeof(buffer)) {
+      const __m128i chunk = _mm_loadu_si128(
+          reinterpret_cast<const __m128i*>(input_.data() + pos_));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + used), chunk);
+      const int mask = _mm_movemask_epi8(_mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(chunk, quote),
+                       _mm_cmpeq_epi8(chunk, backslash)),
+          _mm_cmplt_epi8(chunk, space)));
+      if (!mask) {
+        pos_ += sizeof(__m128i);
+        used += sizeof(__m128i);
+        continue;
+      }
+      const size_t run =
+          static_cast<size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+      pos_ += run;
+      used += run;
+      if (input_[pos_] == '"') {
+        ++pos_;
+        *out = std::string(buffer, used);
+        return true;
+      }
+      const char decoded = input_[pos_] == '\\' && pos_ + 1 < input_.size()
+                               ? OneLetterEscape(input_[pos_ + 1])
+                               : 0;
+      if (!decoded) {
+        break;
+      }
+      buffer[used++] = decoded;
+      pos_ += 2;
+    }
+#endif
     while (true) {
       run_end = PlainRunEnd(pos_);
       const size_t run = run_end - pos_;
