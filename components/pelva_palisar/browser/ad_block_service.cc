@@ -1,5 +1,6 @@
 #include "components/pelva_palisar/browser/ad_block_service.h"
 
+#include <string_view>
 #include <utility>
 
 #include "base/feature_list.h"
@@ -36,6 +37,21 @@ void AppendAll(const base::Value::List& from, base::Value::List& into) {
   for (const base::Value& value : from) {
     into.Append(value.Clone());
   }
+}
+
+// Whether `selector` uses :has(, which only aggressive blocking keeps. Looked
+// for from each parenthesis: far fewer selectors hold one than a colon, which
+// every URL in an attribute brings.
+bool UsesHasPseudoClass(std::string_view selector) {
+  constexpr std::string_view kHas = ":has";
+  for (size_t paren = selector.find('('); paren != std::string_view::npos;
+       paren = selector.find('(', paren + 1)) {
+    if (paren >= kHas.size() &&
+        selector.substr(paren - kHas.size(), kHas.size()) == kHas) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -239,8 +255,8 @@ base::Value::Dict AdBlockService::UrlCosmeticResources(
   if (!aggressive_blocking) {
     if (base::Value::List* hide = resources.FindList(kHideSelectors)) {
       hide->EraseIf([](const base::Value& selector) {
-        return selector.is_string() &&
-               selector.GetString().find(":has(") != std::string::npos;
+        const std::string* text = selector.GetIfString();
+        return text && UsesHasPseudoClass(*text);
       });
     }
   }

@@ -237,14 +237,20 @@ TEST_F(AdBlockServiceTest, CspDirectivesOfBothEngines) {
 }
 
 TEST_F(AdBlockServiceTest, CosmeticResourcesDropHasOnlyFromTheDefaultEngine) {
-  StartService("page.example##.plain\npage.example##div:has(.ad)\n",
-               "page.example##span:has(.x)\n");
+  // :has( first, after another parenthesis and beside other ones.
+  StartService(
+      "page.example##.plain\npage.example##div:has(.ad)\n"
+      "page.example##:has(.q)\npage.example##a:not(.b):has(.c)\n"
+      "page.example##li:nth-child(2)\n",
+      "page.example##span:has(.x)\n");
   struct Case {
     bool aggressive;
     std::vector<std::string> hide;
   } const kCases[] = {
-      {false, {".plain"}},
-      {true, {".plain", "div:has(.ad)"}},
+      {false, {".plain", "li:nth-child(2)"}},
+      {true,
+       {".plain", ":has(.q)", "a:not(.b):has(.c)", "div:has(.ad)",
+        "li:nth-child(2)"}},
   };
   for (const Case& c : kCases) {
     base::Value::Dict resources = OnRunner(base::BindOnce(

@@ -144,6 +144,15 @@ class Parser {
   // Skips blanks and, when allowed, comments. False (with an error) on an
   // unterminated comment or a stray '/'.
   bool SkipWhitespace() {
+    // Most tokens follow one another directly: answered here, inline.
+    if (!AtEnd() && static_cast<unsigned char>(Peek()) > ' ' &&
+        Peek() != '/') [[likely]] {
+      return true;
+    }
+    return SkipBlanksAndComments();
+  }
+
+  [[gnu::noinline]] bool SkipBlanksAndComments() {
     while (!AtEnd()) {
       char c = Peek();
       if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
@@ -409,7 +418,7 @@ class Parser {
     // Most strings hold plain characters only: one copy, one allocation.
     size_t run_end = PlainRunEnd(pos_);
     if (run_end < input_.size() && input_[run_end] == '"') {
-      out->append(input_.data() + pos_, run_end - pos_);
+      *out = std::string(input_.data() + pos_, run_end - pos_);
       pos_ = run_end + 1;
       return true;
     }
@@ -418,6 +427,45 @@ class Parser {
     // character, goes on in the general loop below.
     char buffer[256];
     size_t used = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes are stored whatever they hold and `used` then advances
+    // over the plain ones only: no call per run.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (pos_ + sizeof(__m128i) <= input_.size() &&
+           used + sizeof(__m128i) + 1 <= sizeof(buffer)) {
+      const __m128i chunk = _mm_loadu_si128(
+          reinterpret_cast<const __m128i*>(input_.data() + pos_));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + used), chunk);
+      const int mask = _mm_movemask_epi8(_mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(chunk, quote),
+                       _mm_cmpeq_epi8(chunk, backslash)),
+          _mm_cmplt_epi8(chunk, space)));
+      if (!mask) {
+        pos_ += sizeof(__m128i);
+        used += sizeof(__m128i);
+        continue;
+      }
+      const size_t run =
+          static_cast<size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+      pos_ += run;
+      used += run;
+      if (input_[pos_] == '"') {
+        ++pos_;
+        *out = std::string(buffer, used);
+        return true;
+      }
+      const char decoded = input_[pos_] == '\\' && pos_ + 1 < input_.size()
+                               ? OneLetterEscape(input_[pos_ + 1])
+                               : 0;
+      if (!decoded) {
+        break;
+      }
+      buffer[used++] = decoded;
+      pos_ += 2;
+    }
+#endif
     while (true) {
       run_end = PlainRunEnd(pos_);
       const size_t run = run_end - pos_;
@@ -432,7 +480,7 @@ class Parser {
       }
       if (input_[pos_] == '"') {
         ++pos_;
-        out->append(buffer, used);
+        *out = std::string(buffer, used);
         return true;
       }
       const char decoded =
