@@ -46,6 +46,9 @@ class PipeEndpoint {
   // REQUIRES: valid, not bound; `receiver` outlives the binding.
   void Bind(MessageReceiver* receiver);
   void SetDisconnectHandler(base::OnceClosure handler);
+  // While paused, arriving messages wait; resuming delivers them in order.
+  // REQUIRES: valid.
+  void SetPaused(bool paused);
   // Makes the end invalid; the other end hears of it.
   void Close();
 
