@@ -21,6 +21,16 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
   // Starts the renderer configuration of the process when its profile has an
   // updater; then the platform's step.
   void RenderProcessWillLaunch(content::RenderProcessHost* host) override;
+  // Splices the request pipeline's proxy in first, so the platform's own
+  // proxies wrap the factory after it.
+  void WillCreateURLLoaderFactory(
+      content::BrowserContext* browser_context,
+      int render_process_id,
+      int frame_tree_node_id,
+      URLLoaderFactoryType type,
+      std::optional<int64_t> navigation_id,
+      scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
+      network::URLLoaderFactoryBuilder& factory_builder) override;
 
  protected:
   // ChromeContentBrowserClient:
