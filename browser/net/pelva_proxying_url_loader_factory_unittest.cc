@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +23,10 @@
 #include "mojo/public/cpp/system/functions.h"
 #include "net/base/net_errors.h"
 #include "net/http/http_util.h"
+#include "services/network/host_resolver_rules.h"
+#include "services/network/network_context.h"
 #include "services/network/public/cpp/resource_request_body.h"
+#include "services/network/test/loopback_server.h"
 
 namespace pelva {
 namespace {
@@ -687,6 +692,111 @@ TEST(ProxyingContextTest, ContextProxyRunsTheSystemListsAndGoesWithItsPipes) {
   client.loader.reset();
   base::RunLoop().RunUntilIdle();
   EXPECT_EQ(client.events.back(), "complete -2");
+}
+
+// The whole road: the context's proxy in front of a libcurl network
+// context whose every host maps to one loopback server.
+class PipelineEndToEndTest : public testing::Test {
+ protected:
+  struct Seen {
+    std::string target;
+    std::string sec_gpc;
+    std::string referer;
+  };
+
+  void SetUp() override {
+    server_.http().Get(".*", [this](const httplib::Request& req,
+                                    httplib::Response& res) {
+      std::lock_guard lock(seen_lock_);
+      seen_.push_back({req.target, req.get_header_value("Sec-GPC"),
+                       req.get_header_value("Referer")});
+      res.set_content("img", "image/png");
+    });
+    ASSERT_TRUE(server_.Start());
+    network_context_ = std::make_unique<network::NetworkContext>(
+        network::HostResolverRules::Parse("MAP * 127.0.0.1:" +
+                                          std::to_string(server_.port())));
+    network::URLLoaderFactoryBuilder builder;
+    PelvaProxyingURLLoaderFactory::MaybeProxyRequest(
+        &profile_, 1, -1, builder, FactoryType::kDocumentSubResource, nullptr,
+        std::nullopt);
+    factory_.Bind(std::move(builder).Finish(
+        base::BindOnce(&network::NetworkContext::CreateURLLoaderFactory,
+                       base::Unretained(network_context_.get()))));
+  }
+
+  void TearDown() override {
+    factory_.reset();
+    base::RunLoop().RunUntilIdle();
+    network_context_.reset();
+    base::RunLoop().RunUntilIdle();
+  }
+
+  // Loads `request`, following every redirect; the page's events.
+  std::vector<std::string> Load(const network::ResourceRequest& request) {
+    TestClient client;
+    factory_->CreateLoaderAndStart(
+        client.loader.BindNewPipeAndPassReceiver(), 1, 0, request,
+        client.receiver.BindNewPipeAndPassRemote(),
+        net::MutableNetworkTrafficAnnotationTag());
+    while (!client.completion) {
+      const size_t before = client.events.size();
+      // The network answers from the thread pool: wait for the next event.
+      while (client.events.size() == before) {
+        base::RunLoop().RunUntilIdle();
+        std::this_thread::yield();
+      }
+      if (client.redirect && client.events.back().starts_with("redirect")) {
+        client.redirect.reset();
+        client.loader->FollowRedirect({}, {}, {}, std::nullopt);
+      }
+    }
+    return client.events;
+  }
+
+  std::vector<Seen> seen() {
+    std::lock_guard lock(seen_lock_);
+    return seen_;
+  }
+
+  base::test::TaskEnvironment task_environment_;
+  TestingProfile profile_;
+  network::test::LoopbackServer server_;
+  std::mutex seen_lock_;
+  std::vector<Seen> seen_;
+  std::unique_ptr<network::NetworkContext> network_context_;
+  mojo::Remote<network::mojom::URLLoaderFactory> factory_;
+};
+
+TEST_F(PipelineEndToEndTest, TrackingParameterGoesAndPrivacyHeadersArrive) {
+  static const struct {
+    const char* referrer;
+    const char* referer_seen;
+  } kCases[] = {
+      // Cross-origin: the origin only.
+      {"http://page.example/article?id=1", "http://page.example/"},
+      // Same origin: the whole referrer.
+      {"http://cdn.example/article?id=1", "http://cdn.example/article?id=1"},
+  };
+  for (const auto& c : kCases) {
+    seen_lock_.lock();
+    seen_.clear();
+    seen_lock_.unlock();
+    network::ResourceRequest request;
+    request.url = GURL("http://cdn.example/img.png?fbclid=abc&x=1");
+    request.resource_type = 6;
+    request.referrer = GURL(c.referrer);
+    EXPECT_EQ(Load(request),
+              std::vector<std::string>(
+                  {"redirect 307 http://cdn.example/img.png?x=1",
+                   "response 200", "complete 0"}))
+        << c.referrer;
+    const std::vector<Seen> got = seen();
+    ASSERT_EQ(got.size(), 1u) << c.referrer;
+    EXPECT_EQ(got[0].target, "/img.png?x=1") << c.referrer;
+    EXPECT_EQ(got[0].sec_gpc, "1") << c.referrer;
+    EXPECT_EQ(got[0].referer, c.referer_seen) << c.referrer;
+  }
 }
 
 }  // namespace
