@@ -252,6 +252,18 @@ class ProxyingFactoryTest : public testing::Test {
     base::RunLoop().RunUntilIdle();
   }
 
+  // The network's latest loader answers a 302 from `from` to `to`.
+  void ServerRedirect(const std::string& method,
+                      const std::string& from,
+                      const std::string& to) {
+    LastLoader().client->OnReceiveRedirect(
+        net::RedirectInfo::ComputeRedirectInfo(
+            method, GURL(from), network::mojom::ReferrerPolicy::kDefault,
+            GURL(), 302, GURL(to), std::nullopt),
+        Head("HTTP/1.1 302 Found\nLocation: " + to + "\n\n"));
+    base::RunLoop().RunUntilIdle();
+  }
+
   FakeLoader& LastLoader() {
     CHECK(!network_.loaders.empty());
     return *network_.loaders.back();
@@ -424,12 +436,7 @@ TEST_F(ProxyingFactoryTest, ServerRedirectCarriesSetHeadersAndDropsPostBody) {
   EXPECT_EQ(LastLoader().request.headers.GetHeader("Sec-GPC"), "1");
   EXPECT_EQ(stages_.back().upload_data, "k=v");
 
-  LastLoader().client->OnReceiveRedirect(
-      net::RedirectInfo::ComputeRedirectInfo(
-          "POST", request.url, request.referrer_policy, GURL(), 302,
-          GURL("https://a.example/done"), std::nullopt),
-      Head("HTTP/1.1 302 Found\nLocation: /done\n\n"));
-  base::RunLoop().RunUntilIdle();
+  ServerRedirect("POST", request.url.spec(), "https://a.example/done");
   ASSERT_EQ(client_.events, std::vector<std::string>(
                                 {"redirect 302 https://a.example/done"}));
   FollowRedirect();
@@ -490,13 +497,8 @@ TEST_P(ProxyingFactoryBadFollowTest, FailsWithInvalidArgument) {
     SetUpProxy(type);
     Start("https://a.example/start");
     if (c.after_redirect) {
-      LastLoader().client->OnReceiveRedirect(
-          net::RedirectInfo::ComputeRedirectInfo(
-              "GET", GURL("https://a.example/start"),
-              network::mojom::ReferrerPolicy::kDefault, GURL(), 302,
-              GURL("https://a.example/next"), std::nullopt),
-          Head("HTTP/1.1 302 Found\nLocation: /next\n\n"));
-      base::RunLoop().RunUntilIdle();
+      ServerRedirect("GET", "https://a.example/start",
+                     "https://a.example/next");
     }
     FollowRedirect(*c.new_url ? std::optional<GURL>(GURL(c.new_url))
                               : std::nullopt);
@@ -568,12 +570,7 @@ TEST_P(ProxyingFactoryAllowanceTest, OnlyPipelineRedirectsSkipTheCheck) {
   SetUpProxy(FactoryType::kNavigation, kNavigationId);
   Start("https://a.example/");
   if (how == "server") {
-    LastLoader().client->OnReceiveRedirect(
-        net::RedirectInfo::ComputeRedirectInfo(
-            "GET", GURL("https://a.example/"),
-            network::mojom::ReferrerPolicy::kDefault, GURL(), 302,
-            GURL("data:text/html,hi"), std::nullopt),
-        Head("HTTP/1.1 302 Found\nLocation: data:text/html,hi\n\n"));
+    ServerRedirect("GET", "https://a.example/", "data:text/html,hi");
   } else if (how != "internal") {
     // A redirect that arrives as a response (a loader that does not follow
     // nor report redirects itself).
@@ -603,13 +600,7 @@ TEST_F(ProxyingFactoryTest, AllowanceOfTheNavigationLetsAServerRedirectPass) {
   navigation.set_allow_unsafe_redirect_once();
   SetUpProxy(FactoryType::kNavigation, kNavigationId);
   Start("https://a.example/");
-  LastLoader().client->OnReceiveRedirect(
-      net::RedirectInfo::ComputeRedirectInfo(
-          "GET", GURL("https://a.example/"),
-          network::mojom::ReferrerPolicy::kDefault, GURL(), 302,
-          GURL("data:text/html,hi"), std::nullopt),
-      Head("HTTP/1.1 302 Found\nLocation: data:text/html,hi\n\n"));
-  base::RunLoop().RunUntilIdle();
+  ServerRedirect("GET", "https://a.example/", "data:text/html,hi");
   EXPECT_EQ(client_.events,
             std::vector<std::string>({"redirect 302 data:text/html,hi"}));
   // Another navigation id is not this navigation.
@@ -617,13 +608,7 @@ TEST_F(ProxyingFactoryTest, AllowanceOfTheNavigationLetsAServerRedirectPass) {
   client_.events.clear();
   SetUpProxy(FactoryType::kNavigation, kNavigationId + 1);
   Start("https://a.example/");
-  LastLoader().client->OnReceiveRedirect(
-      net::RedirectInfo::ComputeRedirectInfo(
-          "GET", GURL("https://a.example/"),
-          network::mojom::ReferrerPolicy::kDefault, GURL(), 302,
-          GURL("data:text/html,hi"), std::nullopt),
-      Head("HTTP/1.1 302 Found\nLocation: data:text/html,hi\n\n"));
-  base::RunLoop().RunUntilIdle();
+  ServerRedirect("GET", "https://a.example/", "data:text/html,hi");
   EXPECT_EQ(client_.events, std::vector<std::string>({"complete -311"}));
 }
 
