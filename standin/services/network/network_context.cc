@@ -72,6 +72,9 @@ class NetworkContext::Loader : public mojom::URLLoader {
     if (request_.method == "POST") {
       fetch.upload_body = BodyBytes(request_);
     }
+    // The body's reference count is not thread-safe: the transfer carries
+    // the bytes, never the shared body.
+    fetch.request.request_body = nullptr;
     fetch.max_body_size = kMaxBodySize;
     fetch.raw_response = true;
     if (std::optional<std::string> entry =
