@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "browser/debounce/debounce_service_factory.h"
+#include "browser/net/pelva_proxying_url_loader_factory.h"
 #include "browser/pelva_browser_main_extra_parts.h"
 #include "browser/pelva_browser_main_parts_mac.h"
 #include "browser/pelva_renderer_updater.h"
@@ -56,4 +57,21 @@ void PelvaContentBrowserClient::CreateThrottlesForNavigation(
   debounce::DebounceNavigationThrottle::MaybeCreateThrottleFor(
       registry, debounce::DebounceServiceFactory::GetForBrowserContext(
                     contents->GetBrowserContext()));
+}
+
+void PelvaContentBrowserClient::WillCreateURLLoaderFactory(
+    content::BrowserContext* browser_context,
+    int render_process_id,
+    int frame_tree_node_id,
+    URLLoaderFactoryType type,
+    std::optional<int64_t> navigation_id,
+    scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
+    network::URLLoaderFactoryBuilder& factory_builder) {
+  pelva::PelvaProxyingURLLoaderFactory::MaybeProxyRequest(
+      browser_context, render_process_id, frame_tree_node_id, factory_builder,
+      type, navigation_response_task_runner, navigation_id);
+  ChromeContentBrowserClient::WillCreateURLLoaderFactory(
+      browser_context, render_process_id, frame_tree_node_id, type,
+      navigation_id, std::move(navigation_response_task_runner),
+      factory_builder);
 }

@@ -25,6 +25,17 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
   void CreateThrottlesForNavigation(
       content::NavigationThrottleRegistry& registry) override;
 
+  // Splices the request pipeline's proxy in first, so the platform's own
+  // proxies wrap the factory after it.
+  void WillCreateURLLoaderFactory(
+      content::BrowserContext* browser_context,
+      int render_process_id,
+      int frame_tree_node_id,
+      URLLoaderFactoryType type,
+      std::optional<int64_t> navigation_id,
+      scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
+      network::URLLoaderFactoryBuilder& factory_builder) override;
+
  protected:
   // ChromeContentBrowserClient:
   std::unique_ptr<ChromeBrowserMainParts> CreateChromeBrowserMainParts(

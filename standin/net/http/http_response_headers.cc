@@ -92,6 +92,27 @@ bool HttpResponseHeaders::HasHeader(std::string_view name) const {
   return GetNormalizedHeader(name).has_value();
 }
 
+bool HttpResponseHeaders::IsRedirect(std::string* location) const {
+  switch (response_code_) {
+    case 301:
+    case 302:
+    case 303:
+    case 307:
+    case 308:
+      break;
+    default:
+      return false;
+  }
+  std::optional<std::string> value = GetNormalizedHeader("Location");
+  if (!value || value->empty()) {
+    return false;
+  }
+  if (location) {
+    *location = std::move(*value);
+  }
+  return true;
+}
+
 void HttpResponseHeaders::RemoveHeader(std::string_view name) {
   std::erase_if(headers_, [name](const auto& header) {
     return base::EqualsCaseInsensitiveASCII(header.first, name);

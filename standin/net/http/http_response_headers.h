@@ -38,6 +38,9 @@ class HttpResponseHeaders
   // ", ", or nothing when there is none.
   std::optional<std::string> GetNormalizedHeader(std::string_view name) const;
   bool HasHeader(std::string_view name) const;
+  // A 301, 302, 303, 307 or 308 with a Location; `location` (may be null)
+  // receives its value.
+  bool IsRedirect(std::string* location) const;
   // Drops every header of that name (ASCII case ignored).
   void RemoveHeader(std::string_view name);
   // The media type of Content-Type, lower case and without parameters.

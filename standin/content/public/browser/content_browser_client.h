@@ -3,17 +3,37 @@
 #ifndef STANDIN_CONTENT_PUBLIC_BROWSER_CONTENT_BROWSER_CLIENT_H_
 #define STANDIN_CONTENT_PUBLIC_BROWSER_CONTENT_BROWSER_CLIENT_H_
 
-#include <memory>
+#include <stdint.h>
 
+#include <memory>
+#include <optional>
+
+#include "base/memory/scoped_refptr.h"
+#include "base/task/sequenced_task_runner.h"
 #include "content/public/browser/browser_main_parts.h"
+#include "services/network/public/cpp/url_loader_factory_builder.h"
 
 namespace content {
 
+class BrowserContext;
 class NavigationThrottleRegistry;
 class RenderProcessHost;
 
 class ContentBrowserClient {
  public:
+  // What a URL-loader factory is made for.
+  enum class URLLoaderFactoryType {
+    kNavigation = 0,
+    kDownload = 1,
+    kDocumentSubResource = 2,
+    kWorkerSubResource = 3,
+    kPrefetch = 4,
+    kServiceWorkerScript = 5,
+    kServiceWorkerSubResource = 6,
+    kDevTools = 7,
+    kEarlyHints = 8,
+  };
+
   virtual ~ContentBrowserClient() = default;
 
   virtual std::unique_ptr<BrowserMainParts> CreateBrowserMainParts(
@@ -25,6 +45,20 @@ class ContentBrowserClient {
   // Adds the embedder's throttles to a navigation as it starts.
   virtual void CreateThrottlesForNavigation(
       NavigationThrottleRegistry& registry) {}
+
+  // A factory for `browser_context` is being made: an embedder may splice
+  // proxies in with `factory_builder.Append()`. `render_process_id` is -1
+  // for navigations, `frame_tree_node_id` -1 without a frame;
+  // `navigation_id` is set for navigation factories. The real loader's
+  // pipes are bound on `navigation_response_task_runner` when given.
+  virtual void WillCreateURLLoaderFactory(
+      BrowserContext* browser_context,
+      int render_process_id,
+      int frame_tree_node_id,
+      URLLoaderFactoryType type,
+      std::optional<int64_t> navigation_id,
+      scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
+      network::URLLoaderFactoryBuilder& factory_builder) {}
 };
 
 }  // namespace content

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/functional/callback.h"
 #include "mojo/public/cpp/bindings/lib/pipe_endpoint.h"
 
 namespace mojo {
@@ -54,10 +55,21 @@ class Message {
       : name_(name),
         payload_(std::move(payload)),
         handles_(std::move(handles)) {}
+  // A call of an interface that never leaves the process and has no wire
+  // form: the receiving stub runs `call` with its implementation.
+  using Call = base::OnceCallback<void(void* impl)>;
+  static Message FromCall(uint32_t name, Call call) {
+    Message message;
+    message.name_ = name;
+    message.call_ = std::move(call);
+    return message;
+  }
   Message(Message&&) = default;
   Message& operator=(Message&&) = default;
 
   uint32_t name() const { return name_; }
+  bool has_call() const { return !call_.is_null(); }
+  Call TakeCall() { return std::move(call_); }
   const std::vector<uint8_t>& payload() const { return payload_; }
   std::vector<internal::PipeEndpoint>* mutable_handles() { return &handles_; }
 
@@ -65,6 +77,7 @@ class Message {
   uint32_t name_ = 0;
   std::vector<uint8_t> payload_;
   std::vector<internal::PipeEndpoint> handles_;
+  Call call_;
 };
 
 // Takes messages; false refuses one (a malformed message), which closes the

@@ -25,6 +25,7 @@ bool IsSafeHeaderText(std::string_view text) {
 
 struct Transfer {
   size_t max_body_size = 0;
+  const std::atomic<bool>* cancelled = nullptr;
   bool too_big = false;
   std::string body;
   std::string raw_headers;
@@ -52,8 +53,25 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-int NetErrorOf(CURLcode code) {
-  switch (code) {
+// Nonzero aborts the transfer.
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* transfer = static_cast<Transfer*>(user);
+  return transfer->cancelled && transfer->cancelled->load() ? 1 : 0;
+}
+
+struct CurlDeleter {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct SlistDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+}  // namespace
+
+int NetErrorFromCurlCode(int curl_code) {
+  switch (static_cast<CURLcode>(curl_code)) {
+    case CURLE_OK:
+      return net::OK;
     case CURLE_COULDNT_CONNECT:
       return net::ERR_CONNECTION_REFUSED;
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -65,19 +83,25 @@ int NetErrorOf(CURLcode code) {
       return net::ERR_INVALID_URL;
     case CURLE_TOO_MANY_REDIRECTS:
       return net::ERR_UNSAFE_REDIRECT;
+    case CURLE_ABORTED_BY_CALLBACK:
+      return net::ERR_ABORTED;
+    case CURLE_PARTIAL_FILE:
+      return net::ERR_CONTENT_LENGTH_MISMATCH;
+    case CURLE_GOT_NOTHING:
+      return net::ERR_EMPTY_RESPONSE;
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+      return net::ERR_CONNECTION_RESET;
+    case CURLE_WEIRD_SERVER_REPLY:
+      return net::ERR_INVALID_HTTP_RESPONSE;
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return net::ERR_CERT_AUTHORITY_INVALID;
+    case CURLE_SSL_CONNECT_ERROR:
+      return net::ERR_SSL_PROTOCOL_ERROR;
     default:
       return net::ERR_FAILED;
   }
 }
-
-struct CurlDeleter {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-struct SlistDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-
-}  // namespace
 
 SharedURLLoaderFactory::FetchResult::FetchResult() = default;
 SharedURLLoaderFactory::FetchResult::FetchResult(FetchResult&&) = default;
@@ -134,12 +158,26 @@ SharedURLLoaderFactory::FetchResult SharedURLLoaderFactory::FetchBlocking(
   }
   Transfer transfer;
   transfer.max_body_size = fetch.max_body_size;
+  transfer.cancelled = fetch.cancelled;
   CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, url.spec().c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION,
+                   fetch.raw_response ? 0L : 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  std::unique_ptr<curl_slist, SlistDeleter> connect_to;
+  for (const std::string& entry : fetch.connect_to) {
+    connect_to.reset(curl_slist_append(connect_to.release(), entry.c_str()));
+  }
+  if (connect_to) {
+    curl_easy_setopt(handle, CURLOPT_CONNECT_TO, connect_to.get());
+  }
+  if (fetch.cancelled) {
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+  }
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
   curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -170,12 +208,16 @@ SharedURLLoaderFactory::FetchResult SharedURLLoaderFactory::FetchBlocking(
     return result;
   }
   if (code != CURLE_OK) {
-    result.net_error = NetErrorOf(code);
+    result.net_error = NetErrorFromCurlCode(code);
     return result;
   }
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status > 299) {
+  if (fetch.raw_response && !result.headers) {
+    result.net_error = net::ERR_EMPTY_RESPONSE;
+    return result;
+  }
+  if (!fetch.raw_response && (status < 200 || status > 299)) {
     result.net_error = net::ERR_HTTP_RESPONSE_CODE_FAILURE;
     return result;
   }

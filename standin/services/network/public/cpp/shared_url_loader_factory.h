@@ -12,8 +12,10 @@
 #ifndef SERVICES_NETWORK_PUBLIC_CPP_SHARED_URL_LOADER_FACTORY_H_
 #define SERVICES_NETWORK_PUBLIC_CPP_SHARED_URL_LOADER_FACTORY_H_
 
+#include <atomic>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "base/memory/ref_counted.h"
 #include "base/memory/scoped_refptr.h"
@@ -21,6 +23,9 @@
 #include "services/network/public/cpp/resource_request.h"
 
 namespace network {
+
+// The net error of a libcurl result code.
+int NetErrorFromCurlCode(int curl_code);
 
 class SharedURLLoaderFactory
     : public base::RefCountedThreadSafe<SharedURLLoaderFactory> {
@@ -30,6 +35,14 @@ class SharedURLLoaderFactory
     std::string upload_body;
     std::string upload_content_type;
     size_t max_body_size = 0;
+    // For a URL loader: redirects are not followed, and any status answers
+    // net::OK with its headers and body.
+    bool raw_response = false;
+    // curl "HOST:PORT:CONNECT-HOST:CONNECT-PORT" entries: where a
+    // connection to HOST:PORT really goes.
+    std::vector<std::string> connect_to;
+    // Set from another thread to abort the transfer (net::ERR_ABORTED).
+    const std::atomic<bool>* cancelled = nullptr;
   };
   struct FetchResult {
     FetchResult();
@@ -37,7 +50,8 @@ class SharedURLLoaderFactory
     FetchResult& operator=(FetchResult&&);
     ~FetchResult();
 
-    // net::OK only for a 2xx answer whose body fits.
+    // net::OK only for a 2xx answer whose body fits (any answer for a raw
+    // response).
     int net_error = 0;
     // The last response's headers; null when none arrived.
     scoped_refptr<net::HttpResponseHeaders> headers;

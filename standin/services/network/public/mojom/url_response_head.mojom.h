@@ -6,6 +6,8 @@
 #ifndef SERVICES_NETWORK_PUBLIC_MOJOM_URL_RESPONSE_HEAD_MOJOM_H_
 #define SERVICES_NETWORK_PUBLIC_MOJOM_URL_RESPONSE_HEAD_MOJOM_H_
 
+#include <stdint.h>
+
 #include <string>
 
 #include "base/memory/scoped_refptr.h"
@@ -17,6 +19,8 @@ struct URLResponseHead {
   std::string mime_type;
   std::string charset;
   scoped_refptr<net::HttpResponseHeaders> headers;
+  int64_t content_length = -1;
+  int64_t encoded_data_length = -1;
 };
 
 }  // namespace network::mojom

@@ -11,9 +11,12 @@
 #define STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_BINDING_TEMPLATES_H_
 
 #include <memory>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "base/check.h"
+#include "base/functional/bind.h"
 #include "base/functional/callback.h"
 #include "mojo/public/cpp/bindings/lib/pipe_endpoint.h"
 #include "mojo/public/cpp/bindings/message.h"
@@ -145,6 +148,15 @@ class ReceiverImpl : public MessageReceiver {
     endpoint_.SetDisconnectHandler(std::move(handler));
   }
   void reset() { endpoint_.Close(); }
+  // REQUIRES: bound. Messages wait until Resume().
+  void Pause() { endpoint_.SetPaused(true); }
+  void Resume() { endpoint_.SetPaused(false); }
+  // The peer broke the interface's contract: reported to the process's
+  // error handler (mojo/public/cpp/system/functions.h), then the pipe closes.
+  void ReportBadMessage(std::string_view error) {
+    mojo::ReportBadMessage(error);
+    reset();
+  }
 
   // MessageReceiver:
   bool Accept(Message* message) override {
@@ -154,6 +166,38 @@ class ReceiverImpl : public MessageReceiver {
  private:
   I* const impl_;
   PipeEndpoint endpoint_;
+};
+
+// For interfaces that stay in the process (no wire form): a proxy method
+// sends its call and arguments as they are, and the stub runs it.
+//
+//   void Foo(std::string text) override {
+//     SendCall(sender_, &I::Foo, std::move(text));
+//   }
+//   class Stub_ : public CallStub<I> {};
+template <typename I, typename... Params, typename... Args>
+void SendCall(MessageReceiver* sender,
+              void (I::*method)(Params...),
+              Args&&... args) {
+  Message message = Message::FromCall(
+      0, base::BindOnce(
+             [](void (I::*method)(Params...), std::decay_t<Args>... values,
+                void* impl) {
+               (static_cast<I*>(impl)->*method)(std::move(values)...);
+             },
+             method, std::forward<Args>(args)...));
+  (void)sender->Accept(&message);
+}
+
+template <typename I>
+struct CallStub {
+  static bool Accept(I* impl, Message* message) {
+    if (!message->has_call()) {
+      return false;
+    }
+    message->TakeCall().Run(impl);
+    return true;
+  }
 };
 
 }  // namespace mojo::internal

@@ -17,6 +17,8 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
  public:
   struct Side {
     bool closed = false;
+    // Arrivals wait in `queue` while paused.
+    bool paused = false;
     MessageReceiver* receiver = nullptr;
     scoped_refptr<base::SequencedTaskRunner> runner;
     std::deque<Message> queue;
@@ -89,6 +91,20 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     CloseLocked(side);
   }
 
+  void SetPaused(int side, bool paused) {
+    base::AutoLock lock(lock_);
+    Side& s = sides_[side];
+    if (s.paused == paused) {
+      return;
+    }
+    s.paused = paused;
+    if (!paused && s.runner) {
+      for (size_t i = 0; i < s.queue.size(); ++i) {
+        PostDeliveryLocked(side);
+      }
+    }
+  }
+
   bool PeerClosed(int side) {
     base::AutoLock lock(lock_);
     return sides_[1 - side].closed;
@@ -144,7 +160,7 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     {
       base::AutoLock lock(lock_);
       Side& s = sides_[side];
-      if (s.closed || s.queue.empty() || !s.receiver) {
+      if (s.closed || s.paused || s.queue.empty() || !s.receiver) {
         return;
       }
       message = std::move(s.queue.front());
@@ -235,6 +251,11 @@ void PipeEndpoint::SetPeerClosedWatcher(base::OnceClosure watcher) {
 void PipeEndpoint::SetPeerRefusedHandler(base::OnceClosure handler) {
   CHECK(pipe_);
   pipe_->SetPeerRefusedHandler(side_, std::move(handler));
+}
+
+void PipeEndpoint::SetPaused(bool paused) {
+  CHECK(pipe_);
+  pipe_->SetPaused(side_, paused);
 }
 
 void PipeEndpoint::Close() {

@@ -52,6 +52,9 @@ class PipeEndpoint {
   // Runs `handler` on the current sequence when the other end refuses a
   // message this end sent (the disconnect follows).
   void SetPeerRefusedHandler(base::OnceClosure handler);
+  // While paused, arriving messages wait; resuming delivers them in order.
+  // REQUIRES: valid.
+  void SetPaused(bool paused);
   // Makes the end invalid; the other end hears of it.
   void Close();
 

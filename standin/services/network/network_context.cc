@@ -1,0 +1,251 @@
+#include "services/network/network_context.h"
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/functional/bind.h"
+#include "base/memory/weak_ptr.h"
+#include "base/strings/string_util.h"
+#include "base/task/thread_pool.h"
+#include "base/time/time.h"
+#include "mojo/public/cpp/bindings/receiver.h"
+#include "mojo/public/cpp/bindings/remote.h"
+#include "mojo/public/cpp/system/data_pipe.h"
+#include "mojo/public/cpp/system/data_pipe_producer.h"
+#include "net/base/net_errors.h"
+#include "net/url_request/redirect_info.h"
+
+namespace network {
+
+namespace {
+
+// What one body pipe holds; the rest waits for the client to read.
+constexpr size_t kBodyPipeCapacity = 64 * 1024;
+// The most a response body may carry (it is held whole while it streams).
+constexpr size_t kMaxBodySize = 256 * 1024 * 1024;
+
+std::string BodyBytes(const ResourceRequest& request) {
+  std::string bytes;
+  if (request.request_body) {
+    for (const DataElement& element : request.request_body->elements()) {
+      if (element.type() == DataElement::Tag::kBytes) {
+        bytes += element.bytes();
+      }
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
+
+class NetworkContext::Loader : public mojom::URLLoader {
+ public:
+  Loader(NetworkContext* context,
+         const ResourceRequest& request,
+         mojo::PendingReceiver<mojom::URLLoader> receiver,
+         mojo::PendingRemote<mojom::URLLoaderClient> client)
+      : context_(context),
+        request_(request),
+        receiver_(this, std::move(receiver)),
+        client_(std::move(client)) {
+    // Either pipe closing cancels the transfer.
+    receiver_.set_disconnect_handler(
+        base::BindOnce(&Loader::Cancel, weak_factory_.GetWeakPtr()));
+    client_.set_disconnect_handler(
+        base::BindOnce(&Loader::Cancel, weak_factory_.GetWeakPtr()));
+  }
+  Loader(const Loader&) = delete;
+  Loader& operator=(const Loader&) = delete;
+  ~Loader() override { cancelled_->store(true); }
+
+  void Start() {
+    SharedURLLoaderFactory::Fetch fetch;
+    fetch.request = request_;
+    const GURL referrer = net::ComputeReferrerForPolicy(
+        request_.referrer_policy, request_.referrer, request_.url);
+    if (referrer.is_valid()) {
+      fetch.request.headers.SetHeader("Referer", referrer.spec());
+    }
+    if (request_.method == "POST") {
+      fetch.upload_body = BodyBytes(request_);
+    }
+    // The body's reference count is not thread-safe: the transfer carries
+    // the bytes, never the shared body.
+    fetch.request.request_body = nullptr;
+    fetch.max_body_size = kMaxBodySize;
+    fetch.raw_response = true;
+    if (std::optional<std::string> entry =
+            context_->rules_.ConnectToFor(request_.url)) {
+      fetch.connect_to.push_back(*entry);
+    }
+    fetch.cancelled = cancelled_.get();
+    base::ThreadPool::PostTaskAndReplyWithResult(
+        FROM_HERE,
+        {base::MayBlock(), base::TaskShutdownBehavior::CONTINUE_ON_SHUTDOWN},
+        base::BindOnce(
+            [](scoped_refptr<SharedURLLoaderFactory> fetcher,
+               SharedURLLoaderFactory::Fetch fetch,
+               std::shared_ptr<std::atomic<bool>> cancelled) {
+              // `cancelled` stays alive for the transfer.
+              return fetcher->FetchBlocking(fetch);
+            },
+            context_->fetcher_, std::move(fetch), cancelled_),
+        base::BindOnce(&Loader::OnFetched, weak_factory_.GetWeakPtr()));
+  }
+
+  // mojom::URLLoader:
+  void FollowRedirect(const std::vector<std::string>& removed_headers,
+                      const net::HttpRequestHeaders& modified_headers,
+                      const net::HttpRequestHeaders&,
+                      const std::optional<GURL>& new_url) override {
+    if (!pending_redirect_) {
+      Fail(net::ERR_INVALID_ARGUMENT);
+      return;
+    }
+    const net::RedirectInfo info = std::move(*pending_redirect_);
+    pending_redirect_.reset();
+    const GURL old_referrer = request_.referrer;
+    request_.url = new_url ? *new_url : info.new_url;
+    request_.method = info.new_method;
+    if (info.new_method == "GET") {
+      request_.request_body = nullptr;
+    }
+    request_.referrer = GURL(info.new_referrer);
+    request_.referrer_policy = info.new_referrer_policy;
+    for (const std::string& name : removed_headers) {
+      if (base::EqualsCaseInsensitiveASCII(name, kCapReferrerHeaderMarker)) {
+        // The pipeline asks for no more than the origin cross-origin.
+        request_.referrer = net::ComputeReferrerForPolicy(
+            mojom::ReferrerPolicy::kStrictOriginWhenCrossOrigin, old_referrer,
+            request_.url);
+        request_.referrer_policy =
+            mojom::ReferrerPolicy::kStrictOriginWhenCrossOrigin;
+        continue;
+      }
+      request_.headers.RemoveHeader(name);
+    }
+    for (const auto& [name, value] : modified_headers.GetHeaderVector()) {
+      request_.headers.SetHeader(name, value);
+    }
+    Start();
+  }
+  void SetPriority(int, int32_t) override {}
+
+ private:
+  void OnFetched(SharedURLLoaderFactory::FetchResult result) {
+    if (result.net_error != net::OK) {
+      Fail(result.net_error);
+      return;
+    }
+    auto head = std::make_unique<mojom::URLResponseHead>();
+    head->headers = result.headers;
+    head->headers->GetMimeType(&head->mime_type);
+    head->content_length = static_cast<int64_t>(result.body.size());
+    head->encoded_data_length = static_cast<int64_t>(result.body.size());
+
+    std::string location;
+    if (head->headers->IsRedirect(&location)) {
+      const GURL target = request_.url.Resolve(location);
+      if (!target.is_valid()) {
+        Fail(net::ERR_INVALID_REDIRECT);
+        return;
+      }
+      pending_redirect_ = net::RedirectInfo::ComputeRedirectInfo(
+          request_.method, request_.url, request_.referrer_policy,
+          request_.referrer, head->headers->response_code(), target,
+          head->headers->GetNormalizedHeader("Referrer-Policy"));
+      client_->OnReceiveRedirect(*pending_redirect_, std::move(head));
+      return;
+    }
+
+    mojo::ScopedDataPipeProducerHandle producer;
+    mojo::ScopedDataPipeConsumerHandle consumer;
+    if (mojo::CreateDataPipe(kBodyPipeCapacity, producer, consumer) !=
+        MOJO_RESULT_OK) {
+      Fail(net::ERR_INSUFFICIENT_RESOURCES);
+      return;
+    }
+    client_->OnReceiveResponse(std::move(head), std::move(consumer),
+                               std::nullopt);
+    const int64_t size = static_cast<int64_t>(result.body.size());
+    producer_ = std::make_unique<mojo::DataPipeProducer>(std::move(producer));
+    producer_->Write(
+        std::make_unique<mojo::StringDataSource>(std::move(result.body)),
+        base::BindOnce(&Loader::OnBodyWritten, weak_factory_.GetWeakPtr(),
+                       size));
+  }
+
+  void OnBodyWritten(int64_t size, MojoResult result) {
+    if (result != MOJO_RESULT_OK) {
+      Fail(net::ERR_ABORTED);
+      return;
+    }
+    URLLoaderCompletionStatus status(net::OK);
+    status.completion_time = base::TimeTicks::Now();
+    status.encoded_data_length = size;
+    status.encoded_body_length = size;
+    status.decoded_body_length = size;
+    client_->OnComplete(status);
+    context_->RemoveLoader(this);
+  }
+
+  void Fail(int error) {
+    if (client_.is_connected()) {
+      client_->OnComplete(URLLoaderCompletionStatus(error));
+    }
+    context_->RemoveLoader(this);
+  }
+
+  void Cancel() { context_->RemoveLoader(this); }
+
+  NetworkContext* const context_;
+  ResourceRequest request_;
+  mojo::Receiver<mojom::URLLoader> receiver_;
+  mojo::Remote<mojom::URLLoaderClient> client_;
+  std::shared_ptr<std::atomic<bool>> cancelled_ =
+      std::make_shared<std::atomic<bool>>(false);
+  std::optional<net::RedirectInfo> pending_redirect_;
+  std::unique_ptr<mojo::DataPipeProducer> producer_;
+  base::WeakPtrFactory<Loader> weak_factory_{this};
+};
+
+NetworkContext::NetworkContext()
+    : NetworkContext(HostResolverRules::FromCommandLine()) {}
+
+NetworkContext::NetworkContext(HostResolverRules rules)
+    : rules_(std::move(rules)), fetcher_(SharedURLLoaderFactory::Create()) {}
+
+NetworkContext::~NetworkContext() = default;
+
+void NetworkContext::CreateURLLoaderFactory(
+    mojo::PendingReceiver<mojom::URLLoaderFactory> receiver) {
+  receivers_.Add(this, std::move(receiver));
+}
+
+void NetworkContext::CreateLoaderAndStart(
+    mojo::PendingReceiver<mojom::URLLoader> loader,
+    int32_t,
+    uint32_t,
+    const ResourceRequest& request,
+    mojo::PendingRemote<mojom::URLLoaderClient> client,
+    const net::MutableNetworkTrafficAnnotationTag&) {
+  auto owned = std::make_unique<Loader>(this, request, std::move(loader),
+                                        std::move(client));
+  Loader* raw = owned.get();
+  loaders_.emplace(raw, std::move(owned));
+  raw->Start();
+}
+
+void NetworkContext::Clone(
+    mojo::PendingReceiver<mojom::URLLoaderFactory> receiver) {
+  receivers_.Add(this, std::move(receiver));
+}
+
+void NetworkContext::RemoveLoader(Loader* loader) {
+  loaders_.erase(loader);
+}
+
+}  // namespace network
