@@ -10,6 +10,7 @@
 
 #include "base/functional/bind.h"
 #include "base/functional/callback_helpers.h"
+#include "base/time/time.h"
 #include "net/cookies/canonical_cookie.h"
 #include "net/cookies/cookie_deletion_info.h"
 #include "net/cookies/cookie_options.h"
@@ -36,9 +37,15 @@ class PelvaCookieMonsterTest : public testing::Test {
   bool Set(const std::string& url,
            const std::string& line,
            std::optional<std::string> ephemeral_top = std::nullopt) {
+    return SetAt(base::Time::Now(), url, line, std::move(ephemeral_top));
+  }
+  bool SetAt(base::Time creation,
+             const std::string& url,
+             const std::string& line,
+             std::optional<std::string> ephemeral_top = std::nullopt) {
     bool stored = false;
     store_.SetCanonicalCookieAsync(
-        CanonicalCookie::Create(GURL(url), line), GURL(url),
+        CanonicalCookie::Create(GURL(url), line, creation), GURL(url),
         Options(ephemeral_top),
         base::BindOnce([](bool* out, bool result) { *out = result; }, &stored));
     return stored;
@@ -66,6 +73,11 @@ class PelvaCookieMonsterTest : public testing::Test {
         base::BindOnce([](uint32_t* out, uint32_t count) { *out = count; },
                        &deleted));
     return deleted;
+  }
+
+  static CookieMonster::DeleteCallback StoreInto(uint32_t* out) {
+    return base::BindOnce([](uint32_t* to, uint32_t count) { *to = count; },
+                          out);
   }
 
   PelvaCookieMonster store_;
@@ -139,6 +151,52 @@ TEST_F(PelvaCookieMonsterTest, DeletingOneCookieReachesEveryStore) {
                      &deleted));
   EXPECT_EQ(2u, deleted);
   EXPECT_EQ(Strings{"id=2"}, Get("https://b.com/", "https://c.com/"));
+}
+
+TEST_F(PelvaCookieMonsterTest, TimeRangeDeletionReachesEveryStore) {
+  const base::Time t0 = base::Time::UnixEpoch() + base::Days(1);
+  const base::Time t1 = t0 + base::Hours(1);
+  const base::Time t2 = t0 + base::Hours(2);
+  ASSERT_TRUE(SetAt(t0, "https://b.com/", "old=1"));
+  ASSERT_TRUE(SetAt(t1, "https://b.com/", "new=1"));
+  ASSERT_TRUE(SetAt(t0, "https://b.com/", "old=2", "https://a.com/"));
+  ASSERT_TRUE(SetAt(t1, "https://b.com/", "new=2", "https://a.com/"));
+  ASSERT_TRUE(SetAt(t2, "https://b.com/", "newest=3", "https://c.com/"));
+
+  uint32_t deleted = 0;
+  // From t1 up to, not including, t2.
+  store_.DeleteAllCreatedInTimeRangeAsync(CookieDeletionInfo::TimeRange(t1, t2),
+                                          StoreInto(&deleted));
+  EXPECT_EQ(2u, deleted);
+  EXPECT_EQ(Strings{"old=1"}, Get("https://b.com/"));
+  EXPECT_EQ(Strings{"old=2"}, Get("https://b.com/", "https://a.com/"));
+  EXPECT_EQ(Strings{"newest=3"}, Get("https://b.com/", "https://c.com/"));
+
+  // An open end reaches the newest.
+  store_.DeleteAllCreatedInTimeRangeAsync(
+      CookieDeletionInfo::TimeRange(t1, base::Time()), StoreInto(&deleted));
+  EXPECT_EQ(1u, deleted);
+  EXPECT_TRUE(Get("https://b.com/", "https://c.com/").empty());
+  EXPECT_EQ(Strings{"old=1"}, Get("https://b.com/"));
+}
+
+TEST_F(PelvaCookieMonsterTest, SessionCookieDeletionReachesEveryStore) {
+  ASSERT_TRUE(Set("https://b.com/", "session=1"));
+  ASSERT_TRUE(Set("https://b.com/", "kept=1; Max-Age=3600"));
+  ASSERT_TRUE(Set("https://b.com/", "session=2", "https://a.com/"));
+  ASSERT_TRUE(Set("https://b.com/",
+                  "kept=2; Expires=Fri, 01 Jan 2100 00:00:00 GMT",
+                  "https://a.com/"));
+  ASSERT_TRUE(Set("https://b.com/", "session=3", "https://c.com/"));
+
+  uint32_t deleted = 0;
+  store_.DeleteSessionCookiesAsync(StoreInto(&deleted));
+  EXPECT_EQ(3u, deleted);
+  EXPECT_EQ(Strings{"kept=1"}, Get("https://b.com/"));
+  EXPECT_EQ(Strings{"kept=2"}, Get("https://b.com/", "https://a.com/"));
+  EXPECT_TRUE(Get("https://b.com/", "https://c.com/").empty());
+  // The emptied store stays; a deletion naming its domain drops it.
+  EXPECT_EQ(2u, store_.ephemeral_store_count_for_testing());
 }
 
 TEST_F(PelvaCookieMonsterTest, CookieableSchemesReachStoresMadeLater) {

@@ -84,22 +84,56 @@ void PelvaCookieMonster::GetCookieListWithOptionsAsync(
                                        std::move(callback));
 }
 
+template <typename Deletion>
+void PelvaCookieMonster::DeleteInEveryStore(Deletion deletion,
+                                            DeleteCallback callback) {
+  uint32_t total = 0;
+  for (auto& [domain, store] : ephemeral_stores_) {
+    deletion(store.get(), CountInto(&total));
+  }
+  deletion(nullptr, CountInto(&total));
+  std::move(callback).Run(total);
+}
+
 void PelvaCookieMonster::DeleteCanonicalCookieAsync(
     const CanonicalCookie& cookie,
     DeleteCallback callback) {
-  uint32_t total = 0;
-  for (auto& [domain, store] : ephemeral_stores_) {
-    store->DeleteCanonicalCookieAsync(cookie, CountInto(&total));
-  }
-  CookieMonster::DeleteCanonicalCookieAsync(cookie, CountInto(&total));
-  std::move(callback).Run(total);
+  DeleteInEveryStore(
+      [&](CookieMonster* store, DeleteCallback done) {
+        store ? store->DeleteCanonicalCookieAsync(cookie, std::move(done))
+              : CookieMonster::DeleteCanonicalCookieAsync(cookie,
+                                                          std::move(done));
+      },
+      std::move(callback));
+}
+
+void PelvaCookieMonster::DeleteAllCreatedInTimeRangeAsync(
+    const CookieDeletionInfo::TimeRange& creation_range,
+    DeleteCallback callback) {
+  DeleteInEveryStore(
+      [&](CookieMonster* store, DeleteCallback done) {
+        store ? store->DeleteAllCreatedInTimeRangeAsync(creation_range,
+                                                        std::move(done))
+              : CookieMonster::DeleteAllCreatedInTimeRangeAsync(
+                    creation_range, std::move(done));
+      },
+      std::move(callback));
+}
+
+void PelvaCookieMonster::DeleteSessionCookiesAsync(DeleteCallback callback) {
+  DeleteInEveryStore(
+      [&](CookieMonster* store, DeleteCallback done) {
+        store ? store->DeleteSessionCookiesAsync(std::move(done))
+              : CookieMonster::DeleteSessionCookiesAsync(std::move(done));
+      },
+      std::move(callback));
 }
 
 void PelvaCookieMonster::DeleteAllMatchingInfoAsync(
     CookieDeletionInfo delete_info,
     DeleteCallback callback) {
-  uint32_t total = 0;
   if (delete_info.ephemeral_storage_domain) {
+    uint32_t total = 0;
     auto it = ephemeral_stores_.find(*delete_info.ephemeral_storage_domain);
     if (it != ephemeral_stores_.end()) {
       std::unique_ptr<CookieMonster> store = std::move(it->second);
@@ -111,12 +145,13 @@ void PelvaCookieMonster::DeleteAllMatchingInfoAsync(
     std::move(callback).Run(total);
     return;
   }
-  for (auto& [domain, store] : ephemeral_stores_) {
-    store->DeleteAllMatchingInfoAsync(delete_info, CountInto(&total));
-  }
-  CookieMonster::DeleteAllMatchingInfoAsync(std::move(delete_info),
-                                            CountInto(&total));
-  std::move(callback).Run(total);
+  DeleteInEveryStore(
+      [&](CookieMonster* store, DeleteCallback done) {
+        store ? store->DeleteAllMatchingInfoAsync(delete_info, std::move(done))
+              : CookieMonster::DeleteAllMatchingInfoAsync(delete_info,
+                                                          std::move(done));
+      },
+      std::move(callback));
 }
 
 void PelvaCookieMonster::SetCookieableSchemes(

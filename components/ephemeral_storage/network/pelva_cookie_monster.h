@@ -47,8 +47,12 @@ class PelvaCookieMonster : public CookieMonster {
       GetCookieListCallback callback) override;
   void DeleteCanonicalCookieAsync(const CanonicalCookie& cookie,
                                   DeleteCallback callback) override;
+  void DeleteAllCreatedInTimeRangeAsync(
+      const CookieDeletionInfo::TimeRange& creation_range,
+      DeleteCallback callback) override;
   void DeleteAllMatchingInfoAsync(CookieDeletionInfo delete_info,
                                   DeleteCallback callback) override;
+  void DeleteSessionCookiesAsync(DeleteCallback callback) override;
   void SetCookieableSchemes(const std::vector<std::string>& schemes,
                             SetCookieableSchemesCallback callback) override;
 
@@ -60,6 +64,10 @@ class PelvaCookieMonster : public CookieMonster {
   // The store of the top-frame origin's domain, made when missing; null
   // without a top-frame origin.
   CookieMonster* GetEphemeralStore(const CookieOptions& options);
+  // Runs `deletion(store, done)` on every ephemeral store, then with a null
+  // store for the main one, and answers the cookies removed across them.
+  template <typename Deletion>
+  void DeleteInEveryStore(Deletion deletion, DeleteCallback callback);
 
   std::map<std::string, std::unique_ptr<CookieMonster>> ephemeral_stores_;
   // Given to stores made later, so that every store sets the same schemes.

@@ -1,8 +1,10 @@
 #include "net/cookies/canonical_cookie.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "base/strings/string_number_conversions.h"
 #include "base/strings/string_util.h"
 #include "net/base/registry_controlled_domains/registry_controlled_domain.h"
 
@@ -69,6 +71,29 @@ std::optional<std::string> CookieDomain(const std::string& host,
   return "." + domain;
 }
 
+// When the cookie expires: null for a session cookie, the distant past for
+// a Max-Age of zero or less, otherwise no later than kMaxExpiryAge on.
+base::Time Expiry(base::Time creation,
+                  std::optional<std::string_view> max_age,
+                  std::optional<std::string_view> expires) {
+  const base::Time latest = creation + CanonicalCookie::kMaxExpiryAge;
+  int64_t seconds = 0;
+  if (max_age && base::StringToInt64(*max_age, &seconds)) {
+    if (seconds <= 0) {
+      return base::Time::Min();
+    }
+    return seconds >= CanonicalCookie::kMaxExpiryAge.InSeconds()
+               ? latest
+               : creation + base::Seconds(seconds);
+  }
+  base::Time parsed;
+  if (expires &&
+      base::Time::FromUTCString(std::string(*expires).c_str(), &parsed)) {
+    return std::min(parsed, latest);
+  }
+  return base::Time();
+}
+
 }  // namespace
 
 CanonicalCookie::CanonicalCookie(std::string name,
@@ -76,18 +101,23 @@ CanonicalCookie::CanonicalCookie(std::string name,
                                  std::string domain,
                                  std::string path,
                                  bool secure,
-                                 bool http_only)
+                                 bool http_only,
+                                 base::Time creation,
+                                 base::Time expiry)
     : name_(std::move(name)),
       value_(std::move(value)),
       domain_(std::move(domain)),
       path_(std::move(path)),
       secure_(secure),
-      http_only_(http_only) {}
+      http_only_(http_only),
+      creation_date_(creation),
+      expiry_date_(expiry) {}
 
 // static
 std::unique_ptr<CanonicalCookie> CanonicalCookie::Create(
     const GURL& url,
-    std::string_view line) {
+    std::string_view line,
+    base::Time creation_time) {
   if (!url.is_valid() || !url.has_host() || HasControlCharacter(line)) {
     return nullptr;
   }
@@ -115,6 +145,8 @@ std::unique_ptr<CanonicalCookie> CanonicalCookie::Create(
   std::string path;
   bool secure = false;
   bool http_only = false;
+  std::optional<std::string_view> max_age;
+  std::optional<std::string_view> expires;
   for (size_t i = 1; i < parts.size(); ++i) {
     std::string_view attribute = parts[i];
     size_t eq = attribute.find('=');
@@ -136,6 +168,10 @@ std::unique_ptr<CanonicalCookie> CanonicalCookie::Create(
       secure = true;
     } else if (key == "httponly") {
       http_only = true;
+    } else if (key == "max-age") {
+      max_age = attribute_value;
+    } else if (key == "expires") {
+      expires = attribute_value;
     }
   }
   std::optional<std::string> domain =
@@ -148,7 +184,8 @@ std::unique_ptr<CanonicalCookie> CanonicalCookie::Create(
   }
   return std::make_unique<CanonicalCookie>(
       std::string(name), std::string(value), std::move(*domain),
-      path.empty() ? DefaultPath(url) : std::move(path), secure, http_only);
+      path.empty() ? DefaultPath(url) : std::move(path), secure, http_only,
+      creation_time, Expiry(creation_time, max_age, expires));
 }
 
 bool CanonicalCookie::IncludeForURL(const GURL& url) const {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/time/time.h"
 #include "url/gurl.h"
 
 namespace net {
@@ -58,6 +59,44 @@ TEST(CanonicalCookieTest, CreateRefusesBadLines) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_FALSE(CanonicalCookie::Create(GURL(c.url), c.line));
+  }
+}
+
+TEST(CanonicalCookieTest, CreateReadsTheExpiry) {
+  base::Time creation;
+  ASSERT_TRUE(
+      base::Time::FromUTCString("Tue, 10 May 2022 00:00:00 GMT", &creation));
+  base::Time in_2023;
+  ASSERT_TRUE(
+      base::Time::FromUTCString("Wed, 01 Feb 2023 00:00:00 GMT", &in_2023));
+  const base::Time latest = creation + CanonicalCookie::kMaxExpiryAge;
+  const struct {
+    const char* line;
+    base::Time expiry;  // Null for a session cookie.
+  } cases[] = {
+      {"id=1", base::Time()},
+      {"id=1; Max-Age=60", creation + base::Seconds(60)},
+      {"id=1; Max-Age=0", base::Time::Min()},
+      {"id=1; Max-Age=-5", base::Time::Min()},
+      {"id=1; Max-Age=999999999", latest},
+      {"id=1; Max-Age=soon", base::Time()},
+      {"id=1; Expires=Wed, 01 Feb 2023 00:00:00 GMT", in_2023},
+      {"id=1; Expires=Fri, 01 Jan 2100 00:00:00 GMT", latest},
+      {"id=1; Expires=tomorrow", base::Time()},
+      // Max-Age wins, in either order.
+      {"id=1; Expires=Wed, 01 Feb 2023 00:00:00 GMT; Max-Age=60",
+       creation + base::Seconds(60)},
+      {"id=1; Max-Age=60; Expires=Wed, 01 Feb 2023 00:00:00 GMT",
+       creation + base::Seconds(60)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::unique_ptr<CanonicalCookie> cookie =
+        CanonicalCookie::Create(GURL("https://a.com/"), c.line, creation);
+    ASSERT_TRUE(cookie);
+    EXPECT_EQ(creation, cookie->CreationDate());
+    EXPECT_EQ(c.expiry, cookie->ExpiryDate());
+    EXPECT_EQ(!c.expiry.is_null(), cookie->IsPersistent());
   }
 }
 

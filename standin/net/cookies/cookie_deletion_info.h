@@ -13,11 +13,30 @@
 #include <set>
 #include <string>
 
+#include "base/time/time.h"
 #include "net/cookies/canonical_cookie.h"
 
 namespace net {
 
 struct CookieDeletionInfo {
+  // Creation times from `start` (included) to `end` (excluded); a null end
+  // leaves the range open.
+  class TimeRange {
+   public:
+    TimeRange() = default;
+    TimeRange(base::Time start, base::Time end) : start_(start), end_(end) {}
+
+    bool Contains(const base::Time& time) const {
+      return time >= start_ && (end_.is_null() || time < end_);
+    }
+    const base::Time& start() const { return start_; }
+    const base::Time& end() const { return end_; }
+
+   private:
+    base::Time start_;
+    base::Time end_;
+  };
+
   // Whether `cookie` is one to delete. Ignores `ephemeral_storage_domain`,
   // which names a whole store rather than cookies in one.
   bool Matches(const CanonicalCookie& cookie) const {

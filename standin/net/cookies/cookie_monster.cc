@@ -62,6 +62,23 @@ void CookieMonster::DeleteCanonicalCookieAsync(const CanonicalCookie& cookie,
   std::move(callback).Run(static_cast<uint32_t>(deleted));
 }
 
+void CookieMonster::DeleteAllCreatedInTimeRangeAsync(
+    const CookieDeletionInfo::TimeRange& creation_range,
+    DeleteCallback callback) {
+  const size_t deleted =
+      std::erase_if(cookies_, [&](const CanonicalCookie& stored) {
+        return creation_range.Contains(stored.CreationDate());
+      });
+  std::move(callback).Run(static_cast<uint32_t>(deleted));
+}
+
+void CookieMonster::DeleteSessionCookiesAsync(DeleteCallback callback) {
+  const size_t deleted = std::erase_if(
+      cookies_,
+      [](const CanonicalCookie& stored) { return !stored.IsPersistent(); });
+  std::move(callback).Run(static_cast<uint32_t>(deleted));
+}
+
 void CookieMonster::DeleteAllMatchingInfoAsync(CookieDeletionInfo delete_info,
                                                DeleteCallback callback) {
   const size_t deleted =

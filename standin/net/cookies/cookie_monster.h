@@ -59,8 +59,14 @@ class CookieMonster {
   // The stored cookie equal to `cookie` in name, domain, path and value.
   virtual void DeleteCanonicalCookieAsync(const CanonicalCookie& cookie,
                                           DeleteCallback callback);
+  // The cookies created within `creation_range`.
+  virtual void DeleteAllCreatedInTimeRangeAsync(
+      const CookieDeletionInfo::TimeRange& creation_range,
+      DeleteCallback callback);
   virtual void DeleteAllMatchingInfoAsync(CookieDeletionInfo delete_info,
                                           DeleteCallback callback);
+  // The cookies that are not persistent.
+  virtual void DeleteSessionCookiesAsync(DeleteCallback callback);
   // "http", "https", "ws" and "wss" until set.
   virtual void SetCookieableSchemes(const std::vector<std::string>& schemes,
                                     SetCookieableSchemesCallback callback);
