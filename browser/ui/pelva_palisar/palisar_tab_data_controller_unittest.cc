@@ -69,33 +69,30 @@ class PalisarTabDataControllerTest : public testing::Test {
   CountingObserver observer_;
 };
 
+// Writes each of the three values of a mode, reading each back.
+template <typename Mode>
+void ExpectModesReadBack(PalisarTabDataController* controller,
+                         void (PalisarTabDataController::*set)(Mode),
+                         Mode (PalisarTabDataController::*get)() const) {
+  for (int value = 0; value <= static_cast<int>(Mode::kMaxValue); ++value) {
+    const Mode mode = static_cast<Mode>(value);
+    (controller->*set)(mode);
+    EXPECT_EQ(mode, (controller->*get)()) << value;
+  }
+}
+
 TEST_F(PalisarTabDataControllerTest, ModesReadBackWhatTheyWrite) {
-  for (AdBlockMode mode :
-       {AdBlockMode::AGGRESSIVE, AdBlockMode::STANDARD, AdBlockMode::ALLOW}) {
-    controller()->SetAdBlockMode(mode);
-    EXPECT_EQ(mode, controller()->GetAdBlockMode()) << static_cast<int>(mode);
-  }
-  for (FingerprintMode mode : {FingerprintMode::STRICT,
-                               FingerprintMode::STANDARD,
-                               FingerprintMode::ALLOW}) {
-    controller()->SetFingerprintMode(mode);
-    EXPECT_EQ(mode, controller()->GetFingerprintMode())
-        << static_cast<int>(mode);
-  }
-  for (CookieBlockMode mode :
-       {CookieBlockMode::CROSS_SITE_BLOCKED, CookieBlockMode::BLOCKED,
-        CookieBlockMode::ALLOW}) {
-    controller()->SetCookieBlockMode(mode);
-    EXPECT_EQ(mode, controller()->GetCookieBlockMode())
-        << static_cast<int>(mode);
-  }
-  for (HttpsUpgradeMode mode :
-       {HttpsUpgradeMode::STRICT, HttpsUpgradeMode::STANDARD,
-        HttpsUpgradeMode::DISABLED}) {
-    controller()->SetHttpsUpgradeMode(mode);
-    EXPECT_EQ(mode, controller()->GetHttpsUpgradeMode())
-        << static_cast<int>(mode);
-  }
+  ExpectModesReadBack(controller(), &PalisarTabDataController::SetAdBlockMode,
+                      &PalisarTabDataController::GetAdBlockMode);
+  ExpectModesReadBack(controller(),
+                      &PalisarTabDataController::SetFingerprintMode,
+                      &PalisarTabDataController::GetFingerprintMode);
+  ExpectModesReadBack(controller(),
+                      &PalisarTabDataController::SetCookieBlockMode,
+                      &PalisarTabDataController::GetCookieBlockMode);
+  ExpectModesReadBack(controller(),
+                      &PalisarTabDataController::SetHttpsUpgradeMode,
+                      &PalisarTabDataController::GetHttpsUpgradeMode);
   for (bool enabled : {true, false}) {
     controller()->SetIsNoScriptEnabled(enabled);
     EXPECT_EQ(enabled, controller()->GetNoScriptEnabled());
