@@ -25,6 +25,7 @@
 #include "browser/ssl/pelva_https_upgrades_gate.h"
 #include "browser/ui/autofill/pelva_autofill_client.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
+#include "browser/ui/pelva_tab_helpers.h"
 #include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
@@ -42,6 +43,7 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ssl/https_upgrades_interceptor.h"
 #include "chrome/browser/ui/autofill/chrome_autofill_client.h"
+#include "chrome/browser/ui/tab_helpers.h"
 #include "chrome/browser/ui/views/permissions/permission_prompt_bubble_base_view.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
@@ -190,4 +192,5 @@ void InstallPelvaBrowserHooks() {
   InstallPelvaBrowserWindowHooks();
   PrivacySandboxSettingsFactory::SetEmbedderServiceBuilder(
       &FirstPartySetsPrefGuard::Build);
+  TabHelpers::SetEmbedderHook(&pelva::CreateTabHelpers);
 }

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"http:\\\\example.com\\a\\b", "http://example.com/a/b"},
         {"http:///example.com/", "http://example.com/"},
         {"http://example.com.", "http://example.com./"},
-        {"TESSAL://Settings/Shields", "tessal://settings/Shields"},
+        {"TESSAL://Settings/Palisar", "tessal://settings/Palisar"},
         {"chrome://newtab", "chrome://newtab/"},
         {"chrome-extension://abc/x.js", "chrome-extension://abc/x.js"},
     }));

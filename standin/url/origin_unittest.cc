@@ -25,7 +25,7 @@ TEST(OriginTest, TupleOrigins) {
       {"ws://[::1]/", "ws", "[::1]", 80, "ws://[::1]"},
       {"file:///etc/hosts", "file", "", 0, "file://"},
       {"file://server/x", "file", "server", 0, "file://server"},
-      {"tessal://settings/shields", "tessal", "settings", 0,
+      {"tessal://settings/palisar", "tessal", "settings", 0,
        "tessal://settings"},
       {"chrome://newtab:99/", "chrome", "newtab", 99, "chrome://newtab:99"},
       {"blob:https://a.com:444/uuid", "https", "a.com", 444,

@@ -184,6 +184,12 @@ void NavigationController::LoadURL(const GURL& url) {
   Commit(std::make_unique<NavigationEntry>(url), &navigation);
 }
 
+void NavigationController::Reload(ReloadType type, bool check_for_repost) {
+  ++reload_count_;
+  last_reload_type_ = type;
+  last_reload_checked_for_repost_ = check_for_repost;
+}
+
 NavigationEntry* NavigationController::GetEntryWithUniqueID(int id) const {
   if (pending_entry_ && pending_entry_->GetUniqueID() == id) {
     return pending_entry_.get();

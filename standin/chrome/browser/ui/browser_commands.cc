@@ -6,6 +6,7 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_window.h"
+#include "chrome/browser/ui/tab_helpers.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/common/webui_url_constants.h"
 #include "content/public/browser/web_contents.h"
@@ -25,6 +26,7 @@ content::WebContents* AddTabAt(Browser* browser,
   std::unique_ptr<content::WebContents> contents = content::WebContents::Create(
       content::WebContents::CreateParams(browser->profile(), FROM_HERE));
   content::WebContents* raw = contents.get();
+  TabHelpers::AttachTabHelpers(raw);
   raw->GetController().LoadURL(url.is_empty() ? GURL(kChromeUINewTabURL)
                                               : url);
   browser->tab_strip_model()->InsertWebContentsAt(

@@ -5,6 +5,9 @@
 //   contents->GetController().LoadURL(GURL("https://a.example/"));
 //   contents->GetController().GetLastCommittedEntry()->GetURL();
 //
+// Reload() only records the request: the reload's navigation is not run
+// here, so a test that needs it drives one itself.
+//
 // Threading: the UI thread.
 
 #ifndef STANDIN_CONTENT_PUBLIC_BROWSER_NAVIGATION_CONTROLLER_H_
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "content/public/browser/navigation_entry.h"
+#include "content/public/browser/reload_type.h"
 #include "url/gurl.h"
 
 namespace content {
@@ -50,6 +54,15 @@ class NavigationController {
   void CommitPendingEntry(NavigationHandle* handle);
   void DiscardPendingEntry() { pending_entry_.reset(); }
 
+  // `check_for_repost`: ask before sending form data again.
+  void Reload(ReloadType type, bool check_for_repost);
+  // The reloads asked for so far, and the last one's arguments.
+  int reload_count() const { return reload_count_; }
+  ReloadType last_reload_type() const { return last_reload_type_; }
+  bool last_reload_checked_for_repost() const {
+    return last_reload_checked_for_repost_;
+  }
+
  private:
   friend class WebContents;
   explicit NavigationController(WebContents* contents);
@@ -61,6 +74,9 @@ class NavigationController {
   std::unique_ptr<NavigationEntry> pending_entry_;
   // Whether entries_[0] is still the initial, never committed entry.
   bool initial_entry_ = true;
+  int reload_count_ = 0;
+  ReloadType last_reload_type_ = ReloadType::NONE;
+  bool last_reload_checked_for_repost_ = false;
 };
 
 }  // namespace content

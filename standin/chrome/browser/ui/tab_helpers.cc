@@ -1,0 +1,22 @@
+#include "chrome/browser/ui/tab_helpers.h"
+
+#include "components/favicon/content/content_favicon_driver.h"
+
+namespace {
+
+TabHelpers::EmbedderHook g_embedder_hook = nullptr;
+
+}  // namespace
+
+// static
+void TabHelpers::AttachTabHelpers(content::WebContents* contents) {
+  favicon::ContentFaviconDriver::CreateForWebContents(contents);
+  if (g_embedder_hook) {
+    g_embedder_hook(contents);
+  }
+}
+
+// static
+void TabHelpers::SetEmbedderHook(EmbedderHook hook) {
+  g_embedder_hook = hook;
+}
