@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -14,15 +15,14 @@
 #include "net/url_request/redirect_info.h"
 #include "url/gurl.h"
 
-namespace {
-
-void Require(bool condition) {
-  if (!condition) {
-    abort();
-  }
-}
-
-}  // namespace
+// Names the broken property before aborting, so a finding says which.
+#define Require(condition)                                          \
+  do {                                                              \
+    if (!(condition)) {                                             \
+      fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__); \
+      abort();                                                      \
+    }                                                               \
+  } while (false)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

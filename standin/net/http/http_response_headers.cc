@@ -1,5 +1,7 @@
 #include "net/http/http_response_headers.h"
 
+#include <algorithm>
+
 #include "base/strings/string_number_conversions.h"
 #include "base/strings/string_split.h"
 #include "base/strings/string_util.h"
@@ -25,7 +27,10 @@ bool ParseStatusLine(std::string_view line,
   std::string_view rest = line.substr(space + 1);
   size_t code_end = rest.find(' ');
   std::string_view code_text = rest.substr(0, code_end);
-  if (code_text.size() != 3 || !base::StringToInt(code_text, code)) {
+  if (code_text.size() != 3 ||
+      !std::all_of(code_text.begin(), code_text.end(),
+                   base::IsAsciiDigit<char>) ||
+      !base::StringToInt(code_text, code)) {
     return false;
   }
   *reason = code_end == std::string_view::npos
@@ -54,7 +59,10 @@ HttpResponseHeaders::HttpResponseHeaders(const std::string& raw_headers) {
       first_header = 1;
     }
   }
-  status_line_ = "HTTP/" + version + " " + base::NumberToString(response_code_);
+  // Three digits as sent, so "032" reads back as the same code.
+  std::string code_text = base::NumberToString(response_code_);
+  code_text.insert(0, code_text.size() < 3 ? 3 - code_text.size() : 0, '0');
+  status_line_ = "HTTP/" + version + " " + code_text;
   if (!reason.empty()) {
     status_line_ += " " + reason;
   }

@@ -18,6 +18,8 @@ TEST(HttpUtilTest, AssembleRawHeaders) {
       {"\r\n\nHTTP/1.1 204\nA: b\n continued\n\nBody: no\n",
        "HTTP/1.1 204\0A: b continued\0\0"sv},
       {"", "\0"sv},
+      // NUL ends lines in the assembled form; one inside a line is a space.
+      {"HTTP/1.1 200 OK\nA: b\0c\n"sv, "HTTP/1.1 200 OK\0A: b c\0\0"sv},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(HttpUtil::AssembleRawHeaders(c.input), c.raw) << c.input;
@@ -44,6 +46,24 @@ TEST(HttpResponseHeadersTest, ParsesStatusAndHeaders) {
       HttpUtil::AssembleRawHeaders("Content-Type: a/b\r\n"));
   EXPECT_EQ(no_status->response_code(), 200);
   EXPECT_EQ(no_status->GetNormalizedHeader("content-type"), "a/b");
+}
+
+// A head read back from its own text keeps its code, leading zeros and all;
+// a code that is not three digits is no status line.
+TEST(HttpResponseHeadersTest, StatusCodeSurvivesItsOwnText) {
+  struct {
+    const char* line;
+    int code;
+  } cases[] = {{"HTTP/1.1 032 Fd", 32}, {"HTTP/1.1 +12 X", 200},
+               {"HTTP/1.1 307", 307}};
+  for (const auto& c : cases) {
+    auto headers = base::MakeRefCounted<HttpResponseHeaders>(
+        HttpUtil::AssembleRawHeaders(c.line));
+    EXPECT_EQ(headers->response_code(), c.code) << c.line;
+    auto again = base::MakeRefCounted<HttpResponseHeaders>(
+        headers->raw_headers());
+    EXPECT_EQ(again->response_code(), c.code) << c.line;
+  }
 }
 
 TEST(HttpRequestHeadersTest, CaseInsensitiveNames) {

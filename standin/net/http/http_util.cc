@@ -1,5 +1,6 @@
 #include "net/http/http_util.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/strings/string_util.h"
@@ -30,7 +31,10 @@ std::string HttpUtil::AssembleRawHeaders(std::string_view input) {
           base::TrimWhitespaceASCII(line, base::TRIM_ALL));
       continue;
     }
-    lines.emplace_back(line);
+    // NUL separates lines in the assembled form, so one inside a line
+    // would split it differently when read back.
+    std::string& kept = lines.emplace_back(line);
+    std::replace(kept.begin(), kept.end(), '\0', ' ');
   }
   std::string raw;
   for (const std::string& line : lines) {
