@@ -23,6 +23,7 @@
 #include "browser/profiles/pelva_session_cookies.h"
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "browser/ssl/pelva_https_upgrades_gate.h"
+#include "browser/sync/pelva_sync_service_builder.h"
 #include "browser/ui/autofill/pelva_autofill_client.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
@@ -41,6 +42,7 @@
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ssl/https_upgrades_interceptor.h"
+#include "chrome/browser/sync/sync_service_factory.h"
 #include "chrome/browser/ui/autofill/chrome_autofill_client.h"
 #include "chrome/browser/ui/views/permissions/permission_prompt_bubble_base_view.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
@@ -163,6 +165,7 @@ void InstallPelvaBrowserHooks() {
       &net::features::kPelvaHttpsByDefault);
   syncer::InstallPelvaSyncEngineHooks();
   syncer::InstallPelvaDeviceInfoHooks();
+  SyncServiceFactory::SetEmbedderServiceBuilder(&BuildPelvaSyncService);
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
       &CreatePelvaAffiliationFetcher);
   BackgroundDownloadServiceFactory::SetEmbedderClientsHook(
