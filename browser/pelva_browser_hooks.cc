@@ -71,6 +71,8 @@
 #include "components/search_engines/template_url_prepopulate_data.h"
 #include "components/sync/engine/pelva_sync_server_commands.h"
 #include "components/sync/service/pelva_device_info_changes.h"
+#include "components/sync/service/pelva_sync_session_durations.h"
+#include "components/sync/service/sync_session_durations_metrics_recorder.h"
 #include "components/tessal_os_crypt/ts1_aware_readers.h"
 #include "components/update_client/update_client.h"
 #include "components/update_client/update_query_params.h"
@@ -166,6 +168,8 @@ void InstallPelvaBrowserHooks() {
   syncer::InstallPelvaSyncEngineHooks();
   syncer::InstallPelvaDeviceInfoHooks();
   SyncServiceFactory::SetEmbedderServiceBuilder(&BuildPelvaSyncService);
+  syncer::SyncSessionDurationsMetricsRecorder::SetEmbedderConstructionStep(
+      &syncer::KeepSessionDurationsIdle);
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
       &CreatePelvaAffiliationFetcher);
   BackgroundDownloadServiceFactory::SetEmbedderClientsHook(
