@@ -23,6 +23,7 @@
 #include "browser/profiles/pelva_session_cookies.h"
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "browser/ssl/pelva_https_upgrades_gate.h"
+#include "browser/sync/pelva_sync_service_builder.h"
 #include "browser/ui/autofill/pelva_autofill_client.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/pelva_tab_helpers.h"
@@ -42,6 +43,7 @@
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ssl/https_upgrades_interceptor.h"
+#include "chrome/browser/sync/sync_service_factory.h"
 #include "chrome/browser/ui/autofill/chrome_autofill_client.h"
 #include "chrome/browser/ui/tab_helpers.h"
 #include "chrome/browser/ui/views/permissions/permission_prompt_bubble_base_view.h"
@@ -71,6 +73,8 @@
 #include "components/search_engines/template_url_prepopulate_data.h"
 #include "components/sync/engine/pelva_sync_server_commands.h"
 #include "components/sync/service/pelva_device_info_changes.h"
+#include "components/sync/service/pelva_sync_session_durations.h"
+#include "components/sync/service/sync_session_durations_metrics_recorder.h"
 #include "components/tessal_os_crypt/ts1_aware_readers.h"
 #include "components/update_client/update_client.h"
 #include "components/update_client/update_query_params.h"
@@ -165,6 +169,9 @@ void InstallPelvaBrowserHooks() {
       &net::features::kPelvaHttpsByDefault);
   syncer::InstallPelvaSyncEngineHooks();
   syncer::InstallPelvaDeviceInfoHooks();
+  SyncServiceFactory::SetEmbedderServiceBuilder(&BuildPelvaSyncService);
+  syncer::SyncSessionDurationsMetricsRecorder::SetEmbedderConstructionStep(
+      &syncer::KeepSessionDurationsIdle);
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
       &CreatePelvaAffiliationFetcher);
   BackgroundDownloadServiceFactory::SetEmbedderClientsHook(

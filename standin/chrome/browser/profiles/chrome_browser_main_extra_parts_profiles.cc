@@ -3,6 +3,7 @@
 #include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate_factory.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/privacy_sandbox/privacy_sandbox_settings_factory.h"
+#include "chrome/browser/sync/sync_service_factory.h"
 
 namespace {
 ChromeBrowserMainExtraPartsProfiles::FactoriesHook g_factories_hook = nullptr;
@@ -22,6 +23,7 @@ void ChromeBrowserMainExtraPartsProfiles::
   HostContentSettingsMapFactory::GetInstance();
   ChromeBrowsingDataRemoverDelegateFactory::GetInstance();
   PrivacySandboxSettingsFactory::GetInstance();
+  SyncServiceFactory::GetInstance();
   if (g_factories_hook) {
     g_factories_hook();
   }

@@ -19,6 +19,7 @@
 #include "base/functional/callback.h"
 #include "base/memory/weak_ptr.h"
 #include "base/observer_list.h"
+#include "components/keyed_service/core/keyed_service.h"
 #include "components/signin/public/identity_manager/identity_manager.h"
 #include "components/sync/base/data_type.h"
 #include "components/sync/engine/sync_engine.h"
@@ -49,7 +50,8 @@ enum class ResetEngineReason {
   kSyncPaused = 10,
 };
 
-class SyncServiceImpl : public SyncEngineHost,
+class SyncServiceImpl : public KeyedService,
+                        public SyncEngineHost,
                         public signin::IdentityManager::Observer {
  public:
   enum class TransportState {
