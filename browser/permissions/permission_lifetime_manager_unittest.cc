@@ -23,9 +23,11 @@
 #include "components/permissions/permission_lifetime_options.h"
 #include "components/permissions/permission_lifetime_pref_names.h"
 #include "components/permissions/permission_manager.h"
+#include "components/permissions/permission_request_manager.h"
 #include "components/permissions/site_lifetime_watcher.h"
 #include "components/prefs/pref_service.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
+#include "content/public/browser/web_contents.h"
 #include "components/permissions/test/fake_permission_prompt_delegate.h"
 #include <gtest/gtest.h>
 #include "url/gurl.h"
@@ -68,8 +70,12 @@ class PermissionLifetimeManagerTest : public testing::Test {
             .Build();
     permission_manager_ = std::make_unique<PermissionManager>(profile_.get(),
                                                               map());
+    contents_ = content::WebContents::Create(
+        content::WebContents::CreateParams(profile_.get()));
+    PermissionRequestManager::CreateForWebContents(contents_.get());
   }
   void TearDown() override {
+    contents_.reset();
     if (manager_) {
       manager_->Shutdown();
     }
@@ -116,34 +122,49 @@ class PermissionLifetimeManagerTest : public testing::Test {
     }
   }
 
-  // Asks, picks `lifetime` and answers `decision` through the context.
+  PermissionRequestManager* request_manager() {
+    return PermissionRequestManager::FromWebContents(contents_.get());
+  }
+  // Asks through the context and queues the request in the tab's prompt.
+  void Ask(ContentSettingsType type,
+           const GURL& requesting,
+           const GURL& embedding) {
+    PermissionContextBase* context =
+        permission_manager_->GetPermissionContext(type);
+    ASSERT_TRUE(context);
+    request_manager()->AddRequest(context->RequestPermission(
+        PermissionRequestID(1, 2, ++request_id_), requesting, embedding,
+        base::DoNothing()));
+  }
+  // Presses the prompt's button for `decision`.
+  void Answer(PermissionDecision decision) {
+    ASSERT_TRUE(request_manager()->IsRequestInProgress());
+    switch (decision) {
+      case PermissionDecision::kAllow:
+        request_manager()->Accept();
+        break;
+      case PermissionDecision::kAllowThisTime:
+        request_manager()->AcceptThisTime();
+        break;
+      case PermissionDecision::kDeny:
+        request_manager()->Deny();
+        break;
+      case PermissionDecision::kNone:
+        request_manager()->Dismiss();
+        break;
+    }
+  }
+  // Asks, picks `lifetime` on the prompt's request and answers `decision`.
   void Decide(ContentSettingsType type,
               const GURL& requesting,
               const GURL& embedding,
               PermissionDecision decision,
               std::optional<base::TimeDelta> lifetime) {
-    PermissionContextBase* context =
-        permission_manager_->GetPermissionContext(type);
-    ASSERT_TRUE(context);
-    PermissionRequest* request = context->RequestPermission(
-        PermissionRequestID(1, 2, ++request_id_), requesting, embedding,
-        base::DoNothing());
-    request->SetChosenLifetime(lifetime);
-    switch (decision) {
-      case PermissionDecision::kAllow:
-        request->PermissionGranted(false);
-        break;
-      case PermissionDecision::kAllowThisTime:
-        request->PermissionGranted(true);
-        break;
-      case PermissionDecision::kDeny:
-        request->PermissionDenied();
-        break;
-      case PermissionDecision::kNone:
-        request->Cancelled();
-        break;
+    Ask(type, requesting, embedding);
+    for (PermissionRequest* request : request_manager()->Requests()) {
+      request->SetChosenLifetime(lifetime);
     }
-    request->RequestFinished();
+    Answer(decision);
   }
   void Allow(const GURL& origin,
              std::optional<base::TimeDelta> lifetime,
@@ -161,6 +182,7 @@ class PermissionLifetimeManagerTest : public testing::Test {
   std::unique_ptr<TestingProfile> profile_;
   std::unique_ptr<PermissionManager> permission_manager_;
   std::unique_ptr<PermissionLifetimeManager> manager_;
+  std::unique_ptr<content::WebContents> contents_;
   raw_ptr<SiteLifetimeWatcher> watcher_ = nullptr;
   int64_t request_id_ = 0;
 };
@@ -470,6 +492,58 @@ TEST(PermissionLifetimeManagerFactoryTest, OneManagerPerProfileWhileOn) {
   features.InitAndDisableFeature(features::kPermissionLifetime);
   TestingProfile profile;
   EXPECT_FALSE(PermissionLifetimeManagerFactory::GetForBrowserContext(&profile));
+}
+
+// The prompt's choice on the tab's grouped camera and microphone requests
+// reaches the manager with the button's decision, for both.
+TEST_F(PermissionLifetimeManagerTest, ChosenLifetimeReachesTheManager) {
+  const struct {
+    size_t choice;
+    PermissionDecision decision;
+    // Stored key for both types, or empty when nothing is recorded.
+    std::string key;
+    int setting;
+  } kCases[] = {
+      {1, PermissionDecision::kAllow, "1d", 1},
+      {2, PermissionDecision::kDeny, "7d", 2},
+      {0, PermissionDecision::kAllow, "example.com", 1},
+      {3, PermissionDecision::kAllow, "", 0},
+      {1, PermissionDecision::kAllowThisTime, "", 0},
+      {1, PermissionDecision::kNone, "", 0},
+  };
+  const std::vector<LifetimeChoice> choices = BuildLifetimeChoices();
+  for (const auto& c : kCases) {
+    SetExpirations("{}");
+    StartManager();
+    const std::string message =
+        "choice " + base::NumberToString(c.choice) + " decision " +
+        base::NumberToString(static_cast<int>(c.decision));
+    Ask(ContentSettingsType::MEDIASTREAM_CAMERA, kOrigin, kOrigin);
+    Ask(ContentSettingsType::MEDIASTREAM_MIC, kOrigin, kOrigin);
+    ASSERT_EQ(request_manager()->Requests().size(), 2u) << message;
+    ApplyLifetimeChoice(choices, c.choice, request_manager());
+    Answer(c.decision);
+    std::string key = c.key;
+    if (key == "1d" || key == "7d") {
+      key = TimeKey(base::Time::Now() +
+                    base::Days(key == "1d" ? 1 : 7));
+    }
+    for (const char* type : {"media-stream-camera", "media-stream-mic"}) {
+      const Value::Dict* stored = Expirations().FindDict(type);
+      if (key.empty()) {
+        EXPECT_FALSE(stored) << message << " " << type;
+        continue;
+      }
+      ASSERT_TRUE(stored) << message << " " << type;
+      const Value::List* grants = stored->FindList(key);
+      ASSERT_TRUE(grants && grants->size() == 1u) << message << " " << type;
+      EXPECT_EQ((*grants)[0].GetDict().FindInt("cs"), c.setting)
+          << message << " " << type;
+    }
+    EXPECT_FALSE(request_manager()->IsRequestInProgress()) << message;
+    map()->ClearSettingsForOneType(ContentSettingsType::MEDIASTREAM_CAMERA);
+    map()->ClearSettingsForOneType(ContentSettingsType::MEDIASTREAM_MIC);
+  }
 }
 
 using FakePromptDelegate = FakePermissionPromptDelegate;
