@@ -1,6 +1,10 @@
 #include "browser/ui/pelva_tab_helpers.h"
 
+#include "base/feature_list.h"
+#include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
+#include "components/ephemeral_storage/ephemeral_storage_tab_helper.h"
+#include "components/pelva_palisar/core/common/features.h"
 
 namespace pelva {
 
@@ -8,6 +12,13 @@ void CreateTabHelpers(content::WebContents* contents) {
   // The Palisar host observer, which reports to the tab data, is attached
   // first once it exists.
   pelva_palisar::PalisarTabDataController::CreateForWebContents(contents);
+  PelvaGeolocationPermissionTabHelper::CreateForWebContents(contents);
+  // Without the feature no tab holds a lifetime, so nothing is ever kept
+  // apart per site.
+  if (base::FeatureList::IsEnabled(net::features::kPelvaEphemeralStorage)) {
+    ephemeral_storage::EphemeralStorageTabHelper::CreateForWebContents(
+        contents);
+  }
 }
 
 }  // namespace pelva

@@ -5,6 +5,7 @@
 #include "chrome/browser/ui/browser_list.h"
 #include "chrome/browser/ui/browser_window.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/web_contents.h"
 
@@ -13,8 +14,10 @@ BrowserWindowTestBase::BrowserWindowTestBase() = default;
 BrowserWindowTestBase::~BrowserWindowTestBase() = default;
 
 void BrowserWindowTestBase::SetUp() {
-  // As at start-up: the factory exists before the profile.
+  // As at start-up: the factories exist before the profile, so that it
+  // registers their prefs (tabs hold ephemeral storage).
   SharedPinnedTabServiceFactory::GetInstance();
+  EphemeralStorageServiceFactory::GetInstance();
   profile_ = TestingProfile::Builder().Build();
 }
 
