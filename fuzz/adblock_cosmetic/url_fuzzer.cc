@@ -43,6 +43,13 @@ RuleEngine* Engine() {
 
 }  // namespace
 
+// The engine over the real lists takes seconds to build under the
+// sanitizers; built here, it is not timed as the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Engine();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RuleEngine* engine = Engine();
   const std::string_view url(reinterpret_cast<const char*>(data), size);
