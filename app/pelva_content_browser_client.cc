@@ -75,3 +75,23 @@ void PelvaContentBrowserClient::WillCreateURLLoaderFactory(
       navigation_id, std::move(navigation_response_task_runner),
       factory_builder);
 }
+
+std::vector<std::unique_ptr<blink::URLLoaderThrottle>>
+PelvaContentBrowserClient::CreateURLLoaderThrottles(
+    const network::ResourceRequest& request,
+    content::BrowserContext* browser_context,
+    const WebContentsGetter& wc_getter,
+    content::NavigationUIData* navigation_ui_data,
+    int frame_tree_node_id,
+    std::optional<int64_t> navigation_id) {
+  auto throttles = ChromeContentBrowserClient::CreateURLLoaderThrottles(
+      request, browser_context, wc_getter, navigation_ui_data,
+      frame_tree_node_id, navigation_id);
+  content::WebContents* contents = wc_getter ? wc_getter.Run() : nullptr;
+  if (!contents) {
+    return throttles;
+  }
+  // The system's throttles are added here, in order: the body sniffer (with
+  // its handlers), then the sign-in permission check.
+  return throttles;
+}

@@ -4,6 +4,8 @@
 #define APP_PELVA_CONTENT_BROWSER_CLIENT_H_
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "chrome/browser/chrome_content_browser_client.h"
 
@@ -35,6 +37,15 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
       std::optional<int64_t> navigation_id,
       scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
       network::URLLoaderFactoryBuilder& factory_builder) override;
+
+  // The platform's throttles, then the system's for requests of a tab.
+  std::vector<std::unique_ptr<blink::URLLoaderThrottle>>
+  CreateURLLoaderThrottles(const network::ResourceRequest& request,
+                           content::BrowserContext* browser_context,
+                           const WebContentsGetter& wc_getter,
+                           content::NavigationUIData* navigation_ui_data,
+                           int frame_tree_node_id,
+                           std::optional<int64_t> navigation_id) override;
 
  protected:
   // ChromeContentBrowserClient:

@@ -7,17 +7,23 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
 #include "base/task/sequenced_task_runner.h"
 #include "content/public/browser/browser_main_parts.h"
+#include "services/network/public/cpp/resource_request.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
+#include "third_party/blink/public/common/loader/url_loader_throttle.h"
 
 namespace content {
 
 class BrowserContext;
 class NavigationThrottleRegistry;
+class NavigationUIData;
 class RenderProcessHost;
+class WebContents;
 
 class ContentBrowserClient {
  public:
@@ -33,6 +39,9 @@ class ContentBrowserClient {
     kDevTools = 7,
     kEarlyHints = 8,
   };
+
+  // Answers the tab a request belongs to, or null (none, or gone).
+  using WebContentsGetter = base::RepeatingCallback<WebContents*()>;
 
   virtual ~ContentBrowserClient() = default;
 
@@ -59,6 +68,18 @@ class ContentBrowserClient {
       std::optional<int64_t> navigation_id,
       scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
       network::URLLoaderFactoryBuilder& factory_builder) {}
+
+  // The throttles of one request, run in list order. Called on the sequence
+  // that will run them; `navigation_ui_data` is null outside navigations.
+  virtual std::vector<std::unique_ptr<blink::URLLoaderThrottle>>
+  CreateURLLoaderThrottles(const network::ResourceRequest& request,
+                           BrowserContext* browser_context,
+                           const WebContentsGetter& wc_getter,
+                           NavigationUIData* navigation_ui_data,
+                           int frame_tree_node_id,
+                           std::optional<int64_t> navigation_id) {
+    return {};
+  }
 };
 
 }  // namespace content
