@@ -64,21 +64,11 @@ void SyncEngineImpl::UpdateCredentials(const std::string& access_token) {
 
 void SyncEngineImpl::ConfigureDataTypes(DataTypeSet types,
                                         base::OnceClosure ready) {
-  if (!backend_) {
-    return;
-  }
-  auto answer = base::BindOnce(
-      [](base::WeakPtr<SyncEngineImpl> engine, base::OnceClosure ready) {
-        if (engine) {
-          std::move(ready).Run();
-        }
+  PostToBackend(base::BindOnce(
+      [](base::OnceClosure ready, SyncManagerImpl* backend) {
+        backend->ConfigureDataTypes(std::move(ready));
       },
-      weak_ptr_factory_.GetWeakPtr(), std::move(ready));
-  sync_task_runner_->PostTask(
-      FROM_HERE,
-      base::BindOnce(&SyncManagerImpl::ConfigureDataTypes,
-                     base::Unretained(backend_),
-                     base::BindPostTaskToCurrentDefault(std::move(answer))));
+      AnswerWhileAlive(std::move(ready))));
 }
 
 void SyncEngineImpl::ConnectDataType(
@@ -114,24 +104,11 @@ void SyncEngineImpl::OnActionableProtocolError(const SyncProtocolError& error) {
 }
 
 void SyncEngineImpl::PermanentlyDeleteAccount(DeleteAccountCallback callback) {
-  if (!backend_) {
-    return;
-  }
-  // The answer goes through the engine's weak pointer, so that one arriving
-  // after Shutdown() is dropped whether or not the backend task had started.
-  auto answer = base::BindOnce(
-      [](base::WeakPtr<SyncEngineImpl> engine, DeleteAccountCallback callback,
-         const SyncProtocolError& error) {
-        if (engine) {
-          std::move(callback).Run(error);
-        }
+  PostToBackend(base::BindOnce(
+      [](DeleteAccountCallback callback, SyncManagerImpl* backend) {
+        backend->PermanentlyDeleteAccount(std::move(callback));
       },
-      weak_ptr_factory_.GetWeakPtr(), std::move(callback));
-  sync_task_runner_->PostTask(
-      FROM_HERE,
-      base::BindOnce(&SyncManagerImpl::PermanentlyDeleteAccount,
-                     base::Unretained(backend_),
-                     base::BindPostTaskToCurrentDefault(std::move(answer))));
+      AnswerWhileAlive(std::move(callback))));
 }
 
 void SyncEngineImpl::Shutdown() {

@@ -12,9 +12,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/memory/scoped_refptr.h"
 #include "base/memory/weak_ptr.h"
+#include "base/task/bind_post_task.h"
 #include "base/task/sequenced_task_runner.h"
 #include "components/sync/engine/server_connection_manager.h"
 #include "components/sync/engine/sync_engine.h"
@@ -49,6 +51,21 @@ class SyncEngineImpl : public SyncEngine {
  private:
   // Runs `task` on the backend's sequence; nothing once shut down.
   void PostToBackend(base::OnceCallback<void(SyncManagerImpl*)> task);
+  // `answer` posted back to this sequence and run only while the engine
+  // lives, so one that arrives after Shutdown() is dropped whether or not
+  // the backend task had started.
+  template <typename... Args>
+  base::OnceCallback<void(Args...)> AnswerWhileAlive(
+      base::OnceCallback<void(Args...)> answer) {
+    return base::BindPostTaskToCurrentDefault(base::BindOnce(
+        [](base::WeakPtr<SyncEngineImpl> engine,
+           base::OnceCallback<void(Args...)> answer, Args... args) {
+          if (engine) {
+            std::move(answer).Run(std::forward<Args>(args)...);
+          }
+        },
+        weak_ptr_factory_.GetWeakPtr(), std::move(answer)));
+  }
   void OnSyncCycleCompleted();
   void OnActionableProtocolError(const SyncProtocolError& error);
 
