@@ -15,6 +15,18 @@ void ContentSettingsManagerImpl::Bind(
   receivers_.Add(this, std::move(receiver));
 }
 
+void ContentSettingsManagerImpl::AllowStorageAccess(
+    const base::UnguessableToken& frame_token,
+    StorageType storage_type,
+    const url::Origin& origin,
+    const net::SiteForCookies& site_for_cookies,
+    const url::Origin& top_frame_origin,
+    AllowStorageAccessCallback callback) {
+  std::move(callback).Run(cookie_settings_->IsStorageAccessAllowed(
+      origin.GetURL(), site_for_cookies, top_frame_origin,
+      net::CookieSettingOverrides()));
+}
+
 void ContentSettingsManagerImpl::AllowEphemeralStorageAccess(
     const base::UnguessableToken& frame_token,
     const url::Origin& origin,

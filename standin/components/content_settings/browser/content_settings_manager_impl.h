@@ -33,6 +33,12 @@ class ContentSettingsManagerImpl : public mojom::ContentSettingsManager {
   void Bind(mojo::PendingReceiver<mojom::ContentSettingsManager> receiver);
 
   // mojom::ContentSettingsManager:
+  void AllowStorageAccess(const base::UnguessableToken& frame_token,
+                          StorageType storage_type,
+                          const url::Origin& origin,
+                          const net::SiteForCookies& site_for_cookies,
+                          const url::Origin& top_frame_origin,
+                          AllowStorageAccessCallback callback) override;
   using mojom::ContentSettingsManager::AllowEphemeralStorageAccess;
   void AllowEphemeralStorageAccess(
       const base::UnguessableToken& frame_token,

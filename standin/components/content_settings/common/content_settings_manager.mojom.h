@@ -1,7 +1,9 @@
 // The browser's answers to a renderer's content-settings questions, asked
-// for a frame or a worker of the frame. Kept in process: calls carry C++
-// values. `AllowEphemeralStorageAccess` is synchronous for its callers; the
-// receiver answers through the callback, on its own sequence.
+// for a frame or a worker of the frame: whether a storage API may use
+// regular storage, and where ephemeral storage lives. Kept in process: calls
+// carry C++ values. `AllowEphemeralStorageAccess` is synchronous for its
+// callers; the receiver answers every call through its callback, on its own
+// sequence.
 //
 //   std::optional<url::Origin> storage_origin;
 //   manager->AllowEphemeralStorageAccess(token, origin, site_for_cookies,
@@ -32,6 +34,20 @@ class ContentSettingsManager {
   using Stub_ = mojo::internal::CallStub<ContentSettingsManager>;
   virtual ~ContentSettingsManager() = default;
 
+  // The storage APIs a frame asks about.
+  enum class StorageType { kLocalStorage, kSessionStorage, kIndexedDB };
+
+  // Whether the frame at `origin` may use the storage API with regular
+  // storage.
+  using AllowStorageAccessCallback = base::OnceCallback<void(bool)>;
+  virtual void AllowStorageAccess(
+      const base::UnguessableToken& frame_token,
+      StorageType storage_type,
+      const url::Origin& origin,
+      const net::SiteForCookies& site_for_cookies,
+      const url::Origin& top_frame_origin,
+      AllowStorageAccessCallback callback) = 0;
+
   // The storage origin of `origin`'s ephemeral area under the top-level
   // site, none when its storage is not ephemeral. `frame_token` names the
   // frame that owns the asking context.
@@ -57,6 +73,18 @@ class ContentSettingsManager {
 class ContentSettingsManager::Proxy_ : public ContentSettingsManager {
  public:
   explicit Proxy_(mojo::MessageReceiver* sender) : sender_(sender) {}
+
+  void AllowStorageAccess(const base::UnguessableToken& frame_token,
+                          StorageType storage_type,
+                          const url::Origin& origin,
+                          const net::SiteForCookies& site_for_cookies,
+                          const url::Origin& top_frame_origin,
+                          AllowStorageAccessCallback callback) override {
+    mojo::internal::SendCall(sender_, &ContentSettingsManager::AllowStorageAccess,
+                             frame_token, storage_type, origin,
+                             site_for_cookies, top_frame_origin,
+                             std::move(callback));
+  }
 
   void AllowEphemeralStorageAccess(
       const base::UnguessableToken& frame_token,
