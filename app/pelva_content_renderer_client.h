@@ -5,11 +5,13 @@
 
 #include "chrome/renderer/chrome_content_renderer_client.h"
 #include "components/ephemeral_storage/renderer/pelva_memory_cache_partition.h"
+#include "components/ephemeral_storage/renderer/pelva_worker_ephemeral_storage.h"
 
 class PelvaContentRendererClient : public ChromeContentRendererClient {
  public:
   PelvaContentRendererClient() {
     ephemeral_storage::InstallPelvaMemoryCachePartition();
+    ephemeral_storage::InstallPelvaWorkerEphemeralStorage();
   }
   PelvaContentRendererClient(const PelvaContentRendererClient&) = delete;
   PelvaContentRendererClient& operator=(const PelvaContentRendererClient&) =

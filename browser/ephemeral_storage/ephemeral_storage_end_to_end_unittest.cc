@@ -2,8 +2,10 @@
 // a.example's ephemeral store while the site has a tab, and go a keep-alive
 // after its last tab closes, through the service, the tab helper, the
 // delegate, the profile's cookie settings and the partition's cookie store.
+// The frame keeps its storage origin across the clean-up.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,15 @@ class EphemeralStorageEndToEndTest : public testing::Test {
     return count;
   }
 
+  // The origin the frame's storage APIs use under the tab's page.
+  std::optional<url::Origin> FrameStorageOrigin() {
+    const url::Origin top = url::Origin::Create(kTop);
+    return CookieSettingsFactory::GetForProfile(profile_.get())
+        ->AllowEphemeralStorageAccess(url::Origin::Create(kFrame),
+                                      net::SiteForCookies::FromOrigin(top),
+                                      top);
+  }
+
   const GURL kTop{"https://a.example/"};
   const GURL kFrame{"https://b.example/frame"};
   base::test::TaskEnvironment task_environment_{
@@ -97,6 +108,8 @@ class EphemeralStorageEndToEndTest : public testing::Test {
 TEST_F(EphemeralStorageEndToEndTest, ClosingTheLastTabDropsTheFramesCookies) {
   auto tab = OpenTab();
   ASSERT_TRUE(FrameOptions().should_use_ephemeral_storage());
+  const std::optional<url::Origin> storage_origin = FrameStorageOrigin();
+  ASSERT_TRUE(storage_origin);
   SetFrameCookie();
   EXPECT_EQ(1u, CookieCount(FrameOptions()));
   // Not in the frame site's own cookie jar.
@@ -107,6 +120,8 @@ TEST_F(EphemeralStorageEndToEndTest, ClosingTheLastTabDropsTheFramesCookies) {
   EXPECT_EQ(1u, CookieCount(FrameOptions()));
   task_environment_.FastForwardBy(base::Seconds(1));
   EXPECT_EQ(0u, CookieCount(FrameOptions()));
+  // The frame comes back to its emptied area under the same storage origin.
+  EXPECT_EQ(storage_origin, FrameStorageOrigin());
 }
 
 TEST_F(EphemeralStorageEndToEndTest, ReopeningWithinTheKeepAliveKeepsThem) {

@@ -36,14 +36,13 @@ class PelvaCookieSettings : public CookieSettings {
                       PrefService* prefs,
                       bool is_incognito);
 
+  // CookieSettings:
   // The storage origin of `origin`'s ephemeral area under the top-level
   // site, none when its storage is not ephemeral there.
   std::optional<url::Origin> AllowEphemeralStorageAccess(
       const url::Origin& origin,
       const net::SiteForCookies& site_for_cookies,
-      const std::optional<url::Origin>& top_frame_origin);
-
-  // CookieSettings:
+      const std::optional<url::Origin>& top_frame_origin) override;
   void ShutdownOnUIThread() override;
 
  private:

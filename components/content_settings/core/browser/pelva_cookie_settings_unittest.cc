@@ -12,6 +12,7 @@
 #include "components/content_settings/core/common/pref_names.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_test_util.h"
 #include "components/pelva_palisar/core/common/features.h"
+#include "net/base/features.h"
 #include "url/gurl.h"
 #include "url/origin.h"
 
@@ -177,6 +178,67 @@ TEST_F(PelvaCookieSettingsTest, FrameUnder1PESSiteIsRefusedStorageAccess) {
   EXPECT_FALSE(settings_->IsStorageAccessAllowed(GURL("https://b.com/"), sfc,
                                                  top, none));
 }
+
+struct StorageAccessCase {
+  const char* name;
+  bool block_third_party;
+  bool partitioning;
+  // A cookies rule (primary, "*", setting), when primary is not null.
+  const char* rule_primary;
+  ContentSetting rule_setting;
+  const char* url;
+  bool allowed;
+};
+
+class PelvaStorageAccessTest
+    : public PelvaCookieSettingsTest,
+      public testing::WithParamInterface<StorageAccessCase> {};
+
+TEST_P(PelvaStorageAccessTest, FollowsPartitioningAnd1PES) {
+  const StorageAccessCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  base::test::ScopedFeatureList features;
+  if (c.partitioning) {
+    features.InitAndEnableFeature(net::features::kThirdPartyStoragePartitioning);
+  } else {
+    features.InitAndDisableFeature(
+        net::features::kThirdPartyStoragePartitioning);
+  }
+  if (c.block_third_party) {
+    BlockThirdPartyCookies();
+  }
+  if (c.rule_primary) {
+    SetCookieRule(c.rule_primary, "*", c.rule_setting);
+  }
+  const url::Origin top = O("https://a.com/");
+  EXPECT_EQ(c.allowed, settings_->IsStorageAccessAllowed(
+                           GURL(c.url), net::SiteForCookies::FromOrigin(top),
+                           top, net::CookieSettingOverrides()));
+}
+
+// The top-level site is always https://a.com/.
+const StorageAccessCase kStorageAccessCases[] = {
+    {"first party", true, true, nullptr, CONTENT_SETTING_DEFAULT,
+     "https://www.a.com/", true},
+    {"blocked third party gets partitioned storage", true, true, nullptr,
+     CONTENT_SETTING_DEFAULT, "https://b.com/", true},
+    {"blocked third party without partitioning", true, false, nullptr,
+     CONTENT_SETTING_DEFAULT, "https://b.com/", false},
+    {"allowed third party without partitioning", false, false, nullptr,
+     CONTENT_SETTING_DEFAULT, "https://b.com/", true},
+    {"a rule blocking the third party itself", false, true, "[*.]b.com",
+     CONTENT_SETTING_BLOCK, "https://b.com/", false},
+    {"a blocked first party is not partitioned", false, true, "[*.]a.com",
+     CONTENT_SETTING_BLOCK, "https://a.com/", false},
+    {"third party under a 1PES site", true, true, "[*.]a.com",
+     CONTENT_SETTING_SESSION_ONLY, "https://b.com/", false},
+    {"1PES site itself", false, true, "[*.]a.com",
+     CONTENT_SETTING_SESSION_ONLY, "https://a.com/", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table,
+                         PelvaStorageAccessTest,
+                         testing::ValuesIn(kStorageAccessCases));
 
 TEST_F(PelvaCookieSettingsTest, StorageOriginsLastAsLongAsTheProfile) {
   BlockThirdPartyCookies();

@@ -39,4 +39,11 @@ bool CookieSettings::ShouldBlockThirdPartyCookies() const {
          (mode == CookieControlsMode::kIncognitoOnly && is_incognito_);
 }
 
+std::optional<url::Origin> CookieSettings::AllowEphemeralStorageAccess(
+    const url::Origin& origin,
+    const net::SiteForCookies& site_for_cookies,
+    const std::optional<url::Origin>& top_frame_origin) {
+  return std::nullopt;
+}
+
 }  // namespace content_settings

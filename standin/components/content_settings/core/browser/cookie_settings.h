@@ -14,10 +14,14 @@
 #ifndef STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_BROWSER_COOKIE_SETTINGS_H_
 #define STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_BROWSER_COOKIE_SETTINGS_H_
 
+#include <optional>
+
 #include "base/memory/ref_counted.h"
 #include "base/synchronization/lock.h"
 #include "components/content_settings/core/common/content_settings.h"
 #include "components/content_settings/core/common/cookie_settings_base.h"
+#include "net/cookies/site_for_cookies.h"
+#include "url/origin.h"
 
 class HostContentSettingsMap;
 class PrefService;
@@ -45,6 +49,14 @@ class CookieSettings : public CookieSettingsBase,
   // The profile is going away: after it, no decision is asked of the
   // settings, though references may live on.
   virtual void ShutdownOnUIThread() {}
+
+  // The origin under which `origin`'s storage is kept ephemeral under the
+  // top-level site, asked by a renderer's worker; the platform keeps none.
+  // Any thread.
+  virtual std::optional<url::Origin> AllowEphemeralStorageAccess(
+      const url::Origin& origin,
+      const net::SiteForCookies& site_for_cookies,
+      const std::optional<url::Origin>& top_frame_origin);
 
   // CookieSettingsBase:
   ContentSetting GetContentSetting(const GURL& primary_url,

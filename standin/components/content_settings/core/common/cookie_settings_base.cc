@@ -1,7 +1,9 @@
 #include "components/content_settings/core/common/cookie_settings_base.h"
 
+#include "base/feature_list.h"
 #include "components/content_settings/core/browser/host_content_settings_map.h"
 #include "components/content_settings/core/common/content_settings_pattern.h"
+#include "net/base/features.h"
 #include "net/base/registry_controlled_domains/registry_controlled_domain.h"
 
 namespace content_settings {
@@ -107,13 +109,31 @@ bool CookieSettingsBase::IsEphemeralCookieAccessAllowed(
       *this, url, site_for_cookies, top_frame_origin, overrides);
 }
 
+bool CookieSettingsBase::IsPartitionedStorageAllowed(
+    const GURL& url,
+    const GURL& first_party_url) const {
+  if (!base::FeatureList::IsEnabled(
+          net::features::kThirdPartyStoragePartitioning) ||
+      !first_party_url.is_valid() ||
+      net::registry_controlled_domains::SameDomainOrHost(
+          url, first_party_url,
+          net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES)) {
+    return false;
+  }
+  // Partitioned storage carries nothing across top-level sites, so only a
+  // rule refusing the URL itself stops it, not the third-party block.
+  return IsAllowed(GetContentSetting(url, first_party_url, nullptr));
+}
+
 bool CookieSettingsBase::IsStorageAccessAllowed(
     const GURL& url,
     const net::SiteForCookies& site_for_cookies,
     const std::optional<url::Origin>& top_frame_origin,
     net::CookieSettingOverrides overrides) const {
   const bool allowed =
-      IsAllowedInContext(url, site_for_cookies, top_frame_origin, overrides);
+      IsAllowedInContext(url, site_for_cookies, top_frame_origin, overrides) ||
+      IsPartitionedStorageAllowed(
+          url, GetFirstPartyURL(site_for_cookies, top_frame_origin));
   if (!g_decisions) {
     return allowed;
   }

@@ -118,7 +118,9 @@ class CookieSettingsBase {
       const net::SiteForCookies& site_for_cookies,
       const std::optional<url::Origin>& top_frame_origin,
       net::CookieSettingOverrides overrides) const;
-  // Whether a frame at `url` may use a storage API with regular storage.
+  // Whether a frame at `url` may use a storage API with regular storage:
+  // allowed cookies, or else, with third-party storage partitioning, a
+  // third party whose own rule allows it (its storage is then partitioned).
   bool IsStorageAccessAllowed(
       const GURL& url,
       const net::SiteForCookies& site_for_cookies,
@@ -143,6 +145,9 @@ class CookieSettingsBase {
                           const net::SiteForCookies& site_for_cookies,
                           const std::optional<url::Origin>& top_frame_origin,
                           net::CookieSettingOverrides overrides) const;
+  // A third party's storage partitioned by its top-level site is allowed.
+  bool IsPartitionedStorageAllowed(const GURL& url,
+                                   const GURL& first_party_url) const;
 };
 
 }  // namespace content_settings
