@@ -3,10 +3,6 @@
 // its lists and the resources. The run builds the filter-list service on
 // first use; what the components bring shows in its log and on disk.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -16,8 +12,7 @@
 #include "base/files/file_path.h"
 #include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
-
-extern char** environ;
+#include "browser/test/headless_browser_run.h"
 
 namespace {
 
@@ -84,35 +79,6 @@ class AdBlockHeadlessTest : public testing::Test {
       ASSERT_TRUE(base::WriteFile(dir.Append(name), text));
     }
   }
-
-  // One headless run, waited for; its exit code (-1 when it did not exit)
-  // and its log.
-  static int RunBrowser(const base::FilePath& user_data_dir,
-                        const base::FilePath& log,
-                        std::string* logged) {
-    const std::string program = TESSAL_LAUNCHER_PATH;
-    const std::string headless = "--headless";
-    const std::string dir = "--user-data-dir=" + user_data_dir.value();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, log.value().c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv = {const_cast<char*>(program.c_str()),
-                               const_cast<char*>(headless.c_str()),
-                               const_cast<char*>(dir.c_str()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr,
-                                    argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      ADD_FAILURE() << "cannot start " << program;
-      return -1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    base::ReadFileToString(log, logged);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
 };
 
 TEST_F(AdBlockHeadlessTest, InstalledComponentsReachTheService) {
@@ -136,8 +102,8 @@ TEST_F(AdBlockHeadlessTest, InstalledComponentsReachTheService) {
             {{"resources.json", c.resources}});
 
     std::string logged;
-    ASSERT_EQ(0, RunBrowser(user_data_dir, temp_dir.GetPath().Append("log"),
-                            &logged))
+    ASSERT_EQ(0, RunHeadlessBrowser(TESSAL_LAUNCHER_PATH, user_data_dir,
+                                    temp_dir.GetPath().Append("log"), &logged))
         << logged;
     for (const char* text : c.logged) {
       EXPECT_NE(std::string::npos, logged.find(text)) << text << "\n"
