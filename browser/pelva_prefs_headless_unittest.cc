@@ -1,11 +1,6 @@
 // Runs the real browser (build/Tessal.app) headless, twice or more on one
 // user-data directory, and reads its preference files in between.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,11 +14,10 @@
 #include "base/values.h"
 #include "browser/pelva_browser_hooks.h"
 #include "browser/pelva_keyed_service_factories.h"
+#include "browser/test/headless_browser_run.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/pref_registry_simple.h"
-
-extern char** environ;
 
 namespace {
 
@@ -40,29 +34,8 @@ class HeadlessPrefsTest : public testing::Test {
 
   // One headless run; returns its exit code, or -1 when it did not exit.
   int RunBrowser() {
-    const std::string program = TESSAL_LAUNCHER_PATH;
-    const std::string headless = "--headless";
-    const std::string dir = "--user-data-dir=" + user_data_dir_.value();
-    const std::string log = temp_dir_.GetPath().Append("stderr").value();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv = {const_cast<char*>(program.c_str()),
-                               const_cast<char*>(headless.c_str()),
-                               const_cast<char*>(dir.c_str()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr,
-                                    argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      ADD_FAILURE() << "cannot start " << program;
-      return -1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    base::ReadFileToString(base::FilePath(log), &stderr_);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunHeadlessBrowser(TESSAL_LAUNCHER_PATH, user_data_dir_,
+                              temp_dir_.GetPath().Append("stderr"), &stderr_);
   }
 
   base::FilePath local_state() const {

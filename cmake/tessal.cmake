@@ -38,6 +38,27 @@ find_package(Threads REQUIRED)
 
 # The include roots of a target: the repository root, the stand-in unless
 # NO_STANDIN, and the generated sources.
+# The platform allocator. The real platform runs every process on its own
+# allocator, built for many small short-lived blocks (the values, texts and
+# lists an engine answer is read into); the stand-in has none, so executables
+# that stand for a platform process (the browser, the tests and benchmarks)
+# get tcmalloc in its place. The sanitizer and fuzzer builds keep the C
+# library's allocator, which their runtimes replace.
+#   tessal_platform_allocator(<target>)
+set(TESSAL_PLATFORM_ALLOCATOR "")
+if(NOT CMAKE_BUILD_TYPE MATCHES "^(Asan|Tsan)$" AND NOT TESSAL_BUILD_FUZZERS)
+  find_library(TESSAL_TCMALLOC_MINIMAL tcmalloc_minimal REQUIRED)
+  set(TESSAL_PLATFORM_ALLOCATOR ${TESSAL_TCMALLOC_MINIMAL})
+endif()
+function(tessal_platform_allocator target)
+  if(TESSAL_PLATFORM_ALLOCATOR)
+    # Linked even where no symbol of it is named: it replaces malloc.
+    # One item, so that the link line's de-duplication cannot split it.
+    target_link_libraries(${target} PRIVATE
+      "-Wl,--push-state,--no-as-needed,${TESSAL_PLATFORM_ALLOCATOR},--pop-state")
+  endif()
+endfunction()
+
 function(_tessal_include_roots out no_standin)
   set(_roots ${PROJECT_SOURCE_DIR})
   if(NOT no_standin)
@@ -64,6 +85,7 @@ function(tessal_test name)
   _tessal_include_roots(_roots "${ARG_NO_STANDIN}")
   target_include_directories(${name} PRIVATE ${_roots})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main Threads::Threads)
+  tessal_platform_allocator(${name})
   target_compile_definitions(${name} PRIVATE
     TESSAL_TEST_DATA_DIR="${TESSAL_TEST_DATA_DIR}"
     TESSAL_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -77,6 +99,7 @@ function(tessal_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark Threads::Threads)
+  tessal_platform_allocator(${name})
   target_compile_definitions(${name} PRIVATE TESSAL_TEST_DATA_DIR="${TESSAL_TEST_DATA_DIR}")
 endfunction()
 

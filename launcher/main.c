@@ -3,7 +3,8 @@
 // ChromeMain. Any failure ends the process with an abort after a message on
 // standard error; on success the process exits with ChromeMain's result.
 //
-// Written in C and linked only against the C library and the loader.
+// Written in C and linked only against the C library, the loader and the
+// platform allocator.
 
 #include <dlfcn.h>
 #include <errno.h>

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -310,15 +311,27 @@ class Parser {
       ++pos_;
       return Value(std::move(list));
     }
+    // Texts, the usual element, are gathered as texts and moved into the
+    // list at once, at its final size: a list that grows a value at a time
+    // moves every value again at each doubling, and a value costs several
+    // times what a text costs to move.
+    const size_t first_text = texts_.size();
+    auto take_texts = [&] {
+      if (list.empty()) {
+        list.reserve(texts_.size() - first_text);
+      }
+      for (size_t i = first_text; i < texts_.size(); ++i) {
+        list.Append(std::move(texts_[i]));
+      }
+      texts_.resize(first_text);
+    };
     while (true) {
       if (!AtEnd() && Peek() == '"') {
-        // Texts, the usual element, are built in their place in the list.
-        std::string text;
-        if (!ParseString(&text)) {
+        if (!ParseString(&texts_.emplace_back())) {
           return std::nullopt;
         }
-        list.Append(std::move(text));
       } else {
+        take_texts();
         std::optional<Value> value = ParseValue(depth);
         if (!value) {
           return std::nullopt;
@@ -333,6 +346,7 @@ class Parser {
       }
       if (Peek() == ']') {
         ++pos_;
+        take_texts();
         return Value(std::move(list));
       }
       if (Peek() != ',') {
@@ -348,6 +362,7 @@ class Parser {
           return FailAt(comma, kTrailingComma);
         }
         ++pos_;
+        take_texts();
         return Value(std::move(list));
       }
     }
@@ -705,6 +720,8 @@ class Parser {
   std::string_view input_;
   size_t pos_ = 0;
   JSONReader::Error error_;
+  // The texts of the lists being read, innermost last; see ParseArray.
+  std::vector<std::string> texts_;
 };
 
 }  // namespace

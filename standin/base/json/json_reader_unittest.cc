@@ -36,6 +36,10 @@ TEST(JSONReaderTest, AcceptsAndNormalises) {
       {"\xEF\xBB\xBF{}", "{}"},                          // BOM skipped.
       {"\"\xF0\x9F\x98\x80\"", "\"\xF0\x9F\x98\x80\""},  // Raw UTF-8.
       {"\"nul\\u0000inside\"", "\"nul\\u0000inside\""},
+      // Texts between other elements and inside nested lists keep their
+      // order and their list.
+      {R"(["a", ["b", "c"], "d", 1, "e", [], [["f"], "g"], {"k": ["h"]}, "i"])",
+       R"(["a",["b","c"],"d",1,"e",[],[["f"],"g"],{"k":["h"]},"i"])"},
   };
   for (const auto& c : cases) {
     auto result = JSONReader::ReadAndReturnValueWithError(c.input);

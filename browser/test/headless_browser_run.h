@@ -1,0 +1,51 @@
+// One run of the real browser, headless on a user-data directory, for the
+// tests that start it: waits for it to exit and reads what it logged.
+//
+//   std::string logged;
+//   int code = RunHeadlessBrowser(TESSAL_LAUNCHER_PATH, user_data_dir,
+//                                 temp_dir.Append("log"), &logged);
+
+#ifndef BROWSER_TEST_HEADLESS_BROWSER_RUN_H_
+#define BROWSER_TEST_HEADLESS_BROWSER_RUN_H_
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "base/files/file_util.h"
+
+extern char** environ;
+
+// The exit code, or -1 when the browser did not start or did not exit; its
+// standard error goes to `log` and then into `logged`.
+inline int RunHeadlessBrowser(const std::string& program,
+                              const base::FilePath& user_data_dir,
+                              const base::FilePath& log,
+                              std::string* logged) {
+  const std::string headless = "--headless";
+  const std::string dir = "--user-data-dir=" + user_data_dir.value();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, log.value().c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()),
+                             const_cast<char*>(headless.c_str()),
+                             const_cast<char*>(dir.c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr,
+                                  argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    return -1;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  base::ReadFileToString(log, logged);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+#endif  // BROWSER_TEST_HEADLESS_BROWSER_RUN_H_
