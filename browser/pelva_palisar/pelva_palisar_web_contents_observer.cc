@@ -194,26 +194,24 @@ void PelvaPalisarWebContentsObserver::ReadyToCommitNavigation(
       });
 }
 
-void PelvaPalisarWebContentsObserver::OnJavaScriptBlocked(
-    const std::u16string& details) {
+PalisarTabDataController*
+PelvaPalisarWebContentsObserver::GetSendersTabData() {
   content::WebContents* contents = content::WebContents::FromRenderFrameHost(
       host_receivers_.GetCurrentTargetFrame());
-  if (!contents) {
-    return;
-  }
-  if (auto* data = PalisarTabDataController::FromWebContents(contents)) {
+  return contents ? PalisarTabDataController::FromWebContents(contents)
+                  : nullptr;
+}
+
+void PelvaPalisarWebContentsObserver::OnJavaScriptBlocked(
+    const std::u16string& details) {
+  if (auto* data = GetSendersTabData()) {
     data->HandleItemBlocked(kJavaScript, base::UTF16ToUTF8(details));
   }
 }
 
 void PelvaPalisarWebContentsObserver::OnJavaScriptAllowedOnce(
     const std::u16string& details) {
-  content::WebContents* contents = content::WebContents::FromRenderFrameHost(
-      host_receivers_.GetCurrentTargetFrame());
-  if (!contents) {
-    return;
-  }
-  if (auto* data = PalisarTabDataController::FromWebContents(contents)) {
+  if (auto* data = GetSendersTabData()) {
     data->HandleItemAllowedOnce(kJavaScript, base::UTF16ToUTF8(details));
   }
 }

@@ -35,6 +35,8 @@ class RenderFrameHost;
 
 namespace pelva_palisar {
 
+class PalisarTabDataController;
+
 class PelvaPalisarWebContentsObserver
     : public content::WebContentsObserver,
       public content::WebContentsUserData<PelvaPalisarWebContentsObserver>,
@@ -77,6 +79,9 @@ class PelvaPalisarWebContentsObserver
  private:
   friend class content::WebContentsUserData<PelvaPalisarWebContentsObserver>;
   explicit PelvaPalisarWebContentsObserver(content::WebContents* contents);
+
+  // The tab data of the frame whose message is being handled; null without.
+  PalisarTabDataController* GetSendersTabData();
 
   // The list (when `send_empty` or it has entries), then the flag when the
   // frame's context has preferences.

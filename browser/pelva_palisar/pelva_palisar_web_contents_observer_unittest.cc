@@ -18,6 +18,7 @@
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
 #include "components/pelva_palisar/core/common/features.h"
+#include "components/pelva_palisar/core/common/test/recording_pelva_palisar.h"
 #include "components/pelva_perf_predictor/browser/perf_predictor_tab_helper.h"
 #include "components/prefs/pref_service.h"
 #include "content/public/browser/render_frame_host.h"
@@ -36,8 +37,8 @@ using pelva_perf_predictor::PerfPredictorTabHelper;
 constexpr char kSite[] = "https://site.example/page";
 constexpr char kAd[] = "https://ads.example/ad.js";
 
-// Stands for the renderer's agents: writes down what each frame was sent,
-// as "allowed once: a b", "reduce language on" or "closed".
+// Stands for the renderer's agents: writes down what each frame was sent
+// (RecordingPelvaPalisar's texts, and "closed" when its pipe closes).
 class FakeRenderer {
  public:
   void Bind(RenderFrameHost* frame,
@@ -54,7 +55,7 @@ class FakeRenderer {
   }
 
  private:
-  class Agent : public mojom::PelvaPalisar {
+  class Agent : public mojom::RecordingPelvaPalisar {
    public:
     explicit Agent(mojo::PendingAssociatedReceiver<mojom::PelvaPalisar> pending)
         : receiver_(this, std::move(pending)) {
@@ -62,18 +63,6 @@ class FakeRenderer {
           [](std::vector<std::string>* calls) { calls->push_back("closed"); },
           &calls));
     }
-    void SetScriptsAllowedOnce(
-        const std::vector<std::string>& origins) override {
-      std::string call = "allowed once:";
-      for (const std::string& origin : origins) {
-        call += " " + origin;
-      }
-      calls.push_back(call);
-    }
-    void SetReduceLanguage(bool enabled) override {
-      calls.push_back(enabled ? "reduce language on" : "reduce language off");
-    }
-    std::vector<std::string> calls;
 
    private:
     mojo::AssociatedReceiver<mojom::PelvaPalisar> receiver_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "components/pelva_palisar/core/common/test/recording_pelva_palisar.h"
 #include "mojo/public/cpp/bindings/lib/serialization.h"
 
 namespace pelva_palisar::mojom {
@@ -32,20 +33,7 @@ class RecordingHost : public PelvaPalisarHost {
   std::vector<std::u16string> calls;
 };
 
-class RecordingFrame : public PelvaPalisar {
- public:
-  void SetScriptsAllowedOnce(const std::vector<std::string>& origins) override {
-    std::string call = "allowed once:";
-    for (const std::string& origin : origins) {
-      call += " " + origin;
-    }
-    calls.push_back(call);
-  }
-  void SetReduceLanguage(bool enabled) override {
-    calls.push_back(enabled ? "reduce language on" : "reduce language off");
-  }
-  std::vector<std::string> calls;
-};
+using RecordingFrame = RecordingPelvaPalisar;
 
 mojo::Message Copy(const mojo::Message& message) {
   return mojo::Message(message.name(), message.payload());
