@@ -47,6 +47,12 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
                            int frame_tree_node_id,
                            std::optional<int64_t> navigation_id) override;
 
+  // The system's binders of a frame's associated interfaces, then the
+  // platform's.
+  void RegisterAssociatedInterfaceBindersForRenderFrameHost(
+      content::RenderFrameHost& render_frame_host,
+      blink::AssociatedInterfaceRegistry& associated_registry) override;
+
  protected:
   // ChromeContentBrowserClient:
   std::unique_ptr<ChromeBrowserMainParts> CreateChromeBrowserMainParts(

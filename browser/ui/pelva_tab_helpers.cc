@@ -2,17 +2,21 @@
 
 #include "base/feature_list.h"
 #include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
+#include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "components/ephemeral_storage/ephemeral_storage_tab_helper.h"
 #include "components/pelva_palisar/core/common/features.h"
+#include "components/pelva_perf_predictor/browser/perf_predictor_tab_helper.h"
 
 namespace pelva {
 
 void CreateTabHelpers(content::WebContents* contents) {
-  // The Palisar host observer, which reports to the tab data, is attached
-  // first once it exists.
+  // The Palisar host observer reports to the tab data, so it comes first.
+  pelva_palisar::PelvaPalisarWebContentsObserver::CreateForWebContents(
+      contents);
   pelva_palisar::PalisarTabDataController::CreateForWebContents(contents);
   PelvaGeolocationPermissionTabHelper::CreateForWebContents(contents);
+  pelva_perf_predictor::PerfPredictorTabHelper::CreateForWebContents(contents);
   // Without the feature no tab holds a lifetime, so nothing is ever kept
   // apart per site.
   if (base::FeatureList::IsEnabled(net::features::kPelvaEphemeralStorage)) {

@@ -4,12 +4,14 @@
 
 #include "base/test/scoped_feature_list.h"
 #include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
+#include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "chrome/browser/ui/tab_helpers.h"
 #include "components/ephemeral_storage/ephemeral_storage_tab_helper.h"
 #include "components/favicon/content/content_favicon_driver.h"
 #include "components/pelva_palisar/core/common/features.h"
+#include "components/pelva_perf_predictor/browser/perf_predictor_tab_helper.h"
 
 namespace {
 
@@ -44,7 +46,11 @@ const void* Find(content::WebContents* contents) {
 }
 
 constexpr TabHelper kTabHelpers[] = {
+    {"PelvaPalisarWebContentsObserver",
+     &Find<pelva_palisar::PelvaPalisarWebContentsObserver>, false},
     {"PalisarTabDataController", &Find<PalisarTabDataController>, false},
+    {"PerfPredictorTabHelper",
+     &Find<pelva_perf_predictor::PerfPredictorTabHelper>, false},
     {"PelvaGeolocationPermissionTabHelper",
      &Find<PelvaGeolocationPermissionTabHelper>, false},
     {"EphemeralStorageTabHelper", &Find<EphemeralStorageTabHelper>, true},

@@ -1,7 +1,9 @@
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 
 #include "base/check.h"
+#include "base/metrics/histogram_macros.h"
 #include "base/strings/string_number_conversions.h"
+#include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "base/time/time.h"
 #include "chrome/browser/content_settings/cookie_settings_factory.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
@@ -267,6 +269,18 @@ void PalisarTabDataController::SetForgetFirstPartyStorageEnabled(
     bool enabled) {
   pelva_palisar::SetForgetFirstPartyStorageEnabled(
       host_content_settings_map_, enabled, GetCurrentSiteURL());
+}
+
+void PalisarTabDataController::AllowScriptsOnce(
+    const std::vector<std::string>& origins) {
+  auto* observer =
+      PelvaPalisarWebContentsObserver::FromWebContents(web_contents_);
+  if (!observer) {
+    return;
+  }
+  UMA_HISTOGRAM_BOOLEAN("Pelva.Palisar.AllowScriptOnce", true);
+  observer->AddScriptsAllowedOnce(origins);
+  ReloadWebContents();
 }
 
 void PalisarTabDataController::HandleItemBlocked(

@@ -79,6 +79,9 @@ class PalisarTabDataController
   void SetHttpsUpgradeMode(mojom::HttpsUpgradeMode mode);
   void SetIsNoScriptEnabled(bool enabled);
   void SetForgetFirstPartyStorageEnabled(bool enabled);
+  // Lets the scripts of the given origin or URL texts run once in this tab
+  // and reloads it; nothing on a tab without the Palisar host observer.
+  void AllowScriptsOnce(const std::vector<std::string>& origins);
 
   // Reports of the tab's host observer: `block_type` "palisarAds",
   // "httpUpgradableResources", "javascript" or "fingerprintingV2" chooses the

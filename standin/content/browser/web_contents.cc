@@ -1,12 +1,15 @@
 #include "content/public/browser/web_contents.h"
 
 #include <map>
+#include <vector>
 
 #include "base/no_destructor.h"
 
 #include "base/check.h"
+#include "base/functional/bind.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/page.h"
+#include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/open_url_params.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/site_instance.h"
@@ -63,6 +66,145 @@ int NextFrameTreeNodeId() {
 
 }  // namespace
 
+RenderFrameHost::RenderFrameHost(WebContents* contents,
+                                 RenderFrameHost* parent,
+                                 int frame_tree_node_id)
+    : contents_(contents),
+      parent_(parent),
+      frame_tree_node_id_(frame_tree_node_id) {
+  FrameTreeNodes()[frame_tree_node_id_] = contents_;
+}
+
+RenderFrameHost::~RenderFrameHost() {
+  children_.clear();
+  FrameTreeNodes().erase(frame_tree_node_id_);
+}
+
+BrowserContext* RenderFrameHost::GetBrowserContext() const {
+  return contents_->GetBrowserContext();
+}
+
+RenderProcessHost* RenderFrameHost::GetProcess() const {
+  return contents_->GetRenderProcessHost();
+}
+
+// static
+WebContents* WebContents::FromRenderFrameHost(RenderFrameHost* frame) {
+  return frame ? frame->contents_ : nullptr;
+}
+
+void WebContents::ForEachRenderFrameHost(
+    base::FunctionRef<void(RenderFrameHost*)> visit) {
+  std::vector<RenderFrameHost*> pending = {main_frame_.get()};
+  while (!pending.empty()) {
+    RenderFrameHost* frame = pending.back();
+    pending.pop_back();
+    visit(frame);
+    for (auto it = frame->children_.rbegin(); it != frame->children_.rend();
+         ++it) {
+      pending.push_back(it->get());
+    }
+  }
+}
+
+void WebContents::SetRendererBinder(const std::string& name,
+                                    RendererBinder binder) {
+  renderer_binders_[name] = std::move(binder);
+  ForEachRenderFrameHost(
+      [this](RenderFrameHost* frame) { InstallRendererBinders(frame); });
+}
+
+void WebContents::InstallRendererBinders(RenderFrameHost* frame) {
+  for (const auto& [name, binder] : renderer_binders_) {
+    frame->GetRemoteAssociatedInterfaces()->OverrideBinderForTesting(
+        name, base::BindRepeating(binder, frame));
+  }
+}
+
+RenderFrameHost* WebContents::AddChildFrame(RenderFrameHost* parent,
+                                           const GURL& url) {
+  CHECK_EQ(this, parent->contents_);
+  parent->children_.push_back(std::unique_ptr<RenderFrameHost>(
+      new RenderFrameHost(this, parent, NextFrameTreeNodeId())));
+  RenderFrameHost* child = parent->children_.back().get();
+  child->last_committed_url_ = url;
+  child->live_ = parent->live_;
+  InstallRendererBinders(child);
+  RenderFrameCreated(child);
+  return child;
+}
+
+void WebContents::RemoveFrame(RenderFrameHost* frame) {
+  RenderFrameHost* parent = frame->parent_;
+  CHECK(parent);
+  CHECK_EQ(this, frame->contents_);
+  // Children go before their parent, as their renderer frames do.
+  std::vector<RenderFrameHost*> going;
+  std::vector<RenderFrameHost*> pending = {frame};
+  while (!pending.empty()) {
+    RenderFrameHost* next = pending.back();
+    pending.pop_back();
+    going.push_back(next);
+    for (const auto& child : next->children_) {
+      pending.push_back(child.get());
+    }
+  }
+  for (auto it = going.rbegin(); it != going.rend(); ++it) {
+    RenderFrameDeleted(*it);
+  }
+  std::erase_if(parent->children_,
+                [frame](const auto& child) { return child.get() == frame; });
+}
+
+RenderFrameHost* WebContents::ReplaceFrame(RenderFrameHost* frame) {
+  CHECK(frame->children_.empty());
+  CHECK_EQ(this, frame->contents_);
+  std::unique_ptr<RenderFrameHost>* slot = &main_frame_;
+  if (frame->parent_) {
+    for (auto& child : frame->parent_->children_) {
+      if (child.get() == frame) {
+        slot = &child;
+      }
+    }
+  }
+  CHECK_EQ(frame, slot->get());
+  const int node_id = frame->frame_tree_node_id_;
+  std::unique_ptr<RenderFrameHost> old_host = std::move(*slot);
+  old_host->children_.clear();
+  // Made directly: the node keeps its id.
+  *slot = std::unique_ptr<RenderFrameHost>(
+      new RenderFrameHost(this, old_host->parent_, node_id));
+  RenderFrameHost* new_host = slot->get();
+  new_host->live_ = old_host->live_;
+  new_host->last_committed_url_ = old_host->last_committed_url_;
+  InstallRendererBinders(new_host);
+  RenderFrameHostChanged(old_host.get(), new_host);
+  RenderFrameDeleted(old_host.get());
+  old_host.reset();
+  // The old host's end took the node's entry with it.
+  FrameTreeNodes()[node_id] = this;
+  return new_host;
+}
+
+void WebContents::RenderFrameCreated(RenderFrameHost* frame) {
+  for (WebContentsObserver& observer : observers_) {
+    observer.RenderFrameCreated(frame);
+  }
+}
+
+void WebContents::RenderFrameDeleted(RenderFrameHost* frame) {
+  for (WebContentsObserver& observer : observers_) {
+    observer.RenderFrameDeleted(frame);
+  }
+}
+
+void WebContents::RenderFrameHostChanged(RenderFrameHost* old_host,
+                                         RenderFrameHost* new_host) {
+  for (WebContentsObserver& observer : observers_) {
+    observer.RenderFrameHostChanged(old_host, new_host);
+  }
+}
+
 // static
 WebContents* WebContents::FromFrameTreeNodeId(int frame_tree_node_id) {
   auto it = FrameTreeNodes().find(frame_tree_node_id);
@@ -87,11 +229,16 @@ WebContents::WebContents(const CreateParams& params)
     render_process_host_ =
         std::make_unique<TabRenderProcessHost>(browser_context_);
   }
-  FrameTreeNodes()[main_frame_tree_node_id_] = this;
+  main_frame_ = std::unique_ptr<RenderFrameHost>(
+      new RenderFrameHost(this, nullptr, main_frame_tree_node_id_));
+  main_frame_->live_ = render_process_host_ != nullptr;
 }
 
 WebContents::~WebContents() {
-  FrameTreeNodes().erase(main_frame_tree_node_id_);
+  // Code that holds only a node id finds no tab that is going.
+  ForEachRenderFrameHost([](RenderFrameHost* frame) {
+    FrameTreeNodes().erase(frame->GetFrameTreeNodeId());
+  });
   ClearAllUserData();
   for (WebContentsObserver& observer : observers_) {
     observer.WebContentsDestroyed();
@@ -224,6 +371,7 @@ void NavigationController::Commit(std::unique_ptr<NavigationEntry> entry,
     initial_entry_ = false;
   }
   entries_.push_back(std::move(entry));
+  contents_->main_frame_->last_committed_url_ = url;
   contents_->site_instance_ =
       SiteInstance::CreateForURL(contents_->browser_context_, url);
   contents_->PrimaryPageChanged(url);

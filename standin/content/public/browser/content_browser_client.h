@@ -15,6 +15,7 @@
 #include "content/public/browser/browser_main_parts.h"
 #include "services/network/public/cpp/resource_request.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
+#include "third_party/blink/public/common/associated_interfaces/associated_interface_registry.h"
 #include "third_party/blink/public/common/loader/url_loader_throttle.h"
 
 namespace content {
@@ -22,6 +23,7 @@ namespace content {
 class BrowserContext;
 class NavigationThrottleRegistry;
 class NavigationUIData;
+class RenderFrameHost;
 class RenderProcessHost;
 class WebContents;
 
@@ -80,6 +82,12 @@ class ContentBrowserClient {
                            std::optional<int64_t> navigation_id) {
     return {};
   }
+
+  // The binders of a frame's channel-associated interfaces, asked for when
+  // the frame's registry is built.
+  virtual void RegisterAssociatedInterfaceBindersForRenderFrameHost(
+      RenderFrameHost& render_frame_host,
+      blink::AssociatedInterfaceRegistry& associated_registry) {}
 };
 
 }  // namespace content

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "content/public/browser/reload_type.h"
 #include "content/public/common/referrer.h"
 #include "ui/base/page_transition_types.h"
 #include "url/gurl.h"
@@ -45,6 +46,8 @@ class NavigationHandle {
   // has none.
   virtual int GetNavigationEntryId() const { return 0; }
   virtual int GetFrameTreeNodeId() const { return -1; }
+  // NONE for a navigation that is no reload.
+  virtual ReloadType GetReloadType() const { return ReloadType::NONE; }
   virtual const Referrer& GetReferrer() const;
   virtual const std::optional<url::Origin>& GetInitiatorOrigin() const;
   virtual bool IsRendererInitiated() const { return false; }

@@ -17,9 +17,12 @@
 #ifndef STANDIN_CONTENT_PUBLIC_BROWSER_WEB_CONTENTS_H_
 #define STANDIN_CONTENT_PUBLIC_BROWSER_WEB_CONTENTS_H_
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "base/functional/callback.h"
+#include "base/functional/function_ref.h"
 #include "base/location.h"
 #include "base/memory/scoped_refptr.h"
 #include "base/memory/weak_ptr.h"
@@ -28,12 +31,14 @@
 #include "base/time/time.h"
 #include "content/public/browser/navigation_controller.h"
 #include "content/public/browser/visibility.h"
+#include "mojo/public/cpp/bindings/scoped_interface_endpoint_handle.h"
 
 namespace content {
 
 class BrowserContext;
 class NavigationHandle;
 struct OpenURLParams;
+class RenderFrameHost;
 class RenderProcessHost;
 class SiteInstance;
 class WebContentsDelegate;
@@ -75,6 +80,11 @@ class WebContents : public base::SupportsUserData {
   // The contents whose frame tree holds the node; null when none does (the
   // id is -1, unknown, or its contents is gone).
   static WebContents* FromFrameTreeNodeId(int frame_tree_node_id);
+  // The contents that holds `frame`; null for null.
+  static WebContents* FromRenderFrameHost(RenderFrameHost* frame);
+  RenderFrameHost* GetPrimaryMainFrame() const { return main_frame_.get(); }
+  // Every frame of the tab, each parent before its children.
+  void ForEachRenderFrameHost(base::FunctionRef<void(RenderFrameHost*)> visit);
   // The id of the main frame's node: unique in the process, never 0 or -1.
   int GetPrimaryMainFrameTreeNodeId() const { return main_frame_tree_node_id_; }
   base::WeakPtr<WebContents> GetWeakPtr() { return weak_factory_.GetWeakPtr(); }
@@ -123,14 +133,35 @@ class WebContents : public base::SupportsUserData {
 
  private:
   friend class NavigationController;
+  friend class RenderFrameHost;
   friend class WebContentsTester;
 
   explicit WebContents(const CreateParams& params);
+
+  // What stands for the tab's renderer in tests (WebContentsTester): an
+  // associated interface's binder for every frame, present and later.
+  using RendererBinder = base::RepeatingCallback<void(
+      RenderFrameHost*, mojo::ScopedInterfaceEndpointHandle)>;
+  void SetRendererBinder(const std::string& name, RendererBinder binder);
+  void InstallRendererBinders(RenderFrameHost* frame);
+  std::map<std::string, RendererBinder> renderer_binders_;
+
+  // The frame-tree changes a test makes (WebContentsTester).
+  RenderFrameHost* AddChildFrame(RenderFrameHost* parent, const GURL& url);
+  void RemoveFrame(RenderFrameHost* frame);
+  RenderFrameHost* ReplaceFrame(RenderFrameHost* frame);
+
+  void RenderFrameCreated(RenderFrameHost* frame);
+  void RenderFrameDeleted(RenderFrameHost* frame);
+  void RenderFrameHostChanged(RenderFrameHost* old_host,
+                              RenderFrameHost* new_host);
 
   BrowserContext* const browser_context_;
   const CreateParams create_params_;
   const int main_frame_tree_node_id_;
   std::unique_ptr<RenderProcessHost> render_process_host_;
+  // After the process, which the frame reports.
+  std::unique_ptr<RenderFrameHost> main_frame_;
   NavigationController controller_{this};
   Visibility visibility_;
   base::TimeTicks last_active_time_;

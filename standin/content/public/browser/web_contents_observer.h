@@ -1,4 +1,5 @@
-// Hears about one tab: finished navigations and its destruction. Observe()
+// Hears about one tab: its frames' renderer frames coming and going,
+// navigations and its destruction. Observe()
 // switches the tab; the observer stops on its own when the tab dies.
 //
 //   class TabWatcher : public content::WebContentsObserver {
@@ -18,6 +19,7 @@ namespace content {
 class Page;
 
 class NavigationHandle;
+class RenderFrameHost;
 class WebContents;
 
 class WebContentsObserver : public base::CheckedObserver {
@@ -25,6 +27,14 @@ class WebContentsObserver : public base::CheckedObserver {
   WebContentsObserver(const WebContentsObserver&) = delete;
   WebContentsObserver& operator=(const WebContentsObserver&) = delete;
 
+  // A frame's renderer frame exists (a frame added to the tree).
+  virtual void RenderFrameCreated(RenderFrameHost* render_frame_host) {}
+  // A frame's renderer frame is gone; the host may be destroyed next.
+  virtual void RenderFrameDeleted(RenderFrameHost* render_frame_host) {}
+  // A frame tree node's host was replaced (a commit in a new renderer
+  // frame); `old_host` may be null.
+  virtual void RenderFrameHostChanged(RenderFrameHost* old_host,
+                                      RenderFrameHost* new_host) {}
   // Before the navigation commits: the tab's last committed entry is still
   // the page it leaves.
   virtual void ReadyToCommitNavigation(NavigationHandle* navigation_handle) {}

@@ -30,6 +30,7 @@ class MockNavigationHandle : public NavigationHandle {
   bool IsSameDocument() const override { return is_same_document_; }
   bool HasCommitted() const override { return has_committed_; }
   bool IsErrorPage() const override { return is_error_page_; }
+  ReloadType GetReloadType() const override { return reload_type_; }
 
   void set_is_in_main_frame(bool value) { is_in_main_frame_ = value; }
   // A main frame of another tree (a prerendered page).
@@ -37,6 +38,7 @@ class MockNavigationHandle : public NavigationHandle {
   void set_is_same_document(bool value) { is_same_document_ = value; }
   void set_has_committed(bool value) { has_committed_ = value; }
   void set_is_error_page(bool value) { is_error_page_ = value; }
+  void set_reload_type(ReloadType type) { reload_type_ = type; }
 
  private:
   const GURL url_;
@@ -46,6 +48,7 @@ class MockNavigationHandle : public NavigationHandle {
   bool is_same_document_ = false;
   bool has_committed_ = true;
   bool is_error_page_ = false;
+  ReloadType reload_type_ = ReloadType::NONE;
 };
 
 }  // namespace content

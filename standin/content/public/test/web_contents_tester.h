@@ -12,8 +12,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/time/time.h"
+#include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/web_contents.h"
 #include "url/gurl.h"
 
@@ -34,6 +36,29 @@ class WebContentsTester {
   // A committed main-frame navigation, as a link or the address bar makes.
   void NavigateAndCommit(const GURL& url) {
     contents_->GetController().LoadURL(url);
+  }
+  // A subframe of `parent` showing `url`; observers hear RenderFrameCreated.
+  RenderFrameHost* AppendChild(RenderFrameHost* parent,
+                               const GURL& url = GURL()) {
+    return contents_->AddChildFrame(parent, url);
+  }
+  // Removes a subframe and its children; observers hear RenderFrameDeleted
+  // for each, children first.
+  void DetachFrame(RenderFrameHost* frame) { contents_->RemoveFrame(frame); }
+  // A new host for the childless `frame`'s node, as a commit in a new
+  // renderer frame makes; observers hear RenderFrameHostChanged, then
+  // RenderFrameDeleted for `frame`, which is destroyed.
+  RenderFrameHost* ReplaceFrame(RenderFrameHost* frame) {
+    return contents_->ReplaceFrame(frame);
+  }
+  // Serves the associated interface `name` of every frame of the tab, those
+  // made later too, in place of the renderer.
+  void SetRendererBinder(const std::string& name,
+                         WebContents::RendererBinder binder) {
+    contents_->SetRendererBinder(name, std::move(binder));
+  }
+  void SetRenderFrameLive(RenderFrameHost* frame, bool live) {
+    frame->live_ = live;
   }
   void SetTitle(std::u16string title) {
     contents_->GetController().GetVisibleEntry()->SetTitle(std::move(title));

@@ -185,6 +185,40 @@ TEST(SerializationTest, StringsAndHandlesRoundTripAndHandlesAreTakenOnce) {
   EXPECT_FALSE(internal::ReadString(&context, 16, &text));
 }
 
+TEST(SerializationTest, StringArraysRoundTripAndRequireEveryString) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {""}, {"https://a.example", "https://b.example/s.js"}};
+  for (const auto& texts : cases) {
+    internal::MessageBuilder builder;
+    const size_t params = builder.AllocateStruct(16);
+    internal::WriteStringArray(&builder, params + 8, texts);
+    std::vector<uint8_t> payload = builder.Take();
+    internal::ValidationContext context(payload);
+    uint32_t size = 0;
+    ASSERT_TRUE(context.ClaimStruct(0, 16, &size));
+    std::vector<std::string> read = {"unchanged"};
+    ASSERT_TRUE(internal::ReadStringArray(&context, 8, &read))
+        << texts.size() << " strings";
+    EXPECT_EQ(texts, read);
+  }
+
+  // A null string inside the array fails and leaves the output alone.
+  internal::MessageBuilder builder;
+  const size_t params = builder.AllocateStruct(16);
+  internal::WriteStringArray(&builder, params + 8, {"x"});
+  std::vector<uint8_t> payload = builder.Take();
+  const size_t element = 16 + internal::kArrayHeaderSize;
+  for (size_t i = 0; i < 8; ++i) {
+    payload[element + i] = 0;
+  }
+  internal::ValidationContext context(payload);
+  uint32_t size = 0;
+  ASSERT_TRUE(context.ClaimStruct(0, 16, &size));
+  std::vector<std::string> read = {"unchanged"};
+  EXPECT_FALSE(internal::ReadStringArray(&context, 8, &read));
+  EXPECT_EQ(std::vector<std::string>{"unchanged"}, read);
+}
+
 std::unique_ptr<Receiver<Counter>> RunCounter(
     CounterImpl* impl,
     PendingReceiver<Counter> receiver) {

@@ -53,6 +53,17 @@ void WriteBytes(MessageBuilder* builder,
                                bytes.size()));
 }
 
+void WriteStringArray(MessageBuilder* builder,
+                      size_t pointer_offset,
+                      const std::vector<std::string>& texts) {
+  const size_t array =
+      builder->AllocateArray(kPointerSize, static_cast<uint32_t>(texts.size()));
+  builder->SetPointer(pointer_offset, array);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    WriteString(builder, array + kArrayHeaderSize + kPointerSize * i, texts[i]);
+  }
+}
+
 bool ReadString(ValidationContext* context,
                 size_t pointer_offset,
                 std::string* out) {
@@ -93,6 +104,25 @@ bool ReadBytes(ValidationContext* context,
     return false;
   }
   out->assign(text.begin(), text.end());
+  return true;
+}
+
+bool ReadStringArray(ValidationContext* context,
+                     size_t pointer_offset,
+                     std::vector<std::string>* out) {
+  uint32_t count = 0;
+  const size_t at =
+      ClaimPointedArray(context, pointer_offset, kPointerSize, &count);
+  if (at == 0) {
+    return false;
+  }
+  std::vector<std::string> texts(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    if (!ReadString(context, at + kPointerSize * i, &texts[i])) {
+      return false;
+    }
+  }
+  *out = std::move(texts);
   return true;
 }
 

@@ -30,6 +30,10 @@ void WriteString16(MessageBuilder* builder,
 void WriteBytes(MessageBuilder* builder,
                 size_t pointer_offset,
                 const std::vector<uint8_t>& bytes);
+// An array of string pointers, each string after the array in order.
+void WriteStringArray(MessageBuilder* builder,
+                      size_t pointer_offset,
+                      const std::vector<std::string>& texts);
 
 // Required fields: a null pointer fails.
 [[nodiscard]] bool ReadString(ValidationContext* context,
@@ -41,6 +45,10 @@ void WriteBytes(MessageBuilder* builder,
 [[nodiscard]] bool ReadBytes(ValidationContext* context,
                              size_t pointer_offset,
                              std::vector<uint8_t>* out);
+// The array and each of its strings are required; the array may be empty.
+[[nodiscard]] bool ReadStringArray(ValidationContext* context,
+                                   size_t pointer_offset,
+                                   std::vector<std::string>* out);
 
 // A required handle: an invalid one fails.
 [[nodiscard]] bool ReadRequiredHandle(ValidationContext* context,

@@ -1,0 +1,35 @@
+// The interface binders of PelvaContentBrowserClient, by the platform's
+// operation that asks for them.
+
+#include "app/pelva_content_browser_client.h"
+
+#include <utility>
+
+#include "base/functional/bind.h"
+#include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
+#include "components/pelva_palisar/core/common/pelva_palisar.mojom.h"
+#include "content/public/browser/render_frame_host.h"
+#include "mojo/public/cpp/bindings/pending_associated_receiver.h"
+
+// --- Associated interfaces of a frame.
+
+void PelvaContentBrowserClient::
+    RegisterAssociatedInterfaceBindersForRenderFrameHost(
+        content::RenderFrameHost& render_frame_host,
+        blink::AssociatedInterfaceRegistry& associated_registry) {
+  // The system's binders go before the platform's, so a name both register
+  // is served by the system's. The DRM and geolocation binders precede this
+  // one.
+  associated_registry.AddInterface<pelva_palisar::mojom::PelvaPalisarHost>(
+      base::BindRepeating(
+          [](content::RenderFrameHost* render_frame_host,
+             mojo::PendingAssociatedReceiver<
+                 pelva_palisar::mojom::PelvaPalisarHost> receiver) {
+            pelva_palisar::PelvaPalisarWebContentsObserver::
+                BindPelvaPalisarHost(std::move(receiver), render_frame_host);
+          },
+          &render_frame_host));
+  ChromeContentBrowserClient::
+      RegisterAssociatedInterfaceBindersForRenderFrameHost(render_frame_host,
+                                                           associated_registry);
+}

@@ -1,0 +1,65 @@
+// One frame of a tab's frame tree in the browser: its parent, its node, its
+// renderer frame (live or not) and the frame's associated interfaces on the
+// renderer's side. Owned by its tab's contents; a subframe dies with its
+// parent.
+//
+//   content::RenderFrameHost* main = contents->GetPrimaryMainFrame();
+//   content::WebContents::FromRenderFrameHost(main) == contents;  // true
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CONTENT_PUBLIC_BROWSER_RENDER_FRAME_HOST_H_
+#define STANDIN_CONTENT_PUBLIC_BROWSER_RENDER_FRAME_HOST_H_
+
+#include <memory>
+#include <vector>
+
+#include "third_party/blink/public/common/associated_interfaces/associated_interface_provider.h"
+#include "url/gurl.h"
+
+namespace content {
+
+class BrowserContext;
+class RenderProcessHost;
+class WebContents;
+
+class RenderFrameHost {
+ public:
+  RenderFrameHost(const RenderFrameHost&) = delete;
+  RenderFrameHost& operator=(const RenderFrameHost&) = delete;
+  ~RenderFrameHost();
+
+  // Null for a main frame.
+  RenderFrameHost* GetParent() const { return parent_; }
+  // The renderer's frame exists (it may not yet, or no longer).
+  bool IsRenderFrameLive() const { return live_; }
+  int GetFrameTreeNodeId() const { return frame_tree_node_id_; }
+  BrowserContext* GetBrowserContext() const;
+  // The tab's renderer; null for a tab made without one.
+  RenderProcessHost* GetProcess() const;
+  const GURL& GetLastCommittedURL() const { return last_committed_url_; }
+  blink::AssociatedInterfaceProvider* GetRemoteAssociatedInterfaces() {
+    return &remote_associated_interfaces_;
+  }
+
+ private:
+  friend class NavigationController;
+  friend class WebContents;
+  friend class WebContentsTester;
+
+  RenderFrameHost(WebContents* contents,
+                  RenderFrameHost* parent,
+                  int frame_tree_node_id);
+
+  WebContents* const contents_;
+  RenderFrameHost* const parent_;
+  const int frame_tree_node_id_;
+  bool live_ = true;
+  GURL last_committed_url_;
+  blink::AssociatedInterfaceProvider remote_associated_interfaces_;
+  std::vector<std::unique_ptr<RenderFrameHost>> children_;
+};
+
+}  // namespace content
+
+#endif  // STANDIN_CONTENT_PUBLIC_BROWSER_RENDER_FRAME_HOST_H_
