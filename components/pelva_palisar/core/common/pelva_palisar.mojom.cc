@@ -16,6 +16,7 @@ namespace {
 
 using mojo::Message;
 using mojo::MessageReceiver;
+using mojo::internal::ClaimPointedStruct;
 using mojo::internal::kArrayHeaderSize;
 using mojo::internal::kPointerSize;
 using mojo::internal::MessageBuilder;
@@ -87,20 +88,6 @@ bool ClaimParams(ValidationContext* context, uint32_t size) {
   return context->ClaimStruct(0, size, &claimed);
 }
 
-// The struct the pointer at `pointer_offset` points to; 0 when null or
-// invalid (no pointed struct starts at 0).
-size_t ClaimPointedStruct(ValidationContext* context,
-                          size_t pointer_offset,
-                          uint32_t size) {
-  size_t target = 0;
-  uint32_t claimed = 0;
-  if (!context->ReadPointer(pointer_offset, &target) || target == 0 ||
-      !context->ClaimStruct(target, size, &claimed)) {
-    return 0;
-  }
-  return target;
-}
-
 template <typename Mode>
 bool ReadMode(const ValidationContext& context, size_t offset, Mode* out) {
   const int32_t value = static_cast<int32_t>(context.ReadUint32(offset));
@@ -108,6 +95,19 @@ bool ReadMode(const ValidationContext& context, size_t offset, Mode* out) {
     return false;
   }
   *out = static_cast<Mode>(value);
+  return true;
+}
+
+// Runs `method` with the mode of the first field when it validates.
+template <typename Mode>
+bool CallWithMode(const ValidationContext& context,
+                  DataHandler* impl,
+                  void (DataHandler::*method)(Mode)) {
+  Mode mode;
+  if (!ReadMode(context, kFirstField, &mode)) {
+    return false;
+  }
+  (impl->*method)(mode);
   return true;
 }
 
@@ -582,38 +582,14 @@ bool DataHandler::Stub_::Accept(DataHandler* impl, Message* message) {
       impl->SetUIHandler(mojo::PendingRemote<UIHandler>(std::move(endpoint)));
       return true;
     }
-    case kSetAdBlockMode: {
-      AdBlockMode mode;
-      if (!ReadMode(context, kFirstField, &mode)) {
-        return false;
-      }
-      impl->SetAdBlockMode(mode);
-      return true;
-    }
-    case kSetFingerprintMode: {
-      FingerprintMode mode;
-      if (!ReadMode(context, kFirstField, &mode)) {
-        return false;
-      }
-      impl->SetFingerprintMode(mode);
-      return true;
-    }
-    case kSetCookieBlockMode: {
-      CookieBlockMode mode;
-      if (!ReadMode(context, kFirstField, &mode)) {
-        return false;
-      }
-      impl->SetCookieBlockMode(mode);
-      return true;
-    }
-    case kSetHttpsUpgradeMode: {
-      HttpsUpgradeMode mode;
-      if (!ReadMode(context, kFirstField, &mode)) {
-        return false;
-      }
-      impl->SetHttpsUpgradeMode(mode);
-      return true;
-    }
+    case kSetAdBlockMode:
+      return CallWithMode(context, impl, &DataHandler::SetAdBlockMode);
+    case kSetFingerprintMode:
+      return CallWithMode(context, impl, &DataHandler::SetFingerprintMode);
+    case kSetCookieBlockMode:
+      return CallWithMode(context, impl, &DataHandler::SetCookieBlockMode);
+    case kSetHttpsUpgradeMode:
+      return CallWithMode(context, impl, &DataHandler::SetHttpsUpgradeMode);
     case kSetIsNoScriptsEnabled:
       impl->SetIsNoScriptsEnabled(flag);
       return true;

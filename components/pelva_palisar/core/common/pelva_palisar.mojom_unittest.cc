@@ -195,44 +195,6 @@ TEST_F(PalisarMojomTest, MalformedMessagesNeverReachTheImplementation) {
     const char* what;
     mojo::Message (*make)();
   } const kCases[] = {
-      {"ad-block mode 3",
-       []() {
-         mojo::Message m = DataMessage(
-             [](DataHandler& h) { h.SetAdBlockMode(AdBlockMode::ALLOW); });
-         WriteInt32(&m, 8, 3);
-         return m;
-       }},
-      {"ad-block mode -1",
-       []() {
-         mojo::Message m = DataMessage(
-             [](DataHandler& h) { h.SetAdBlockMode(AdBlockMode::ALLOW); });
-         WriteInt32(&m, 8, -1);
-         return m;
-       }},
-      {"fingerprint mode 3",
-       []() {
-         mojo::Message m = DataMessage([](DataHandler& h) {
-           h.SetFingerprintMode(FingerprintMode::ALLOW);
-         });
-         WriteInt32(&m, 8, 3);
-         return m;
-       }},
-      {"cookie mode 3",
-       []() {
-         mojo::Message m = DataMessage([](DataHandler& h) {
-           h.SetCookieBlockMode(CookieBlockMode::ALLOW);
-         });
-         WriteInt32(&m, 8, 3);
-         return m;
-       }},
-      {"https mode 3",
-       []() {
-         mojo::Message m = DataMessage([](DataHandler& h) {
-           h.SetHttpsUpgradeMode(HttpsUpgradeMode::DISABLED);
-         });
-         WriteInt32(&m, 8, 3);
-         return m;
-       }},
       {"null origins array",
        []() {
          mojo::Message m =
@@ -274,6 +236,26 @@ TEST_F(PalisarMojomTest, MalformedMessagesNeverReachTheImplementation) {
     mojo::Message message = c.make();
     EXPECT_FALSE(DataHandler::Stub_::Accept(&impl, &message)) << c.what;
     EXPECT_TRUE(impl.calls.empty()) << c.what;
+  }
+}
+
+// The four modes share one layout; each refuses what lies outside 0-2.
+TEST_F(PalisarMojomTest, ModesOutsideTheirEnumerationAreRefused) {
+  const uint32_t kOrdinals[] = {
+      DataHandler::kSetAdBlockMode, DataHandler::kSetFingerprintMode,
+      DataHandler::kSetCookieBlockMode, DataHandler::kSetHttpsUpgradeMode};
+  const mojo::Message valid = DataMessage(
+      [](DataHandler& h) { h.SetAdBlockMode(AdBlockMode::ALLOW); });
+  for (uint32_t ordinal : kOrdinals) {
+    for (int32_t value : {3, -1, 2}) {
+      FakeDataHandler impl;
+      mojo::Message message(ordinal, valid.payload());
+      WriteInt32(&message, 8, value);
+      EXPECT_EQ(value == 2, DataHandler::Stub_::Accept(&impl, &message))
+          << ordinal << " " << value;
+      EXPECT_EQ(value == 2 ? 1u : 0u, impl.calls.size())
+          << ordinal << " " << value;
+    }
   }
 }
 
