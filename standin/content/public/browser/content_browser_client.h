@@ -17,11 +17,17 @@
 #include "services/network/public/cpp/url_loader_factory_builder.h"
 #include "third_party/blink/public/common/loader/url_loader_throttle.h"
 
+namespace mojo {
+template <typename Context>
+class BinderMapWithContext;
+}  // namespace mojo
+
 namespace content {
 
 class BrowserContext;
 class NavigationThrottleRegistry;
 class NavigationUIData;
+class RenderFrameHost;
 class RenderProcessHost;
 class WebContents;
 
@@ -51,6 +57,11 @@ class ContentBrowserClient {
   }
   // A renderer process is about to start.
   virtual void RenderProcessWillLaunch(RenderProcessHost* host) {}
+  // The binders of the interfaces a frame may ask the browser for; the
+  // embedder adds its own to `map`.
+  virtual void RegisterBrowserInterfaceBindersForFrame(
+      RenderFrameHost* render_frame_host,
+      mojo::BinderMapWithContext<RenderFrameHost*>* map) {}
   // Adds the embedder's throttles to a navigation as it starts.
   virtual void CreateThrottlesForNavigation(
       NavigationThrottleRegistry& registry) {}
