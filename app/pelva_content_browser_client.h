@@ -23,6 +23,10 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
   // Starts the renderer configuration of the process when its profile has an
   // updater; then the platform's step.
   void RenderProcessWillLaunch(content::RenderProcessHost* host) override;
+  // The platform's binders, then the system's (in its binders file).
+  void RegisterBrowserInterfaceBindersForFrame(
+      content::RenderFrameHost* render_frame_host,
+      mojo::BinderMapWithContext<content::RenderFrameHost*>* map) override;
   // The system's navigation throttles.
   void CreateThrottlesForNavigation(
       content::NavigationThrottleRegistry& registry) override;

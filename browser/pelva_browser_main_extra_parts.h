@@ -15,6 +15,8 @@ class PelvaBrowserMainExtraParts : public ChromeBrowserMainExtraParts {
   ~PelvaBrowserMainExtraParts() override;
 
   // ChromeBrowserMainExtraParts:
+  // The system's WebUI configs, before any profile's pages.
+  void PreProfileInit() override;
   void PostBrowserStart() override;
   void PreMainMessageLoopRun() override;
 };

@@ -7,6 +7,8 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_
 #define STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_
 
+#include "ui/gfx/geometry/rect.h"
+
 namespace content {
 class WebContents;
 }
@@ -25,6 +27,9 @@ class BrowserWindow {
   virtual void StartTabCycling() = 0;
   // What the window shows for `contents` (its address, title) changed.
   virtual void UpdateToolbar(content::WebContents* contents) = 0;
+  // The embedder's operation: the bounds of the bubble of its Palisar
+  // button; empty when there is no such bubble.
+  virtual gfx::Rect GetPalisarBubbleBounds() const { return gfx::Rect(); }
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_

@@ -7,26 +7,13 @@ namespace chrome::mojom {
 
 namespace {
 
+using mojo::internal::ClaimPointedStruct;
 using mojo::internal::MessageBuilder;
 using mojo::internal::ValidationContext;
 
 constexpr uint32_t kURLRowSize = 48;
 constexpr uint32_t kBookmarkEntrySize = 48;
 constexpr uint32_t kFaviconSize = 32;
-
-// A struct of `size` bytes pointed to by the pointer at `pointer_offset`;
-// 0 when null or invalid (no struct starts at 0 but the parameters).
-size_t ClaimPointedStruct(ValidationContext* context,
-                          size_t pointer_offset,
-                          uint32_t size) {
-  size_t target = 0;
-  uint32_t claimed = 0;
-  if (!context->ReadPointer(pointer_offset, &target) || target == 0 ||
-      !context->ClaimStruct(target, size, &claimed)) {
-    return 0;
-  }
-  return target;
-}
 
 // An array of pointers to structs, each written by `write`.
 template <typename T, typename Write>

@@ -33,9 +33,15 @@ class TestBrowserWindow : public BrowserWindow {
   void UpdateToolbar(content::WebContents* contents) override {
     toolbar_updates_.push_back(contents);
   }
+  gfx::Rect GetPalisarBubbleBounds() const override {
+    return palisar_bubble_bounds_;
+  }
 
   void set_whole_window_tab_drag_active(bool active) {
     whole_window_tab_drag_active_ = active;
+  }
+  void set_palisar_bubble_bounds(const gfx::Rect& bounds) {
+    palisar_bubble_bounds_ = bounds;
   }
   int close_count() const { return close_count_; }
   int tab_cycling_starts() const { return tab_cycling_starts_; }
@@ -49,6 +55,7 @@ class TestBrowserWindow : public BrowserWindow {
   int close_count_ = 0;
   int tab_cycling_starts_ = 0;
   std::vector<content::WebContents*> toolbar_updates_;
+  gfx::Rect palisar_bubble_bounds_;
 };
 
 #endif  // STANDIN_CHROME_TEST_BASE_TEST_BROWSER_WINDOW_H_

@@ -18,6 +18,11 @@
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_registry.h"
 #include "third_party/blink/public/common/loader/url_loader_throttle.h"
 
+namespace mojo {
+template <typename Context>
+class BinderMapWithContext;
+}  // namespace mojo
+
 namespace content {
 
 class BrowserContext;
@@ -53,6 +58,11 @@ class ContentBrowserClient {
   }
   // A renderer process is about to start.
   virtual void RenderProcessWillLaunch(RenderProcessHost* host) {}
+  // The binders of the interfaces a frame may ask the browser for; the
+  // embedder adds its own to `map`.
+  virtual void RegisterBrowserInterfaceBindersForFrame(
+      RenderFrameHost* render_frame_host,
+      mojo::BinderMapWithContext<RenderFrameHost*>* map) {}
   // Adds the embedder's throttles to a navigation as it starts.
   virtual void CreateThrottlesForNavigation(
       NavigationThrottleRegistry& registry) {}

@@ -1,6 +1,6 @@
 // One frame of a tab's frame tree in the browser: its parent, its node, its
-// renderer frame (live or not) and the frame's associated interfaces on the
-// renderer's side. Owned by its tab's contents; a subframe dies with its
+// renderer frame (live or not), the frame's associated interfaces on the
+// renderer's side and the WebUI of an internal page it shows. Owned by its tab's contents; a subframe dies with its
 // parent.
 //
 //   content::RenderFrameHost* main = contents->GetPrimaryMainFrame();
@@ -22,6 +22,7 @@ namespace content {
 class BrowserContext;
 class RenderProcessHost;
 class WebContents;
+class WebUI;
 
 class RenderFrameHost {
  public:
@@ -38,6 +39,8 @@ class RenderFrameHost {
   // The tab's renderer; null for a tab made without one.
   RenderProcessHost* GetProcess() const;
   const GURL& GetLastCommittedURL() const { return last_committed_url_; }
+  // The internal page's WebUI; null for other pages.
+  WebUI* GetWebUI() const { return web_ui_; }
   blink::AssociatedInterfaceProvider* GetRemoteAssociatedInterfaces() {
     return &remote_associated_interfaces_;
   }
@@ -56,6 +59,7 @@ class RenderFrameHost {
   const int frame_tree_node_id_;
   bool live_ = true;
   GURL last_committed_url_;
+  WebUI* web_ui_ = nullptr;
   blink::AssociatedInterfaceProvider remote_associated_interfaces_;
   std::vector<std::unique_ptr<RenderFrameHost>> children_;
 };

@@ -60,6 +60,10 @@ class WebContentsTester {
   void SetRenderFrameLive(RenderFrameHost* frame, bool live) {
     frame->live_ = live;
   }
+  // `frame` shows the internal page of `web_ui`, which outlives it there.
+  void SetWebUI(RenderFrameHost* frame, WebUI* web_ui) {
+    frame->web_ui_ = web_ui;
+  }
   void SetTitle(std::u16string title) {
     contents_->GetController().GetVisibleEntry()->SetTitle(std::move(title));
   }

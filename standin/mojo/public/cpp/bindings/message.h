@@ -31,6 +31,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,18 @@ class Message {
   Message& operator=(Message&&) = default;
 
   uint32_t name() const { return name_; }
+  // A call with a reply carries an id that its reply repeats.
+  bool expects_response() const { return expects_response_; }
+  bool is_response() const { return is_response_; }
+  uint64_t request_id() const { return request_id_; }
+  void set_expects_response(uint64_t request_id) {
+    expects_response_ = true;
+    request_id_ = request_id;
+  }
+  void set_is_response(uint64_t request_id) {
+    is_response_ = true;
+    request_id_ = request_id;
+  }
   bool has_call() const { return !call_.is_null(); }
   Call TakeCall() { return std::move(call_); }
   const std::vector<uint8_t>& payload() const { return payload_; }
@@ -75,6 +88,9 @@ class Message {
 
  private:
   uint32_t name_ = 0;
+  bool expects_response_ = false;
+  bool is_response_ = false;
+  uint64_t request_id_ = 0;
   std::vector<uint8_t> payload_;
   std::vector<internal::PipeEndpoint> handles_;
   Call call_;
@@ -86,6 +102,14 @@ class MessageReceiver {
  public:
   virtual ~MessageReceiver() = default;
   [[nodiscard]] virtual bool Accept(Message* message) = 0;
+};
+
+// Also takes calls with a reply: `responder` gets the reply message.
+class MessageReceiverWithResponder : public MessageReceiver {
+ public:
+  [[nodiscard]] virtual bool AcceptWithResponder(
+      Message* message,
+      std::unique_ptr<MessageReceiver> responder) = 0;
 };
 
 namespace internal {

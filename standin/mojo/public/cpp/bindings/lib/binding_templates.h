@@ -5,11 +5,22 @@
 //   class Proxy_ : public I               sends through a MessageReceiver*
 //   class Stub_  { static bool Accept(I* impl, Message* message); }
 //
+// An interface with replies also gives its stub
+//
+//   static bool AcceptWithResponder(I* impl, Message* message,
+//                                   std::unique_ptr<MessageReceiver> responder);
+//
+// and its proxy sends those calls with the sender's AcceptWithResponder; the
+// reply comes back on the same pipe, to the remote, which hands it to the
+// call's responder by its request id. A reply whose receiver is gone, or
+// whose remote is gone, is dropped.
+//
 // Threading: a remote or receiver is used on the sequence it was bound on.
 
 #ifndef STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_BINDING_TEMPLATES_H_
 #define STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_BINDING_TEMPLATES_H_
 
+#include <map>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +29,7 @@
 #include "base/check.h"
 #include "base/functional/bind.h"
 #include "base/functional/callback.h"
+#include "base/memory/weak_ptr.h"
 #include "mojo/public/cpp/bindings/lib/pipe_endpoint.h"
 #include "mojo/public/cpp/bindings/message.h"
 
@@ -61,6 +73,7 @@ class RemoteImpl {
   RemoteImpl(RemoteImpl&& other) { *this = std::move(other); }
   RemoteImpl& operator=(RemoteImpl&& other) {
     endpoint_ = std::move(other.endpoint_);
+    responses_ = std::move(other.responses_);
     proxy_ = endpoint_.is_valid() ? std::make_unique<typename I::Proxy_>(&sender_)
                                   : nullptr;
     other.proxy_.reset();
@@ -90,6 +103,7 @@ class RemoteImpl {
   void reset() {
     proxy_.reset();
     endpoint_.Close();
+    responses_.reset();
   }
 
   // REQUIRES: bound.
@@ -100,12 +114,48 @@ class RemoteImpl {
   I* operator->() const { return get(); }
 
  private:
-  class Sender : public MessageReceiver {
+  // Replies arriving at the remote's end, to the responders of their calls.
+  // On the heap: the pipe points at it while the remote moves.
+  class ResponseRouter : public MessageReceiver {
+   public:
+    uint64_t Add(std::unique_ptr<MessageReceiver> responder) {
+      const uint64_t id = next_id_++;
+      responders_.emplace(id, std::move(responder));
+      return id;
+    }
+    bool Accept(Message* message) override {
+      auto it = message->is_response() ? responders_.find(message->request_id())
+                                       : responders_.end();
+      if (it == responders_.end()) {
+        return false;
+      }
+      std::unique_ptr<MessageReceiver> responder = std::move(it->second);
+      responders_.erase(it);
+      return responder->Accept(message);
+    }
+
+   private:
+    uint64_t next_id_ = 1;
+    std::map<uint64_t, std::unique_ptr<MessageReceiver>> responders_;
+  };
+
+  class Sender : public MessageReceiverWithResponder {
    public:
     explicit Sender(RemoteImpl* owner) : owner_(owner) {}
     bool Accept(Message* message) override {
       owner_->endpoint_.Send(std::move(*message));
       return true;
+    }
+    bool AcceptWithResponder(
+        Message* message,
+        std::unique_ptr<MessageReceiver> responder) override {
+      if (!owner_->responses_) {
+        owner_->responses_ = std::make_unique<ResponseRouter>();
+        owner_->endpoint_.Bind(owner_->responses_.get());
+      }
+      message->set_expects_response(
+          owner_->responses_->Add(std::move(responder)));
+      return Accept(message);
     }
 
    private:
@@ -113,6 +163,8 @@ class RemoteImpl {
   };
 
   PipeEndpoint endpoint_;
+  // Made when the first call with a reply is sent.
+  std::unique_ptr<ResponseRouter> responses_;
   Sender sender_{this};
   std::unique_ptr<typename I::Proxy_> proxy_;
 };
@@ -147,7 +199,11 @@ class ReceiverImpl : public MessageReceiver {
   void set_disconnect_handler(base::OnceClosure handler) {
     endpoint_.SetDisconnectHandler(std::move(handler));
   }
-  void reset() { endpoint_.Close(); }
+  // Replies still owed on the old pipe are dropped.
+  void reset() {
+    weak_factory_.InvalidateWeakPtrs();
+    endpoint_.Close();
+  }
   // REQUIRES: bound. Messages wait until Resume().
   void Pause() { endpoint_.SetPaused(true); }
   void Resume() { endpoint_.SetPaused(false); }
@@ -160,12 +216,48 @@ class ReceiverImpl : public MessageReceiver {
 
   // MessageReceiver:
   bool Accept(Message* message) override {
+    if (message->is_response()) {
+      return false;
+    }
+    if (message->expects_response()) {
+      if constexpr (requires(std::unique_ptr<MessageReceiver> r) {
+                      I::Stub_::AcceptWithResponder(impl_, message,
+                                                    std::move(r));
+                    }) {
+        return I::Stub_::AcceptWithResponder(
+            impl_, message,
+            std::make_unique<Responder>(weak_factory_.GetWeakPtr(),
+                                        message->request_id()));
+      } else {
+        return false;
+      }
+    }
     return I::Stub_::Accept(impl_, message);
   }
 
  private:
+  // Sends one reply back on the pipe while the receiver is still bound.
+  class Responder : public MessageReceiver {
+   public:
+    Responder(base::WeakPtr<ReceiverImpl> receiver, uint64_t request_id)
+        : receiver_(std::move(receiver)), request_id_(request_id) {}
+    bool Accept(Message* message) override {
+      if (!receiver_ || !receiver_->is_bound()) {
+        return true;
+      }
+      message->set_is_response(request_id_);
+      receiver_->endpoint_.Send(std::move(*message));
+      return true;
+    }
+
+   private:
+    base::WeakPtr<ReceiverImpl> receiver_;
+    const uint64_t request_id_;
+  };
+
   I* const impl_;
   PipeEndpoint endpoint_;
+  base::WeakPtrFactory<ReceiverImpl> weak_factory_{this};
 };
 
 // For interfaces that stay in the process (no wire form): a proxy method

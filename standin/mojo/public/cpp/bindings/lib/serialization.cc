@@ -126,6 +126,18 @@ bool ReadStringArray(ValidationContext* context,
   return true;
 }
 
+size_t ClaimPointedStruct(ValidationContext* context,
+                          size_t pointer_offset,
+                          uint32_t size) {
+  size_t target = 0;
+  uint32_t claimed = 0;
+  if (!context->ReadPointer(pointer_offset, &target) || target == 0 ||
+      !context->ClaimStruct(target, size, &claimed)) {
+    return 0;
+  }
+  return target;
+}
+
 bool ReadRequiredHandle(ValidationContext* context,
                         size_t offset,
                         PipeEndpoint* out) {

@@ -50,6 +50,13 @@ void WriteStringArray(MessageBuilder* builder,
                                    size_t pointer_offset,
                                    std::vector<std::string>* out);
 
+// The struct of at least `size` bytes that the pointer at `pointer_offset`
+// points to; 0 when the pointer is null or the struct does not validate (no
+// pointed struct starts at 0, where the parameters are).
+[[nodiscard]] size_t ClaimPointedStruct(ValidationContext* context,
+                                        size_t pointer_offset,
+                                        uint32_t size);
+
 // A required handle: an invalid one fails.
 [[nodiscard]] bool ReadRequiredHandle(ValidationContext* context,
                                       size_t offset,

@@ -1,0 +1,19 @@
+#include "browser/ui/pelva_pages.h"
+
+#include "content/public/browser/open_url_params.h"
+#include "content/public/browser/web_contents.h"
+#include "content/public/common/referrer.h"
+#include "ui/base/page_transition_types.h"
+#include "ui/base/window_open_disposition.h"
+#include "url/gurl.h"
+
+namespace pelva {
+
+void OpenReportProblemHelpPage(content::WebContents* contents) {
+  contents->OpenURL(content::OpenURLParams(
+      GURL(TESSAL_REPORT_PROBLEM_URL), content::Referrer(),
+      WindowOpenDisposition::NEW_FOREGROUND_TAB, ui::PAGE_TRANSITION_LINK,
+      /*is_renderer_initiated=*/false));
+}
+
+}  // namespace pelva
