@@ -7,6 +7,8 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_
 #define STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_
 
+#include <string>
+
 namespace content {
 class WebContents;
 }
@@ -25,6 +27,12 @@ class BrowserWindow {
   virtual void StartTabCycling() = 0;
   // What the window shows for `contents` (its address, title) changed.
   virtual void UpdateToolbar(content::WebContents* contents) = 0;
+
+  // The system's additions; windows without them keep these defaults.
+  // Shows `text` in a help bubble on the Palisar button; true when shown.
+  virtual bool ShowPalisarHelpBubble(const std::u16string& text) {
+    return false;
+  }
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_
