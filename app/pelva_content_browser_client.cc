@@ -339,6 +339,15 @@ bool PelvaContentBrowserClient::OverrideWebPreferencesAfterNavigation(
 
 namespace {
 
+// The settings page at `path`, with the query and fragment of `url`.
+GURL SettingsPage(const GURL& url, std::string_view path) {
+  GURL::Replacements replacements;
+  replacements.SetSchemeStr(url::kChromeUIScheme);
+  replacements.SetHostStr("settings");
+  replacements.SetPathStr(path);
+  return url.ReplaceComponents(replacements);
+}
+
 // The system's internal addresses. "adblock" goes on to the platform's
 // handlers as the settings page; the others are final.
 bool HandleInternalURLRewrite(GURL* url,
@@ -350,11 +359,7 @@ bool HandleInternalURLRewrite(GURL* url,
   }
   const std::string_view host = url->host_piece();
   if (host == "adblock") {
-    GURL::Replacements replacements;
-    replacements.SetSchemeStr(url::kChromeUIScheme);
-    replacements.SetHostStr("settings");
-    replacements.SetPathStr("palisar/filters");
-    *url = url->ReplaceComponents(replacements);
+    *url = SettingsPage(*url, "palisar/filters");
     return false;
   }
   if (host == "welcome") {
@@ -362,11 +367,7 @@ bool HandleInternalURLRewrite(GURL* url,
     return true;
   }
   if (host == "sync") {
-    GURL::Replacements replacements;
-    replacements.SetSchemeStr(url::kChromeUIScheme);
-    replacements.SetHostStr("settings");
-    replacements.SetPathStr("pelvaSync");
-    *url = url->ReplaceComponents(replacements);
+    *url = SettingsPage(*url, "pelvaSync");
     return true;
   }
   return false;
@@ -399,16 +400,9 @@ std::string PelvaContentBrowserClient::GetUserAgent() {
           embedder_support::kUserAgent)) {
     return user_agent;
   }
-  const std::string& platform_version =
-      version_info::GetPlatformVersionNumber();
-  int platform_major = 0;
-  if (!base::StringToInt(std::string_view(platform_version)
-                             .substr(0, platform_version.find('.')),
-                         &platform_major)) {
-    return user_agent;
-  }
-  return pelva::AlignUserAgentVersion(
-      std::move(user_agent), version_info::GetVersionNumber(), platform_major);
+  return pelva::AlignUserAgentVersion(std::move(user_agent),
+                                      version_info::GetVersionNumber(),
+                                      pelva::GetPlatformMajorVersion());
 }
 
 blink::UserAgentMetadata PelvaContentBrowserClient::GetUserAgentMetadata() {

@@ -16,6 +16,13 @@ std::string ChromeToken(std::string_view major) {
 
 }  // namespace
 
+int GetPlatformMajorVersion() {
+  return static_cast<int>(
+      base::Version(version_info::GetPlatformVersionNumber())
+          .components()
+          .front());
+}
+
 std::string AlignUserAgentVersion(std::string user_agent,
                                   const std::string& product_version,
                                   int platform_major_version) {

@@ -3,7 +3,8 @@
 // the platform's version and never an operating system older than 13.7.8.
 //
 //   std::string ua = pelva::AlignUserAgentVersion(
-//       text, version_info::GetVersionNumber(), 156);
+//       text, version_info::GetVersionNumber(),
+//       pelva::GetPlatformMajorVersion());
 //
 // Threading: the UI thread.
 
@@ -18,6 +19,9 @@ namespace pelva {
 
 // The oldest operating system version the client hints report.
 inline constexpr char kMinimumPlatformVersion[] = "13.7.8";
+
+// The first number of the platform's version (156).
+int GetPlatformMajorVersion();
 
 // `user_agent` with every "Chrome/<first number of product_version>." made
 // "Chrome/<platform_major_version>.".

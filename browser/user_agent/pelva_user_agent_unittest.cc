@@ -11,6 +11,7 @@
 namespace {
 
 TEST(PelvaUserAgentTest, AlignsTheChromeTokenToThePlatformMajorVersion) {
+  EXPECT_EQ(pelva::GetPlatformMajorVersion(), 156);
   struct Case {
     const char* user_agent;
     const char* product_version;
