@@ -25,6 +25,7 @@
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
 #include "components/pelva_palisar/core/browser/vremming_session_tokens.h"
 #include "components/pelva_palisar/core/common/features.h"
+#include "components/profile_metrics/browser_profile_type.h"
 #include "components/url_sanitizer/browser/features.h"
 #include "components/url_sanitizer/browser/url_sanitizer_service.h"
 #include "content/public/browser/browser_url_handler.h"
@@ -225,7 +226,7 @@ TEST_F(PelvaContentBrowserClientTest, EffectiveURLs) {
   extensions::ExtensionRegistry* registry =
       extensions::ExtensionRegistry::Get(profile_.get());
   registry->AddEnabled(base::MakeRefCounted<extensions::Extension>(
-      kAppId, /*is_hosted_app=*/true, std::move(extent)));
+      kAppId, /*is_hosted_app=*/true, extent.Clone()));
   registry->AddDisabled(base::MakeRefCounted<extensions::Extension>(
       kDisabledId, /*is_hosted_app=*/false, extensions::URLPatternSet()));
 
@@ -249,8 +250,17 @@ TEST_F(PelvaContentBrowserClientTest, EffectiveURLs) {
               c.expected)
         << c.url;
   }
+  // No context, or the system profile: the URL itself, hosted app or not.
   const GURL url("https://app.example/start");
   EXPECT_EQ(client_.GetEffectiveURL(nullptr, url), url);
+  std::unique_ptr<TestingProfile> system_profile =
+      TestingProfile::Builder()
+          .SetProfileType(profile_metrics::BrowserProfileType::kSystem)
+          .Build();
+  extensions::ExtensionRegistry::Get(system_profile.get())
+      ->AddEnabled(base::MakeRefCounted<extensions::Extension>(
+          kAppId, /*is_hosted_app=*/true, extent.Clone()));
+  EXPECT_EQ(client_.GetEffectiveURL(system_profile.get(), url), url);
 }
 
 TEST_F(PelvaContentBrowserClientTest, WorkerAnswersFollowFingerprinting) {
