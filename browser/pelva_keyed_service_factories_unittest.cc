@@ -1,5 +1,6 @@
 // Factories are process-wide singletons that never go away, so the gates
-// are checked in one test, off before on, in a binary of its own.
+// are checked in one test, off before on, in a binary of its own; a
+// repeated run finds them made and skips.
 
 #include "browser/pelva_keyed_service_factories.h"
 
@@ -65,6 +66,9 @@ std::vector<std::string> Only(const std::vector<std::string>& names,
 
 TEST(PelvaKeyedServiceFactoriesTest,
      GatesHoldAtTheCallAndASecondCallAddsNothing) {
+  if (std::ranges::count(ProfileServiceNames(), "AcceleratorServiceFactory")) {
+    GTEST_SKIP() << "the gated factories exist already: a repeated run";
+  }
   {
     base::test::ScopedFeatureList features;
     features.InitWithFeatures({}, {commands::features::kPelvaCommands,
