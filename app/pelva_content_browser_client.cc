@@ -2,6 +2,36 @@
 
 #include <utility>
 
+#include "base/command_line.h"
+#include "base/feature_list.h"
+#include "base/strings/string_number_conversions.h"
+#include "browser/pelva_browser_process.h"
+#include "browser/url_sanitizer/url_sanitizer_service_factory.h"
+#include "browser/user_agent/pelva_user_agent.h"
+#include "chrome/browser/bluetooth/chrome_bluetooth_delegate_impl_client.h"
+#include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "components/embedder_support/user_agent_utils.h"
+#include "components/ephemeral_storage/ephemeral_storage_service.h"
+#include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
+#include "components/ephemeral_storage/ephemeral_storage_tab_helper.h"
+#include "components/pelva_palisar/core/browser/pelva_palisar_decisions.h"
+#include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
+#include "components/pelva_palisar/core/browser/vremming_session_tokens.h"
+#include "components/pelva_palisar/core/common/features.h"
+#include "components/pelva_palisar/core/common/pelva_palisar_rules.h"
+#include "components/permissions/bluetooth_delegate_impl.h"
+#include "components/url_sanitizer/browser/features.h"
+#include "components/url_sanitizer/browser/url_sanitizer_service.h"
+#include "components/version_info/version_info.h"
+#include "content/public/browser/browser_url_handler.h"
+#include "content/public/browser/navigation_entry.h"
+#include "content/public/common/content_switches.h"
+#include "extensions/browser/extension_registry.h"
+#include "third_party/blink/public/common/web_preferences/web_preferences.h"
+#include "url/gurl.h"
+#include "url/origin.h"
+#include "url/url_constants.h"
+
 #include "browser/debounce/debounce_service_factory.h"
 #include "browser/net/pelva_proxying_url_loader_factory.h"
 #include "browser/pelva_browser_main_extra_parts.h"
@@ -12,6 +42,7 @@
 #include "components/debounce/content/browser/debounce_navigation_throttle.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/navigation_throttle_registry.h"
+#include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/web_contents.h"
 
@@ -94,4 +125,311 @@ PelvaContentBrowserClient::CreateURLLoaderThrottles(
   // The system's throttles are added here, in order: the body sniffer (with
   // its handlers), then the sign-in permission check.
   return throttles;
+}
+
+namespace {
+
+// The profile's content settings map, or null without a context.
+HostContentSettingsMap* SettingsMapOf(content::BrowserContext* context) {
+  return context ? HostContentSettingsMapFactory::GetForProfile(context)
+                 : nullptr;
+}
+
+}  // namespace
+
+void PelvaContentBrowserClient::AdjustReferrerForRequest(
+    content::BrowserContext* browser_context,
+    const GURL& url,
+    const GURL& document_url,
+    content::Referrer* referrer) {
+  for (const GURL* page : {&document_url, &url}) {
+    if (page->SchemeIs(url::kExtensionScheme) ||
+        page->SchemeIs(url::kChromeUIScheme)) {
+      return;
+    }
+  }
+  HostContentSettingsMap* map = SettingsMapOf(browser_context);
+  if (!map) {
+    return;
+  }
+  content::Referrer capped(GURL(), network::mojom::ReferrerPolicy::kDefault);
+  if (pelva_palisar::ReferrerCapForRequest(
+          pelva_palisar::AreReferrersAllowed(map, document_url),
+          pelva_palisar::GetPelvaPalisarEnabled(map, document_url),
+          referrer->url, url, &capped)) {
+    *referrer = capped;
+  }
+}
+
+bool PelvaContentBrowserClient::IsWorkerFingerprintingAllowed(
+    const GURL& script_url,
+    content::BrowserContext* browser_context) {
+  HostContentSettingsMap* map = SettingsMapOf(browser_context);
+  if (!map || !pelva_palisar::GetPelvaPalisarEnabled(map, script_url)) {
+    return true;
+  }
+  return pelva_palisar::GetFingerprintingControlType(map, script_url) !=
+         pelva_palisar::ControlType::BLOCK;
+}
+
+uint8_t PelvaContentBrowserClient::WorkerVremmingLevel(
+    const GURL& script_url,
+    content::BrowserContext* browser_context) {
+  using pelva_palisar::VremmingLevel;
+  VremmingLevel level = VremmingLevel::kOff;
+  HostContentSettingsMap* map = SettingsMapOf(browser_context);
+  if (map && pelva_palisar::GetPelvaPalisarEnabled(map, script_url)) {
+    switch (pelva_palisar::GetFingerprintingControlType(map, script_url)) {
+      case pelva_palisar::ControlType::BLOCK:
+        level = VremmingLevel::kMaximum;
+        break;
+      case pelva_palisar::ControlType::ALLOW:
+        level = VremmingLevel::kOff;
+        break;
+      default:
+        level = VremmingLevel::kBalanced;
+        break;
+    }
+  }
+  return static_cast<uint8_t>(level);
+}
+
+std::optional<base::UnguessableToken>
+PelvaContentBrowserClient::EphemeralStorageTokenForFrame(
+    content::RenderFrameHost* frame,
+    const url::Origin& origin) {
+  return EphemeralStorageTokenForTab(
+      frame ? content::WebContents::FromRenderFrameHost(frame) : nullptr,
+      origin);
+}
+
+std::optional<GURL> PelvaContentBrowserClient::SanitizeCopiedLink(
+    content::RenderFrameHost* frame,
+    const GURL& url) {
+  if (!frame) {
+    return std::nullopt;
+  }
+  return SanitizeCopiedLinkForPage(frame->GetBrowserContext(),
+                                   frame->GetLastCommittedURL(), url);
+}
+
+// static
+std::optional<base::UnguessableToken>
+PelvaContentBrowserClient::EphemeralStorageTokenForTab(
+    content::WebContents* contents,
+    const url::Origin& origin) {
+  if (!contents ||
+      !ephemeral_storage::EphemeralStorageTabHelper::FromWebContents(
+          contents)) {
+    return std::nullopt;
+  }
+  ephemeral_storage::EphemeralStorageService* service =
+      EphemeralStorageServiceFactory::GetForContext(
+          contents->GetBrowserContext());
+  if (!service) {
+    return std::nullopt;
+  }
+  return service->Get1PESToken(origin);
+}
+
+// static
+std::optional<GURL> PelvaContentBrowserClient::SanitizeCopiedLinkForPage(
+    content::BrowserContext* browser_context,
+    const GURL& page_url,
+    const GURL& url) {
+  if (!base::FeatureList::IsEnabled(
+          url_sanitizer::features::kPelvaCopyCleanLinkFromJs)) {
+    return std::nullopt;
+  }
+  url_sanitizer::URLSanitizerService* service =
+      url_sanitizer::URLSanitizerServiceFactory::GetForBrowserContext(
+          browser_context);
+  if (!service) {
+    return std::nullopt;
+  }
+  // The patterns are one set: the first that matches decides as any would.
+  if (!service->js_api().MatchesURL(page_url)) {
+    return std::nullopt;
+  }
+  GURL cleaned = service->SanitizeURL(url);
+  if (cleaned.spec() == url.spec()) {
+    return std::nullopt;
+  }
+  return cleaned;
+}
+
+std::optional<GURL> PelvaContentBrowserClient::GetEffectiveURL(
+    content::BrowserContext* browser_context,
+    const GURL& url) {
+  if (!browser_context ||
+      Profile::FromBrowserContext(browser_context)->IsSystemProfile()) {
+    return url;
+  }
+  extensions::ExtensionRegistry* registry =
+      extensions::ExtensionRegistry::Get(browser_context);
+  if (const extensions::Extension* app =
+          registry->enabled_extensions().GetHostedAppByURL(url)) {
+    return app->url();
+  }
+  if (url.SchemeIs(url::kExtensionScheme) &&
+      !registry->GetInstalledExtension(url.host())) {
+    return GURL("chrome-extension://invalid/");
+  }
+  return std::nullopt;
+}
+
+void PelvaContentBrowserClient::AppendExtraCommandLineSwitches(
+    base::CommandLine* command_line,
+    int child_process_id) {
+  ChromeContentBrowserClient::AppendExtraCommandLineSwitches(command_line,
+                                                             child_process_id);
+  if (command_line->GetSwitchValueASCII(switches::kProcessType) !=
+      switches::kRendererProcess) {
+    return;
+  }
+  // A renderer under "test-type" gets its real token too: a fixed one would
+  // make every test browser's noise the same and hide a missing token.
+  content::RenderProcessHost* host =
+      content::RenderProcessHost::FromID(child_process_id);
+  content::BrowserContext* context = host ? host->GetBrowserContext() : nullptr;
+  if (g_pelva_browser_process) {
+    const uint64_t token =
+        g_pelva_browser_process->vremming_session_tokens()->GetRendererToken(
+            /*regular_profile=*/context && !context->IsOffTheRecord());
+    command_line->AppendSwitchASCII("pelva_session_token",
+                                    base::NumberToString(token));
+  }
+  command_line->RemoveSwitch("enable-isolated-web-apps-in-renderer");
+  const base::CommandLine& browser_command_line =
+      *base::CommandLine::ForCurrentProcess();
+  if (browser_command_line.HasSwitch("use-google-translate-endpoint")) {
+    command_line->AppendSwitchASCII("use-google-translate-endpoint",
+                                    browser_command_line.GetSwitchValueASCII(
+                                        "use-google-translate-endpoint"));
+  }
+}
+
+namespace {
+
+// Light for a strictly protected site; true when that changed `prefs`.
+bool BlockDarkMode(content::WebContents* web_contents,
+                   blink::web_pref::WebPreferences* prefs) {
+  HostContentSettingsMap* map =
+      SettingsMapOf(web_contents->GetBrowserContext());
+  if (!map) {
+    return false;
+  }
+  const content::NavigationEntry* entry =
+      web_contents->GetController().GetLastCommittedEntry();
+  const GURL url = entry ? entry->GetVirtualURL() : GURL();
+  if (pelva_palisar::GetFingerprintingControlType(map, url) !=
+          pelva_palisar::ControlType::BLOCK ||
+      !pelva_palisar::GetPelvaPalisarEnabled(map, url) ||
+      !base::FeatureList::IsEnabled(blink::features::kPelvaDarkModeBlock)) {
+    return false;
+  }
+  if (prefs->preferred_color_scheme ==
+      blink::mojom::PreferredColorScheme::kLight) {
+    return false;
+  }
+  prefs->preferred_color_scheme = blink::mojom::PreferredColorScheme::kLight;
+  return true;
+}
+
+}  // namespace
+
+void PelvaContentBrowserClient::OverrideWebPreferences(
+    content::WebContents* web_contents,
+    content::SiteInstance& main_frame_site,
+    blink::web_pref::WebPreferences* prefs) {
+  ChromeContentBrowserClient::OverrideWebPreferences(web_contents,
+                                                     main_frame_site, prefs);
+  BlockDarkMode(web_contents, prefs);
+}
+
+bool PelvaContentBrowserClient::OverrideWebPreferencesAfterNavigation(
+    content::WebContents* web_contents,
+    content::SiteInstance& main_frame_site,
+    blink::web_pref::WebPreferences* prefs) {
+  const bool changed =
+      ChromeContentBrowserClient::OverrideWebPreferencesAfterNavigation(
+          web_contents, main_frame_site, prefs);
+  return BlockDarkMode(web_contents, prefs) || changed;
+}
+
+namespace {
+
+// The settings page at `path`, with the query and fragment of `url`.
+GURL SettingsPage(const GURL& url, std::string_view path) {
+  GURL::Replacements replacements;
+  replacements.SetSchemeStr(url::kChromeUIScheme);
+  replacements.SetHostStr("settings");
+  replacements.SetPathStr(path);
+  return url.ReplaceComponents(replacements);
+}
+
+// The system's internal addresses. "adblock" goes on to the platform's
+// handlers as the settings page; the others are final.
+bool HandleInternalURLRewrite(GURL* url,
+                              content::BrowserContext* browser_context) {
+  if (!(url->SchemeIs(url::kTessalUIScheme) ||
+        url->SchemeIs(url::kChromeUIScheme)) ||
+      url->host_piece().empty()) {
+    return false;
+  }
+  const std::string_view host = url->host_piece();
+  if (host == "adblock") {
+    *url = SettingsPage(*url, "palisar/filters");
+    return false;
+  }
+  if (host == "welcome") {
+    *url = GURL("chrome://welcome/");
+    return true;
+  }
+  if (host == "sync") {
+    *url = SettingsPage(*url, "pelvaSync");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PelvaContentBrowserClient::BrowserURLHandlerCreated(
+    content::BrowserURLHandler* handler) {
+  handler->AddHandlerPair(&HandleInternalURLRewrite, &HandleInternalURLRewrite);
+  ChromeContentBrowserClient::BrowserURLHandlerCreated(handler);
+}
+
+bool PelvaContentBrowserClient::WillInterceptWebSocket(
+    content::RenderFrameHost* frame) {
+  return frame != nullptr;
+}
+
+content::BluetoothDelegate* PelvaContentBrowserClient::GetBluetoothDelegate() {
+  if (!bluetooth_delegate_) {
+    bluetooth_delegate_ = std::make_unique<permissions::BluetoothDelegateImpl>(
+        std::make_unique<ChromeBluetoothDelegateImplClient>());
+  }
+  return bluetooth_delegate_.get();
+}
+
+std::string PelvaContentBrowserClient::GetUserAgent() {
+  std::string user_agent = ChromeContentBrowserClient::GetUserAgent();
+  if (base::CommandLine::ForCurrentProcess()->HasSwitch(
+          embedder_support::kUserAgent)) {
+    return user_agent;
+  }
+  return pelva::AlignUserAgentVersion(std::move(user_agent),
+                                      version_info::GetVersionNumber(),
+                                      pelva::GetPlatformMajorVersion());
+}
+
+blink::UserAgentMetadata PelvaContentBrowserClient::GetUserAgentMetadata() {
+  return embedder_support::GetUserAgentMetadata(/*only_low_entropy_ch=*/false);
+}
+
+bool PelvaContentBrowserClient::AreIsolatedWebAppsEnabled(
+    content::BrowserContext* browser_context) {
+  return false;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "chrome/browser/chrome_content_browser_client.h"
@@ -20,6 +21,44 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
   // The platform's main parts with one PelvaBrowserMainExtraParts added.
   std::unique_ptr<content::BrowserMainParts> CreateBrowserMainParts(
       bool is_integration_test) override;
+
+  // The system's hooks.
+  // Caps the referrer of cross-site requests as Palisar says; internal and
+  // extension pages keep theirs.
+  void AdjustReferrerForRequest(content::BrowserContext* browser_context,
+                                const GURL& url,
+                                const GURL& document_url,
+                                content::Referrer* referrer) override;
+  // False only when Palisar is up for the script and blocks fingerprinting.
+  bool IsWorkerFingerprintingAllowed(
+      const GURL& script_url,
+      content::BrowserContext* browser_context) override;
+  // From the script's fingerprinting control: block → maximum, allow → off,
+  // else balanced; off while Palisar is down.
+  uint8_t WorkerVremmingLevel(
+      const GURL& script_url,
+      content::BrowserContext* browser_context) override;
+  // The ephemeral-storage token of `origin`'s site in the frame's tab.
+  std::optional<base::UnguessableToken> EphemeralStorageTokenForFrame(
+      content::RenderFrameHost* frame,
+      const url::Origin& origin) override;
+  // The link cleaned when the frame's page is listed for it.
+  std::optional<GURL> SanitizeCopiedLink(content::RenderFrameHost* frame,
+                                         const GURL& url) override;
+  // The bodies of the two frame hooks, from the frame's tab and its last
+  // committed URL.
+  // The tab's ephemeral-storage token of `origin`'s site; none without the
+  // tab's helper or its profile's service.
+  static std::optional<base::UnguessableToken> EphemeralStorageTokenForTab(
+      content::WebContents* contents,
+      const url::Origin& origin);
+  // `url` cleaned when the first listed page pattern matching `page_url`
+  // cleans it; none otherwise, or with the feature off.
+  static std::optional<GURL> SanitizeCopiedLinkForPage(
+      content::BrowserContext* browser_context,
+      const GURL& page_url,
+      const GURL& url);
+
   // Starts the renderer configuration of the process when its profile has an
   // updater; then the platform's step.
   void RenderProcessWillLaunch(content::RenderProcessHost* host) override;
@@ -57,11 +96,45 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
       content::RenderFrameHost& render_frame_host,
       blink::AssociatedInterfaceRegistry& associated_registry) override;
 
+  // A page of an enabled hosted app loads as the app; a missing extension's
+  // pages as "chrome-extension://invalid/". Search pages stay as they are.
+  std::optional<GURL> GetEffectiveURL(content::BrowserContext* browser_context,
+                                      const GURL& url) override;
+  // The platform's switches, then for renderers the session token of their
+  // profile kind and the translate endpoint switch.
+  void AppendExtraCommandLineSwitches(base::CommandLine* command_line,
+                                      int child_process_id) override;
+  // The platform's step, then the dark-mode block.
+  void OverrideWebPreferences(content::WebContents* web_contents,
+                              content::SiteInstance& main_frame_site,
+                              blink::web_pref::WebPreferences* prefs) override;
+  bool OverrideWebPreferencesAfterNavigation(
+      content::WebContents* web_contents,
+      content::SiteInstance& main_frame_site,
+      blink::web_pref::WebPreferences* prefs) override;
+  // The system's internal-URL rewriter, tried before the platform's.
+  void BrowserURLHandlerCreated(content::BrowserURLHandler* handler) override;
+  // Every frame's WebSockets go through the request pipeline.
+  bool WillInterceptWebSocket(content::RenderFrameHost* frame) override;
+  // Made on first use; lives as long as the client.
+  content::BluetoothDelegate* GetBluetoothDelegate() override;
+  // The platform's text with its version token aligned; a "user-agent"
+  // switch is answered as given.
+  std::string GetUserAgent() override;
+  // The platform's builder for all hints (the system's step is in it).
+  blink::UserAgentMetadata GetUserAgentMetadata() override;
+  // Never.
+  bool AreIsolatedWebAppsEnabled(
+      content::BrowserContext* browser_context) override;
+
  protected:
   // ChromeContentBrowserClient:
   std::unique_ptr<ChromeBrowserMainParts> CreateChromeBrowserMainParts(
       bool is_integration_test,
       std::unique_ptr<StartupData> startup_data) override;
+
+ private:
+  std::unique_ptr<content::BluetoothDelegate> bluetooth_delegate_;
 };
 
 #endif  // APP_PELVA_CONTENT_BROWSER_CLIENT_H_

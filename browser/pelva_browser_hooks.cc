@@ -30,6 +30,7 @@
 #include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
+#include "browser/user_agent/pelva_user_agent.h"
 #include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate_factory.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/download/background_download_service_factory.h"
@@ -75,6 +76,7 @@
 #include "components/sync/service/pelva_device_info_changes.h"
 #include "components/sync/service/pelva_sync_session_durations.h"
 #include "components/sync/service/sync_session_durations_metrics_recorder.h"
+#include "components/embedder_support/user_agent_utils.h"
 #include "components/tessal_os_crypt/ts1_aware_readers.h"
 #include "components/update_client/update_client.h"
 #include "components/update_client/update_query_params.h"
@@ -200,4 +202,5 @@ void InstallPelvaBrowserHooks() {
   PrivacySandboxSettingsFactory::SetEmbedderServiceBuilder(
       &FirstPartySetsPrefGuard::Build);
   TabHelpers::SetEmbedderHook(&pelva::CreateTabHelpers);
+  embedder_support::SetUserAgentMetadataHook(&pelva::AdjustUserAgentMetadata);
 }

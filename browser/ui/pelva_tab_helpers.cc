@@ -2,6 +2,7 @@
 
 #include "base/feature_list.h"
 #include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
+#include "browser/onboarding/onboarding_tab_helper.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "components/ephemeral_storage/ephemeral_storage_tab_helper.h"
@@ -23,6 +24,7 @@ void CreateTabHelpers(content::WebContents* contents) {
     ephemeral_storage::EphemeralStorageTabHelper::CreateForWebContents(
         contents);
   }
+  OnboardingTabHelper::MaybeCreateForWebContents(contents);
 }
 
 }  // namespace pelva

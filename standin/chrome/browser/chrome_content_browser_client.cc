@@ -2,11 +2,24 @@
 
 #include <utility>
 
+#include "base/command_line.h"
 #include "base/path_service.h"
 #include "chrome/browser/chrome_browser_main_mac.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/startup_data.h"
 #include "chrome/common/chrome_paths.h"
+#include "components/embedder_support/user_agent_utils.h"
+#include "content/public/browser/browser_url_handler.h"
+#include "url/gurl.h"
+#include "url/url_constants.h"
+
+namespace {
+
+bool HandleWebUI(GURL* url, content::BrowserContext* browser_context) {
+  return url->SchemeIs(url::kChromeUIScheme);
+}
+
+}  // namespace
 
 ChromeContentBrowserClient::ChromeContentBrowserClient() = default;
 
@@ -29,4 +42,24 @@ ChromeContentBrowserClient::CreateChromeBrowserMainParts(
     std::unique_ptr<StartupData> startup_data) {
   return std::make_unique<ChromeBrowserMainPartsMac<>>(is_integration_test,
                                                        std::move(startup_data));
+}
+
+void ChromeContentBrowserClient::BrowserURLHandlerCreated(
+    content::BrowserURLHandler* handler) {
+  handler->AddHandlerPair(&HandleWebUI,
+                          content::BrowserURLHandler::null_handler());
+}
+
+std::string ChromeContentBrowserClient::GetUserAgent() {
+  return embedder_support::GetUserAgent();
+}
+
+blink::UserAgentMetadata ChromeContentBrowserClient::GetUserAgentMetadata() {
+  return embedder_support::GetUserAgentMetadata();
+}
+
+bool ChromeContentBrowserClient::AreIsolatedWebAppsEnabled(
+    content::BrowserContext* browser_context) {
+  return base::CommandLine::ForCurrentProcess()->HasSwitch(
+      "enable-isolated-web-apps");
 }

@@ -24,6 +24,15 @@ class ChromeContentBrowserClient : public content::ContentBrowserClient {
   // content::ContentBrowserClient:
   std::unique_ptr<content::BrowserMainParts> CreateBrowserMainParts(
       bool is_integration_test) override;
+  // The platform's internal-page handler: a "chrome:" URL is handled.
+  void BrowserURLHandlerCreated(content::BrowserURLHandler* handler) override;
+  // embedder_support::GetUserAgent().
+  std::string GetUserAgent() override;
+  // embedder_support::GetUserAgentMetadata() for all hints.
+  blink::UserAgentMetadata GetUserAgentMetadata() override;
+  // Under the switch "enable-isolated-web-apps".
+  bool AreIsolatedWebAppsEnabled(
+      content::BrowserContext* browser_context) override;
 
  protected:
   // The macOS main parts; the platform's extra parts are added after.

@@ -9,4 +9,9 @@ const std::string& GetVersionNumber() {
   return *version;
 }
 
+const std::string& GetPlatformVersionNumber() {
+  static const base::NoDestructor<std::string> version("156.0.8078.82");
+  return *version;
+}
+
 }  // namespace version_info

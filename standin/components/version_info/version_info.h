@@ -16,6 +16,9 @@ namespace version_info {
 // "156.1.98.63".
 const std::string& GetVersionNumber();
 
+// The version of the platform the program is built on: "156.0.8078.82".
+const std::string& GetPlatformVersionNumber();
+
 }  // namespace version_info
 
 #endif  // STANDIN_COMPONENTS_VERSION_INFO_VERSION_INFO_H_

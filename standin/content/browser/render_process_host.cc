@@ -30,4 +30,14 @@ RenderProcessHost::iterator RenderProcessHost::AllHostsIterator() {
   return iterator(Hosts());
 }
 
+// static
+RenderProcessHost* RenderProcessHost::FromID(int id) {
+  for (RenderProcessHost* host : Hosts()) {
+    if (host->GetID() == id) {
+      return host;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace content

@@ -299,6 +299,13 @@ void WebContents::DidFinishNavigation(NavigationHandle* handle) {
   }
 }
 
+void WebContents::DidStopLoading() {
+  is_loading_ = false;
+  for (WebContentsObserver& observer : observers_) {
+    observer.DidStopLoading();
+  }
+}
+
 void WebContents::PrimaryPageChanged(const GURL& url) {
   Page page(url);
   for (WebContentsObserver& observer : observers_) {

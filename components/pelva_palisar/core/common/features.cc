@@ -78,4 +78,8 @@ BASE_FEATURE(kPartitionBlinkMemoryCache,
              "PartitionBlinkMemoryCache",
              base::FEATURE_ENABLED_BY_DEFAULT);
 
+BASE_FEATURE(kPelvaDarkModeBlock,
+             "PelvaDarkModeBlock",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+
 }  // namespace blink::features

@@ -66,6 +66,9 @@ namespace blink::features {
 
 // Cross-site subframes keep their memory-cached resources per top-level site.
 BASE_DECLARE_FEATURE(kPartitionBlinkMemoryCache);
+// A site under strict fingerprinting protection is told the user prefers the
+// light colour scheme.
+BASE_DECLARE_FEATURE(kPelvaDarkModeBlock);
 
 }  // namespace blink::features
 

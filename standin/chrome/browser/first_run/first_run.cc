@@ -1,6 +1,7 @@
 #include "chrome/browser/first_run/first_run.h"
 
 #include "base/command_line.h"
+#include "base/files/file.h"
 #include "base/files/file_path.h"
 #include "base/files/file_util.h"
 #include "base/path_service.h"
@@ -38,6 +39,15 @@ bool IsChromeFirstRun() {
 bool CreateSentinel() {
   base::FilePath sentinel;
   return GetSentinelPath(&sentinel) && base::WriteFile(sentinel, "");
+}
+
+base::Time GetFirstRunSentinelCreationTime() {
+  base::FilePath sentinel;
+  base::File::Info info;
+  if (!GetSentinelPath(&sentinel) || !base::GetFileInfo(sentinel, &info)) {
+    return base::Time();
+  }
+  return info.creation_time;
 }
 
 }  // namespace first_run

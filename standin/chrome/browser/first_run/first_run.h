@@ -7,6 +7,8 @@
 #ifndef STANDIN_CHROME_BROWSER_FIRST_RUN_FIRST_RUN_H_
 #define STANDIN_CHROME_BROWSER_FIRST_RUN_FIRST_RUN_H_
 
+#include "base/time/time.h"
+
 namespace first_run {
 
 inline constexpr char kSentinelFile[] = "First Run";
@@ -14,6 +16,9 @@ inline constexpr char kSentinelFile[] = "First Run";
 bool IsChromeFirstRun();
 // Writes the sentinel; false when it cannot.
 bool CreateSentinel();
+// When the sentinel was made; null without one. Reads the disk: call it on a
+// sequence that may block.
+base::Time GetFirstRunSentinelCreationTime();
 
 }  // namespace first_run
 

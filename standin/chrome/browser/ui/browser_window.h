@@ -7,6 +7,8 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_
 #define STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_
 
+#include <string>
+
 #include "ui/gfx/geometry/rect.h"
 
 namespace content {
@@ -27,9 +29,14 @@ class BrowserWindow {
   virtual void StartTabCycling() = 0;
   // What the window shows for `contents` (its address, title) changed.
   virtual void UpdateToolbar(content::WebContents* contents) = 0;
-  // The embedder's operation: the bounds of the bubble of its Palisar
-  // button; empty when there is no such bubble.
+
+  // The system's additions; windows without them keep these defaults.
+  // The bounds of the Palisar button's bubble; empty when there is none.
   virtual gfx::Rect GetPalisarBubbleBounds() const { return gfx::Rect(); }
+  // Shows `text` in a help bubble on the Palisar button; true when shown.
+  virtual bool ShowPalisarHelpBubble(const std::u16string& text) {
+    return false;
+  }
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_

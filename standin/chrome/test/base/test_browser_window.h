@@ -11,6 +11,7 @@
 #ifndef STANDIN_CHROME_TEST_BASE_TEST_BROWSER_WINDOW_H_
 #define STANDIN_CHROME_TEST_BASE_TEST_BROWSER_WINDOW_H_
 
+#include <string>
 #include <vector>
 
 #include "chrome/browser/ui/browser_window.h"
@@ -36,12 +37,23 @@ class TestBrowserWindow : public BrowserWindow {
   gfx::Rect GetPalisarBubbleBounds() const override {
     return palisar_bubble_bounds_;
   }
+  // Records the text; answers as set (shown by default).
+  bool ShowPalisarHelpBubble(const std::u16string& text) override {
+    palisar_help_bubbles_.push_back(text);
+    return shows_palisar_help_bubble_;
+  }
 
   void set_whole_window_tab_drag_active(bool active) {
     whole_window_tab_drag_active_ = active;
   }
   void set_palisar_bubble_bounds(const gfx::Rect& bounds) {
     palisar_bubble_bounds_ = bounds;
+  }
+  void set_shows_palisar_help_bubble(bool shows) {
+    shows_palisar_help_bubble_ = shows;
+  }
+  const std::vector<std::u16string>& palisar_help_bubbles() const {
+    return palisar_help_bubbles_;
   }
   int close_count() const { return close_count_; }
   int tab_cycling_starts() const { return tab_cycling_starts_; }
@@ -56,6 +68,8 @@ class TestBrowserWindow : public BrowserWindow {
   int tab_cycling_starts_ = 0;
   std::vector<content::WebContents*> toolbar_updates_;
   gfx::Rect palisar_bubble_bounds_;
+  bool shows_palisar_help_bubble_ = true;
+  std::vector<std::u16string> palisar_help_bubbles_;
 };
 
 #endif  // STANDIN_CHROME_TEST_BASE_TEST_BROWSER_WINDOW_H_

@@ -7,16 +7,33 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
 #include "base/task/sequenced_task_runner.h"
+#include "base/unguessable_token.h"
 #include "content/public/browser/browser_main_parts.h"
+#include "content/public/common/referrer.h"
 #include "services/network/public/cpp/resource_request.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_registry.h"
 #include "third_party/blink/public/common/loader/url_loader_throttle.h"
+#include "third_party/blink/public/common/user_agent/user_agent_metadata.h"
+#include "url/gurl.h"
+
+namespace base {
+class CommandLine;
+}
+
+namespace blink::web_pref {
+struct WebPreferences;
+}
+
+namespace url {
+class Origin;
+}
 
 namespace mojo {
 template <typename Context>
@@ -25,11 +42,14 @@ class BinderMapWithContext;
 
 namespace content {
 
+class BluetoothDelegate;
 class BrowserContext;
+class BrowserURLHandler;
 class NavigationThrottleRegistry;
 class NavigationUIData;
 class RenderFrameHost;
 class RenderProcessHost;
+class SiteInstance;
 class WebContents;
 
 class ContentBrowserClient {
@@ -98,6 +118,72 @@ class ContentBrowserClient {
   virtual void RegisterAssociatedInterfaceBindersForRenderFrameHost(
       RenderFrameHost& render_frame_host,
       blink::AssociatedInterfaceRegistry& associated_registry) {}
+
+  // The embedder's hooks of the system. Their answers here change nothing:
+  // the referrer stays, a frame has no ephemeral-storage token, a copied
+  // link is not cleaned, workers may read fingerprints at level off (1).
+  //
+  // May change the referrer a request from `document_url` to `url` carries.
+  virtual void AdjustReferrerForRequest(BrowserContext* browser_context,
+                                        const GURL& url,
+                                        const GURL& document_url,
+                                        Referrer* referrer) {}
+  // The token that keys the ephemeral storage of `origin` in `frame`.
+  virtual std::optional<base::UnguessableToken> EphemeralStorageTokenForFrame(
+      RenderFrameHost* frame,
+      const url::Origin& origin) {
+    return std::nullopt;
+  }
+  virtual bool IsWorkerFingerprintingAllowed(const GURL& script_url,
+                                             BrowserContext* browser_context) {
+    return true;
+  }
+  // The fingerprinting-protection level of a worker, one byte: 0 balanced,
+  // 1 off, 2 maximum.
+  virtual uint8_t WorkerVremmingLevel(const GURL& script_url,
+                                      BrowserContext* browser_context) {
+    return 1;
+  }
+  // The link a page's script copies to the clipboard, cleaned; none to keep
+  // it as it is.
+  virtual std::optional<GURL> SanitizeCopiedLink(RenderFrameHost* frame,
+                                                 const GURL& url) {
+    return std::nullopt;
+  }
+
+  // The URL that decides which process and site a URL loads in; none for
+  // the URL itself.
+  virtual std::optional<GURL> GetEffectiveURL(BrowserContext* browser_context,
+                                              const GURL& url) {
+    return std::nullopt;
+  }
+  // Adds switches to a child process's command line before it starts.
+  virtual void AppendExtraCommandLineSwitches(base::CommandLine* command_line,
+                                              int child_process_id) {}
+  // May change a tab's preferences before they go to its renderer.
+  virtual void OverrideWebPreferences(WebContents* web_contents,
+                                      SiteInstance& main_frame_site,
+                                      blink::web_pref::WebPreferences* prefs) {}
+  // After a main-frame navigation; true when `prefs` changed.
+  virtual bool OverrideWebPreferencesAfterNavigation(
+      WebContents* web_contents,
+      SiteInstance& main_frame_site,
+      blink::web_pref::WebPreferences* prefs) {
+    return false;
+  }
+  // Adds the embedder's URL rewriters; those added first are tried first.
+  virtual void BrowserURLHandlerCreated(BrowserURLHandler* handler) {}
+  // Whether the WebSockets of `frame` go through the embedder.
+  virtual bool WillInterceptWebSocket(RenderFrameHost* frame) { return false; }
+  // Null when the embedder offers no Web Bluetooth.
+  virtual BluetoothDelegate* GetBluetoothDelegate() { return nullptr; }
+  virtual std::string GetUserAgent() { return std::string(); }
+  virtual blink::UserAgentMetadata GetUserAgentMetadata() {
+    return blink::UserAgentMetadata();
+  }
+  virtual bool AreIsolatedWebAppsEnabled(BrowserContext* browser_context) {
+    return false;
+  }
 };
 
 }  // namespace content

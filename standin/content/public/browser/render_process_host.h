@@ -44,6 +44,8 @@ class RenderProcessHost {
 
   // A snapshot of the live hosts.
   static iterator AllHostsIterator();
+  // The live host of `id`, or null.
+  static RenderProcessHost* FromID(int id);
 
   int GetID() const { return id_; }
   virtual BrowserContext* GetBrowserContext() = 0;

@@ -127,6 +127,8 @@ class WebContents : public base::SupportsUserData {
   void ReadyToCommitNavigation(NavigationHandle* handle);
   void DidFinishNavigation(NavigationHandle* handle);
   void PrimaryPageChanged(const GURL& url);
+  // The load ended: no longer loading, observers are told.
+  void DidStopLoading();
 
   // The site instance of the primary main frame's document.
   SiteInstance* GetSiteInstance() const { return site_instance_.get(); }

@@ -42,6 +42,8 @@ class WebContentsObserver : public base::CheckedObserver {
   // The main frame committed a new document: after the commit, before
   // DidFinishNavigation.
   virtual void PrimaryPageChanged(Page& page) {}
+  // The tab stopped loading (its page and what the page loads).
+  virtual void DidStopLoading() {}
   // The tab is being destroyed; web_contents() is null afterwards.
   virtual void WebContentsDestroyed() {}
 

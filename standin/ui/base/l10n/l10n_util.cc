@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include <unicode/fieldpos.h>
+#include <unicode/fmtable.h>
+#include <unicode/locid.h>
+#include <unicode/msgfmt.h>
+#include <unicode/unistr.h>
+
 #include "base/strings/utf_string_conversions.h"
 #include "ui/base/resource/resource_bundle.h"
 
@@ -56,6 +62,31 @@ std::u16string GetStringFUTF16(int message_id,
     }
   }
   return out;
+}
+
+std::u16string GetPluralStringFUTF16(int message_id, int number) {
+  const std::u16string text = GetStringUTF16(message_id);
+  if (text.empty()) {
+    return text;
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString pattern(text.data(),
+                                   static_cast<int32_t>(text.size()));
+  icu::MessageFormat format(
+      pattern,
+      icu::Locale(ui::ResourceBundle::GetSharedInstance().locale().c_str()),
+      status);
+  const icu::Formattable argument(number);
+  icu::UnicodeString result;
+  icu::FieldPosition ignored;
+  if (U_SUCCESS(status)) {
+    format.format(&argument, 1, result, ignored, status);
+  }
+  if (U_FAILURE(status)) {
+    return std::u16string();
+  }
+  return std::u16string(result.getBuffer(),
+                        static_cast<size_t>(result.length()));
 }
 
 }  // namespace l10n_util

@@ -22,6 +22,10 @@ std::u16string GetStringFUTF16(int message_id, const std::u16string& a);
 std::u16string GetStringFUTF16(int message_id,
                                const std::vector<std::u16string>& replacements,
                                std::vector<size_t>* offsets);
+// The text, an ICU message with one numbered argument ("{0, plural, =1
+// {One item} other {# items}}"), formatted for `number` in the bundle's
+// locale. Empty when the text is missing or not a valid message.
+std::u16string GetPluralStringFUTF16(int message_id, int number);
 
 }  // namespace l10n_util
 

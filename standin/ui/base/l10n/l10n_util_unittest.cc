@@ -62,3 +62,33 @@ TEST(L10nUtilTest, ReportsWhereEachReplacementStarts) {
 }
 
 }  // namespace
+
+TEST(L10nUtilTest, FormatsPluralMessagesForTheNumber) {
+  base::ScopedTempDir dir;
+  ASSERT_TRUE(dir.CreateUniqueTempDir());
+  base::FilePath pak = dir.GetPath().Append("strings.pak");
+  ASSERT_TRUE(ui::DataPack::WritePack(
+      pak, {{1,
+             "{0, plural, =0 {none} =1 {one item on $1} other {# items on "
+             "$1}}"},
+            {2, "{0, plural, other {# broken"}}));
+  ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
+  ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
+      pak, ui::kScaleFactorNone);
+  const struct {
+    int id;
+    int number;
+    std::u16string expected;
+  } kCases[] = {
+      {1, 0, u"none"},
+      {1, 1, u"one item on $1"},
+      {1, 1234, u"1,234 items on $1"},
+      {2, 3, u""},
+      {3, 3, u""},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(l10n_util::GetPluralStringFUTF16(c.id, c.number), c.expected)
+        << c.id << " " << c.number;
+  }
+  ui::ResourceBundle::CleanupSharedInstance();
+}

@@ -1,0 +1,25 @@
+// The factory of each profile's new tab page view counter.
+//
+// Threading: the UI thread.
+
+#ifndef BROWSER_NTP_BACKGROUND_IMAGES_VIEW_COUNTER_SERVICE_FACTORY_H_
+#define BROWSER_NTP_BACKGROUND_IMAGES_VIEW_COUNTER_SERVICE_FACTORY_H_
+
+#include "base/no_destructor.h"
+#include "browser/profiles/pelva_pending_service_factory.h"
+
+namespace ntp_background_images {
+
+class ViewCounterServiceFactory : public PelvaPendingServiceFactory {
+ public:
+  static ViewCounterServiceFactory* GetInstance();
+
+ private:
+  friend class base::NoDestructor<ViewCounterServiceFactory>;
+  ViewCounterServiceFactory();
+  ~ViewCounterServiceFactory() override;
+};
+
+}  // namespace ntp_background_images
+
+#endif  // BROWSER_NTP_BACKGROUND_IMAGES_VIEW_COUNTER_SERVICE_FACTORY_H_
