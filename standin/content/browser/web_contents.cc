@@ -7,6 +7,7 @@
 #include "base/check.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/page.h"
+#include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/open_url_params.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/site_instance.h"
@@ -70,6 +71,22 @@ WebContents* WebContents::FromFrameTreeNodeId(int frame_tree_node_id) {
 }
 
 // static
+WebContents* WebContents::FromRenderFrameHost(
+    RenderFrameHost* render_frame_host) {
+  return render_frame_host ? render_frame_host->contents_ : nullptr;
+}
+
+RenderFrameHost::~RenderFrameHost() = default;
+
+const GURL& RenderFrameHost::GetLastCommittedURL() const {
+  return contents_->GetLastCommittedURL();
+}
+
+RenderProcessHost* RenderFrameHost::GetProcess() const {
+  return contents_->GetRenderProcessHost();
+}
+
+// static
 std::unique_ptr<WebContents> WebContents::Create(const CreateParams& params) {
   CHECK(params.browser_context);
   return std::unique_ptr<WebContents>(new WebContents(params));
@@ -79,6 +96,7 @@ WebContents::WebContents(const CreateParams& params)
     : browser_context_(params.browser_context),
       create_params_(params),
       main_frame_tree_node_id_(NextFrameTreeNodeId()),
+      primary_main_frame_(new RenderFrameHost(this)),
       visibility_(params.initially_hidden ? Visibility::HIDDEN
                                           : Visibility::VISIBLE) {
   site_instance_ = SiteInstance::CreateForURL(browser_context_, GURL());
@@ -224,6 +242,9 @@ void NavigationController::Commit(std::unique_ptr<NavigationEntry> entry,
     initial_entry_ = false;
   }
   entries_.push_back(std::move(entry));
+  contents_->primary_main_frame_->last_committed_origin_ =
+      url::Origin::Create(url);
+  contents_->document_on_load_completed_ = true;
   contents_->site_instance_ =
       SiteInstance::CreateForURL(contents_->browser_context_, url);
   contents_->PrimaryPageChanged(url);

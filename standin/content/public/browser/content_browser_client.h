@@ -7,21 +7,29 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
 #include "base/task/sequenced_task_runner.h"
 #include "content/public/browser/browser_main_parts.h"
+#include "content/public/common/referrer.h"
+#include "content/public/common/window_container_type.mojom.h"
 #include "services/network/public/cpp/resource_request.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
 #include "third_party/blink/public/common/loader/url_loader_throttle.h"
+#include "third_party/blink/public/mojom/window_features/window_features.mojom.h"
+#include "ui/base/window_open_disposition.h"
+#include "url/gurl.h"
+#include "url/origin.h"
 
 namespace content {
 
 class BrowserContext;
 class NavigationThrottleRegistry;
 class NavigationUIData;
+class RenderFrameHost;
 class RenderProcessHost;
 class WebContents;
 
@@ -79,6 +87,27 @@ class ContentBrowserClient {
                            int frame_tree_node_id,
                            std::optional<int64_t> navigation_id) {
     return {};
+  }
+
+  // Whether the page in `opener` may open a window for `target_url`. Set
+  // `*no_javascript_access` to keep the new window's script from its opener
+  // (it comes in false).
+  virtual bool CanCreateWindow(
+      RenderFrameHost* opener,
+      const GURL& opener_url,
+      const GURL& opener_top_level_frame_url,
+      const url::Origin& source_origin,
+      mojom::WindowContainerType container_type,
+      const GURL& target_url,
+      const Referrer& referrer,
+      const std::string& frame_name,
+      WindowOpenDisposition disposition,
+      const blink::mojom::WindowFeatures& features,
+      bool user_gesture,
+      bool opener_suppressed,
+      bool* no_javascript_access) {
+    *no_javascript_access = false;
+    return true;
   }
 };
 

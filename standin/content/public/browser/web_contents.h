@@ -34,6 +34,7 @@ namespace content {
 class BrowserContext;
 class NavigationHandle;
 struct OpenURLParams;
+class RenderFrameHost;
 class RenderProcessHost;
 class SiteInstance;
 class WebContentsDelegate;
@@ -78,6 +79,12 @@ class WebContents : public base::SupportsUserData {
   // The id of the main frame's node: unique in the process, never 0 or -1.
   int GetPrimaryMainFrameTreeNodeId() const { return main_frame_tree_node_id_; }
   base::WeakPtr<WebContents> GetWeakPtr() { return weak_factory_.GetWeakPtr(); }
+  // Never null while the contents lives.
+  RenderFrameHost* GetPrimaryMainFrame() const {
+    return primary_main_frame_.get();
+  }
+  // The contents whose frame it is; null for null.
+  static WebContents* FromRenderFrameHost(RenderFrameHost* render_frame_host);
   // The parameters it was made with.
   const CreateParams& create_params() const { return create_params_; }
   // Null for a contents made without one.
@@ -92,6 +99,11 @@ class WebContents : public base::SupportsUserData {
   // The visible entry's title.
   const std::u16string& GetTitle() const;
   bool IsLoading() const { return is_loading_; }
+  // The primary page's main document has finished loading: here, from its
+  // commit on (there is no network), unless a test says otherwise.
+  bool IsDocumentOnLoadCompletedInPrimaryMainFrame() const {
+    return document_on_load_completed_;
+  }
 
   Visibility GetVisibility() const { return visibility_; }
   // The tab is shown (made active); it becomes the last active now.
@@ -130,11 +142,13 @@ class WebContents : public base::SupportsUserData {
   BrowserContext* const browser_context_;
   const CreateParams create_params_;
   const int main_frame_tree_node_id_;
+  std::unique_ptr<RenderFrameHost> primary_main_frame_;
   std::unique_ptr<RenderProcessHost> render_process_host_;
   NavigationController controller_{this};
   Visibility visibility_;
   base::TimeTicks last_active_time_;
   bool is_loading_ = false;
+  bool document_on_load_completed_ = false;
   bool is_audible_ = false;
   bool is_muted_ = false;
   WebContentsDelegate* delegate_ = nullptr;
