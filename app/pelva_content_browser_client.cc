@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/feature_list.h"
+#include "base/functional/bind.h"
 #include "browser/debounce/debounce_service_factory.h"
 #include "browser/net/pelva_proxying_url_loader_factory.h"
 #include "browser/pelva_browser_main_extra_parts.h"
@@ -10,8 +12,12 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/startup_data.h"
 #include "components/debounce/content/browser/debounce_navigation_throttle.h"
+#include "components/permissions/google_sign_in_permission_throttle.h"
+#include "components/permissions/google_sign_in_permission_util.h"
+#include "components/request_otr/browser/request_otr_storage_tab_helper.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/navigation_throttle_registry.h"
+#include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/web_contents.h"
 
@@ -93,5 +99,52 @@ PelvaContentBrowserClient::CreateURLLoaderThrottles(
   }
   // The system's throttles are added here, in order: the body sniffer (with
   // its handlers), then the sign-in permission check.
+  if (auto sign_in = google_sign_in_permission::GoogleSignInPermissionThrottle::
+          MaybeCreateThrottleFor(request, wc_getter)) {
+    throttles.push_back(std::move(sign_in));
+  }
   return throttles;
+}
+
+bool PelvaContentBrowserClient::CanCreateWindow(
+    content::RenderFrameHost* opener,
+    const GURL& opener_url,
+    const GURL& opener_top_level_frame_url,
+    const url::Origin& source_origin,
+    content::mojom::WindowContainerType container_type,
+    const GURL& target_url,
+    const content::Referrer& referrer,
+    const std::string& frame_name,
+    WindowOpenDisposition disposition,
+    const blink::mojom::WindowFeatures& features,
+    bool user_gesture,
+    bool opener_suppressed,
+    bool* no_javascript_access) {
+  const bool allowed = ChromeContentBrowserClient::CanCreateWindow(
+      opener, opener_url, opener_top_level_frame_url, source_origin,
+      container_type, target_url, referrer, frame_name, disposition, features,
+      user_gesture, opener_suppressed, no_javascript_access);
+  content::WebContents* contents =
+      content::WebContents::FromRenderFrameHost(opener);
+  // Even a refused window: the flag must hold for any the platform opens.
+  if (contents) {
+    auto* otr_storage =
+        request_otr::RequestOTRTabStorage::FromWebContents(contents);
+    if (otr_storage && otr_storage->requested_otr()) {
+      *no_javascript_access = true;
+    }
+  }
+  if (!allowed) {
+    return false;
+  }
+  if (contents &&
+      base::FeatureList::IsEnabled(
+          google_sign_in_permission::kPelvaGoogleSignInPermission) &&
+      google_sign_in_permission::IsGoogleAuthRequest(target_url, opener_url)) {
+    return google_sign_in_permission::CheckGoogleSignInPermission(
+        contents, /*defer=*/nullptr,
+        base::BindOnce(&google_sign_in_permission::ReloadOpenerIfGranted,
+                       contents->GetWeakPtr()));
+  }
+  return true;
 }
