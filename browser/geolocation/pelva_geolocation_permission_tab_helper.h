@@ -10,11 +10,13 @@
 #ifndef BROWSER_GEOLOCATION_PELVA_GEOLOCATION_PERMISSION_TAB_HELPER_H_
 #define BROWSER_GEOLOCATION_PELVA_GEOLOCATION_PERMISSION_TAB_HELPER_H_
 
+#include "components/permissions/common/pelva_geolocation_permission.mojom.h"
 #include "content/public/browser/web_contents_observer.h"
 #include "content/public/browser/web_contents_user_data.h"
 
 class PelvaGeolocationPermissionTabHelper
     : public content::WebContentsObserver,
+      public geolocation::mojom::PelvaGeolocationPermission,
       public content::WebContentsUserData<PelvaGeolocationPermissionTabHelper> {
  public:
   PelvaGeolocationPermissionTabHelper(
@@ -23,8 +25,11 @@ class PelvaGeolocationPermissionTabHelper
       const PelvaGeolocationPermissionTabHelper&) = delete;
   ~PelvaGeolocationPermissionTabHelper() override;
 
-  // What any frame of the tab last reported.
-  void SetHighAccuracyWanted(bool wanted) { high_accuracy_wanted_ = wanted; }
+  // geolocation::mojom::PelvaGeolocationPermission: what any frame of the
+  // tab last reported.
+  void SetHighAccuracyWanted(bool wanted) override {
+    high_accuracy_wanted_ = wanted;
+  }
   bool high_accuracy_wanted() const { return high_accuracy_wanted_; }
 
   // content::WebContentsObserver:
