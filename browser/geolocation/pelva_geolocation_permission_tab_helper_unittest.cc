@@ -6,7 +6,10 @@
 #include "base/files/file_path.h"
 #include "base/test/task_environment.h"
 #include "content/public/browser/browser_context.h"
+#include "base/run_loop.h"
+#include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/web_contents.h"
+#include "mojo/public/cpp/bindings/associated_remote.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +82,47 @@ TEST(PelvaGeolocationPermissionTabHelperTest, ProxyRoundTrips) {
     proxy.SetHighAccuracyWanted(wanted);
     EXPECT_EQ(sink.read, wanted);
   }
+}
+
+// A frame's remote reaches its tab's helper; a tab without one drops the
+// frame's end, so the remote sees its pipe close.
+TEST(PelvaGeolocationPermissionTabHelperTest, FramesBindToTheirTabsHelper) {
+  base::test::TaskEnvironment task_environment;
+  TestContext context;
+  for (bool with_helper : {true, false}) {
+    std::unique_ptr<content::WebContents> contents =
+        content::WebContents::Create(
+            content::WebContents::CreateParams(&context));
+    if (with_helper) {
+      PelvaGeolocationPermissionTabHelper::CreateForWebContents(
+          contents.get());
+    }
+    mojo::AssociatedRemote<Interface> remote;
+    bool disconnected = false;
+    PelvaGeolocationPermissionTabHelper::BindPelvaGeolocationPermission(
+        remote.BindNewEndpointAndPassReceiver(),
+        contents->GetPrimaryMainFrame());
+    remote.set_disconnect_handler(base::BindOnce(
+        [](bool* disconnected) { *disconnected = true; }, &disconnected));
+    remote->SetHighAccuracyWanted(true);
+    base::RunLoop().RunUntilIdle();
+    EXPECT_EQ(disconnected, !with_helper) << with_helper;
+    if (with_helper) {
+      EXPECT_TRUE(PelvaGeolocationPermissionTabHelper::FromWebContents(
+                      contents.get())
+                      ->high_accuracy_wanted());
+    }
+    // The tab goes first: its end closes with the helper.
+    contents.reset();
+    base::RunLoop().RunUntilIdle();
+    EXPECT_TRUE(disconnected) << with_helper;
+  }
+  // No frame at all.
+  mojo::AssociatedRemote<Interface> remote;
+  PelvaGeolocationPermissionTabHelper::BindPelvaGeolocationPermission(
+      remote.BindNewEndpointAndPassReceiver(), nullptr);
+  base::RunLoop().RunUntilIdle();
+  EXPECT_FALSE(remote.is_connected());
 }
 
 }  // namespace
