@@ -4,12 +4,21 @@
 
 #include "base/command_line.h"
 #include "base/feature_list.h"
+#include "base/functional/bind.h"
 #include "base/strings/string_number_conversions.h"
+#include "browser/debounce/debounce_service_factory.h"
+#include "browser/net/pelva_proxying_url_loader_factory.h"
+#include "browser/pelva_browser_main_extra_parts.h"
+#include "browser/pelva_browser_main_parts_mac.h"
 #include "browser/pelva_browser_process.h"
+#include "browser/pelva_renderer_updater.h"
 #include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "browser/user_agent/pelva_user_agent.h"
 #include "chrome/browser/bluetooth/chrome_bluetooth_delegate_impl_client.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/startup_data.h"
+#include "components/debounce/content/browser/debounce_navigation_throttle.h"
 #include "components/embedder_support/user_agent_utils.h"
 #include "components/ephemeral_storage/ephemeral_storage_service.h"
 #include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
@@ -20,31 +29,25 @@
 #include "components/pelva_palisar/core/common/features.h"
 #include "components/pelva_palisar/core/common/pelva_palisar_rules.h"
 #include "components/permissions/bluetooth_delegate_impl.h"
+#include "components/permissions/google_sign_in_permission_throttle.h"
+#include "components/permissions/google_sign_in_permission_util.h"
+#include "components/request_otr/browser/request_otr_storage_tab_helper.h"
 #include "components/url_sanitizer/browser/features.h"
 #include "components/url_sanitizer/browser/url_sanitizer_service.h"
 #include "components/version_info/version_info.h"
 #include "content/public/browser/browser_url_handler.h"
 #include "content/public/browser/navigation_entry.h"
+#include "content/public/browser/navigation_handle.h"
+#include "content/public/browser/navigation_throttle_registry.h"
+#include "content/public/browser/render_frame_host.h"
+#include "content/public/browser/render_process_host.h"
+#include "content/public/browser/web_contents.h"
 #include "content/public/common/content_switches.h"
 #include "extensions/browser/extension_registry.h"
 #include "third_party/blink/public/common/web_preferences/web_preferences.h"
 #include "url/gurl.h"
 #include "url/origin.h"
 #include "url/url_constants.h"
-
-#include "browser/debounce/debounce_service_factory.h"
-#include "browser/net/pelva_proxying_url_loader_factory.h"
-#include "browser/pelva_browser_main_extra_parts.h"
-#include "browser/pelva_browser_main_parts_mac.h"
-#include "browser/pelva_renderer_updater.h"
-#include "chrome/browser/profiles/profile.h"
-#include "chrome/browser/startup_data.h"
-#include "components/debounce/content/browser/debounce_navigation_throttle.h"
-#include "content/public/browser/navigation_handle.h"
-#include "content/public/browser/navigation_throttle_registry.h"
-#include "content/public/browser/render_frame_host.h"
-#include "content/public/browser/render_process_host.h"
-#include "content/public/browser/web_contents.h"
 
 PelvaContentBrowserClient::PelvaContentBrowserClient() = default;
 PelvaContentBrowserClient::~PelvaContentBrowserClient() = default;
@@ -124,6 +127,10 @@ PelvaContentBrowserClient::CreateURLLoaderThrottles(
   }
   // The system's throttles are added here, in order: the body sniffer (with
   // its handlers), then the sign-in permission check.
+  if (auto sign_in = google_sign_in_permission::GoogleSignInPermissionThrottle::
+          MaybeCreateThrottleFor(request, wc_getter)) {
+    throttles.push_back(std::move(sign_in));
+  }
   return throttles;
 }
 
@@ -432,4 +439,47 @@ blink::UserAgentMetadata PelvaContentBrowserClient::GetUserAgentMetadata() {
 bool PelvaContentBrowserClient::AreIsolatedWebAppsEnabled(
     content::BrowserContext* browser_context) {
   return false;
+}
+
+bool PelvaContentBrowserClient::CanCreateWindow(
+    content::RenderFrameHost* opener,
+    const GURL& opener_url,
+    const GURL& opener_top_level_frame_url,
+    const url::Origin& source_origin,
+    content::mojom::WindowContainerType container_type,
+    const GURL& target_url,
+    const content::Referrer& referrer,
+    const std::string& frame_name,
+    WindowOpenDisposition disposition,
+    const blink::mojom::WindowFeatures& features,
+    bool user_gesture,
+    bool opener_suppressed,
+    bool* no_javascript_access) {
+  const bool allowed = ChromeContentBrowserClient::CanCreateWindow(
+      opener, opener_url, opener_top_level_frame_url, source_origin,
+      container_type, target_url, referrer, frame_name, disposition, features,
+      user_gesture, opener_suppressed, no_javascript_access);
+  content::WebContents* contents =
+      content::WebContents::FromRenderFrameHost(opener);
+  // Even a refused window: the flag must hold for any the platform opens.
+  if (contents) {
+    auto* otr_storage =
+        request_otr::RequestOTRTabStorage::FromWebContents(contents);
+    if (otr_storage && otr_storage->requested_otr()) {
+      *no_javascript_access = true;
+    }
+  }
+  if (!allowed) {
+    return false;
+  }
+  if (contents &&
+      base::FeatureList::IsEnabled(
+          google_sign_in_permission::kPelvaGoogleSignInPermission) &&
+      google_sign_in_permission::IsGoogleAuthRequest(target_url, opener_url)) {
+    return google_sign_in_permission::CheckGoogleSignInPermission(
+        contents, /*defer=*/nullptr,
+        base::BindOnce(&google_sign_in_permission::ReloadOpenerIfGranted,
+                       contents->GetWeakPtr()));
+  }
+  return true;
 }

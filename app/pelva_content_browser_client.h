@@ -126,6 +126,22 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
   // Never.
   bool AreIsolatedWebAppsEnabled(
       content::BrowserContext* browser_context) override;
+  // The platform's decision; a tab browsing off the record on request keeps
+  // its script from the new window, and another site's Google sign-in popup
+  // needs the sign-in permission.
+  bool CanCreateWindow(content::RenderFrameHost* opener,
+                       const GURL& opener_url,
+                       const GURL& opener_top_level_frame_url,
+                       const url::Origin& source_origin,
+                       content::mojom::WindowContainerType container_type,
+                       const GURL& target_url,
+                       const content::Referrer& referrer,
+                       const std::string& frame_name,
+                       WindowOpenDisposition disposition,
+                       const blink::mojom::WindowFeatures& features,
+                       bool user_gesture,
+                       bool opener_suppressed,
+                       bool* no_javascript_access) override;
 
  protected:
   // ChromeContentBrowserClient:

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "base/functional/bind.h"
+#include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
 #include "components/pelva_palisar/core/common/pelva_palisar.mojom.h"
+#include "components/permissions/common/pelva_geolocation_permission.mojom.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/web_ui_controller_interface_binder.h"
 #include "mojo/public/cpp/bindings/binder_map.h"
@@ -35,8 +37,16 @@ void PelvaContentBrowserClient::
         content::RenderFrameHost& render_frame_host,
         blink::AssociatedInterfaceRegistry& associated_registry) {
   // The system's binders go before the platform's, so a name both register
-  // is served by the system's. The DRM and geolocation binders precede this
-  // one.
+  // is served by the system's. The DRM binder precedes these.
+  associated_registry.AddInterface<
+      geolocation::mojom::PelvaGeolocationPermission>(base::BindRepeating(
+      [](content::RenderFrameHost* render_frame_host,
+         mojo::PendingAssociatedReceiver<
+             geolocation::mojom::PelvaGeolocationPermission> receiver) {
+        PelvaGeolocationPermissionTabHelper::BindPelvaGeolocationPermission(
+            std::move(receiver), render_frame_host);
+      },
+      &render_frame_host));
   associated_registry.AddInterface<pelva_palisar::mojom::PelvaPalisarHost>(
       base::BindRepeating(
           [](content::RenderFrameHost* render_frame_host,

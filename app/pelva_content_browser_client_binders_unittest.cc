@@ -10,11 +10,13 @@
 #include "base/run_loop.h"
 #include "base/test/scoped_log_capture.h"
 #include "base/test/task_environment.h"
+#include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/pelva_palisar/core/common/pelva_palisar.mojom.h"
+#include "components/permissions/common/pelva_geolocation_permission.mojom.h"
 #include "content/browser/bad_message.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
@@ -66,6 +68,26 @@ TEST_F(PelvaContentBrowserClientBindersTest,
                 "https://s.example/a.js")},
             PalisarTabDataController::FromWebContents(contents.get())
                 ->resource_list_blocked_js());
+}
+
+TEST_F(PelvaContentBrowserClientBindersTest,
+       AFramesGeolocationEndReachesItsTabsHelper) {
+  auto contents = content::WebContents::Create(
+      content::WebContents::CreateParams(&profile_));
+  PelvaGeolocationPermissionTabHelper::CreateForWebContents(contents.get());
+  Register(contents->GetPrimaryMainFrame());
+
+  mojo::AssociatedRemote<geolocation::mojom::PelvaGeolocationPermission> end;
+  mojo::ScopedInterfaceEndpointHandle handle =
+      end.BindNewEndpointAndPassReceiver().PassEndpoint();
+  ASSERT_TRUE(registry_.TryBindInterface(
+      geolocation::mojom::PelvaGeolocationPermission::Name_, &handle));
+  end->SetHighAccuracyWanted(true);
+  task_environment_.RunUntilIdle();
+  EXPECT_TRUE(end.is_connected());
+  EXPECT_TRUE(PelvaGeolocationPermissionTabHelper::FromWebContents(
+                  contents.get())
+                  ->high_accuracy_wanted());
 }
 
 TEST_F(PelvaContentBrowserClientBindersTest,

@@ -2,8 +2,8 @@
 // Allowing opts the browser in and installs the module; denying with the
 // prompt's don't-ask-again box ticked stops further prompts in the profile.
 //
-//   request_manager->AddRequest(
-//       frame, new WidevinePermissionRequest(profile->GetPrefs(), origin));
+//   request_manager->AddRequest(std::make_unique<WidevinePermissionRequest>(
+//       profile->GetPrefs(), origin));  // the manager owns it
 //
 // Threading: the UI thread.
 

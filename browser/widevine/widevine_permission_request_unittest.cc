@@ -1,5 +1,6 @@
 #include "browser/widevine/widevine_permission_request.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +11,19 @@
 #include "components/component_updater/component_updater_service.h"
 #include "components/component_updater/widevine_cdm_component_installer_policy.h"
 #include "components/constants/pref_names.h"
+#include "components/permissions/permission_request_manager.h"
 #include "components/prefs/testing_pref_service.h"
+#include "content/public/browser/browser_context.h"
+#include "content/public/browser/web_contents.h"
 #include <gtest/gtest.h>
 
 namespace {
+
+class TestContext : public content::BrowserContext {
+ public:
+  base::FilePath GetPath() override { return base::FilePath(); }
+  bool IsOffTheRecord() override { return false; }
+};
 
 // Records registrations and on-demand updates.
 class RecordingUpdateService : public component_updater::ComponentUpdateService,
@@ -94,6 +104,34 @@ TEST_F(WidevinePermissionRequestTest, EnablingTwiceInstallsOnce) {
                                  component_updater::kWidevineCdmComponentId});
   EXPECT_EQ(cus_.updated, std::vector<std::string>{
                               component_updater::kWidevineCdmComponentId});
+}
+
+// As the DRM tab helper asks: the tab's prompt owns the request.
+TEST_F(WidevinePermissionRequestTest, AnsweredThroughTheTabsPrompt) {
+  TestContext context;
+  for (bool close_tab : {false, true}) {
+    prefs_.SetBoolean(kAskWidevineInstall, true);
+    std::unique_ptr<content::WebContents> contents =
+        content::WebContents::Create(
+            content::WebContents::CreateParams(&context));
+    permissions::PermissionRequestManager::CreateForWebContents(
+        contents.get());
+    auto* prompt =
+        permissions::PermissionRequestManager::FromWebContents(contents.get());
+    prompt->AddRequest(std::make_unique<WidevinePermissionRequest>(
+        &prefs_, GURL("https://a.test/")));
+    ASSERT_EQ(prompt->Requests().size(), 1u);
+    prompt->Requests().front()->set_dont_ask_again(true);
+    if (close_tab) {
+      // Cancelled: no answer is written.
+      contents.reset();
+      EXPECT_TRUE(prefs_.GetBoolean(kAskWidevineInstall));
+    } else {
+      prompt->Deny();
+      EXPECT_FALSE(prefs_.GetBoolean(kAskWidevineInstall));
+      EXPECT_FALSE(prompt->IsRequestInProgress());
+    }
+  }
 }
 
 }  // namespace

@@ -63,3 +63,21 @@ bool ChromeContentBrowserClient::AreIsolatedWebAppsEnabled(
   return base::CommandLine::ForCurrentProcess()->HasSwitch(
       "enable-isolated-web-apps");
 }
+
+bool ChromeContentBrowserClient::CanCreateWindow(
+    content::RenderFrameHost* opener,
+    const GURL& opener_url,
+    const GURL& opener_top_level_frame_url,
+    const url::Origin& source_origin,
+    content::mojom::WindowContainerType container_type,
+    const GURL& target_url,
+    const content::Referrer& referrer,
+    const std::string& frame_name,
+    WindowOpenDisposition disposition,
+    const blink::mojom::WindowFeatures& features,
+    bool user_gesture,
+    bool opener_suppressed,
+    bool* no_javascript_access) {
+  *no_javascript_access = false;
+  return user_gesture;
+}

@@ -7,6 +7,7 @@
 #define STANDIN_CHROME_BROWSER_CHROME_CONTENT_BROWSER_CLIENT_H_
 
 #include <memory>
+#include <string>
 
 #include "content/public/browser/content_browser_client.h"
 
@@ -33,6 +34,20 @@ class ChromeContentBrowserClient : public content::ContentBrowserClient {
   // Under the switch "enable-isolated-web-apps".
   bool AreIsolatedWebAppsEnabled(
       content::BrowserContext* browser_context) override;
+  // The popup blocker: a window that no user gesture opened is refused.
+  bool CanCreateWindow(content::RenderFrameHost* opener,
+                       const GURL& opener_url,
+                       const GURL& opener_top_level_frame_url,
+                       const url::Origin& source_origin,
+                       content::mojom::WindowContainerType container_type,
+                       const GURL& target_url,
+                       const content::Referrer& referrer,
+                       const std::string& frame_name,
+                       WindowOpenDisposition disposition,
+                       const blink::mojom::WindowFeatures& features,
+                       bool user_gesture,
+                       bool opener_suppressed,
+                       bool* no_javascript_access) override;
 
  protected:
   // The macOS main parts; the platform's extra parts are added after.

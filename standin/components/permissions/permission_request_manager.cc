@@ -31,8 +31,21 @@ PermissionRequestManager::~PermissionRequestManager() {
   queued_.clear();
   for (PermissionRequest* request : std::exchange(showing_, {})) {
     request->Cancelled();
-    request->RequestFinished();
+    Finish(request);
   }
+}
+
+void PermissionRequestManager::AddRequest(
+    std::unique_ptr<PermissionRequest> request) {
+  DCHECK(request);
+  PermissionRequest* raw = request.get();
+  owned_[raw] = std::move(request);
+  AddRequest(raw);
+}
+
+void PermissionRequestManager::Finish(PermissionRequest* request) {
+  request->RequestFinished();
+  owned_.erase(request);
 }
 
 void PermissionRequestManager::AddRequest(PermissionRequest* request) {
@@ -75,7 +88,7 @@ void PermissionRequestManager::Finalize(Decide decide) {
     decide(request);
   }
   for (PermissionRequest* request : shown) {
-    request->RequestFinished();
+    Finish(request);
   }
   if (!IsRequestInProgress()) {
     ShowNext();

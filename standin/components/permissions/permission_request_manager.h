@@ -16,6 +16,8 @@
 #define STANDIN_COMPONENTS_PERMISSIONS_PERMISSION_REQUEST_MANAGER_H_
 
 #include <deque>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "components/permissions/permission_prompt.h"
@@ -37,6 +39,9 @@ class PermissionRequestManager
 
   // `request` must stay alive until its finished callback runs.
   void AddRequest(PermissionRequest* request);
+  // The manager owns `request`: it is deleted right after its finished
+  // callback, also when the tab closes first.
+  void AddRequest(std::unique_ptr<PermissionRequest> request);
 
   // A prompt is up.
   bool IsRequestInProgress() const { return !showing_.empty(); }
@@ -63,9 +68,12 @@ class PermissionRequestManager
   template <typename Decide>
   void Finalize(Decide decide);
   void ShowNext();
+  // Runs the finished callback, then deletes the request when owned.
+  void Finish(PermissionRequest* request);
 
   std::vector<PermissionRequest*> showing_;
   std::deque<PermissionRequest*> queued_;
+  std::map<PermissionRequest*, std::unique_ptr<PermissionRequest>> owned_;
 
   WEB_CONTENTS_USER_DATA_KEY_DECL();
 };

@@ -139,5 +139,34 @@ TEST_F(PermissionRequestManagerTest, ClosingTheTabCancelsWaitingRequests) {
   }
 }
 
+// A request handed over is deleted once finished, whether answered or
+// cancelled by the closing tab.
+TEST_F(PermissionRequestManagerTest, OwnedRequestsAreDeletedWhenFinished) {
+  class DeletionRecordingRequest : public RecordingRequest {
+   public:
+    DeletionRecordingRequest(Recorded* recorded, bool* deleted)
+        : RecordingRequest(RequestType::kGeolocation, recorded),
+          deleted_(deleted) {}
+    ~DeletionRecordingRequest() override { *deleted_ = true; }
+
+   private:
+    bool* const deleted_;
+  };
+  for (bool close_tab : {false, true}) {
+    Recorded recorded;
+    bool deleted = false;
+    manager()->AddRequest(
+        std::make_unique<DeletionRecordingRequest>(&recorded, &deleted));
+    EXPECT_FALSE(deleted) << close_tab;
+    if (close_tab) {
+      contents_.reset();
+    } else {
+      manager()->Deny();
+    }
+    EXPECT_TRUE(deleted) << close_tab;
+    EXPECT_EQ(recorded.finished, 1) << close_tab;
+  }
+}
+
 }  // namespace
 }  // namespace permissions

@@ -1,6 +1,7 @@
 #include "content/public/browser/browser_context.h"
 
 #include "content/public/browser/browsing_data_remover.h"
+#include "content/public/browser/permission_controller.h"
 #include "content/public/browser/site_instance.h"
 #include "content/public/browser/storage_partition.h"
 
@@ -9,6 +10,13 @@ namespace content {
 BrowserContext::BrowserContext() = default;
 
 BrowserContext::~BrowserContext() = default;
+
+PermissionController* BrowserContext::GetPermissionController() {
+  if (!permission_controller_) {
+    permission_controller_ = std::make_unique<PermissionController>(this);
+  }
+  return permission_controller_.get();
+}
 
 StoragePartition* BrowserContext::GetStoragePartition(
     const StoragePartitionConfig& config,

@@ -379,6 +379,7 @@ void NavigationController::Commit(std::unique_ptr<NavigationEntry> entry,
   }
   entries_.push_back(std::move(entry));
   contents_->main_frame_->last_committed_url_ = url;
+  contents_->document_on_load_completed_ = true;
   contents_->site_instance_ =
       SiteInstance::CreateForURL(contents_->browser_context_, url);
   contents_->PrimaryPageChanged(url);

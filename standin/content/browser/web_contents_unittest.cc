@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/functional/bind.h"
+
 #include "content/public/browser/browser_context.h"
 #include "content/public/browser/navigation_handle.h"
+#include "content/public/browser/permission_controller.h"
+#include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/web_contents_delegate.h"
 #include "content/public/browser/web_contents_observer.h"
@@ -102,6 +106,56 @@ TEST(WebContentsTest, HiddenContentsWithoutRendererHasNone) {
   EXPECT_EQ(1, CountRenderers(&context));
   page.reset();
   EXPECT_EQ(0, CountRenderers(&context));
+}
+
+TEST(WebContentsTest, PrimaryMainFrameShowsTheCommittedPage) {
+  TestContext context;
+  std::unique_ptr<WebContents> contents =
+      WebContents::Create(WebContents::CreateParams(&context));
+  RenderFrameHost* frame = contents->GetPrimaryMainFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(WebContents::FromRenderFrameHost(frame), contents.get());
+  EXPECT_EQ(WebContents::FromRenderFrameHost(nullptr), nullptr);
+  EXPECT_TRUE(frame->GetLastCommittedOrigin().opaque());
+  EXPECT_FALSE(contents->IsDocumentOnLoadCompletedInPrimaryMainFrame());
+  EXPECT_TRUE(frame->IsRenderFrameLive());
+
+  contents->GetController().LoadURL(GURL("https://a.example/page"));
+  EXPECT_EQ(frame->GetLastCommittedOrigin(),
+            url::Origin::Create(GURL("https://a.example/")));
+  EXPECT_EQ(frame->GetLastCommittedURL(), GURL("https://a.example/page"));
+  EXPECT_TRUE(contents->IsDocumentOnLoadCompletedInPrimaryMainFrame());
+
+  WebContents::CreateParams no_renderer(&context);
+  no_renderer.desired_renderer_state =
+      WebContents::CreateParams::kNoRendererProcess;
+  EXPECT_FALSE(WebContents::Create(no_renderer)
+                   ->GetPrimaryMainFrame()
+                   ->IsRenderFrameLive());
+}
+
+TEST(PermissionControllerTest, WithoutADelegateEverythingIsDenied) {
+  TestContext context;
+  std::unique_ptr<WebContents> contents =
+      WebContents::Create(WebContents::CreateParams(&context));
+  PermissionController* controller = context.GetPermissionController();
+  ASSERT_EQ(controller, context.GetPermissionController());
+  EXPECT_EQ(controller->GetPermissionStatusForCurrentDocument(
+                blink::PermissionType::GEOLOCATION,
+                contents->GetPrimaryMainFrame()),
+            blink::mojom::PermissionStatus::DENIED);
+  std::vector<blink::mojom::PermissionStatus> answer;
+  controller->RequestPermissionsFromCurrentDocument(
+      contents->GetPrimaryMainFrame(),
+      PermissionRequestDescription(blink::PermissionType::GEOLOCATION),
+      base::BindOnce(
+          [](std::vector<blink::mojom::PermissionStatus>* answer,
+             const std::vector<blink::mojom::PermissionStatus>& statuses) {
+            *answer = statuses;
+          },
+          &answer));
+  EXPECT_EQ(answer, std::vector<blink::mojom::PermissionStatus>{
+                        blink::mojom::PermissionStatus::DENIED});
 }
 
 }  // namespace

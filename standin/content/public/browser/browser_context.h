@@ -21,6 +21,8 @@ namespace content {
 
 class BrowsingDataRemover;
 class BrowsingDataRemoverDelegate;
+class PermissionController;
+class PermissionControllerDelegate;
 class SiteInstance;
 class StoragePartition;
 
@@ -51,7 +53,20 @@ class BrowserContext : public base::SupportsUserData {
   // Every partition made so far, for removals.
   std::vector<StoragePartition*> GetLoadedStoragePartitions();
 
+  // The context's permissions; made on first use.
+  PermissionController* GetPermissionController();
+  // The embedder's answers to it; null: every permission is denied.
+  PermissionControllerDelegate* GetPermissionControllerDelegate() {
+    return permission_controller_delegate_;
+  }
+  // `delegate` outlives its tenure (or is replaced first); null clears it.
+  void SetPermissionControllerDelegate(PermissionControllerDelegate* delegate) {
+    permission_controller_delegate_ = delegate;
+  }
+
  private:
+  std::unique_ptr<PermissionController> permission_controller_;
+  PermissionControllerDelegate* permission_controller_delegate_ = nullptr;
   std::unique_ptr<BrowsingDataRemover> browsing_data_remover_;
   std::map<std::tuple<std::string, std::string, bool>,
            std::unique_ptr<StoragePartition>>

@@ -16,12 +16,16 @@
 #include "base/unguessable_token.h"
 #include "content/public/browser/browser_main_parts.h"
 #include "content/public/common/referrer.h"
+#include "content/public/common/window_container_type.mojom.h"
 #include "services/network/public/cpp/resource_request.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_registry.h"
 #include "third_party/blink/public/common/loader/url_loader_throttle.h"
 #include "third_party/blink/public/common/user_agent/user_agent_metadata.h"
+#include "third_party/blink/public/mojom/window_features/window_features.mojom.h"
+#include "ui/base/window_open_disposition.h"
 #include "url/gurl.h"
+#include "url/origin.h"
 
 namespace base {
 class CommandLine;
@@ -183,6 +187,26 @@ class ContentBrowserClient {
   }
   virtual bool AreIsolatedWebAppsEnabled(BrowserContext* browser_context) {
     return false;
+  }
+  // Whether the page in `opener` may open a window for `target_url`. Set
+  // `*no_javascript_access` to keep the new window's script from its opener
+  // (it comes in false).
+  virtual bool CanCreateWindow(
+      RenderFrameHost* opener,
+      const GURL& opener_url,
+      const GURL& opener_top_level_frame_url,
+      const url::Origin& source_origin,
+      mojom::WindowContainerType container_type,
+      const GURL& target_url,
+      const Referrer& referrer,
+      const std::string& frame_name,
+      WindowOpenDisposition disposition,
+      const blink::mojom::WindowFeatures& features,
+      bool user_gesture,
+      bool opener_suppressed,
+      bool* no_javascript_access) {
+    *no_javascript_access = false;
+    return true;
   }
 };
 

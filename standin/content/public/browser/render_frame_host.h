@@ -16,6 +16,7 @@
 
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_provider.h"
 #include "url/gurl.h"
+#include "url/origin.h"
 
 namespace content {
 
@@ -39,6 +40,13 @@ class RenderFrameHost {
   // The tab's renderer; null for a tab made without one.
   RenderProcessHost* GetProcess() const;
   const GURL& GetLastCommittedURL() const { return last_committed_url_; }
+  // Opaque before the first commit.
+  url::Origin GetLastCommittedOrigin() const {
+    return url::Origin::Create(last_committed_url_);
+  }
+  // Its document is the one the tab shows: the stand-in keeps no other
+  // documents (no back-forward cache, no pending deletion).
+  bool IsActive() const { return true; }
   // The internal page's WebUI; null for other pages.
   WebUI* GetWebUI() const { return web_ui_; }
   blink::AssociatedInterfaceProvider* GetRemoteAssociatedInterfaces() {

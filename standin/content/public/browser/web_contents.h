@@ -102,6 +102,11 @@ class WebContents : public base::SupportsUserData {
   // The visible entry's title.
   const std::u16string& GetTitle() const;
   bool IsLoading() const { return is_loading_; }
+  // The primary page's main document has finished loading: here, from its
+  // commit on (there is no network), unless a test says otherwise.
+  bool IsDocumentOnLoadCompletedInPrimaryMainFrame() const {
+    return document_on_load_completed_;
+  }
 
   Visibility GetVisibility() const { return visibility_; }
   // The tab is shown (made active); it becomes the last active now.
@@ -168,6 +173,7 @@ class WebContents : public base::SupportsUserData {
   Visibility visibility_;
   base::TimeTicks last_active_time_;
   bool is_loading_ = false;
+  bool document_on_load_completed_ = false;
   bool is_audible_ = false;
   bool is_muted_ = false;
   WebContentsDelegate* delegate_ = nullptr;

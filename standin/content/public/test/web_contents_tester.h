@@ -74,6 +74,10 @@ class WebContentsTester {
     favicon.url = url;
   }
   void SetIsLoading(bool loading) { contents_->is_loading_ = loading; }
+  // The primary page's document is (or is not yet) loaded.
+  void SetDocumentOnLoadCompleted(bool completed) {
+    contents_->document_on_load_completed_ = completed;
+  }
   void SetIsCurrentlyAudible(bool audible) { contents_->is_audible_ = audible; }
   void SetLastActiveTimeTicks(base::TimeTicks time) {
     contents_->last_active_time_ = time;

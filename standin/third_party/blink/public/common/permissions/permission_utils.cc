@@ -86,6 +86,16 @@ std::optional<PermissionType> PermissionTypeFromContentSettingsType(
   return std::nullopt;
 }
 
+std::optional<ContentSettingsType> ContentSettingsTypeFromPermissionType(
+    PermissionType type) {
+  for (const auto& [content_type, permission] : kFromContentSettings) {
+    if (permission == type) {
+      return content_type;
+    }
+  }
+  return std::nullopt;
+}
+
 namespace mojom {
 
 std::string_view PermissionNameToString(PermissionName name) {

@@ -47,6 +47,9 @@ std::string GetPermissionString(PermissionType type);
 // The permission type of a content-settings type, if it has one.
 std::optional<PermissionType> PermissionTypeFromContentSettingsType(
     ContentSettingsType type);
+// The content-settings type that records a permission type, if one does.
+std::optional<ContentSettingsType> ContentSettingsTypeFromPermissionType(
+    PermissionType type);
 
 namespace mojom {
 
