@@ -91,6 +91,14 @@ class RemoteImpl {
     proxy_.reset();
     endpoint_.Close();
   }
+  // Hands the open end on (for another remote to bind), without its
+  // disconnect handler.
+  PendingRemoteImpl<I, K> Unbind() {
+    CHECK(is_bound());
+    proxy_.reset();
+    endpoint_.Unbind();
+    return PendingRemoteImpl<I, K>(std::move(endpoint_));
+  }
 
   // REQUIRES: bound.
   I* get() const {
@@ -148,6 +156,13 @@ class ReceiverImpl : public MessageReceiver {
     endpoint_.SetDisconnectHandler(std::move(handler));
   }
   void reset() { endpoint_.Close(); }
+  // Hands the open end on: calls not yet dispatched wait for whoever binds
+  // it next. REQUIRES: bound.
+  PendingReceiverImpl<I, K> Unbind() {
+    CHECK(is_bound());
+    endpoint_.Unbind();
+    return PendingReceiverImpl<I, K>(std::move(endpoint_));
+  }
   // REQUIRES: bound. Messages wait until Resume().
   void Pause() { endpoint_.SetPaused(true); }
   void Resume() { endpoint_.SetPaused(false); }
