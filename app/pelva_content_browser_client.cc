@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/task/sequenced_task_runner.h"
 #include "browser/debounce/debounce_service_factory.h"
 #include "browser/net/pelva_proxying_url_loader_factory.h"
 #include "browser/pelva_browser_main_extra_parts.h"
@@ -9,6 +10,8 @@
 #include "browser/pelva_renderer_updater.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/startup_data.h"
+#include "components/body_sniffer/body_sniffer_throttle.h"
+#include "components/de_amp/browser/de_amp_throttle.h"
 #include "components/debounce/content/browser/debounce_navigation_throttle.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/navigation_throttle_registry.h"
@@ -93,5 +96,17 @@ PelvaContentBrowserClient::CreateURLLoaderThrottles(
   }
   // The system's throttles are added here, in order: the body sniffer (with
   // its handlers), then the sign-in permission check.
+  auto sniffer = std::make_unique<body_sniffer::BodySnifferThrottle>(
+      base::SequencedTaskRunner::GetCurrentDefault());
+  // The platform's resource type of a main-frame request.
+  constexpr int kMainFrameResourceType = 0;
+  if (request.resource_type == kMainFrameResourceType) {
+    if (auto handler =
+            de_amp::DeAmpThrottle::MaybeCreateThrottleFor(request, wc_getter)) {
+      sniffer->AddHandler(std::move(handler));
+    }
+  }
+  // Added with no handler too: the sniffer then passes responses through.
+  throttles.push_back(std::move(sniffer));
   return throttles;
 }

@@ -173,7 +173,8 @@ class FakeNetwork : public network::mojom::URLLoaderFactory,
 };
 
 // The page's side: reads the body as it comes and notes what it held when
-// the load completed.
+// the load completed. `on_done` runs once the load has completed and the
+// body (if any) has ended, for loads that cross threads.
 class ReadingClient : public network::mojom::URLLoaderClient {
  public:
   void OnReceiveEarlyHints() override {}
@@ -200,7 +201,14 @@ class ReadingClient : public network::mojom::URLLoaderClient {
     error_code = status.error_code;
     // Whatever is left must already be in the pipe, its end written.
     body_ended_at_completion = !body_.is_valid() || Drain();
+    if (body_ended_at_completion) {
+      watcher_.Cancel();
+      body_.reset();
+      MaybeDone();
+    }
   }
+
+  base::OnceClosure on_done;
 
   // Stops reading after `bytes`, closing the pipe.
   void CloseBodyAfter(size_t bytes) { close_after_ = bytes; }
@@ -213,8 +221,19 @@ class ReadingClient : public network::mojom::URLLoaderClient {
 
  private:
   void OnReadable(MojoResult) {
-    if (!Drain() && body_.is_valid()) {
-      watcher_.ArmOrNotify();
+    if (!Drain()) {
+      if (body_.is_valid()) {
+        watcher_.ArmOrNotify();
+      }
+      return;
+    }
+    watcher_.Cancel();
+    body_.reset();
+    MaybeDone();
+  }
+  void MaybeDone() {
+    if (error_code && !body_.is_valid() && on_done) {
+      std::move(on_done).Run();
     }
   }
   // True once the body has ended.
