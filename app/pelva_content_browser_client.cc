@@ -6,6 +6,7 @@
 #include "base/feature_list.h"
 #include "base/functional/bind.h"
 #include "base/strings/string_number_conversions.h"
+#include "base/task/sequenced_task_runner.h"
 #include "browser/debounce/debounce_service_factory.h"
 #include "browser/net/pelva_proxying_url_loader_factory.h"
 #include "browser/pelva_browser_main_extra_parts.h"
@@ -18,6 +19,8 @@
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/startup_data.h"
+#include "components/body_sniffer/body_sniffer_throttle.h"
+#include "components/de_amp/browser/de_amp_throttle.h"
 #include "components/debounce/content/browser/debounce_navigation_throttle.h"
 #include "components/embedder_support/user_agent_utils.h"
 #include "components/ephemeral_storage/ephemeral_storage_service.h"
@@ -125,8 +128,20 @@ PelvaContentBrowserClient::CreateURLLoaderThrottles(
   if (!contents) {
     return throttles;
   }
-  // The system's throttles are added here, in order: the body sniffer (with
-  // its handlers), then the sign-in permission check.
+  // The system's throttles, in order: the body sniffer (with its handlers),
+  // then the sign-in permission check.
+  auto sniffer = std::make_unique<body_sniffer::BodySnifferThrottle>(
+      base::SequencedTaskRunner::GetCurrentDefault());
+  // The platform's resource type of a main-frame request.
+  constexpr int kMainFrameResourceType = 0;
+  if (request.resource_type == kMainFrameResourceType) {
+    if (auto handler =
+            de_amp::DeAmpThrottle::MaybeCreateThrottleFor(request, wc_getter)) {
+      sniffer->AddHandler(std::move(handler));
+    }
+  }
+  // Added with no handler too: the sniffer then passes responses through.
+  throttles.push_back(std::move(sniffer));
   if (auto sign_in = google_sign_in_permission::GoogleSignInPermissionThrottle::
           MaybeCreateThrottleFor(request, wc_getter)) {
     throttles.push_back(std::move(sign_in));

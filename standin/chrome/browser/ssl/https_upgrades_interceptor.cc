@@ -6,6 +6,13 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
 #include "components/prefs/pref_service.h"
+#include "mojo/public/cpp/bindings/receiver.h"
+#include "mojo/public/cpp/bindings/remote.h"
+#include "net/base/net_errors.h"
+#include "net/http/http_response_headers.h"
+#include "net/http/http_util.h"
+#include "net/url_request/redirect_info.h"
+#include "services/network/public/mojom/url_response_head.mojom.h"
 #include "url/gurl.h"
 
 namespace features {
@@ -37,6 +44,41 @@ bool UpgradesEnabled(content::BrowserContext* browser_context) {
 
 }  // namespace
 
+// Answers a request with one internal redirect; the navigation then starts
+// over at the target, so following it does nothing here.
+class HttpsUpgradesInterceptor::RedirectLoader
+    : public network::mojom::URLLoader {
+ public:
+  RedirectLoader(const network::ResourceRequest& request,
+                 const GURL& target,
+                 mojo::PendingReceiver<network::mojom::URLLoader> loader,
+                 mojo::PendingRemote<network::mojom::URLLoaderClient> client)
+      : receiver_(this, std::move(loader)), client_(std::move(client)) {
+    net::RedirectInfo info;
+    info.status_code = 307;
+    info.new_method = request.method;
+    info.new_url = target;
+    info.new_referrer = request.referrer.spec();
+    info.new_referrer_policy = request.referrer_policy;
+    auto head = std::make_unique<network::mojom::URLResponseHead>();
+    head->headers = base::MakeRefCounted<net::HttpResponseHeaders>(
+        net::HttpUtil::AssembleRawHeaders(
+            "HTTP/1.1 307 Internal Redirect\r\nLocation: " + target.spec() +
+            "\r\nNon-Authoritative-Reason: HttpsUpgrades\r\n"));
+    client_->OnReceiveRedirect(info, std::move(head));
+  }
+
+  void FollowRedirect(const std::vector<std::string>&,
+                      const net::HttpRequestHeaders&,
+                      const net::HttpRequestHeaders&,
+                      const std::optional<GURL>&) override {}
+  void SetPriority(int, int32_t) override {}
+
+ private:
+  mojo::Receiver<network::mojom::URLLoader> receiver_;
+  mojo::Remote<network::mojom::URLLoaderClient> client_;
+};
+
 // static
 void HttpsUpgradesInterceptor::SetEmbedderGate(EmbedderGate gate) {
   g_embedder_gate = gate;
@@ -61,12 +103,49 @@ void HttpsUpgradesInterceptor::MaybeCreateLoader(
     std::move(callback).Run({});
     return;
   }
-  if (!url.SchemeIs("http") || !UpgradesEnabled(browser_context)) {
+  if (!url.SchemeIs("http") || fallback_hosts_.contains(url.host()) ||
+      !UpgradesEnabled(browser_context)) {
     std::move(callback).Run({});
     return;
   }
-  // The redirect loader itself is the network stack's; taking the request
-  // is what callers observe.
-  std::move(callback).Run(
-      base::BindOnce([](const network::ResourceRequest& request) {}));
+  GURL::Replacements to_https;
+  to_https.SetSchemeStr("https");
+  std::move(callback).Run(base::BindOnce(&HttpsUpgradesInterceptor::ServeUpgrade,
+                                         weak_factory_.GetWeakPtr(), url,
+                                         url.ReplaceComponents(to_https)));
+}
+
+void HttpsUpgradesInterceptor::ServeUpgrade(
+    const GURL& http_url,
+    const GURL& https_url,
+    const network::ResourceRequest& request,
+    mojo::PendingReceiver<network::mojom::URLLoader> loader,
+    mojo::PendingRemote<network::mojom::URLLoaderClient> client) {
+  upgraded_from_ = http_url;
+  upgraded_to_ = https_url;
+  redirect_loader_ = std::make_unique<RedirectLoader>(
+      request, https_url, std::move(loader), std::move(client));
+}
+
+bool HttpsUpgradesInterceptor::MaybeCreateLoaderForResponse(
+    const network::URLLoaderCompletionStatus& status,
+    const network::ResourceRequest& request,
+    mojo::PendingRemote<network::mojom::URLLoader>* loader,
+    mojo::PendingReceiver<network::mojom::URLLoaderClient>* client_receiver) {
+  if (status.error_code == net::OK || !upgraded_to_.is_valid() ||
+      request.url != upgraded_to_) {
+    return false;
+  }
+  // The site does not serve https (or not soundly): load it as asked.
+  fallback_hosts_.insert(upgraded_from_.host());
+  mojo::Remote<network::mojom::URLLoaderClient> client;
+  *client_receiver = client.BindNewPipeAndPassReceiver();
+  mojo::Remote<network::mojom::URLLoader> fallback_loader;
+  mojo::PendingReceiver<network::mojom::URLLoader> fallback_receiver =
+      fallback_loader.BindNewPipeAndPassReceiver();
+  *loader = fallback_loader.Unbind();
+  redirect_loader_ = std::make_unique<RedirectLoader>(
+      request, upgraded_from_, std::move(fallback_receiver), client.Unbind());
+  upgraded_to_ = GURL();
+  return true;
 }

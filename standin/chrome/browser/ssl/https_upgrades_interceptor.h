@@ -1,5 +1,8 @@
 // Upgrades a navigation to http to https: it takes plain-http main-frame
-// navigations and answers them with a redirect to the https URL. An
+// navigations and answers them with an internal redirect (307) to the https
+// URL; when that https load then fails before a response, it serves a
+// redirect back to the http URL, and this navigation does not upgrade that
+// host again. An
 // embedder's gate, asked first, may keep it from taking a request. Then,
 // with neither the policy key "https_upgrades.policy.upgrades_enabled" nor
 // HTTPS-First mode on, nothing is upgraded; nor, outside HTTPS-First mode,
@@ -15,10 +18,14 @@
 #ifndef STANDIN_CHROME_BROWSER_SSL_HTTPS_UPGRADES_INTERCEPTOR_H_
 #define STANDIN_CHROME_BROWSER_SSL_HTTPS_UPGRADES_INTERCEPTOR_H_
 
-#include "base/feature_list.h"
-#include "content/public/browser/url_loader_request_interceptor.h"
+#include <memory>
+#include <set>
+#include <string>
 
-class GURL;
+#include "base/feature_list.h"
+#include "base/memory/weak_ptr.h"
+#include "content/public/browser/url_loader_request_interceptor.h"
+#include "url/gurl.h"
 
 namespace features {
 // The platform's HTTPS upgrades of navigations.
@@ -47,6 +54,31 @@ class HttpsUpgradesInterceptor : public content::URLLoaderRequestInterceptor {
       const network::ResourceRequest& tentative_resource_request,
       content::BrowserContext* browser_context,
       LoaderCallback callback) override;
+  // Falls back to http when the https load this interceptor redirected to
+  // failed.
+  bool MaybeCreateLoaderForResponse(
+      const network::URLLoaderCompletionStatus& status,
+      const network::ResourceRequest& request,
+      mojo::PendingRemote<network::mojom::URLLoader>* loader,
+      mojo::PendingReceiver<network::mojom::URLLoaderClient>* client_receiver)
+      override;
+
+ private:
+  class RedirectLoader;
+
+  void ServeUpgrade(const GURL& http_url,
+                    const GURL& https_url,
+                    const network::ResourceRequest& request,
+                    mojo::PendingReceiver<network::mojom::URLLoader> loader,
+                    mojo::PendingRemote<network::mojom::URLLoaderClient> client);
+
+  // The last upgrade: from where, to where.
+  GURL upgraded_from_;
+  GURL upgraded_to_;
+  // Hosts this navigation fell back to http for.
+  std::set<std::string> fallback_hosts_;
+  std::unique_ptr<RedirectLoader> redirect_loader_;
+  base::WeakPtrFactory<HttpsUpgradesInterceptor> weak_factory_{this};
 };
 
 #endif  // STANDIN_CHROME_BROWSER_SSL_HTTPS_UPGRADES_INTERCEPTOR_H_

@@ -105,6 +105,15 @@ class RemoteImpl {
     endpoint_.Close();
     responses_.reset();
   }
+  // Hands the open end on (for another remote to bind), without its
+  // disconnect handler; replies still owed to this remote are dropped.
+  PendingRemoteImpl<I, K> Unbind() {
+    CHECK(is_bound());
+    proxy_.reset();
+    responses_.reset();
+    endpoint_.Unbind();
+    return PendingRemoteImpl<I, K>(std::move(endpoint_));
+  }
 
   // REQUIRES: bound.
   I* get() const {
@@ -203,6 +212,14 @@ class ReceiverImpl : public MessageReceiver {
   void reset() {
     weak_factory_.InvalidateWeakPtrs();
     endpoint_.Close();
+  }
+  // Hands the open end on: calls not yet dispatched wait for whoever binds
+  // it next; replies owed on it from here are dropped. REQUIRES: bound.
+  PendingReceiverImpl<I, K> Unbind() {
+    CHECK(is_bound());
+    weak_factory_.InvalidateWeakPtrs();
+    endpoint_.Unbind();
+    return PendingReceiverImpl<I, K>(std::move(endpoint_));
   }
   // REQUIRES: bound. Messages wait until Resume().
   void Pause() { endpoint_.SetPaused(true); }

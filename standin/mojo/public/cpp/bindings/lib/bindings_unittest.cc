@@ -51,6 +51,31 @@ TEST_F(BindingsTest, CallsBeforeBindingWaitForTheReceiver) {
   EXPECT_EQ(std::vector<uint32_t>{7}, impl.values);
 }
 
+TEST_F(BindingsTest, UnboundEndsCarryTheirPendingCallsToTheNextBinding) {
+  CounterImpl first;
+  CounterImpl second;
+  Remote<Counter> remote;
+  auto receiver =
+      std::make_unique<Receiver<Counter>>(&first, remote.BindNewPipeAndPassReceiver());
+  bool first_disconnected = false;
+  receiver->set_disconnect_handler(
+      base::BindOnce([](bool* flag) { *flag = true; }, &first_disconnected));
+  remote->Add(1);
+  PendingReceiver<Counter> pending = receiver->Unbind();
+  receiver.reset();
+  // The remote, too, moves to a new owner and keeps the pipe.
+  Remote<Counter> moved(remote.Unbind());
+  EXPECT_FALSE(remote.is_bound());
+  moved->Add(2);
+  base::RunLoop().RunUntilIdle();
+  EXPECT_TRUE(first.values.empty());
+  Receiver<Counter> rebound(&second, std::move(pending));
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ((std::vector<uint32_t>{1, 2}), second.values);
+  EXPECT_TRUE(moved.is_connected());
+  EXPECT_FALSE(first_disconnected);
+}
+
 TEST_F(BindingsTest, ClosingOneEndDisconnectsTheOther) {
   CounterImpl impl;
   Remote<Counter> remote;

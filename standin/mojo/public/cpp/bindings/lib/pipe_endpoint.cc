@@ -60,6 +60,16 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     }
   }
 
+  // The end stays open; what arrives waits for the next Bind.
+  void Unbind(int side) {
+    base::AutoLock lock(lock_);
+    Side& s = sides_[side];
+    s.receiver = nullptr;
+    s.runner = nullptr;
+    s.disconnect_handler.Reset();
+    s.refused_handler.Reset();
+  }
+
   void SetDisconnectHandler(int side, base::OnceClosure handler) {
     base::AutoLock lock(lock_);
     sides_[side].disconnect_handler = std::move(handler);
@@ -160,7 +170,10 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     {
       base::AutoLock lock(lock_);
       Side& s = sides_[side];
-      if (s.closed || s.paused || s.queue.empty() || !s.receiver) {
+      // A delivery posted before an unbind finds no receiver, or one bound
+      // on another sequence, whose Bind posted its own.
+      if (s.closed || s.paused || s.queue.empty() || !s.receiver ||
+          !s.runner->RunsTasksInCurrentSequence()) {
         return;
       }
       message = std::move(s.queue.front());
@@ -236,6 +249,11 @@ void PipeEndpoint::Send(Message message) {
 void PipeEndpoint::Bind(MessageReceiver* receiver) {
   CHECK(pipe_);
   pipe_->Bind(side_, receiver);
+}
+
+void PipeEndpoint::Unbind() {
+  CHECK(pipe_);
+  pipe_->Unbind(side_);
 }
 
 void PipeEndpoint::SetDisconnectHandler(base::OnceClosure handler) {

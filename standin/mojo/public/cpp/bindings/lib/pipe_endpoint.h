@@ -45,6 +45,9 @@ class PipeEndpoint {
   // Delivers what arrives to `receiver` on the current sequence.
   // REQUIRES: valid, not bound; `receiver` outlives the binding.
   void Bind(MessageReceiver* receiver);
+  // Stops delivering to the bound receiver and drops the handlers; the end
+  // stays open and may be bound again (on any sequence). REQUIRES: valid.
+  void Unbind();
   void SetDisconnectHandler(base::OnceClosure handler);
   // Runs `watcher` on the current sequence when the other end closes, apart
   // from the disconnect handler that the end's user may set later.

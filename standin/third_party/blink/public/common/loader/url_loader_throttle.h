@@ -36,7 +36,11 @@ class URLLoaderThrottle {
     // Puts `new_loader` and `new_client_receiver` between the network and the
     // page's client for the response now being processed. The network side's
     // ends come back in the out-parameters: the loader, its client's
-    // receiver, and the body pipe (invalid when the response had none).
+    // receiver, and the body pipe (invalid when the response had none). The
+    // response now being processed is dropped: the page's client hears what
+    // the new loader sends on `new_client_receiver`'s remote, starting with
+    // its own OnReceiveResponse, and (while the response is deferred) only
+    // after Resume().
     virtual void InterceptResponse(
         mojo::PendingRemote<network::mojom::URLLoader> new_loader,
         mojo::PendingReceiver<network::mojom::URLLoaderClient>
