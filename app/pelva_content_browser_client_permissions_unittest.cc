@@ -11,6 +11,7 @@
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/content_settings/core/browser/host_content_settings_map.h"
+#include "components/permissions/google_sign_in_permission_throttle.h"
 #include "components/permissions/google_sign_in_permission_util.h"
 #include "components/permissions/permission_manager.h"
 #include "components/permissions/permission_request_manager.h"
@@ -163,20 +164,30 @@ TEST_F(PelvaCanCreateWindowTest, SignInRequestsOfATabGetTheThrottle) {
       contents_->GetPrimaryMainFrameTreeNodeId());
   const auto no_tab = base::BindRepeating(
       []() -> content::WebContents* { return nullptr; });
-  EXPECT_EQ(client_
-                .CreateURLLoaderThrottles(request, profile_.get(), tab,
-                                          nullptr, -1, std::nullopt)
-                .size(),
-            1u);
+  // A tab's requests always carry the body sniffer first; the sign-in
+  // throttle comes after it, for sign-in requests only.
+  const auto sign_in_throttles = [&] {
+    int count = 0;
+    for (const auto& throttle : client_.CreateURLLoaderThrottles(
+             request, profile_.get(), tab, nullptr, -1, std::nullopt)) {
+      count += dynamic_cast<google_sign_in_permission::
+                                GoogleSignInPermissionThrottle*>(
+                   throttle.get()) != nullptr;
+    }
+    return count;
+  };
+  auto throttles = client_.CreateURLLoaderThrottles(
+      request, profile_.get(), tab, nullptr, -1, std::nullopt);
+  ASSERT_EQ(throttles.size(), 2u);
+  EXPECT_TRUE(dynamic_cast<google_sign_in_permission::
+                               GoogleSignInPermissionThrottle*>(
+      throttles.back().get()));
   EXPECT_TRUE(client_
                   .CreateURLLoaderThrottles(request, profile_.get(), no_tab,
                                             nullptr, -1, std::nullopt)
                   .empty());
   request.url = GURL("https://other.test/");
-  EXPECT_TRUE(client_
-                  .CreateURLLoaderThrottles(request, profile_.get(), tab,
-                                            nullptr, -1, std::nullopt)
-                  .empty());
+  EXPECT_EQ(sign_in_throttles(), 0);
 }
 
 TEST(RequestOTRTabStorageTest, NoneWhileTheFeatureIsOff) {

@@ -57,8 +57,8 @@ body_sniffer::BodySnifferThrottle* FindSniffer(
 class PelvaURLLoaderThrottlesTest : public testing::Test {
  protected:
   void SetUp() override {
-    profile_.GetTestingPrefService()->registry()->RegisterBooleanPref(
-        kDeAmpPrefEnabled, true);
+    // Registered with the profile's prefs by the system's steps.
+    profile_.GetPrefs()->SetBoolean(kDeAmpPrefEnabled, true);
     contents_->SetDelegate(&recorder_);
     contents_->GetController().LoadURL(GURL(kSearchPage));
   }
