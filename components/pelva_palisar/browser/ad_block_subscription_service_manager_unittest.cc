@@ -190,9 +190,10 @@ class AdBlockSubscriptionTest : public testing::Test {
 
 TEST_F(AdBlockSubscriptionTest, CreateDownloadsTheListIntoTheAdditionalEngine) {
   StartService();
-  Serve("", "text/plain");
   manager()->CreateSubscription(url_);
-  // The record as first written, before the download's answer.
+  // The record as first written: the download's answer comes through the
+  // main loop, which has not run yet. The fetch itself is already under way
+  // on a pool thread, so what the server serves must not change from here.
   base::Value::Dict first = local_state_.GetDict(kAdBlockListSubscriptions)
                                 .FindDict(url_.spec())
                                 ->Clone();
@@ -202,7 +203,6 @@ TEST_F(AdBlockSubscriptionTest, CreateDownloadsTheListIntoTheAdditionalEngine) {
   EXPECT_EQ(168, first.FindInt("expires"));
   EXPECT_EQ(nullptr, first.Find("title"));
   EXPECT_EQ(nullptr, first.Find("homepage"));
-  Serve(kList, "text/plain");
   task_environment_.RunUntilIdle();
 
   const base::FilePath dir = manager()->GetSubscriptionPath(url_);
