@@ -12,6 +12,7 @@
 
 #include "base/functional/bind.h"
 #include "base/run_loop.h"
+#include "base/test/bind.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
 #include "browser/net/pelva_request_handler.h"
@@ -67,6 +68,8 @@ struct FakeLoader : network::mojom::URLLoader {
   }
   void SetPriority(int, int32_t) override {}
 
+  int32_t request_id = 0;
+  uint32_t options = 0;
   network::ResourceRequest request;
   mojo::Remote<network::mojom::URLLoaderClient> client;
   std::unique_ptr<mojo::Receiver<network::mojom::URLLoader>> receiver;
@@ -81,12 +84,14 @@ class FakeNetwork : public network::mojom::URLLoaderFactory {
  public:
   void CreateLoaderAndStart(
       mojo::PendingReceiver<network::mojom::URLLoader> loader,
-      int32_t,
-      uint32_t,
+      int32_t request_id,
+      uint32_t options,
       const network::ResourceRequest& request,
       mojo::PendingRemote<network::mojom::URLLoaderClient> client,
       const net::MutableNetworkTrafficAnnotationTag&) override {
     auto fake = std::make_unique<FakeLoader>();
+    fake->request_id = request_id;
+    fake->options = options;
     fake->request = request;
     fake->client.Bind(std::move(client));
     fake->receiver = std::make_unique<mojo::Receiver<network::mojom::URLLoader>>(
@@ -177,7 +182,8 @@ class ProxyingFactoryTest : public testing::Test {
       scoped_refptr<net::HttpResponseHeaders>*)>;
 
   void SetUpProxy(FactoryType type = FactoryType::kDocumentSubResource,
-                  std::optional<int64_t> navigation_id = std::nullopt) {
+                  std::optional<int64_t> navigation_id = std::nullopt,
+                  bool as_header_client = false) {
     PelvaRequestHandler::CallbackLists lists;
     lists.before_url_request.push_back(base::BindRepeating(
         [](ProxyingFactoryTest* t, const ResponseCallback&,
@@ -218,7 +224,10 @@ class ProxyingFactoryTest : public testing::Test {
         *handler_, nullptr, -1, kFrameTreeNodeId, std::move(receiver),
         std::move(target), base::MakeRefCounted<RequestIDGenerator>(),
         PelvaProxyingURLLoaderFactory::DisconnectCallback(), type,
-        navigation_id, nullptr);
+        navigation_id, nullptr,
+        as_header_client ? header_client_.InitWithNewPipeAndPassReceiver()
+                         : mojo::PendingReceiver<
+                               network::mojom::TrustedURLLoaderHeaderClient>());
     factory_.Bind(std::move(builder).Finish(base::BindOnce(
         [](FakeNetwork* network,
            network::URLLoaderFactoryBuilder::Receiver receiver) {
@@ -295,9 +304,74 @@ class ProxyingFactoryTest : public testing::Test {
   std::unique_ptr<PelvaRequestHandler> handler_;
   FakeNetwork network_;
   std::unique_ptr<PelvaProxyingURLLoaderFactory> proxy_;
+  mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
+      header_client_;
   mojo::Remote<network::mojom::URLLoaderFactory> factory_;
   TestClient client_;
 };
+
+// As the network's header client, the proxy runs the headers stage when
+// the network asks, answers with the headers it will hand on, and does not
+// run the stage again when the response follows.
+TEST_F(ProxyingFactoryTest, AsHeaderClientRunsTheHeadersStageOnceFirst) {
+  SetUpProxy(FactoryType::kDocumentSubResource, std::nullopt,
+             /*as_header_client=*/true);
+  headers_hook_ = base::BindRepeating(
+      [](const net::HttpResponseHeaders* original,
+         scoped_refptr<net::HttpResponseHeaders>* override_headers) {
+        *override_headers = base::MakeRefCounted<net::HttpResponseHeaders>(
+            original->raw_headers());
+        (*override_headers)->RemoveHeader("Strict-Transport-Security");
+      });
+  Start("https://a.example/x");
+  ASSERT_EQ(network_.loaders.size(), 1u);
+  EXPECT_TRUE(LastLoader().options &
+              network::mojom::kURLLoadOptionUseHeaderClient);
+
+  mojo::Remote<network::mojom::TrustedURLLoaderHeaderClient> header_client(
+      std::move(header_client_));
+  mojo::Remote<network::mojom::TrustedHeaderClient> loader_header_client;
+  header_client->OnLoaderCreated(
+      LastLoader().request_id,
+      loader_header_client.BindNewPipeAndPassReceiver());
+  const std::string raw =
+      Headers(
+          "HTTP/1.1 200 OK\nStrict-Transport-Security: max-age=60\n"
+          "Content-Type: image/png\n\n")
+          ->raw_headers();
+  std::optional<int> answer;
+  std::optional<std::string> answered_headers;
+  loader_header_client->OnHeadersReceived(
+      raw, base::BindLambdaForTesting(
+               [&](int32_t result, const std::optional<std::string>& headers) {
+                 answer = result;
+                 answered_headers = headers;
+               }));
+  base::RunLoop().RunUntilIdle();
+  ASSERT_EQ(answer, net::OK);
+  ASSERT_TRUE(answered_headers);
+  auto handed_on =
+      base::MakeRefCounted<net::HttpResponseHeaders>(*answered_headers);
+  EXPECT_FALSE(handed_on->HasHeader("Strict-Transport-Security"));
+  EXPECT_TRUE(handed_on->HasHeader("Content-Type"));
+
+  mojo::ScopedDataPipeProducerHandle producer;
+  mojo::ScopedDataPipeConsumerHandle consumer;
+  ASSERT_EQ(mojo::CreateDataPipe(16, producer, consumer), MOJO_RESULT_OK);
+  auto head = std::make_unique<network::mojom::URLResponseHead>();
+  head->headers = base::MakeRefCounted<net::HttpResponseHeaders>(raw);
+  LastLoader().client->OnReceiveResponse(std::move(head), std::move(consumer),
+                                         std::nullopt);
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(StageEvents(),
+            std::vector<EventType>({EventType::kBeforeURLRequest,
+                                    EventType::kBeforeStartTransaction,
+                                    EventType::kHeadersReceived}));
+  EXPECT_EQ(client_.events, std::vector<std::string>({"response 200"}));
+  ASSERT_TRUE(client_.response);
+  EXPECT_FALSE(
+      client_.response->headers->HasHeader("Strict-Transport-Security"));
+}
 
 TEST_F(ProxyingFactoryTest, PassesThroughAndRunsTheStagesInOrder) {
   SetUpProxy();
