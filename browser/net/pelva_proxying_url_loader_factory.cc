@@ -369,19 +369,10 @@ void InProgressRequest::OnHeadersReceived(const std::string& headers,
   header_client_callback_ = std::move(callback);
   header_client_headers_ =
       base::MakeRefCounted<net::HttpResponseHeaders>(headers);
-  override_headers_ = nullptr;
-  redirect_url_ = GURL();
-  if (!IsHttpOrHttps(request_.url)) {
-    OnHeaderClientStageDone(net::OK);
-    return;
-  }
-  ctx_ = MakeInfo();
-  const int rv = factory_->request_handler_.OnHeadersReceived(
-      ctx_,
-      base::BindOnce(&InProgressRequest::OnHeaderClientStageDone,
-                     weak_factory_.GetWeakPtr()),
-      header_client_headers_.get(), &override_headers_, &redirect_url_);
-  if (rv != net::ERR_IO_PENDING) {
+  if (RunHeadersStage(
+          header_client_headers_.get(),
+          base::BindOnce(&InProgressRequest::OnHeaderClientStageDone,
+                         weak_factory_.GetWeakPtr())) != net::ERR_IO_PENDING) {
     OnHeaderClientStageDone(net::OK);
   }
 }
@@ -395,6 +386,18 @@ void InProgressRequest::OnHeaderClientStageDone(int error) {
   std::move(header_client_callback_).Run(error, headers);
 }
 
+int InProgressRequest::RunHeadersStage(const net::HttpResponseHeaders* headers,
+                                       net::CompletionOnceCallback done) {
+  override_headers_ = nullptr;
+  redirect_url_ = GURL();
+  if (!IsHttpOrHttps(request_.url) || !headers) {
+    return net::OK;
+  }
+  ctx_ = MakeInfo();
+  return factory_->request_handler_.OnHeadersReceived(
+      ctx_, std::move(done), headers, &override_headers_, &redirect_url_);
+}
+
 void InProgressRequest::HandleResponseOrRedirectHeaders(
     Continuation continuation) {
   if (header_client_result_) {
@@ -404,18 +407,9 @@ void InProgressRequest::HandleResponseOrRedirectHeaders(
     continuation.Run(result);
     return;
   }
-  override_headers_ = nullptr;
-  redirect_url_ = GURL();
-  if (!IsHttpOrHttps(request_.url) || !current_response_ ||
-      !current_response_->headers) {
-    continuation.Run(net::OK);
-    return;
-  }
-  ctx_ = MakeInfo();
-  const int rv = factory_->request_handler_.OnHeadersReceived(
-      ctx_, continuation, current_response_->headers.get(), &override_headers_,
-      &redirect_url_);
-  if (rv == net::ERR_IO_PENDING) {
+  if (RunHeadersStage(
+          current_response_ ? current_response_->headers.get() : nullptr,
+          continuation) == net::ERR_IO_PENDING) {
     PauseClient();
     return;
   }

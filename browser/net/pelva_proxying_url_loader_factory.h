@@ -36,6 +36,7 @@
 #include "mojo/public/cpp/bindings/receiver_set.h"
 #include "mojo/public/cpp/bindings/remote.h"
 #include "mojo/public/cpp/system/data_pipe.h"
+#include "net/base/completion_once_callback.h"
 #include "net/http/http_request_headers.h"
 #include "net/http/http_response_headers.h"
 #include "net/url_request/redirect_info.h"
@@ -164,6 +165,11 @@ class PelvaProxyingURLLoaderFactory
     void ContinueToResponseStarted(int error);
     void ContinueToBeforeRedirect(const net::RedirectInfo& redirect_info,
                                   int error);
+    // Runs the headers-received stage over `headers`: net::OK when it is
+    // skipped (`done` is dropped), else ERR_IO_PENDING and `done` runs
+    // later.
+    int RunHeadersStage(const net::HttpResponseHeaders* headers,
+                        net::CompletionOnceCallback done);
     void HandleResponseOrRedirectHeaders(Continuation continuation);
     void OnHeaderClientStageDone(int error);
     void ServeStub();
