@@ -103,14 +103,16 @@ void PelvaContentBrowserClient::WillCreateURLLoaderFactory(
     URLLoaderFactoryType type,
     std::optional<int64_t> navigation_id,
     scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
-    network::URLLoaderFactoryBuilder& factory_builder) {
+    network::URLLoaderFactoryBuilder& factory_builder,
+    mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>*
+        header_client) {
   pelva::PelvaProxyingURLLoaderFactory::MaybeProxyRequest(
       browser_context, render_process_id, frame_tree_node_id, factory_builder,
-      type, navigation_response_task_runner, navigation_id);
+      type, navigation_response_task_runner, navigation_id, header_client);
   ChromeContentBrowserClient::WillCreateURLLoaderFactory(
       browser_context, render_process_id, frame_tree_node_id, type,
       navigation_id, std::move(navigation_response_task_runner),
-      factory_builder);
+      factory_builder, header_client);
 }
 
 std::vector<std::unique_ptr<blink::URLLoaderThrottle>>

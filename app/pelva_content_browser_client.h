@@ -79,7 +79,9 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
       URLLoaderFactoryType type,
       std::optional<int64_t> navigation_id,
       scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
-      network::URLLoaderFactoryBuilder& factory_builder) override;
+      network::URLLoaderFactoryBuilder& factory_builder,
+      mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>*
+          header_client) override;
 
   // The platform's throttles, then the system's for requests of a tab.
   std::vector<std::unique_ptr<blink::URLLoaderThrottle>>

@@ -115,6 +115,7 @@ InProgressRequest::InProgressRequest(
       request_(request),
       request_identifier_(request_identifier),
       request_id_(request_id),
+      network_request_id_(static_cast<int32_t>(request_identifier)),
       options_(options),
       traffic_annotation_(traffic_annotation),
       proxied_loader_receiver_(this, std::move(loader_receiver)),
@@ -312,8 +313,13 @@ void InProgressRequest::ContinueToStartRequest(int error) {
   }
   ResumeClient();
   if (!target_loader_.is_bound() && factory_->target_factory_.is_bound()) {
+    const bool use_header_client = factory_->header_client_receiver_.is_bound();
     factory_->target_factory_->CreateLoaderAndStart(
-        target_loader_.BindNewPipeAndPassReceiver(), request_id_, options_,
+        target_loader_.BindNewPipeAndPassReceiver(),
+        use_header_client ? network_request_id_ : request_id_,
+        use_header_client
+            ? options_ | network::mojom::kURLLoadOptionUseHeaderClient
+            : options_,
         request_, proxied_client_receiver_.BindNewPipeAndPassRemote(),
         traffic_annotation_);
   }
@@ -351,20 +357,59 @@ void InProgressRequest::OnReceiveRedirect(
                           weak_factory_.GetWeakPtr(), redirect_info));
 }
 
-void InProgressRequest::HandleResponseOrRedirectHeaders(
-    Continuation continuation) {
+void InProgressRequest::BindHeaderClient(
+    mojo::PendingReceiver<network::mojom::TrustedHeaderClient> receiver) {
+  // A new network loader (after a redirect made here) tells us again.
+  header_client_receiver_.reset();
+  header_client_receiver_.Bind(std::move(receiver));
+}
+
+void InProgressRequest::OnHeadersReceived(const std::string& headers,
+                                          OnHeadersReceivedCallback callback) {
+  header_client_callback_ = std::move(callback);
+  header_client_headers_ =
+      base::MakeRefCounted<net::HttpResponseHeaders>(headers);
+  if (RunHeadersStage(
+          header_client_headers_.get(),
+          base::BindOnce(&InProgressRequest::OnHeaderClientStageDone,
+                         weak_factory_.GetWeakPtr())) != net::ERR_IO_PENDING) {
+    OnHeaderClientStageDone(net::OK);
+  }
+}
+
+void InProgressRequest::OnHeaderClientStageDone(int error) {
+  header_client_result_ = error;
+  std::optional<std::string> headers;
+  if (override_headers_) {
+    headers = override_headers_->raw_headers();
+  }
+  std::move(header_client_callback_).Run(error, headers);
+}
+
+int InProgressRequest::RunHeadersStage(const net::HttpResponseHeaders* headers,
+                                       net::CompletionOnceCallback done) {
   override_headers_ = nullptr;
   redirect_url_ = GURL();
-  if (!IsHttpOrHttps(request_.url) || !current_response_ ||
-      !current_response_->headers) {
-    continuation.Run(net::OK);
-    return;
+  if (!IsHttpOrHttps(request_.url) || !headers) {
+    return net::OK;
   }
   ctx_ = MakeInfo();
-  const int rv = factory_->request_handler_.OnHeadersReceived(
-      ctx_, continuation, current_response_->headers.get(), &override_headers_,
-      &redirect_url_);
-  if (rv == net::ERR_IO_PENDING) {
+  return factory_->request_handler_.OnHeadersReceived(
+      ctx_, std::move(done), headers, &override_headers_, &redirect_url_);
+}
+
+void InProgressRequest::HandleResponseOrRedirectHeaders(
+    Continuation continuation) {
+  if (header_client_result_) {
+    // The stage ran already, for the header client.
+    const int result = *header_client_result_;
+    header_client_result_.reset();
+    continuation.Run(result);
+    return;
+  }
+  if (RunHeadersStage(
+          current_response_ ? current_response_->headers.get() : nullptr,
+          continuation) == net::ERR_IO_PENDING) {
     PauseClient();
     return;
   }
@@ -566,16 +611,24 @@ void PelvaProxyingURLLoaderFactory::MaybeProxyRequest(
     network::URLLoaderFactoryBuilder& factory_builder,
     FactoryType loader_factory_type,
     scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
-    std::optional<int64_t> navigation_id) {
+    std::optional<int64_t> navigation_id,
+    mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>*
+        header_client) {
   ProxyingContextData* data =
       ProxyingContextData::GetOrCreate(browser_context);
+  mojo::PendingReceiver<network::mojom::TrustedURLLoaderHeaderClient>
+      header_client_receiver;
+  if (header_client && !header_client->is_valid()) {
+    header_client_receiver = header_client->InitWithNewPipeAndPassReceiver();
+  }
   auto [receiver, target] = factory_builder.Append();
   data->AddProxy(std::make_unique<PelvaProxyingURLLoaderFactory>(
       data->request_handler(), browser_context, render_process_id,
       frame_tree_node_id, std::move(receiver), std::move(target),
       data->request_id_generator(), data->RemoveProxyCallback(),
       loader_factory_type, navigation_id,
-      std::move(navigation_response_task_runner)));
+      std::move(navigation_response_task_runner),
+      std::move(header_client_receiver)));
 }
 
 PelvaProxyingURLLoaderFactory::PelvaProxyingURLLoaderFactory(
@@ -589,7 +642,9 @@ PelvaProxyingURLLoaderFactory::PelvaProxyingURLLoaderFactory(
     DisconnectCallback on_disconnect,
     FactoryType loader_factory_type,
     std::optional<int64_t> navigation_id,
-    scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner)
+    scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
+    mojo::PendingReceiver<network::mojom::TrustedURLLoaderHeaderClient>
+        header_client_receiver)
     : request_handler_(request_handler),
       browser_context_(browser_context),
       render_process_id_(render_process_id),
@@ -605,6 +660,9 @@ PelvaProxyingURLLoaderFactory::PelvaProxyingURLLoaderFactory(
       base::BindRepeating(&PelvaProxyingURLLoaderFactory::OnProxyBindingError,
                           weak_factory_.GetWeakPtr()));
   target_factory_.Bind(std::move(target_factory));
+  if (header_client_receiver.is_valid()) {
+    header_client_receiver_.Bind(std::move(header_client_receiver));
+  }
   target_factory_.set_disconnect_handler(
       base::BindOnce(&PelvaProxyingURLLoaderFactory::OnTargetFactoryError,
                      weak_factory_.GetWeakPtr()));
@@ -630,6 +688,18 @@ void PelvaProxyingURLLoaderFactory::CreateLoaderAndStart(
 void PelvaProxyingURLLoaderFactory::Clone(
     mojo::PendingReceiver<network::mojom::URLLoaderFactory> receiver) {
   proxy_receivers_.Add(this, std::move(receiver));
+}
+
+void PelvaProxyingURLLoaderFactory::OnLoaderCreated(
+    int32_t request_id,
+    mojo::PendingReceiver<network::mojom::TrustedHeaderClient> header_client) {
+  // A request gone meanwhile drops the receiver; its loader goes too.
+  for (const auto& [raw, request] : requests_) {
+    if (raw->network_request_id() == request_id) {
+      raw->BindHeaderClient(std::move(header_client));
+      return;
+    }
+  }
 }
 
 void PelvaProxyingURLLoaderFactory::OnTargetFactoryError() {

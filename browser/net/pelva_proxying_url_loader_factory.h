@@ -36,11 +36,13 @@
 #include "mojo/public/cpp/bindings/receiver_set.h"
 #include "mojo/public/cpp/bindings/remote.h"
 #include "mojo/public/cpp/system/data_pipe.h"
+#include "net/base/completion_once_callback.h"
 #include "net/http/http_request_headers.h"
 #include "net/http/http_response_headers.h"
 #include "net/url_request/redirect_info.h"
 #include "services/network/public/cpp/resource_request.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
+#include "services/network/public/mojom/trusted_header_client.mojom.h"
 #include "services/network/public/mojom/url_loader.mojom.h"
 #include "services/network/public/mojom/url_loader_factory.mojom.h"
 #include "url/gurl.h"
@@ -83,7 +85,9 @@ class RequestIDGenerator : public base::RefCounted<RequestIDGenerator> {
   uint64_t id_ = 0;
 };
 
-class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
+class PelvaProxyingURLLoaderFactory
+    : public network::mojom::URLLoaderFactory,
+      public network::mojom::TrustedURLLoaderHeaderClient {
  public:
   using FactoryType = content::ContentBrowserClient::URLLoaderFactoryType;
   using DisconnectCallback =
@@ -92,7 +96,8 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
   // One request through the proxy: a loader to the page's client, a client
   // of the real loader.
   class InProgressRequest : public network::mojom::URLLoader,
-                            public network::mojom::URLLoaderClient {
+                            public network::mojom::URLLoaderClient,
+                            public network::mojom::TrustedHeaderClient {
    public:
     InProgressRequest(
         PelvaProxyingURLLoaderFactory* factory,
@@ -109,6 +114,10 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
     ~InProgressRequest() override;
 
     void Restart();
+    // The network's loader of this request will show its headers here.
+    void BindHeaderClient(
+        mojo::PendingReceiver<network::mojom::TrustedHeaderClient> receiver);
+    int32_t network_request_id() const { return network_request_id_; }
 
     // network::mojom::URLLoader:
     void FollowRedirect(
@@ -132,6 +141,12 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
     void OnTransferSizeUpdated(int32_t transfer_size_diff) override;
     void OnComplete(const network::URLLoaderCompletionStatus& status) override;
 
+    // network::mojom::TrustedHeaderClient: the headers-received stage runs
+    // here, before the network acts on the headers, so that what the
+    // network keeps of them (HSTS) is what the page will get.
+    void OnHeadersReceived(const std::string& headers,
+                           OnHeadersReceivedCallback callback) override;
+
    private:
     struct FollowRedirectParams {
       FollowRedirectParams();
@@ -150,7 +165,13 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
     void ContinueToResponseStarted(int error);
     void ContinueToBeforeRedirect(const net::RedirectInfo& redirect_info,
                                   int error);
+    // Runs the headers-received stage over `headers`: net::OK when it is
+    // skipped (`done` is dropped), else ERR_IO_PENDING and `done` runs
+    // later.
+    int RunHeadersStage(const net::HttpResponseHeaders* headers,
+                        net::CompletionOnceCallback done);
     void HandleResponseOrRedirectHeaders(Continuation continuation);
+    void OnHeaderClientStageDone(int error);
     void ServeStub();
     void OnStubWritten(int64_t body_size, MojoResult result);
     // Drops the real loader's pipes and hands `redirect_info` to the page.
@@ -171,6 +192,9 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
     network::ResourceRequest request_;
     const uint64_t request_identifier_;
     const int32_t request_id_;
+    // The id the network's loader gets: unique within the context, so that
+    // its header client finds this request.
+    const int32_t network_request_id_;
     const uint32_t options_;
     const net::MutableNetworkTrafficAnnotationTag traffic_annotation_;
 
@@ -179,6 +203,14 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
     mojo::Receiver<network::mojom::URLLoaderClient> proxied_client_receiver_{
         this};
     mojo::Remote<network::mojom::URLLoader> target_loader_;
+    mojo::Receiver<network::mojom::TrustedHeaderClient> header_client_receiver_{
+        this};
+    // The stage run for the header client: its headers (alive while the
+    // stage reads them), its answer, and the result waiting for the
+    // response or redirect that follows.
+    scoped_refptr<net::HttpResponseHeaders> header_client_headers_;
+    OnHeadersReceivedCallback header_client_callback_;
+    std::optional<int> header_client_result_;
 
     network::mojom::URLResponseHeadPtr current_response_;
     mojo::ScopedDataPipeConsumerHandle current_body_;
@@ -193,7 +225,9 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
   };
 
   // Splices a proxy into `factory_builder` for `browser_context`, creating
-  // the context's handler (with the system's callbacks) on first use.
+  // the context's handler (with the system's callbacks) on first use. When
+  // `header_client` is given and still unset, the proxy becomes the
+  // network's header client.
   static void MaybeProxyRequest(
       content::BrowserContext* browser_context,
       int render_process_id,
@@ -201,7 +235,9 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
       network::URLLoaderFactoryBuilder& factory_builder,
       FactoryType loader_factory_type,
       scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
-      std::optional<int64_t> navigation_id);
+      std::optional<int64_t> navigation_id,
+      mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>*
+          header_client = nullptr);
 
   // `request_handler` and `browser_context` outlive the factory;
   // `on_disconnect` (may be null) destroys it once it has neither
@@ -217,7 +253,9 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
       DisconnectCallback on_disconnect,
       FactoryType loader_factory_type,
       std::optional<int64_t> navigation_id,
-      scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner);
+      scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
+      mojo::PendingReceiver<network::mojom::TrustedURLLoaderHeaderClient>
+          header_client_receiver = {});
   PelvaProxyingURLLoaderFactory(const PelvaProxyingURLLoaderFactory&) = delete;
   PelvaProxyingURLLoaderFactory& operator=(
       const PelvaProxyingURLLoaderFactory&) = delete;
@@ -233,6 +271,12 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
       const net::MutableNetworkTrafficAnnotationTag& traffic_annotation)
       override;
   void Clone(mojo::PendingReceiver<network::mojom::URLLoaderFactory> receiver)
+      override;
+
+  // network::mojom::TrustedURLLoaderHeaderClient:
+  void OnLoaderCreated(
+      int32_t request_id,
+      mojo::PendingReceiver<network::mojom::TrustedHeaderClient> header_client)
       override;
 
   size_t request_count_for_testing() const { return requests_.size(); }
@@ -251,6 +295,8 @@ class PelvaProxyingURLLoaderFactory : public network::mojom::URLLoaderFactory {
   const std::optional<int64_t> navigation_id_;
   mojo::ReceiverSet<network::mojom::URLLoaderFactory> proxy_receivers_;
   mojo::Remote<network::mojom::URLLoaderFactory> target_factory_;
+  mojo::Receiver<network::mojom::TrustedURLLoaderHeaderClient>
+      header_client_receiver_{this};
   std::map<InProgressRequest*, std::unique_ptr<InProgressRequest>> requests_;
   scoped_refptr<RequestIDGenerator> request_id_generator_;
   DisconnectCallback on_disconnect_;

@@ -4,18 +4,27 @@
 
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/functional/bind.h"
 #include "base/run_loop.h"
+#include "base/test/bind.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
 #include "browser/net/pelva_request_handler.h"
+#include "browser/pelva_browser_process.h"
+#include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "chrome/common/pref_names.h"
 #include "chrome/test/base/testing_profile.h"
+#include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
+#include "components/pelva_palisar/core/browser/vremming_session_tokens.h"
 #include "components/pelva_palisar/core/common/features.h"
+#include "components/prefs/pref_service.h"
+#include "components/static_redirect_helper/pelva_service_key_helper.h"
 #include "content/browser/renderer_host/navigation_request.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/receiver_set.h"
@@ -23,10 +32,12 @@
 #include "mojo/public/cpp/system/functions.h"
 #include "net/base/net_errors.h"
 #include "net/http/http_util.h"
+#include "net/http/transport_security_state.h"
 #include "services/network/host_resolver_rules.h"
 #include "services/network/network_context.h"
 #include "services/network/public/cpp/resource_request_body.h"
 #include "services/network/test/loopback_server.h"
+#include "services/network/test/test_certificate.h"
 
 namespace pelva {
 namespace {
@@ -57,6 +68,8 @@ struct FakeLoader : network::mojom::URLLoader {
   }
   void SetPriority(int, int32_t) override {}
 
+  int32_t request_id = 0;
+  uint32_t options = 0;
   network::ResourceRequest request;
   mojo::Remote<network::mojom::URLLoaderClient> client;
   std::unique_ptr<mojo::Receiver<network::mojom::URLLoader>> receiver;
@@ -71,12 +84,14 @@ class FakeNetwork : public network::mojom::URLLoaderFactory {
  public:
   void CreateLoaderAndStart(
       mojo::PendingReceiver<network::mojom::URLLoader> loader,
-      int32_t,
-      uint32_t,
+      int32_t request_id,
+      uint32_t options,
       const network::ResourceRequest& request,
       mojo::PendingRemote<network::mojom::URLLoaderClient> client,
       const net::MutableNetworkTrafficAnnotationTag&) override {
     auto fake = std::make_unique<FakeLoader>();
+    fake->request_id = request_id;
+    fake->options = options;
     fake->request = request;
     fake->client.Bind(std::move(client));
     fake->receiver = std::make_unique<mojo::Receiver<network::mojom::URLLoader>>(
@@ -167,7 +182,8 @@ class ProxyingFactoryTest : public testing::Test {
       scoped_refptr<net::HttpResponseHeaders>*)>;
 
   void SetUpProxy(FactoryType type = FactoryType::kDocumentSubResource,
-                  std::optional<int64_t> navigation_id = std::nullopt) {
+                  std::optional<int64_t> navigation_id = std::nullopt,
+                  bool as_header_client = false) {
     PelvaRequestHandler::CallbackLists lists;
     lists.before_url_request.push_back(base::BindRepeating(
         [](ProxyingFactoryTest* t, const ResponseCallback&,
@@ -208,7 +224,10 @@ class ProxyingFactoryTest : public testing::Test {
         *handler_, nullptr, -1, kFrameTreeNodeId, std::move(receiver),
         std::move(target), base::MakeRefCounted<RequestIDGenerator>(),
         PelvaProxyingURLLoaderFactory::DisconnectCallback(), type,
-        navigation_id, nullptr);
+        navigation_id, nullptr,
+        as_header_client ? header_client_.InitWithNewPipeAndPassReceiver()
+                         : mojo::PendingReceiver<
+                               network::mojom::TrustedURLLoaderHeaderClient>());
     factory_.Bind(std::move(builder).Finish(base::BindOnce(
         [](FakeNetwork* network,
            network::URLLoaderFactoryBuilder::Receiver receiver) {
@@ -285,9 +304,74 @@ class ProxyingFactoryTest : public testing::Test {
   std::unique_ptr<PelvaRequestHandler> handler_;
   FakeNetwork network_;
   std::unique_ptr<PelvaProxyingURLLoaderFactory> proxy_;
+  mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
+      header_client_;
   mojo::Remote<network::mojom::URLLoaderFactory> factory_;
   TestClient client_;
 };
+
+// As the network's header client, the proxy runs the headers stage when
+// the network asks, answers with the headers it will hand on, and does not
+// run the stage again when the response follows.
+TEST_F(ProxyingFactoryTest, AsHeaderClientRunsTheHeadersStageOnceFirst) {
+  SetUpProxy(FactoryType::kDocumentSubResource, std::nullopt,
+             /*as_header_client=*/true);
+  headers_hook_ = base::BindRepeating(
+      [](const net::HttpResponseHeaders* original,
+         scoped_refptr<net::HttpResponseHeaders>* override_headers) {
+        *override_headers = base::MakeRefCounted<net::HttpResponseHeaders>(
+            original->raw_headers());
+        (*override_headers)->RemoveHeader("Strict-Transport-Security");
+      });
+  Start("https://a.example/x");
+  ASSERT_EQ(network_.loaders.size(), 1u);
+  EXPECT_TRUE(LastLoader().options &
+              network::mojom::kURLLoadOptionUseHeaderClient);
+
+  mojo::Remote<network::mojom::TrustedURLLoaderHeaderClient> header_client(
+      std::move(header_client_));
+  mojo::Remote<network::mojom::TrustedHeaderClient> loader_header_client;
+  header_client->OnLoaderCreated(
+      LastLoader().request_id,
+      loader_header_client.BindNewPipeAndPassReceiver());
+  const std::string raw =
+      Headers(
+          "HTTP/1.1 200 OK\nStrict-Transport-Security: max-age=60\n"
+          "Content-Type: image/png\n\n")
+          ->raw_headers();
+  std::optional<int> answer;
+  std::optional<std::string> answered_headers;
+  loader_header_client->OnHeadersReceived(
+      raw, base::BindLambdaForTesting(
+               [&](int32_t result, const std::optional<std::string>& headers) {
+                 answer = result;
+                 answered_headers = headers;
+               }));
+  base::RunLoop().RunUntilIdle();
+  ASSERT_EQ(answer, net::OK);
+  ASSERT_TRUE(answered_headers);
+  auto handed_on =
+      base::MakeRefCounted<net::HttpResponseHeaders>(*answered_headers);
+  EXPECT_FALSE(handed_on->HasHeader("Strict-Transport-Security"));
+  EXPECT_TRUE(handed_on->HasHeader("Content-Type"));
+
+  mojo::ScopedDataPipeProducerHandle producer;
+  mojo::ScopedDataPipeConsumerHandle consumer;
+  ASSERT_EQ(mojo::CreateDataPipe(16, producer, consumer), MOJO_RESULT_OK);
+  auto head = std::make_unique<network::mojom::URLResponseHead>();
+  head->headers = base::MakeRefCounted<net::HttpResponseHeaders>(raw);
+  LastLoader().client->OnReceiveResponse(std::move(head), std::move(consumer),
+                                         std::nullopt);
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(StageEvents(),
+            std::vector<EventType>({EventType::kBeforeURLRequest,
+                                    EventType::kBeforeStartTransaction,
+                                    EventType::kHeadersReceived}));
+  EXPECT_EQ(client_.events, std::vector<std::string>({"response 200"}));
+  ASSERT_TRUE(client_.response);
+  EXPECT_FALSE(
+      client_.response->headers->HasHeader("Strict-Transport-Security"));
+}
 
 TEST_F(ProxyingFactoryTest, PassesThroughAndRunsTheStagesInOrder) {
   SetUpProxy();
@@ -679,35 +763,103 @@ TEST(ProxyingContextTest, ContextProxyRunsTheSystemListsAndGoesWithItsPipes) {
   EXPECT_EQ(client.events.back(), "complete -2");
 }
 
-// The whole road: the context's proxy in front of a libcurl network
-// context whose every host maps to one loopback server.
+// The browser process as far as the pipeline reads it: the session's
+// tokens.
+class FakeBrowserProcess : public PelvaBrowserProcess {
+ public:
+  FakeBrowserProcess() { g_pelva_browser_process = this; }
+  ~FakeBrowserProcess() override { g_pelva_browser_process = nullptr; }
+
+  void StartPelvaServices() override {}
+  pelva_palisar::AdBlockService* ad_block_service() override { return nullptr; }
+  https_upgrade_exceptions::HttpsUpgradeExceptionsService*
+  https_upgrade_exceptions_service() override {
+    return nullptr;
+  }
+  debounce::DebounceComponentInstaller* debounce_component_installer()
+      override {
+    return nullptr;
+  }
+  request_otr::RequestOTRComponentInstaller* request_otr_component_installer()
+      override {
+    return nullptr;
+  }
+  url_sanitizer::URLSanitizerComponentInstaller*
+  url_sanitizer_component_installer() override {
+    return nullptr;
+  }
+  pelva_component_updater::LocalDataFilesService* local_data_files_service()
+      override {
+    return nullptr;
+  }
+  pelva_palisar::VremmingSessionTokens* vremming_session_tokens() override {
+    return &tokens_;
+  }
+
+ private:
+  pelva_palisar::VremmingSessionTokens tokens_ =
+      pelva_palisar::VremmingSessionTokens::CreateForTesting(11, 22);
+};
+
+// The whole road: the context's proxy, as the network's header client, in
+// front of a libcurl network context. The https names reach a loopback TLS
+// server with a certificate made for them; every other host reaches a
+// plain one.
 class PipelineEndToEndTest : public testing::Test {
  protected:
   struct Seen {
+    std::string scheme;
+    std::string host;
     std::string target;
     std::string sec_gpc;
     std::string referer;
+    std::string accept_language;
+    std::string service_key;
   };
 
   void SetUp() override {
-    server_.http().Get(".*", [this](const httplib::Request& req,
-                                    httplib::Response& res) {
-      std::lock_guard lock(seen_lock_);
-      seen_.push_back({req.target, req.get_header_value("Sec-GPC"),
-                       req.get_header_value("Referer")});
-      res.set_content("img", "image/png");
-    });
+    auto record = [this](const std::string& scheme) {
+      return
+          [this, scheme](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(seen_lock_);
+            seen_.push_back({scheme, req.get_header_value("Host"), req.target,
+                             req.get_header_value("Sec-GPC"),
+                             req.get_header_value("Referer"),
+                             req.get_header_value("Accept-Language"),
+                             req.get_header_value(kPelvaServiceKeyHeader)});
+            if (req.path == "/hsts") {
+              res.set_header("Strict-Transport-Security", "max-age=600");
+            }
+            res.set_content("img", "image/png");
+          };
+    };
+    server_.http().Get(".*", record("http"));
+    tls_server_.http().Get(".*", record("https"));
     ASSERT_TRUE(server_.Start());
+    ASSERT_TRUE(tls_server_.Start());
+    const std::string tls = "127.0.0.1:" + std::to_string(tls_server_.port());
     network_context_ = std::make_unique<network::NetworkContext>(
-        network::HostResolverRules::Parse("MAP * 127.0.0.1:" +
-                                          std::to_string(server_.port())));
+        network::HostResolverRules::Parse(
+            "MAP first.example " + tls + ", MAP third.example " + tls +
+            ", MAP api.tessal.invalid " + tls +
+            ", MAP * 127.0.0.1:" + std::to_string(server_.port())));
+    network_context_->set_test_ca_certificates(certificate_.ca_pem());
     network::URLLoaderFactoryBuilder builder;
+    mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
+        header_client;
     PelvaProxyingURLLoaderFactory::MaybeProxyRequest(
         &profile_, 1, -1, builder, FactoryType::kDocumentSubResource, nullptr,
-        std::nullopt);
-    factory_.Bind(std::move(builder).Finish(
-        base::BindOnce(&network::NetworkContext::CreateURLLoaderFactory,
-                       base::Unretained(network_context_.get()))));
+        std::nullopt, &header_client);
+    ASSERT_TRUE(header_client.is_valid());
+    factory_.Bind(std::move(builder).Finish(base::BindOnce(
+        [](network::NetworkContext* context,
+           mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
+               header_client,
+           network::URLLoaderFactoryBuilder::Receiver receiver) {
+          context->CreateURLLoaderFactory(std::move(receiver),
+                                          std::move(header_client));
+        },
+        base::Unretained(network_context_.get()), std::move(header_client))));
   }
 
   void TearDown() override {
@@ -715,38 +867,61 @@ class PipelineEndToEndTest : public testing::Test {
     base::RunLoop().RunUntilIdle();
     network_context_.reset();
     base::RunLoop().RunUntilIdle();
+    server_.Stop();
+    tls_server_.Stop();
   }
 
-  // Loads `request`, following every redirect; the page's events.
-  std::vector<std::string> Load(const network::ResourceRequest& request) {
-    TestClient client;
-    factory_->CreateLoaderAndStart(
-        client.loader.BindNewPipeAndPassReceiver(), 1, 0, request,
-        client.receiver.BindNewPipeAndPassRemote(),
-        net::MutableNetworkTrafficAnnotationTag());
-    while (!client.completion) {
-      const size_t before = client.events.size();
+  // Loads `request`, following every redirect; the page's side.
+  std::unique_ptr<TestClient> LoadClient(
+      const network::ResourceRequest& request) {
+    auto client = std::make_unique<TestClient>();
+    factory_->CreateLoaderAndStart(client->loader.BindNewPipeAndPassReceiver(),
+                                   1, 0, request,
+                                   client->receiver.BindNewPipeAndPassRemote(),
+                                   net::MutableNetworkTrafficAnnotationTag());
+    while (!client->completion) {
+      const size_t before = client->events.size();
       // The network answers from the thread pool: wait for the next event.
-      while (client.events.size() == before) {
+      while (client->events.size() == before) {
         base::RunLoop().RunUntilIdle();
         std::this_thread::yield();
       }
-      if (client.redirect && client.events.back().starts_with("redirect")) {
-        client.redirect.reset();
-        client.loader->FollowRedirect({}, {}, {}, std::nullopt);
+      if (client->redirect && client->events.back().starts_with("redirect")) {
+        client->redirect.reset();
+        client->loader->FollowRedirect({}, {}, {}, std::nullopt);
       }
     }
-    return client.events;
+    return client;
+  }
+  std::vector<std::string> Load(const network::ResourceRequest& request) {
+    return LoadClient(request)->events;
   }
 
-  std::vector<Seen> seen() {
+  // A subresource request of a page on `top_frame`.
+  static network::ResourceRequest RequestUnder(const char* url,
+                                               const char* top_frame) {
+    network::ResourceRequest request;
+    request.url = GURL(url);
+    request.resource_type = 6;
+    const url::Origin top = url::Origin::Create(GURL(top_frame));
+    request.trusted_params =
+        network::ResourceRequest::TrustedParams{net::IsolationInfo::Create(
+            net::IsolationInfo::RequestType::kOther, top, top)};
+    return request;
+  }
+
+  std::vector<Seen> TakeSeen() {
     std::lock_guard lock(seen_lock_);
-    return seen_;
+    return std::exchange(seen_, {});
   }
 
   base::test::TaskEnvironment task_environment_;
+  FakeBrowserProcess browser_process_;
   TestingProfile profile_;
+  network::test::TestCertificate certificate_{
+      {"first.example", "third.example", "api.tessal.invalid"}};
   network::test::LoopbackServer server_;
+  network::test::LoopbackServer tls_server_{&certificate_};
   std::mutex seen_lock_;
   std::vector<Seen> seen_;
   std::unique_ptr<network::NetworkContext> network_context_;
@@ -764,9 +939,7 @@ TEST_F(PipelineEndToEndTest, TrackingParameterGoesAndPrivacyHeadersArrive) {
       {"http://cdn.example/article?id=1", "http://cdn.example/article?id=1"},
   };
   for (const auto& c : kCases) {
-    seen_lock_.lock();
-    seen_.clear();
-    seen_lock_.unlock();
+    TakeSeen();
     network::ResourceRequest request;
     request.url = GURL("http://cdn.example/img.png?fbclid=abc&x=1");
     request.resource_type = 6;
@@ -776,12 +949,104 @@ TEST_F(PipelineEndToEndTest, TrackingParameterGoesAndPrivacyHeadersArrive) {
                   {"redirect 307 http://cdn.example/img.png?x=1",
                    "response 200", "complete 0"}))
         << c.referrer;
-    const std::vector<Seen> got = seen();
+    const std::vector<Seen> got = TakeSeen();
     ASSERT_EQ(got.size(), 1u) << c.referrer;
     EXPECT_EQ(got[0].target, "/img.png?x=1") << c.referrer;
     EXPECT_EQ(got[0].sec_gpc, "1") << c.referrer;
     EXPECT_EQ(got[0].referer, c.referer_seen) << c.referrer;
   }
+}
+
+// A first party's HSTS header pins its host, and the next http request
+// there goes to https; a third party's reaches neither the page nor the
+// network's store.
+TEST_F(PipelineEndToEndTest, OnlyAFirstPartysHstsHeaderPins) {
+  static const struct {
+    const char* host;
+    bool pinned;
+  } kCases[] = {
+      {"first.example", true},
+      {"third.example", false},
+  };
+  for (const auto& c : kCases) {
+    const std::string host = c.host;
+    std::unique_ptr<TestClient> client = LoadClient(RequestUnder(
+        ("https://" + host + "/hsts").c_str(), "https://first.example"));
+    ASSERT_TRUE(client->response) << host;
+    EXPECT_EQ(client->response->headers->HasHeader("Strict-Transport-Security"),
+              c.pinned)
+        << host;
+    EXPECT_EQ(network_context_->transport_security_state()->ShouldUpgradeToSSL(
+                  net::NetworkAnonymizationKey(), host),
+              c.pinned)
+        << host;
+  }
+  TakeSeen();
+  EXPECT_EQ(
+      Load(RequestUnder("http://first.example/img.png",
+                        "https://first.example")),
+      std::vector<std::string>({"redirect 307 https://first.example/img.png",
+                                "response 200", "complete 0"}));
+  const std::vector<Seen> seen = TakeSeen();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].scheme, "https");
+  EXPECT_EQ(seen[0].host, "first.example");
+  EXPECT_EQ(seen[0].target, "/img.png");
+}
+
+// The key (a build setting; none in a build without one) goes only over
+// https, and only to a service domain.
+TEST_F(PipelineEndToEndTest, ServiceKeyGoesOnlyOverHttpsToAServiceDomain) {
+  static const struct {
+    const char* url;
+    bool carries_key;
+  } kCases[] = {
+      {"https://api.tessal.invalid/v1/x", true},
+      {"http://www.tessal.invalid/v1/x", false},
+      {"https://first.example/v1/x", false},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Load(RequestUnder(c.url, "https://first.example")).back(),
+              "complete 0")
+        << c.url;
+    const std::vector<Seen> seen = TakeSeen();
+    ASSERT_EQ(seen.size(), 1u) << c.url;
+    EXPECT_EQ(seen[0].service_key,
+              c.carries_key ? GetPelvaServiceKey() : std::string())
+        << c.url;
+  }
+}
+
+// The server sees the first language with its base and one quality value
+// that stays for a site through the session; a fixed English one under
+// strict protection; a value the page set, unchanged.
+TEST_F(PipelineEndToEndTest, AcceptLanguageArrivesReduced) {
+  static const std::set<std::string> kStandard = {
+      "de-DE,de;q=0.5", "de-DE,de;q=0.6", "de-DE,de;q=0.7", "de-DE,de;q=0.8",
+      "de-DE,de;q=0.9"};
+  profile_.GetPrefs()->SetString(prefs::kAcceptLanguages, "de-DE,de,en-US,en");
+  auto arrived = [this](const char* top_frame, const char* preset) {
+    network::ResourceRequest request =
+        RequestUnder("http://cdn.example/img.png", top_frame);
+    if (preset) {
+      request.headers.SetHeader("Accept-Language", preset);
+    }
+    EXPECT_EQ(Load(request).back(), "complete 0") << top_frame;
+    const std::vector<Seen> seen = TakeSeen();
+    return seen.size() == 1 ? seen[0].accept_language : "(not one request)";
+  };
+  const std::string news = arrived("https://news.com", nullptr);
+  EXPECT_TRUE(kStandard.contains(news)) << news;
+  EXPECT_EQ(arrived("https://news.com", nullptr), news);
+  const std::string shop = arrived("https://shop.com", nullptr);
+  EXPECT_TRUE(kStandard.contains(shop)) << shop;
+  EXPECT_EQ(arrived("https://news.com", "fr"), "fr");
+
+  pelva_palisar::SetFingerprintingControlType(
+      HostContentSettingsMapFactory::GetForProfile(&profile_),
+      pelva_palisar::ControlType::BLOCK, GURL("https://news.com"));
+  EXPECT_EQ(arrived("https://news.com", nullptr), "en-US,en;q=0.9");
+  EXPECT_EQ(arrived("https://shop.com", nullptr), shop);
 }
 
 }  // namespace

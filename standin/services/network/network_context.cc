@@ -8,6 +8,7 @@
 
 #include "base/functional/bind.h"
 #include "base/memory/weak_ptr.h"
+#include "base/no_destructor.h"
 #include "base/strings/string_util.h"
 #include "base/task/thread_pool.h"
 #include "base/time/time.h"
@@ -16,6 +17,8 @@
 #include "mojo/public/cpp/system/data_pipe.h"
 #include "mojo/public/cpp/system/data_pipe_producer.h"
 #include "net/base/net_errors.h"
+#include "net/http/http_util.h"
+#include "net/http/transport_security_state.h"
 #include "net/url_request/redirect_info.h"
 
 namespace network {
@@ -39,14 +42,22 @@ std::string BodyBytes(const ResourceRequest& request) {
   return bytes;
 }
 
+const net::IsolationInfo& IsolationInfoOf(const ResourceRequest& request) {
+  static const base::NoDestructor<net::IsolationInfo> kNone;
+  return request.trusted_params ? request.trusted_params->isolation_info
+                                : *kNone;
+}
+
 }  // namespace
 
 class NetworkContext::Loader : public mojom::URLLoader {
  public:
   Loader(NetworkContext* context,
+         int32_t request_id,
          const ResourceRequest& request,
          mojo::PendingReceiver<mojom::URLLoader> receiver,
-         mojo::PendingRemote<mojom::URLLoaderClient> client)
+         mojo::PendingRemote<mojom::URLLoaderClient> client,
+         mojom::TrustedURLLoaderHeaderClient* header_client)
       : context_(context),
         request_(request),
         receiver_(this, std::move(receiver)),
@@ -56,12 +67,23 @@ class NetworkContext::Loader : public mojom::URLLoader {
         base::BindOnce(&Loader::Cancel, weak_factory_.GetWeakPtr()));
     client_.set_disconnect_handler(
         base::BindOnce(&Loader::Cancel, weak_factory_.GetWeakPtr()));
+    if (header_client) {
+      header_client->OnLoaderCreated(
+          request_id, header_client_.BindNewPipeAndPassReceiver());
+    }
   }
   Loader(const Loader&) = delete;
   Loader& operator=(const Loader&) = delete;
   ~Loader() override { cancelled_->store(true); }
 
   void Start() {
+    if (request_.url.SchemeIs("http") &&
+        context_->transport_security_state_->ShouldUpgradeToSSL(
+            IsolationInfoOf(request_).network_anonymization_key(),
+            request_.url.host())) {
+      RedirectToHttps();
+      return;
+    }
     SharedURLLoaderFactory::Fetch fetch;
     fetch.request = request_;
     const GURL referrer = net::ComputeReferrerForPolicy(
@@ -81,6 +103,7 @@ class NetworkContext::Loader : public mojom::URLLoader {
             context_->rules_.ConnectToFor(request_.url)) {
       fetch.connect_to.push_back(*entry);
     }
+    fetch.ca_certificates = context_->test_ca_certificates_;
     fetch.cancelled = cancelled_.get();
     base::ThreadPool::PostTaskAndReplyWithResult(
         FROM_HERE,
@@ -135,11 +158,57 @@ class NetworkContext::Loader : public mojom::URLLoader {
   void SetPriority(int, int32_t) override {}
 
  private:
+  // A host the HSTS store holds is never asked over http: the client hears
+  // of the https URL first, as of any redirect.
+  void RedirectToHttps() {
+    GURL::Replacements replacements;
+    replacements.SetSchemeStr("https");
+    if (request_.url.EffectiveIntPort() == 80) {
+      replacements.ClearPort();
+    }
+    const GURL target = request_.url.ReplaceComponents(replacements);
+    auto head = std::make_unique<mojom::URLResponseHead>();
+    head->headers = base::MakeRefCounted<net::HttpResponseHeaders>(
+        net::HttpUtil::AssembleRawHeaders(
+            "HTTP/1.1 307 Internal Redirect\n"
+            "Location: " +
+            target.spec() +
+            "\n"
+            "Cross-Origin-Resource-Policy: Cross-Origin\n"
+            "Non-Authoritative-Reason: HSTS\n\n"));
+    pending_redirect_ = net::RedirectInfo::ComputeRedirectInfo(
+        request_.method, request_.url, request_.referrer_policy,
+        request_.referrer, 307, target, std::nullopt);
+    client_->OnReceiveRedirect(*pending_redirect_, std::move(head));
+  }
+
   void OnFetched(SharedURLLoaderFactory::FetchResult result) {
     if (result.net_error != net::OK) {
       Fail(result.net_error);
       return;
     }
+    if (header_client_.is_bound()) {
+      const std::string raw = result.headers->raw_headers();
+      header_client_->OnHeadersReceived(
+          raw, base::BindOnce(&Loader::OnHeadersChecked,
+                              weak_factory_.GetWeakPtr(), std::move(result)));
+      return;
+    }
+    OnHeadersChecked(std::move(result), net::OK, std::nullopt);
+  }
+
+  // `headers` are those the header client will hand on, if it changed
+  // them; the client still hears the server's, and acts on its own.
+  void OnHeadersChecked(SharedURLLoaderFactory::FetchResult result,
+                        int32_t header_client_result,
+                        const std::optional<std::string>& headers) {
+    if (header_client_result != net::OK) {
+      Fail(header_client_result);
+      return;
+    }
+    ProcessStrictTransportSecurityHeader(
+        headers ? *base::MakeRefCounted<net::HttpResponseHeaders>(*headers)
+                : *result.headers);
     auto head = std::make_unique<mojom::URLResponseHead>();
     head->headers = result.headers;
     head->headers->GetMimeType(&head->mime_type);
@@ -178,6 +247,19 @@ class NetworkContext::Loader : public mojom::URLLoader {
                        size));
   }
 
+  // Only a secure answer may pin its host, and only its first header counts.
+  void ProcessStrictTransportSecurityHeader(
+      const net::HttpResponseHeaders& headers) {
+    if (!request_.url.SchemeIs("https")) {
+      return;
+    }
+    if (std::optional<std::string> value =
+            headers.GetNormalizedHeader("Strict-Transport-Security")) {
+      context_->transport_security_state_->AddHSTSHeader(
+          IsolationInfoOf(request_), request_.url.host(), *value);
+    }
+  }
+
   void OnBodyWritten(int64_t size, MojoResult result) {
     if (result != MOJO_RESULT_OK) {
       Fail(net::ERR_ABORTED);
@@ -205,6 +287,7 @@ class NetworkContext::Loader : public mojom::URLLoader {
   ResourceRequest request_;
   mojo::Receiver<mojom::URLLoader> receiver_;
   mojo::Remote<mojom::URLLoaderClient> client_;
+  mojo::Remote<mojom::TrustedHeaderClient> header_client_;
   std::shared_ptr<std::atomic<bool>> cancelled_ =
       std::make_shared<std::atomic<bool>>(false);
   std::optional<net::RedirectInfo> pending_redirect_;
@@ -215,8 +298,64 @@ class NetworkContext::Loader : public mojom::URLLoader {
 NetworkContext::NetworkContext()
     : NetworkContext(HostResolverRules::FromCommandLine()) {}
 
+// A factory whose loaders may show their headers to one header client.
+class NetworkContext::HeaderClientFactory : public mojom::URLLoaderFactory {
+ public:
+  HeaderClientFactory(
+      NetworkContext* context,
+      mojo::PendingReceiver<mojom::URLLoaderFactory> receiver,
+      mojo::PendingRemote<mojom::TrustedURLLoaderHeaderClient> header_client)
+      : context_(context), header_client_(std::move(header_client)) {
+    receivers_.Add(this, std::move(receiver));
+    receivers_.set_disconnect_handler(base::BindRepeating(
+        &HeaderClientFactory::OnDisconnect, weak_factory_.GetWeakPtr()));
+  }
+
+  // mojom::URLLoaderFactory:
+  void CreateLoaderAndStart(
+      mojo::PendingReceiver<mojom::URLLoader> loader,
+      int32_t request_id,
+      uint32_t options,
+      const ResourceRequest& request,
+      mojo::PendingRemote<mojom::URLLoaderClient> client,
+      const net::MutableNetworkTrafficAnnotationTag&) override {
+    const bool use_header_client =
+        (options & mojom::kURLLoadOptionUseHeaderClient) &&
+        header_client_.is_bound();
+    context_->StartLoader(std::move(loader), request_id, request,
+                          std::move(client),
+                          use_header_client ? header_client_.get() : nullptr);
+  }
+  void Clone(mojo::PendingReceiver<mojom::URLLoaderFactory> receiver) override {
+    receivers_.Add(this, std::move(receiver));
+  }
+
+ private:
+  void OnDisconnect() {
+    if (receivers_.empty()) {
+      // Destroys this factory.
+      context_->RemoveHeaderClientFactory(this);
+    }
+  }
+
+  NetworkContext* const context_;
+  mojo::Remote<mojom::TrustedURLLoaderHeaderClient> header_client_;
+  mojo::ReceiverSet<mojom::URLLoaderFactory> receivers_;
+  base::WeakPtrFactory<HeaderClientFactory> weak_factory_{this};
+};
+
 NetworkContext::NetworkContext(HostResolverRules rules)
-    : rules_(std::move(rules)), fetcher_(SharedURLLoaderFactory::Create()) {}
+    : NetworkContext(std::move(rules), nullptr) {}
+
+NetworkContext::NetworkContext(
+    HostResolverRules rules,
+    std::unique_ptr<net::TransportSecurityState> transport_security_state)
+    : rules_(std::move(rules)),
+      transport_security_state_(
+          transport_security_state
+              ? std::move(transport_security_state)
+              : std::make_unique<net::TransportSecurityState>()),
+      fetcher_(SharedURLLoaderFactory::Create()) {}
 
 NetworkContext::~NetworkContext() = default;
 
@@ -225,18 +364,46 @@ void NetworkContext::CreateURLLoaderFactory(
   receivers_.Add(this, std::move(receiver));
 }
 
+void NetworkContext::CreateURLLoaderFactory(
+    mojo::PendingReceiver<mojom::URLLoaderFactory> receiver,
+    mojo::PendingRemote<mojom::TrustedURLLoaderHeaderClient> header_client) {
+  if (!header_client.is_valid()) {
+    CreateURLLoaderFactory(std::move(receiver));
+    return;
+  }
+  auto factory = std::make_unique<HeaderClientFactory>(
+      this, std::move(receiver), std::move(header_client));
+  HeaderClientFactory* raw = factory.get();
+  header_client_factories_.emplace(raw, std::move(factory));
+}
+
 void NetworkContext::CreateLoaderAndStart(
     mojo::PendingReceiver<mojom::URLLoader> loader,
-    int32_t,
+    int32_t request_id,
     uint32_t,
     const ResourceRequest& request,
     mojo::PendingRemote<mojom::URLLoaderClient> client,
     const net::MutableNetworkTrafficAnnotationTag&) {
-  auto owned = std::make_unique<Loader>(this, request, std::move(loader),
-                                        std::move(client));
+  StartLoader(std::move(loader), request_id, request, std::move(client),
+              nullptr);
+}
+
+void NetworkContext::StartLoader(
+    mojo::PendingReceiver<mojom::URLLoader> loader,
+    int32_t request_id,
+    const ResourceRequest& request,
+    mojo::PendingRemote<mojom::URLLoaderClient> client,
+    mojom::TrustedURLLoaderHeaderClient* header_client) {
+  auto owned =
+      std::make_unique<Loader>(this, request_id, request, std::move(loader),
+                               std::move(client), header_client);
   Loader* raw = owned.get();
   loaders_.emplace(raw, std::move(owned));
   raw->Start();
+}
+
+void NetworkContext::RemoveHeaderClientFactory(HeaderClientFactory* factory) {
+  header_client_factories_.erase(factory);
 }
 
 void NetworkContext::Clone(

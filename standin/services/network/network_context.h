@@ -11,6 +11,11 @@
 // A removed request header "X-Pelva-Cap-Referrer" on FollowRedirect asks
 // for the referrer to be recomputed under strict-origin-when-cross-origin.
 //
+// HSTS: an https response's "Strict-Transport-Security" header, as the
+// factory's header client (if any) hands it on, feeds the context's
+// TransportSecurityState; an http request to a stored host is answered by
+// an internal 307 to https before any connection is made.
+//
 // Threading: the sequence it was made on; transfers run on the thread
 // pool, each cancelled when its client or loader goes.
 
@@ -21,13 +26,19 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "base/memory/scoped_refptr.h"
 #include "mojo/public/cpp/bindings/pending_receiver.h"
 #include "mojo/public/cpp/bindings/receiver_set.h"
 #include "services/network/host_resolver_rules.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
+#include "services/network/public/mojom/trusted_header_client.mojom.h"
 #include "services/network/public/mojom/url_loader_factory.mojom.h"
+
+namespace net {
+class TransportSecurityState;
+}
 
 namespace network {
 
@@ -37,6 +48,10 @@ class NetworkContext : public mojom::URLLoaderFactory {
  public:
   NetworkContext();
   explicit NetworkContext(HostResolverRules rules);
+  // `transport_security_state` null: a plain, unpartitioned one.
+  NetworkContext(
+      HostResolverRules rules,
+      std::unique_ptr<net::TransportSecurityState> transport_security_state);
   NetworkContext(const NetworkContext&) = delete;
   NetworkContext& operator=(const NetworkContext&) = delete;
   // Cancels every transfer; their clients see their pipes close.
@@ -44,6 +59,19 @@ class NetworkContext : public mojom::URLLoaderFactory {
 
   void CreateURLLoaderFactory(
       mojo::PendingReceiver<mojom::URLLoaderFactory> receiver);
+  // Loaders of this factory started with kURLLoadOptionUseHeaderClient
+  // show their response headers to `header_client` first.
+  void CreateURLLoaderFactory(
+      mojo::PendingReceiver<mojom::URLLoaderFactory> receiver,
+      mojo::PendingRemote<mojom::TrustedURLLoaderHeaderClient> header_client);
+
+  net::TransportSecurityState* transport_security_state() {
+    return transport_security_state_.get();
+  }
+  // Extra trust anchors (PEM) for https, for tests' own certificates.
+  void set_test_ca_certificates(std::string pem) {
+    test_ca_certificates_ = std::move(pem);
+  }
 
   // mojom::URLLoaderFactory:
   void CreateLoaderAndStart(
@@ -60,13 +88,24 @@ class NetworkContext : public mojom::URLLoaderFactory {
 
  private:
   class Loader;
+  class HeaderClientFactory;
 
+  void StartLoader(mojo::PendingReceiver<mojom::URLLoader> loader,
+                   int32_t request_id,
+                   const ResourceRequest& request,
+                   mojo::PendingRemote<mojom::URLLoaderClient> client,
+                   mojom::TrustedURLLoaderHeaderClient* header_client);
   void RemoveLoader(Loader* loader);
+  void RemoveHeaderClientFactory(HeaderClientFactory* factory);
 
   const HostResolverRules rules_;
+  const std::unique_ptr<net::TransportSecurityState> transport_security_state_;
+  std::string test_ca_certificates_;
   const scoped_refptr<SharedURLLoaderFactory> fetcher_;
   mojo::ReceiverSet<mojom::URLLoaderFactory> receivers_;
   std::map<Loader*, std::unique_ptr<Loader>> loaders_;
+  std::map<HeaderClientFactory*, std::unique_ptr<HeaderClientFactory>>
+      header_client_factories_;
 };
 
 }  // namespace network

@@ -15,11 +15,14 @@
 #include "base/task/sequenced_task_runner.h"
 #include "base/test/task_environment.h"
 #include "mojo/public/cpp/bindings/receiver.h"
+#include "mojo/public/cpp/bindings/receiver_set.h"
 #include "mojo/public/cpp/bindings/remote.h"
 #include "mojo/public/cpp/system/simple_watcher.h"
 #include "net/base/net_errors.h"
+#include "net/http/transport_security_state.h"
 #include "services/network/host_resolver_rules.h"
 #include "services/network/test/loopback_server.h"
+#include "services/network/test/test_certificate.h"
 
 namespace network {
 namespace {
@@ -96,8 +99,9 @@ class ReadingClient : public mojom::URLLoaderClient {
                                        base::Unretained(this)));
   }
   void OnReceiveRedirect(const net::RedirectInfo& info,
-                         mojom::URLResponseHeadPtr) override {
+                         mojom::URLResponseHeadPtr head) override {
     redirect = info;
+    redirect_head = std::move(head);
     loop_->Quit();
   }
   void OnUploadProgress(int64_t, int64_t, base::OnceClosure) override {}
@@ -110,6 +114,7 @@ class ReadingClient : public mojom::URLLoaderClient {
   std::optional<int> status;
   std::string body;
   std::optional<net::RedirectInfo> redirect;
+  mojom::URLResponseHeadPtr redirect_head;
   std::optional<URLLoaderCompletionStatus> completion;
   mojo::Receiver<mojom::URLLoaderClient> receiver{this};
   mojo::Remote<mojom::URLLoader> loader;
@@ -321,6 +326,209 @@ TEST_F(NetworkContextTest, DroppedClientClosesTheConnection) {
   base::RunLoop().RunUntilIdle();
   closed_.get_future().wait();
   EXPECT_EQ(context_->loader_count_for_testing(), 0u);
+}
+
+// One https server under several names (and a plain http one for
+// plain.example), with the HSTS store of the context in view.
+class NetworkContextHstsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto handlers = [](httplib::Server& server, const std::string& scheme) {
+      server.Get("/page",
+                 [scheme](const httplib::Request& req, httplib::Response& res) {
+                   res.set_content(scheme + " " + req.get_header_value("Host"),
+                                   "text/plain");
+                 });
+      server.Get("/pin", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Strict-Transport-Security",
+                       "max-age=600; includeSubDomains");
+        res.set_content("pinned", "text/plain");
+      });
+    };
+    handlers(tls_server_.http(), "https");
+    handlers(plain_server_.http(), "http");
+    ASSERT_TRUE(tls_server_.Start());
+    ASSERT_TRUE(plain_server_.Start());
+    context_ = MakeContext(/*trust_test_ca=*/true);
+    context_->CreateURLLoaderFactory(factory_.BindNewPipeAndPassReceiver());
+  }
+
+  void TearDown() override {
+    factory_.reset();
+    context_.reset();
+    base::RunLoop().RunUntilIdle();
+    tls_server_.Stop();
+    plain_server_.Stop();
+  }
+
+  std::unique_ptr<NetworkContext> MakeContext(bool trust_test_ca) {
+    auto context = std::make_unique<NetworkContext>(HostResolverRules::Parse(
+        "MAP plain.example 127.0.0.1:" + std::to_string(plain_server_.port()) +
+        ", MAP * 127.0.0.1:" + std::to_string(tls_server_.port())));
+    if (trust_test_ca) {
+      context->set_test_ca_certificates(certificate_.ca_pem());
+    }
+    return context;
+  }
+
+  // Loads `url` through `factory` to its end, following every redirect;
+  // the redirects' targets are collected.
+  std::unique_ptr<ReadingClient> Load(mojom::URLLoaderFactory* factory,
+                                      const GURL& url,
+                                      std::vector<std::string>* redirects,
+                                      uint32_t options = 0) {
+    base::RunLoop first;
+    auto client = std::make_unique<ReadingClient>(&first);
+    ResourceRequest request;
+    request.url = url;
+    factory->CreateLoaderAndStart(client->loader.BindNewPipeAndPassReceiver(),
+                                  7, options, request,
+                                  client->receiver.BindNewPipeAndPassRemote(),
+                                  net::MutableNetworkTrafficAnnotationTag());
+    first.Run();
+    while (client->redirect) {
+      redirects->push_back(client->redirect->new_url.spec() + " " +
+                           client->redirect_head->headers
+                               ->GetNormalizedHeader("Non-Authoritative-Reason")
+                               .value_or(""));
+      client->redirect.reset();
+      base::RunLoop next;
+      client->set_loop(&next);
+      client->loader->FollowRedirect({}, {}, {}, std::nullopt);
+      next.Run();
+    }
+    return client;
+  }
+
+  bool Pinned(const std::string& host) {
+    return context_->transport_security_state()->ShouldUpgradeToSSL(
+        net::NetworkAnonymizationKey(), host);
+  }
+
+  base::test::TaskEnvironment task_environment_;
+  test::TestCertificate certificate_{
+      {"pin.example", "sub.pin.example", "other.example"}};
+  test::LoopbackServer tls_server_{&certificate_};
+  test::LoopbackServer plain_server_;
+  std::unique_ptr<NetworkContext> context_;
+  mojo::Remote<mojom::URLLoaderFactory> factory_;
+};
+
+TEST_F(NetworkContextHstsTest, HttpsIsVerifiedAgainstTheTrustedAuthority) {
+  static const struct {
+    bool trust_test_ca;
+    int error;
+  } kCases[] = {
+      {true, net::OK},
+      {false, net::ERR_CERT_AUTHORITY_INVALID},
+  };
+  for (const auto& c : kCases) {
+    std::unique_ptr<NetworkContext> context = MakeContext(c.trust_test_ca);
+    mojo::Remote<mojom::URLLoaderFactory> factory;
+    context->CreateURLLoaderFactory(factory.BindNewPipeAndPassReceiver());
+    std::vector<std::string> redirects;
+    std::unique_ptr<ReadingClient> client =
+        Load(factory.get(), GURL("https://other.example/page"), &redirects);
+    ASSERT_TRUE(client->completion) << c.trust_test_ca;
+    EXPECT_EQ(client->completion->error_code, c.error) << c.trust_test_ca;
+    if (c.error == net::OK) {
+      EXPECT_EQ(client->body, "https other.example");
+    }
+  }
+}
+
+TEST_F(NetworkContextHstsTest, PinnedHostAndItsSubdomainsGoHttpsFirst) {
+  std::vector<std::string> redirects;
+  EXPECT_EQ(
+      Load(factory_.get(), GURL("https://pin.example/pin"), &redirects)->body,
+      "pinned");
+  EXPECT_TRUE(Pinned("pin.example"));
+  EXPECT_TRUE(Pinned("sub.pin.example"));
+  EXPECT_FALSE(Pinned("other.example"));
+
+  std::unique_ptr<ReadingClient> client =
+      Load(factory_.get(), GURL("http://sub.pin.example/page"), &redirects);
+  EXPECT_EQ(redirects,
+            std::vector<std::string>({"https://sub.pin.example/page HSTS"}));
+  EXPECT_EQ(client->body, "https sub.pin.example");
+}
+
+TEST_F(NetworkContextHstsTest, HeaderOverPlainHttpPinsNothing) {
+  std::vector<std::string> redirects;
+  EXPECT_EQ(
+      Load(factory_.get(), GURL("http://plain.example/pin"), &redirects)->body,
+      "pinned");
+  EXPECT_FALSE(Pinned("plain.example"));
+  EXPECT_EQ(
+      Load(factory_.get(), GURL("http://plain.example/page"), &redirects)->body,
+      "http plain.example");
+  EXPECT_TRUE(redirects.empty());
+}
+
+// A header client that drops the header, or fails the request.
+class StrippingHeaderClient : public mojom::TrustedURLLoaderHeaderClient,
+                              public mojom::TrustedHeaderClient {
+ public:
+  explicit StrippingHeaderClient(int result) : result_(result) {}
+
+  void OnLoaderCreated(
+      int32_t request_id,
+      mojo::PendingReceiver<mojom::TrustedHeaderClient> receiver) override {
+    request_ids.push_back(request_id);
+    receivers_.Add(this, std::move(receiver));
+  }
+  void OnHeadersReceived(const std::string& headers,
+                         OnHeadersReceivedCallback callback) override {
+    auto parsed = base::MakeRefCounted<net::HttpResponseHeaders>(headers);
+    parsed->RemoveHeader("Strict-Transport-Security");
+    std::move(callback).Run(result_, parsed->raw_headers());
+  }
+
+  std::vector<int32_t> request_ids;
+  mojo::Receiver<mojom::TrustedURLLoaderHeaderClient> receiver{this};
+
+ private:
+  const int result_;
+  mojo::ReceiverSet<mojom::TrustedHeaderClient> receivers_;
+};
+
+TEST_F(NetworkContextHstsTest, StoreFollowsTheHeadersTheHeaderClientHandsOn) {
+  static const struct {
+    uint32_t options;
+    int header_client_result;
+    int error;
+    bool pinned;
+  } kCases[] = {
+      {mojom::kURLLoadOptionUseHeaderClient, net::OK, net::OK, false},
+      {mojom::kURLLoadOptionUseHeaderClient, net::ERR_BLOCKED_BY_CLIENT,
+       net::ERR_BLOCKED_BY_CLIENT, false},
+      // Without the option the header client is not asked.
+      {0, net::ERR_BLOCKED_BY_CLIENT, net::OK, true},
+  };
+  for (const auto& c : kCases) {
+    std::unique_ptr<NetworkContext> context = MakeContext(true);
+    StrippingHeaderClient header_client(c.header_client_result);
+    mojo::Remote<mojom::URLLoaderFactory> factory;
+    context->CreateURLLoaderFactory(
+        factory.BindNewPipeAndPassReceiver(),
+        header_client.receiver.BindNewPipeAndPassRemote());
+    std::vector<std::string> redirects;
+    std::unique_ptr<ReadingClient> client = Load(
+        factory.get(), GURL("https://pin.example/pin"), &redirects, c.options);
+    ASSERT_TRUE(client->completion) << c.options << " " << c.error;
+    EXPECT_EQ(client->completion->error_code, c.error) << c.options;
+    EXPECT_EQ(context->transport_security_state()->ShouldUpgradeToSSL(
+                  net::NetworkAnonymizationKey(), "pin.example"),
+              c.pinned)
+        << c.options << " " << c.error;
+    EXPECT_EQ(header_client.request_ids,
+              c.options ? std::vector<int32_t>({7}) : std::vector<int32_t>())
+        << c.options;
+    factory.reset();
+    client.reset();
+    context.reset();
+    base::RunLoop().RunUntilIdle();
+  }
 }
 
 }  // namespace

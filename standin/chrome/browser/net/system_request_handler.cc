@@ -1,25 +1,37 @@
 #include "chrome/browser/net/system_request_handler.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "services/network/host_resolver_rules.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
 
 namespace {
 
 class SystemURLLoaderFactory : public network::SharedURLLoaderFactory {
  public:
-  SystemURLLoaderFactory() = default;
+  SystemURLLoaderFactory()
+      : rules_(network::HostResolverRules::FromCommandLine()) {}
 
   FetchResult FetchBlocking(const Fetch& fetch) override {
     Fetch rewritten = fetch;
     rewritten.request =
         SystemRequestHandler::GetInstance()->OnBeforeSystemRequest(
             fetch.request);
+    // The browser's own connections follow "--host-resolver-rules" as the
+    // profiles' do.
+    if (std::optional<std::string> entry =
+            rules_.ConnectToFor(rewritten.request.url)) {
+      rewritten.connect_to.push_back(*entry);
+    }
     return network::SharedURLLoaderFactory::FetchBlocking(rewritten);
   }
 
  private:
   ~SystemURLLoaderFactory() override = default;
+
+  const network::HostResolverRules rules_;
 };
 
 }  // namespace

@@ -31,9 +31,10 @@ class SystemRequestHandler {
   static SystemRequestHandler* GetInstance();
 
   // The browser process's own factory: each request it starts is first
-  // passed through OnBeforeSystemRequest. Its fetches run on the thread
-  // pool, so the callback is registered at start, before any fetch, and is
-  // safe to run on any thread.
+  // passed through OnBeforeSystemRequest, then connects where
+  // "--host-resolver-rules" (read now) sends its host. Its fetches run on the
+  // thread pool, so the callback is registered at start, before any fetch, and
+  // is safe to run on any thread.
   static scoped_refptr<network::SharedURLLoaderFactory>
   CreateSystemURLLoaderFactory();
 

@@ -17,8 +17,10 @@
 #include "content/public/browser/browser_main_parts.h"
 #include "content/public/common/referrer.h"
 #include "content/public/common/window_container_type.mojom.h"
+#include "mojo/public/cpp/bindings/pending_remote.h"
 #include "services/network/public/cpp/resource_request.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
+#include "services/network/public/mojom/trusted_header_client.mojom.h"
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_registry.h"
 #include "third_party/blink/public/common/loader/url_loader_throttle.h"
 #include "third_party/blink/public/common/user_agent/user_agent_metadata.h"
@@ -95,7 +97,9 @@ class ContentBrowserClient {
   // proxies in with `factory_builder.Append()`. `render_process_id` is -1
   // for navigations, `frame_tree_node_id` -1 without a frame;
   // `navigation_id` is set for navigation factories. The real loader's
-  // pipes are bound on `navigation_response_task_runner` when given.
+  // pipes are bound on `navigation_response_task_runner` when given. One
+  // embedder proxy may set `header_client` (when it is unset) to see each
+  // response's headers before the network acts on them.
   virtual void WillCreateURLLoaderFactory(
       BrowserContext* browser_context,
       int render_process_id,
@@ -103,7 +107,9 @@ class ContentBrowserClient {
       URLLoaderFactoryType type,
       std::optional<int64_t> navigation_id,
       scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner,
-      network::URLLoaderFactoryBuilder& factory_builder) {}
+      network::URLLoaderFactoryBuilder& factory_builder,
+      mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>*
+          header_client) {}
 
   // The throttles of one request, run in list order. Called on the sequence
   // that will run them; `navigation_ui_data` is null outside navigations.

@@ -178,6 +178,13 @@ SharedURLLoaderFactory::FetchResult SharedURLLoaderFactory::FetchBlocking(
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
   }
+  curl_blob ca_blob{};
+  if (!fetch.ca_certificates.empty()) {
+    ca_blob.data = const_cast<char*>(fetch.ca_certificates.data());
+    ca_blob.len = fetch.ca_certificates.size();
+    ca_blob.flags = CURL_BLOB_NOCOPY;
+    curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &ca_blob);
+  }
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
   curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);

@@ -41,6 +41,9 @@ class SharedURLLoaderFactory
     // curl "HOST:PORT:CONNECT-HOST:CONNECT-PORT" entries: where a
     // connection to HOST:PORT really goes.
     std::vector<std::string> connect_to;
+    // Trust anchors (PEM) in place of the system's, for tests' own
+    // certificates; empty: the system's.
+    std::string ca_certificates;
     // Set from another thread to abort the transfer (net::ERR_ABORTED).
     const std::atomic<bool>* cancelled = nullptr;
   };

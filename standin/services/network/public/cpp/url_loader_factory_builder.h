@@ -4,7 +4,7 @@
 //   network::URLLoaderFactoryBuilder builder;
 //   auto [receiver, target] = builder.Append();   // a proxy binds both
 //   mojo::PendingRemote<URLLoaderFactory> factory = std::move(builder).Finish(
-//       base::BindOnce(&NetworkContext::CreateURLLoaderFactory, ...));
+//       base::BindOnce(&BindToNetworkContext, ...));
 //
 // Threading: one sequence.
 

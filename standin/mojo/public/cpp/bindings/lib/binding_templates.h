@@ -51,6 +51,15 @@ class PendingEndpoint {
 
   bool is_valid() const { return endpoint_.is_valid(); }
   PipeEndpoint PassEndpoint() { return std::move(endpoint_); }
+  // For a pending remote: makes it valid and answers the receiver of the
+  // new pipe. REQUIRES: not valid.
+  PendingEndpoint<I, K, Role::kReceiver> InitWithNewPipeAndPassReceiver() {
+    static_assert(R == Role::kRemote);
+    CHECK(!is_valid());
+    auto [mine, other] = PipeEndpoint::CreatePair();
+    endpoint_ = std::move(mine);
+    return PendingEndpoint<I, K, Role::kReceiver>(std::move(other));
+  }
 
  private:
   PipeEndpoint endpoint_;
