@@ -6,12 +6,14 @@
 #include "chrome/renderer/chrome_content_renderer_client.h"
 #include "components/ephemeral_storage/renderer/pelva_memory_cache_partition.h"
 #include "components/ephemeral_storage/renderer/pelva_worker_ephemeral_storage.h"
+#include "components/permissions/renderer/pelva_geolocation_high_accuracy.h"
 
 class PelvaContentRendererClient : public ChromeContentRendererClient {
  public:
   PelvaContentRendererClient() {
     ephemeral_storage::InstallPelvaMemoryCachePartition();
     ephemeral_storage::InstallPelvaWorkerEphemeralStorage();
+    permissions::InstallPelvaGeolocationHighAccuracy();
   }
   PelvaContentRendererClient(const PelvaContentRendererClient&) = delete;
   PelvaContentRendererClient& operator=(const PelvaContentRendererClient&) =
