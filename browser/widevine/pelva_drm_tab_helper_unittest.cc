@@ -2,17 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "base/files/scoped_temp_dir.h"
 #include "base/functional/callback_helpers.h"
-#include "base/path_service.h"
-#include "base/test/scoped_path_override.h"
-#include "browser/pelva_browser_process_impl.h"
-#include "browser/ui/test/browser_window_test_base.h"
-#include "chrome/browser/startup_data.h"
-#include "chrome/common/chrome_paths.h"
+#include "browser/ui/test/browser_process_window_test_base.h"
 #include "components/component_updater/component_updater_service.h"
 #include "components/component_updater/widevine_cdm_component_installer_policy.h"
 #include "components/constants/pref_names.h"
@@ -31,24 +27,17 @@ namespace {
 using Events = update_client::UpdateClient::Events;
 using pelva_drm::mojom::PelvaDRM;
 
-class PelvaDrmTabHelperTest : public BrowserWindowTestBase {
+class PelvaDrmTabHelperTest : public BrowserProcessWindowTestBase {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(user_data_dir_.CreateUniqueTempDir());
-    path_override_ = std::make_unique<base::ScopedPathOverride>(
-        chrome::DIR_USER_DATA, user_data_dir_.GetPath());
-    startup_data_ = std::make_unique<StartupData>(user_data_dir_.GetPath());
-    startup_data_->CreateLocalState();
-    process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
-    BrowserWindowTestBase::SetUp();
+    BrowserProcessWindowTestBase::SetUp();
     browser_ = AddWindow();
   }
 
   void TearDown() override {
     remotes_.clear();
     task_environment_.RunUntilIdle();
-    BrowserWindowTestBase::TearDown();
-    process_.reset();
+    BrowserProcessWindowTestBase::TearDown();
   }
 
   // A tab made by the browser's per-tab set-up, with a prompt manager.
@@ -77,13 +66,8 @@ class PelvaDrmTabHelperTest : public BrowserWindowTestBase {
     task_environment_.RunUntilIdle();
   }
 
-  PrefService* local_state() { return process_->local_state(); }
   PrefService* prefs() { return profile_->GetPrefs(); }
 
-  base::ScopedTempDir user_data_dir_;
-  std::unique_ptr<base::ScopedPathOverride> path_override_;
-  std::unique_ptr<StartupData> startup_data_;
-  std::unique_ptr<PelvaBrowserProcessImpl> process_;
   Browser* browser_ = nullptr;
   std::vector<std::unique_ptr<mojo::AssociatedRemote<PelvaDRM>>> remotes_;
 };
