@@ -9,6 +9,8 @@
 #include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
+#include "browser/widevine/pelva_drm_tab_helper.h"
+#include "components/pelva_drm/common/pelva_drm.mojom.h"
 #include "components/pelva_palisar/core/common/pelva_palisar.mojom.h"
 #include "components/permissions/common/pelva_geolocation_permission.mojom.h"
 #include "content/public/browser/render_frame_host.h"
@@ -37,7 +39,16 @@ void PelvaContentBrowserClient::
         content::RenderFrameHost& render_frame_host,
         blink::AssociatedInterfaceRegistry& associated_registry) {
   // The system's binders go before the platform's, so a name both register
-  // is served by the system's. The DRM binder precedes these.
+  // is served by the system's.
+  associated_registry.AddInterface<pelva_drm::mojom::PelvaDRM>(
+      base::BindRepeating(
+          [](content::RenderFrameHost* render_frame_host,
+             mojo::PendingAssociatedReceiver<pelva_drm::mojom::PelvaDRM>
+                 receiver) {
+            PelvaDrmTabHelper::BindPelvaDrm(std::move(receiver),
+                                            render_frame_host);
+          },
+          &render_frame_host));
   associated_registry.AddInterface<
       geolocation::mojom::PelvaGeolocationPermission>(base::BindRepeating(
       [](content::RenderFrameHost* render_frame_host,

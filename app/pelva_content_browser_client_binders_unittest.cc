@@ -14,7 +14,9 @@
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
+#include "browser/widevine/pelva_drm_tab_helper.h"
 #include "chrome/test/base/testing_profile.h"
+#include "components/pelva_drm/common/pelva_drm.mojom.h"
 #include "components/pelva_palisar/core/common/pelva_palisar.mojom.h"
 #include "components/permissions/common/pelva_geolocation_permission.mojom.h"
 #include "content/browser/bad_message.h"
@@ -88,6 +90,25 @@ TEST_F(PelvaContentBrowserClientBindersTest,
   EXPECT_TRUE(PelvaGeolocationPermissionTabHelper::FromWebContents(
                   contents.get())
                   ->high_accuracy_wanted());
+}
+
+TEST_F(PelvaContentBrowserClientBindersTest,
+       AFramesWidevineNoticeReachesItsTabsDrmHelper) {
+  auto contents = content::WebContents::Create(
+      content::WebContents::CreateParams(&profile_));
+  PelvaDrmTabHelper::CreateForWebContents(contents.get());
+  Register(contents->GetPrimaryMainFrame());
+
+  mojo::AssociatedRemote<pelva_drm::mojom::PelvaDRM> drm;
+  mojo::ScopedInterfaceEndpointHandle handle =
+      drm.BindNewEndpointAndPassReceiver().PassEndpoint();
+  ASSERT_TRUE(
+      registry_.TryBindInterface(pelva_drm::mojom::PelvaDRM::Name_, &handle));
+  drm->NotifyWidevineRequest();
+  task_environment_.RunUntilIdle();
+  EXPECT_TRUE(drm.is_connected());
+  EXPECT_TRUE(
+      PelvaDrmTabHelper::FromWebContents(contents.get())->is_widevine_requested());
 }
 
 TEST_F(PelvaContentBrowserClientBindersTest,

@@ -7,18 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "base/files/file_path.h"
-#include "base/files/scoped_temp_dir.h"
 #include "base/functional/callback_helpers.h"
-#include "base/path_service.h"
-#include "base/test/scoped_path_override.h"
 #include "browser/onboarding/onboarding_strings.h"
-#include "browser/pelva_browser_process_impl.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
-#include "browser/ui/test/browser_window_test_base.h"
+#include "browser/ui/test/browser_process_window_test_base.h"
 #include "chrome/browser/first_run/first_run.h"
-#include "chrome/browser/startup_data.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
-#include "chrome/common/chrome_paths.h"
 #include "components/constants/pref_names.h"
 #include "components/permissions/permission_request.h"
 #include "components/permissions/permission_request_manager.h"
@@ -29,16 +23,10 @@
 
 namespace {
 
-class OnboardingTabHelperTest : public BrowserWindowTestBase {
+class OnboardingTabHelperTest : public BrowserProcessWindowTestBase {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(user_data_dir_.CreateUniqueTempDir());
-    path_override_ = std::make_unique<base::ScopedPathOverride>(
-        chrome::DIR_USER_DATA, user_data_dir_.GetPath());
-    startup_data_ = std::make_unique<StartupData>(user_data_dir_.GetPath());
-    startup_data_->CreateLocalState();
-    process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
-    BrowserWindowTestBase::SetUp();
+    BrowserProcessWindowTestBase::SetUp();
 
     const base::FilePath pack = user_data_dir_.GetPath().Append("strings.pak");
     ASSERT_TRUE(ui::DataPack::WritePack(
@@ -51,11 +39,8 @@ class OnboardingTabHelperTest : public BrowserWindowTestBase {
 
   void TearDown() override {
     ui::ResourceBundle::CleanupSharedInstance();
-    BrowserWindowTestBase::TearDown();
-    process_.reset();
+    BrowserProcessWindowTestBase::TearDown();
   }
-
-  PrefService* local_state() { return process_->local_state(); }
 
   // A tab whose helpers have all been made, its pool reply included.
   content::WebContents* AddReadyTab(Browser* browser, const std::string& url) {
@@ -80,10 +65,6 @@ class OnboardingTabHelperTest : public BrowserWindowTestBase {
     return WindowOf(browser)->palisar_help_bubbles();
   }
 
-  base::ScopedTempDir user_data_dir_;
-  std::unique_ptr<base::ScopedPathOverride> path_override_;
-  std::unique_ptr<StartupData> startup_data_;
-  std::unique_ptr<PelvaBrowserProcessImpl> process_;
 };
 
 TEST_F(OnboardingTabHelperTest, ShowsOnceForTheActiveTabThatBlockedSomething) {

@@ -5,6 +5,7 @@
 #include "browser/onboarding/onboarding_tab_helper.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
+#include "browser/widevine/pelva_drm_tab_helper.h"
 #include "components/ephemeral_storage/ephemeral_storage_tab_helper.h"
 #include "components/pelva_palisar/core/common/features.h"
 #include "components/pelva_perf_predictor/browser/perf_predictor_tab_helper.h"
@@ -25,6 +26,7 @@ void CreateTabHelpers(content::WebContents* contents) {
         contents);
   }
   OnboardingTabHelper::MaybeCreateForWebContents(contents);
+  PelvaDrmTabHelper::CreateForWebContents(contents);
 }
 
 }  // namespace pelva

@@ -7,6 +7,7 @@
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "browser/ui/test/browser_window_test_base.h"
+#include "browser/widevine/pelva_drm_tab_helper.h"
 #include "chrome/browser/ui/tab_helpers.h"
 #include "components/ephemeral_storage/ephemeral_storage_tab_helper.h"
 #include "components/favicon/content/content_favicon_driver.h"
@@ -54,6 +55,7 @@ constexpr TabHelper kTabHelpers[] = {
     {"PelvaGeolocationPermissionTabHelper",
      &Find<PelvaGeolocationPermissionTabHelper>, false},
     {"EphemeralStorageTabHelper", &Find<EphemeralStorageTabHelper>, true},
+    {"PelvaDrmTabHelper", &Find<PelvaDrmTabHelper>, false},
 };
 
 // The parameter: whether the "EphemeralStorage" feature is on.

@@ -287,6 +287,12 @@ void WebContents::RemoveObserver(WebContentsObserver* observer) {
   observers_.RemoveObserver(observer);
 }
 
+void WebContents::DidStartNavigation(NavigationHandle* handle) {
+  for (WebContentsObserver& observer : observers_) {
+    observer.DidStartNavigation(handle);
+  }
+}
+
 void WebContents::ReadyToCommitNavigation(NavigationHandle* handle) {
   for (WebContentsObserver& observer : observers_) {
     observer.ReadyToCommitNavigation(handle);
@@ -335,6 +341,7 @@ NavigationEntry* NavigationController::GetEntryAtIndex(int index) const {
 
 void NavigationController::LoadURL(const GURL& url) {
   CommittedNavigation navigation(contents_, url);
+  contents_->DidStartNavigation(&navigation);
   Commit(std::make_unique<NavigationEntry>(url), &navigation);
 }
 

@@ -129,6 +129,7 @@ class WebContents : public base::SupportsUserData {
 
   void AddObserver(WebContentsObserver* observer);
   void RemoveObserver(WebContentsObserver* observer);
+  void DidStartNavigation(NavigationHandle* handle);
   void ReadyToCommitNavigation(NavigationHandle* handle);
   void DidFinishNavigation(NavigationHandle* handle);
   void PrimaryPageChanged(const GURL& url);

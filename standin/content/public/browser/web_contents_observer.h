@@ -35,6 +35,8 @@ class WebContentsObserver : public base::CheckedObserver {
   // frame); `old_host` may be null.
   virtual void RenderFrameHostChanged(RenderFrameHost* old_host,
                                       RenderFrameHost* new_host) {}
+  // A navigation of one of the tab's frames began.
+  virtual void DidStartNavigation(NavigationHandle* navigation_handle) {}
   // Before the navigation commits: the tab's last committed entry is still
   // the page it leaves.
   virtual void ReadyToCommitNavigation(NavigationHandle* navigation_handle) {}
