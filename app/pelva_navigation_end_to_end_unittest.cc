@@ -246,6 +246,7 @@ TEST_F(NavigationEndToEndTest, DebouncedTrackerIsSkippedAndTheDestinationCommits
     EXPECT_TRUE(destination.HasCommitted());
     EXPECT_EQ(destination.net_error(), net::OK);
     EXPECT_EQ(destination.response_code(), 200);
+    EXPECT_EQ(destination.body_text(), "destination page");
     EXPECT_EQ(destination.GetURL(), GURL("http://dest.com/page"));
     EXPECT_EQ(LastCommittedURL(), GURL("http://dest.com/page"));
     EXPECT_EQ(Seen(), c.seen);
@@ -274,6 +275,7 @@ TEST_F(NavigationEndToEndTest, HttpsUpgradeSucceedsOverTls) {
   EXPECT_EQ(navigation.net_error(), net::OK);
   EXPECT_TRUE(navigation.HasCommitted());
   EXPECT_EQ(navigation.response_code(), 200);
+  EXPECT_EQ(navigation.body_text(), "secure page");
   EXPECT_EQ(navigation.GetRedirectChain(),
             (std::vector<GURL>{GURL("http://up.example/page"),
                                GURL("https://up.example/page")}));

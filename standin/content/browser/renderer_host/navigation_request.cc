@@ -122,15 +122,19 @@ void NavigationRequest::OnResult(base::OnceClosure on_proceed, Result result) {
     }
     return;
   }
-  ended_ = true;
-  NavigationEntry* pending = contents_->GetController().GetPendingEntry();
-  if (pending && pending->GetUniqueID() == entry_id_) {
-    contents_->GetController().DiscardPendingEntry();
-  }
+  EndUncommitted();
   if (done_) {
     net_error_ = result.net_error_code() != net::OK ? result.net_error_code()
                                                      : net::ERR_ABORTED;
     Finish();
+  }
+}
+
+void NavigationRequest::EndUncommitted() {
+  ended_ = true;
+  NavigationEntry* pending = contents_->GetController().GetPendingEntry();
+  if (pending && pending->GetUniqueID() == entry_id_) {
+    contents_->GetController().DiscardPendingEntry();
   }
 }
 
@@ -219,9 +223,31 @@ void NavigationRequest::OnReceiveResponse(
   }
   response_code_ = head && head->headers ? head->headers->response_code() : 0;
   body_ = std::move(body);
+  if (body_.is_valid()) {
+    // Read as the page would be, so a body larger than its pipe completes.
+    body_watcher_.Watch(body_.get(), MOJO_HANDLE_SIGNAL_READABLE,
+                        base::BindRepeating(&NavigationRequest::ReadBody,
+                                            base::Unretained(this)));
+  }
   RunEvent(&NavigationThrottleRegistry::WillProcessResponse,
            base::BindOnce(&NavigationRequest::CommitNavigation,
                           base::Unretained(this)));
+}
+
+void NavigationRequest::ReadBody(MojoResult result) {
+  while (result == MOJO_RESULT_OK) {
+    base::span<const uint8_t> buffer;
+    result = body_->BeginReadData(buffer);
+    if (result == MOJO_RESULT_SHOULD_WAIT) {
+      return;
+    }
+    if (result == MOJO_RESULT_OK) {
+      body_text_.append(buffer.begin(), buffer.end());
+      body_->EndReadData(buffer.size());
+    }
+  }
+  // All read, or the pipe broke: the completion tells which.
+  body_watcher_.Cancel();
 }
 
 void NavigationRequest::OnUploadProgress(int64_t current_position,
@@ -237,11 +263,7 @@ void NavigationRequest::OnComplete(
   }
   if (status.error_code != net::OK && !committed_) {
     net_error_ = status.error_code;
-    ended_ = true;
-    NavigationEntry* pending = contents_->GetController().GetPendingEntry();
-    if (pending && pending->GetUniqueID() == entry_id_) {
-      contents_->GetController().DiscardPendingEntry();
-    }
+    EndUncommitted();
     Finish();
     return;
   }
@@ -263,6 +285,7 @@ void NavigationRequest::Finish() {
                          return;
                        }
                        self->loader_.reset();
+                       self->body_watcher_.Cancel();
                        self->body_.reset();
                        std::move(self->done_).Run();
                      },

@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/functional/callback.h"
@@ -38,6 +39,8 @@
 #include "mojo/public/cpp/bindings/pending_receiver.h"
 #include "mojo/public/cpp/bindings/pending_remote.h"
 #include "mojo/public/cpp/bindings/remote.h"
+#include "mojo/public/cpp/system/data_pipe.h"
+#include "mojo/public/cpp/system/simple_watcher.h"
 #include "services/network/public/mojom/trusted_header_client.mojom.h"
 #include "services/network/public/mojom/url_loader.mojom.h"
 #include "services/network/public/mojom/url_loader_factory.mojom.h"
@@ -109,6 +112,8 @@ class NavigationRequest : public NavigationHandle,
   // net::OK, the throttle's error, or the load's.
   int net_error() const { return net_error_; }
   int response_code() const { return response_code_; }
+  // The response body read so far.
+  const std::string& body_text() const { return body_text_; }
 
   // NavigationHandle:
   WebContents* GetWebContents() override { return contents_; }
@@ -166,7 +171,10 @@ class NavigationRequest : public NavigationHandle,
   void OnResult(base::OnceClosure on_proceed, Result result);
   void StartLoad(ContentBrowserClient* client,
                  BindNetworkFactory bind_network_factory);
+  // Drops the pending entry when it is still the navigation's.
+  void EndUncommitted();
   void Finish();
+  void ReadBody(MojoResult result);
   void Register();
 
   WebContents* const contents_ = nullptr;
@@ -197,6 +205,9 @@ class NavigationRequest : public NavigationHandle,
   std::unique_ptr<NavigationURLLoader> loader_;
   // Held open until the load completes: a closed body aborts it.
   mojo::ScopedDataPipeConsumerHandle body_;
+  mojo::SimpleWatcher body_watcher_{FROM_HERE,
+                                    mojo::SimpleWatcher::ArmingPolicy::AUTOMATIC};
+  std::string body_text_;
   int net_error_ = 0;
   int response_code_ = 0;
   bool load_complete_ = false;
