@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/check.h"
 #include "base/functional/bind.h"
 #include "net/base/net_errors.h"
 
@@ -87,7 +88,19 @@ void NavigationURLLoader::OnReceiveRedirect(
         network::URLLoaderCompletionStatus(net::ERR_TOO_MANY_REDIRECTS));
     return;
   }
+  pending_redirect_ = redirect_info;
+  const bool follow = !wait_for_follow_redirect_;
+  // A client that waits may destroy the loader here: nothing after it then.
   client_->OnReceiveRedirect(redirect_info, std::move(head));
+  if (follow) {
+    FollowRedirect();
+  }
+}
+
+void NavigationURLLoader::FollowRedirect() {
+  CHECK(pending_redirect_);
+  const net::RedirectInfo redirect_info = *std::move(pending_redirect_);
+  pending_redirect_.reset();
   request_.url = redirect_info.new_url;
   request_.method = redirect_info.new_method;
   request_.referrer = GURL(redirect_info.new_referrer);

@@ -52,6 +52,12 @@ class NavigationURLLoader : public network::mojom::URLLoaderClient {
 
   void Start();
 
+  // Before Start(): a redirect waits for FollowRedirect(), so the client can
+  // check it first (and destroy the loader instead).
+  void set_wait_for_follow_redirect() { wait_for_follow_redirect_ = true; }
+  // REQUIRES: a redirect is waiting.
+  void FollowRedirect();
+
   // network::mojom::URLLoaderClient:
   void OnReceiveEarlyHints() override;
   void OnReceiveResponse(
@@ -82,6 +88,8 @@ class NavigationURLLoader : public network::mojom::URLLoaderClient {
   // The interceptor serving the current load; none for the network.
   std::optional<size_t> serving_interceptor_;
   size_t redirects_ = 0;
+  bool wait_for_follow_redirect_ = false;
+  std::optional<net::RedirectInfo> pending_redirect_;
   bool response_received_ = false;
   mojo::Remote<network::mojom::URLLoader> url_loader_;
   mojo::Receiver<network::mojom::URLLoaderClient> client_receiver_{this};

@@ -33,6 +33,7 @@ class NavigationEntry {
   ~NavigationEntry() = default;
 
   const GURL& GetURL() const { return url_; }
+  void SetURL(const GURL& url) { url_ = url; }
   // Unique in the process, never 0.
   int GetUniqueID() const { return unique_id_; }
   ui::PageTransition GetTransitionType() const { return transition_; }
@@ -54,7 +55,7 @@ class NavigationEntry {
   const FaviconStatus& GetFavicon() const { return favicon_; }
 
  private:
-  const GURL url_;
+  GURL url_;
   const int unique_id_;
   const ui::PageTransition transition_;
   const Referrer referrer_;
