@@ -1,6 +1,7 @@
 // What a Palisar panel page or a renderer frame sends the browser, as the
 // browser's validators take it. Byte 0 picks the interface (low two bits:
-// the panel's three, then the frame's PelvaPalisarHost) and whether the call
+// the panel's three, then the frame's PelvaPalisarHost; with bit 3 set, the
+// frame's DRM notice and geolocation report instead) and whether the call
 // comes with a responder (bit 2); byte 1 how many live pipe ends ride along
 // (0 to 3); byte 2 the ordinal; the rest is the parameter block. A message
 // is either refused or reaches the implementation whole, with every mode
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "components/pelva_drm/common/pelva_drm.mojom.h"
 #include "components/pelva_palisar/core/common/pelva_palisar.mojom.h"
+#include "components/permissions/common/pelva_geolocation_permission.mojom.h"
 
 namespace {
 
@@ -85,6 +88,11 @@ class Sink : public PanelHandlerFactory,
   size_t sum_ = 0;
 };
 
+class GeolocationSink : public geolocation::mojom::PelvaGeolocationPermission {
+ public:
+  void SetHighAccuracyWanted(bool) override {}
+};
+
 class NullResponder : public mojo::MessageReceiver {
  public:
   bool Accept(mojo::Message*) override { return true; }
@@ -107,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         std::move(handles));
   const bool with_responder = data[0] & 4;
   Sink sink;
-  switch (data[0] % 4) {
+  // Bit 3 adds four more cases; seeds without it keep their meaning.
+  switch ((data[0] & 3) | ((data[0] >> 1) & 4)) {
     case 0:
       (void)PanelHandlerFactory::Stub_::Accept(&sink, &message);
       break;
@@ -125,6 +134,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     case 3:
       (void)pelva_palisar::mojom::ValidatePelvaPalisarHostMessage(message);
+      break;
+    case 4: {
+      // The notice has one fixed name, wider than byte 2: only its block
+      // varies.
+      mojo::Message notice(
+          pelva_drm::mojom::PelvaDRM::kNotifyWidevineRequestName,
+          std::vector<uint8_t>(data + 3, data + size),
+          std::vector<mojo::internal::PipeEndpoint>());
+      (void)pelva_drm::mojom::ValidateNotifyWidevineRequest(notice);
+      break;
+    }
+    case 5: {
+      GeolocationSink geolocation;
+      (void)geolocation::mojom::PelvaGeolocationPermission::Stub_::Accept(
+          &geolocation, &message);
+      break;
+    }
+    default:
       break;
   }
   return 0;
