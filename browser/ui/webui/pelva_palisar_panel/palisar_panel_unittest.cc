@@ -8,6 +8,7 @@
 #include "base/memory/weak_ptr.h"
 #include "base/run_loop.h"
 #include "base/test/scoped_feature_list.h"
+#include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_data_handler.h"
@@ -257,6 +258,28 @@ TEST_F(PalisarPanelTest, RecordCountsBlockedButNotAllowedOnce) {
   EXPECT_TRUE(pushed.palisar_enabled);
   EXPECT_FALSE(pushed.favicon_url.is_empty());
   EXPECT_EQ(pushed, Info());
+}
+
+TEST_F(PalisarPanelTest, ScriptRequestsReachTheTabAndReloadIt) {
+  content::WebContents* tab = AddTab(browser_, "https://a.test/page");
+  auto* host_observer =
+      pelva_palisar::PelvaPalisarWebContentsObserver::FromWebContents(tab);
+  ASSERT_TRUE(host_observer);
+  OpenPanel(browser_);
+  ConnectPage();
+  const int reloads = tab->GetController().reload_count();
+  data_->AllowScriptsOnce({"https://s.test", "https://t.test"});
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(host_observer->allowed_script_origins(),
+            (std::vector<std::string>{"https://s.test", "https://t.test"}));
+  EXPECT_EQ(tab->GetController().reload_count(), reloads + 1);
+
+  data_->BlockScriptsAllowedOnce({"https://s.test"});
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(host_observer->allowed_script_origins(),
+            std::vector<std::string>{"https://t.test"});
+  EXPECT_EQ(tab->GetController().reload_count(), reloads + 2);
+  EXPECT_TRUE(tab->GetController().last_reload_checked_for_repost());
 }
 
 TEST_F(PalisarPanelTest, EveryControllerChangeIsPushed) {
