@@ -87,7 +87,10 @@ std::vector<Profile*> ProfileManager::GetLoadedProfiles() const {
   return result;
 }
 
-Profile* ProfileManager::GetLastUsedProfile() {
+namespace {
+
+// The directory local state's "profile.last_used" names.
+base::FilePath GetLastUsedProfileName() {
   std::string last_used;
   if (g_browser_process && g_browser_process->local_state()) {
     last_used =
@@ -98,7 +101,17 @@ Profile* ProfileManager::GetLastUsedProfile() {
   if (name.BaseName() != name) {
     name = base::FilePath(chrome::kInitialProfile);
   }
-  return GetProfile(user_data_dir_.Append(name));
+  return name;
+}
+
+}  // namespace
+
+Profile* ProfileManager::GetLastUsedProfile() {
+  return GetProfile(user_data_dir_.Append(GetLastUsedProfileName()));
+}
+
+Profile* ProfileManager::GetLastUsedProfileIfLoaded() const {
+  return GetProfileByPath(user_data_dir_.Append(GetLastUsedProfileName()));
 }
 
 void ProfileManager::AddObserver(ProfileManagerObserver* observer) {

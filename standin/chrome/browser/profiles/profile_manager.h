@@ -53,6 +53,8 @@ class ProfileManager {
   // The profile named by local state's "profile.last_used" ("Default" when
   // unset), loaded when needed.
   Profile* GetLastUsedProfile();
+  // That profile when it is loaded already, else null; loads nothing.
+  Profile* GetLastUsedProfileIfLoaded() const;
 
   void AddObserver(ProfileManagerObserver* observer);
   void RemoveObserver(ProfileManagerObserver* observer);

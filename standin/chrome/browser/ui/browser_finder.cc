@@ -16,4 +16,14 @@ Browser* FindBrowserWithTab(const content::WebContents* contents) {
   return nullptr;
 }
 
+Browser* FindLastActiveWithProfile(Profile* profile) {
+  for (Browser* browser :
+       BrowserList::GetInstance()->GetBrowsersOrderedByActivation()) {
+    if (browser->profile() == profile) {
+      return browser;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace chrome

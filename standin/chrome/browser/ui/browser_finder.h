@@ -8,6 +8,7 @@
 #define STANDIN_CHROME_BROWSER_UI_BROWSER_FINDER_H_
 
 class Browser;
+class Profile;
 
 namespace content {
 class WebContents;
@@ -17,6 +18,9 @@ namespace chrome {
 
 // The listed window whose tab strip holds `contents`, or null.
 Browser* FindBrowserWithTab(const content::WebContents* contents);
+
+// The most recently active listed window showing `profile`'s pages, or null.
+Browser* FindLastActiveWithProfile(Profile* profile);
 
 }  // namespace chrome
 

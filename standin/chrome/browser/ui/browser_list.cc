@@ -33,6 +33,7 @@ void BrowserList::RemoveBrowser(Browser* browser) {
     list->last_active_ = nullptr;
   }
   std::erase(list->browsers_, browser);
+  std::erase(list->activation_order_, browser);
   for (BrowserListObserver& observer : list->observers_) {
     observer.OnBrowserRemoved(browser);
   }
@@ -43,12 +44,25 @@ void BrowserList::SetLastActive(Browser* browser) {
   BrowserList* list = GetInstance();
   Browser* previous = list->last_active_;
   list->last_active_ = browser;
+  std::erase(list->activation_order_, browser);
+  list->activation_order_.push_back(browser);
   for (BrowserListObserver& observer : list->observers_) {
     if (previous && previous != browser) {
       observer.OnBrowserNoLongerActive(previous);
     }
     observer.OnBrowserSetLastActive(browser);
   }
+}
+
+std::vector<Browser*> BrowserList::GetBrowsersOrderedByActivation() const {
+  std::vector<Browser*> ordered(activation_order_.rbegin(),
+                                activation_order_.rend());
+  for (Browser* browser : browsers_) {
+    if (std::find(ordered.begin(), ordered.end(), browser) == ordered.end()) {
+      ordered.push_back(browser);
+    }
+  }
+  return ordered;
 }
 
 // static

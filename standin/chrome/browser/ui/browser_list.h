@@ -37,6 +37,9 @@ class BrowserList {
   size_t size() const { return browsers_.size(); }
   // Null when no window was active, or it closed.
   Browser* GetLastActive() const { return last_active_; }
+  // The listed windows, the most recently active first; windows never
+  // active follow in the order they opened.
+  std::vector<Browser*> GetBrowsersOrderedByActivation() const;
 
  private:
   friend class base::NoDestructor<BrowserList>;
@@ -45,6 +48,8 @@ class BrowserList {
 
   std::vector<Browser*> browsers_;
   Browser* last_active_ = nullptr;
+  // Activated windows, the most recent last.
+  std::vector<Browser*> activation_order_;
   base::ObserverList<BrowserListObserver> observers_;
 };
 
