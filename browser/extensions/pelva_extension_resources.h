@@ -1,0 +1,7 @@
+// Resource ids of the built-in extension in the resource pack.
+#ifndef BROWSER_EXTENSIONS_PELVA_EXTENSION_RESOURCES_H_
+#define BROWSER_EXTENSIONS_PELVA_EXTENSION_RESOURCES_H_
+
+inline constexpr int IDR_PELVA_EXTENSION = 40661;
+
+#endif  // BROWSER_EXTENSIONS_PELVA_EXTENSION_RESOURCES_H_
