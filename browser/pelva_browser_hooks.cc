@@ -10,6 +10,7 @@
 #include "browser/browsing_data/pelva_browsing_data_remover_delegate.h"
 #include "browser/download/pelva_download_clients.h"
 #include "browser/extensions/api/pelva_extension_functions.h"
+#include "browser/extensions/pelva_extension_creator.h"
 #include "browser/importer/chromium_family_profiles.h"
 #include "browser/importer/keychain_names_for_import.h"
 #include "browser/password_manager/pelva_affiliation_fetcher.h"
@@ -205,4 +206,6 @@ void InstallPelvaBrowserHooks() {
   TabHelpers::SetEmbedderHook(&pelva::CreateTabHelpers);
   embedder_support::SetUserAgentMetadataHook(&pelva::AdjustUserAgentMetadata);
   extensions::RegisterPelvaExtensionFunctions();
+  extensions::ExtensionCreator::SetSigningStep(
+      &extensions::CreateCrxWithPublisherKeys);
 }
