@@ -2,6 +2,15 @@
 
 #include "mac/os_version.h"
 
+NSMenuItem* NSMenu::itemWithTag(int64_t tag) const {
+  for (const std::unique_ptr<NSMenuItem>& item : items) {
+    if (item->tag == tag) {
+      return item.get();
+    }
+  }
+  return nullptr;
+}
+
 NSSize NSTextAttachmentCell::cellSize() const {
   return NSSize();
 }

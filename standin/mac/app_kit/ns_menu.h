@@ -97,6 +97,16 @@ class NSAttributedString {
 
 class NSMenu;
 
+// The Command key in a key equivalent's modifier mask.
+inline constexpr uint64_t NSEventModifierFlagCommand = 1 << 20;
+
+// Told before a menu opens or its key equivalents are looked up.
+class NSMenuDelegate {
+ public:
+  virtual ~NSMenuDelegate() = default;
+  virtual void menuNeedsUpdate(NSMenu* menu) = 0;
+};
+
 class NSMenuItem {
  public:
   NSMenuItem() = default;
@@ -121,7 +131,12 @@ class NSMenuItem {
 
 class NSMenu {
  public:
+  // The first item with `tag`, or null.
+  NSMenuItem* itemWithTag(int64_t tag) const;
+
   std::vector<std::unique_ptr<NSMenuItem>> items;
+  // Not owned; cleared by the delegate before it goes.
+  NSMenuDelegate* delegate = nullptr;
 };
 
 #endif  // STANDIN_MAC_APP_KIT_NS_MENU_H_

@@ -37,6 +37,10 @@ class BrowserWindow {
   virtual bool ShowPalisarHelpBubble(const std::u16string& text) {
     return false;
   }
+  // Whether the location bar has a selected URL to copy in its clean form.
+  virtual bool CanCopyCleanLink() const { return false; }
+  // Copies that URL, cleaned, to the clipboard.
+  virtual void CopyCleanLink() {}
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_

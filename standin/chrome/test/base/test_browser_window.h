@@ -43,6 +43,11 @@ class TestBrowserWindow : public BrowserWindow {
     return shows_palisar_help_bubble_;
   }
 
+  bool CanCopyCleanLink() const override { return can_copy_clean_link_; }
+  void CopyCleanLink() override { ++clean_link_copies_; }
+
+  void set_can_copy_clean_link(bool can) { can_copy_clean_link_ = can; }
+  int clean_link_copies() const { return clean_link_copies_; }
   void set_whole_window_tab_drag_active(bool active) {
     whole_window_tab_drag_active_ = active;
   }
@@ -70,6 +75,8 @@ class TestBrowserWindow : public BrowserWindow {
   gfx::Rect palisar_bubble_bounds_;
   bool shows_palisar_help_bubble_ = true;
   std::vector<std::u16string> palisar_help_bubbles_;
+  bool can_copy_clean_link_ = false;
+  int clean_link_copies_ = 0;
 };
 
 #endif  // STANDIN_CHROME_TEST_BASE_TEST_BROWSER_WINDOW_H_
