@@ -5,21 +5,9 @@
 #include "base/functional/bind.h"
 #include "components/pelva_palisar/browser/ad_block_custom_filters_provider.h"
 #include "components/pelva_palisar/browser/domain_block_tab_storage.h"
-#include "components/security_interstitials/core/metrics_helper.h"
+#include "components/pelva_palisar/browser/interstitial_util.h"
 
 namespace pelva_palisar {
-
-namespace {
-
-std::unique_ptr<security_interstitials::MetricsHelper> MakeMetricsHelper(
-    const GURL& request_url) {
-  security_interstitials::MetricsHelper::ReportDetails details;
-  details.metric_prefix = kDomainBlockMetricPrefix;
-  return std::make_unique<security_interstitials::MetricsHelper>(request_url,
-                                                                 details);
-}
-
-}  // namespace
 
 DomainBlockControllerClient::DomainBlockControllerClient(
     content::WebContents* web_contents,
@@ -29,7 +17,8 @@ DomainBlockControllerClient::DomainBlockControllerClient(
     PrefService* prefs,
     const std::string& locale)
     : SecurityInterstitialControllerClient(web_contents,
-                                           MakeMetricsHelper(request_url),
+                                           MakeInterstitialMetricsHelper(
+                                               request_url, kDomainBlockMetricPrefix),
                                            prefs,
                                            locale,
                                            GURL("about:blank")),

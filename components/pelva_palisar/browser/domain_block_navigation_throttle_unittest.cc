@@ -12,7 +12,6 @@
 
 #include "base/files/scoped_temp_dir.h"
 #include "base/strings/string_util.h"
-#include "base/task/thread_pool.h"
 #include "base/test/metrics/histogram_tester.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
@@ -23,6 +22,7 @@
 #include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
+#include "components/pelva_palisar/browser/ad_block_test_util.h"
 #include "components/pelva_palisar/browser/domain_block_page.h"
 #include "components/pelva_palisar/browser/domain_block_resources.h"
 #include "components/pelva_palisar/browser/domain_block_tab_storage.h"
@@ -111,9 +111,7 @@ class DomainBlockNavigationThrottleTest : public testing::Test {
     local_state_.SetString(kAdBlockCustomFilters, rules);
     service_ = std::make_unique<AdBlockService>(
         &local_state_, "en-US", nullptr,
-        base::ThreadPool::CreateSequencedTaskRunner(
-            {base::MayBlock(), base::TaskPriority::USER_BLOCKING,
-             base::TaskShutdownBehavior::SKIP_ON_SHUTDOWN}),
+        CreateAdBlockTaskRunner(),
         AdBlockSubscriptionDownloadManager::DownloadManagerGetter(),
         base::FilePath());
     task_environment_.RunUntilIdle();

@@ -3,12 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "base/strings/utf_string_conversions.h"
 #include "components/pelva_palisar/browser/domain_block_controller_client.h"
 #include "components/pelva_palisar/browser/domain_block_resources.h"
-#include "components/pelva_palisar/browser/interstitial_command.h"
-#include "ui/base/l10n/l10n_util.h"
-#include "url/origin.h"
+#include "components/pelva_palisar/browser/interstitial_util.h"
 
 namespace pelva_palisar {
 
@@ -74,10 +71,7 @@ int DomainBlockPage::GetHTMLTemplateId() {
 }
 
 void DomainBlockPage::PopulateInterstitialStrings(base::Value::Dict& strings) {
-  const struct {
-    const char* key;
-    int message_id;
-  } kStrings[] = {
+  static constexpr InterstitialString kStrings[] = {
       {"tabTitle", IDS_DOMAIN_BLOCK_TITLE},
       {"heading", IDS_DOMAIN_BLOCK_HEADING},
       {"primaryParagraph", IDS_DOMAIN_BLOCK_PRIMARY_PARAGRAPH},
@@ -86,11 +80,7 @@ void DomainBlockPage::PopulateInterstitialStrings(base::Value::Dict& strings) {
       {"proceedAnywayText", IDS_DOMAIN_BLOCK_PROCEED_ANYWAY_BUTTON},
       {"goBackText", IDS_DOMAIN_BLOCK_GO_BACK_BUTTON},
   };
-  for (const auto& entry : kStrings) {
-    strings.Set(entry.key,
-                base::UTF16ToUTF8(l10n_util::GetStringUTF16(entry.message_id)));
-  }
-  strings.Set("domain", url::Origin::Create(request_url()).Serialize());
+  AddInterstitialStrings(kStrings, request_url(), strings);
 }
 
 }  // namespace pelva_palisar

@@ -3,12 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "base/strings/utf_string_conversions.h"
-#include "components/pelva_palisar/browser/interstitial_command.h"
+#include "components/pelva_palisar/browser/interstitial_util.h"
 #include "components/request_otr/browser/request_otr_controller_client.h"
 #include "components/request_otr/browser/request_otr_resources.h"
-#include "ui/base/l10n/l10n_util.h"
-#include "url/origin.h"
 
 namespace request_otr {
 
@@ -75,10 +72,7 @@ int RequestOTRBlockingPage::GetHTMLTemplateId() {
 
 void RequestOTRBlockingPage::PopulateInterstitialStrings(
     base::Value::Dict& strings) {
-  const struct {
-    const char* key;
-    int message_id;
-  } kStrings[] = {
+  static constexpr pelva_palisar::InterstitialString kStrings[] = {
       {"tabTitle", IDS_REQUEST_OTR_TITLE},
       {"heading", IDS_REQUEST_OTR_HEADING},
       {"primaryParagraph", IDS_REQUEST_OTR_PRIMARY_PARAGRAPH},
@@ -89,11 +83,7 @@ void RequestOTRBlockingPage::PopulateInterstitialStrings(
       {"proceedOTRText", IDS_REQUEST_OTR_PROCEED_OTR_BUTTON},
       {"proceedText", IDS_REQUEST_OTR_PROCEED_BUTTON},
   };
-  for (const auto& entry : kStrings) {
-    strings.Set(entry.key,
-                base::UTF16ToUTF8(l10n_util::GetStringUTF16(entry.message_id)));
-  }
-  strings.Set("domain", url::Origin::Create(request_url()).Serialize());
+  pelva_palisar::AddInterstitialStrings(kStrings, request_url(), strings);
 }
 
 }  // namespace request_otr

@@ -7,21 +7,9 @@
 #include "components/constants/pref_names.h"
 #include "components/prefs/pref_service.h"
 #include "components/request_otr/browser/request_otr_storage_tab_helper.h"
-#include "components/security_interstitials/core/metrics_helper.h"
+#include "components/pelva_palisar/browser/interstitial_util.h"
 
 namespace request_otr {
-
-namespace {
-
-std::unique_ptr<security_interstitials::MetricsHelper> MakeMetricsHelper(
-    const GURL& request_url) {
-  security_interstitials::MetricsHelper::ReportDetails details;
-  details.metric_prefix = kRequestOTRMetricPrefix;
-  return std::make_unique<security_interstitials::MetricsHelper>(request_url,
-                                                                 details);
-}
-
-}  // namespace
 
 pelva_palisar::FirstPartyEphemeralStorageScope* EnterRequestedOTR(
     content::WebContents* contents,
@@ -43,7 +31,8 @@ RequestOTRControllerClient::RequestOTRControllerClient(
     PrefService* prefs,
     const std::string& locale)
     : SecurityInterstitialControllerClient(web_contents,
-                                           MakeMetricsHelper(request_url),
+                                           pelva_palisar::MakeInterstitialMetricsHelper(
+                                               request_url, kRequestOTRMetricPrefix),
                                            prefs,
                                            locale,
                                            GURL("about:blank")),

@@ -1,4 +1,4 @@
-#include "components/pelva_palisar/browser/interstitial_command.h"
+#include "components/pelva_palisar/browser/interstitial_util.h"
 
 #include <gtest/gtest.h>
 
