@@ -13,19 +13,24 @@
 #include "browser/pelva_browser_main_parts_mac.h"
 #include "browser/pelva_browser_process.h"
 #include "browser/pelva_renderer_updater.h"
+#include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "browser/user_agent/pelva_user_agent.h"
 #include "chrome/browser/bluetooth/chrome_bluetooth_delegate_impl_client.h"
+#include "chrome/browser/browser_process.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/startup_data.h"
 #include "components/body_sniffer/body_sniffer_throttle.h"
 #include "components/de_amp/browser/de_amp_throttle.h"
 #include "components/debounce/content/browser/debounce_navigation_throttle.h"
+#include "components/constants/pref_names.h"
 #include "components/embedder_support/user_agent_utils.h"
 #include "components/ephemeral_storage/ephemeral_storage_service.h"
 #include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
 #include "components/ephemeral_storage/ephemeral_storage_tab_helper.h"
+#include "components/pelva_palisar/browser/ad_block_service.h"
+#include "components/pelva_palisar/browser/domain_block_navigation_throttle.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_decisions.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
 #include "components/pelva_palisar/core/browser/vremming_session_tokens.h"
@@ -34,6 +39,10 @@
 #include "components/permissions/bluetooth_delegate_impl.h"
 #include "components/permissions/google_sign_in_permission_throttle.h"
 #include "components/permissions/google_sign_in_permission_util.h"
+#include "components/prefs/pref_service.h"
+#include "components/request_otr/browser/request_otr_component_installer.h"
+#include "components/request_otr/browser/request_otr_controller_client.h"
+#include "components/request_otr/browser/request_otr_navigation_throttle.h"
 #include "components/request_otr/browser/request_otr_storage_tab_helper.h"
 #include "components/url_sanitizer/browser/features.h"
 #include "components/url_sanitizer/browser/url_sanitizer_service.h"
@@ -84,6 +93,39 @@ void PelvaContentBrowserClient::RenderProcessWillLaunch(
   ChromeContentBrowserClient::RenderProcessWillLaunch(host);
 }
 
+namespace {
+
+// Request-OTR asks about main frames of profiles whose visits are kept,
+// unless the user chose never to be asked.
+void MaybeAddRequestOTRThrottle(content::NavigationThrottleRegistry& registry,
+                                content::BrowserContext* context,
+                                const std::string& locale) {
+  if (!base::FeatureList::IsEnabled(
+          request_otr::features::kPelvaRequestOTRTab) ||
+      !base::FeatureList::IsEnabled(
+          net::features::kPelvaFirstPartyEphemeralStorage) ||
+      context->IsOffTheRecord()) {
+    return;
+  }
+  PrefService* prefs = Profile::FromBrowserContext(context)->GetPrefs();
+  if (prefs->GetInteger(kRequestOTRActionOption) ==
+      static_cast<int>(request_otr::RequestOTRActionOption::kNever)) {
+    return;
+  }
+  request_otr::RequestOTRService* service =
+      request_otr::RequestOTRServiceFactory::GetForBrowserContext(context);
+  ephemeral_storage::EphemeralStorageService* ephemeral_storage_service =
+      EphemeralStorageServiceFactory::GetForContext(context);
+  if (!service || !ephemeral_storage_service) {
+    return;
+  }
+  registry.AddThrottle(
+      std::make_unique<request_otr::RequestOTRNavigationThrottle>(
+          registry, service, ephemeral_storage_service, prefs, locale));
+}
+
+}  // namespace
+
 void PelvaContentBrowserClient::CreateThrottlesForNavigation(
     content::NavigationThrottleRegistry& registry) {
   content::WebContents* contents =
@@ -94,6 +136,22 @@ void PelvaContentBrowserClient::CreateThrottlesForNavigation(
   debounce::DebounceNavigationThrottle::MaybeCreateThrottleFor(
       registry, debounce::DebounceServiceFactory::GetForBrowserContext(
                     contents->GetBrowserContext()));
+
+  if (!registry.GetNavigationHandle().IsInMainFrame()) {
+    return;
+  }
+  content::BrowserContext* context = contents->GetBrowserContext();
+  const std::string locale =
+      g_browser_process ? g_browser_process->GetApplicationLocale() : "";
+  if (pelva_palisar::AdBlockService* ad_block_service =
+          g_pelva_browser_process ? g_pelva_browser_process->ad_block_service()
+                                  : nullptr) {
+    pelva_palisar::DomainBlockNavigationThrottle::MaybeCreateAndAdd(
+        registry, ad_block_service, ad_block_service->custom_filters_provider(),
+        EphemeralStorageServiceFactory::GetForContext(context),
+        HostContentSettingsMapFactory::GetForProfile(context), locale);
+  }
+  MaybeAddRequestOTRThrottle(registry, context, locale);
 }
 
 void PelvaContentBrowserClient::WillCreateURLLoaderFactory(

@@ -24,6 +24,7 @@
 #include "chrome/browser/startup_data.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/debounce/core/browser/debounce_component_installer.h"
+#include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
 #include "components/pelva_component_updater/browser/local_data_files_service.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
 #include "components/pelva_palisar/core/common/features.h"
@@ -58,6 +59,9 @@ class NavigationEndToEndTest : public testing::Test,
     startup_data_ = std::make_unique<StartupData>(temp_dir_.GetPath());
     startup_data_->CreateLocalState();
     process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
+    // The domain-block throttle asks the profile's ephemeral storage
+    // service, whose preference the profile declares once its factory exists.
+    EphemeralStorageServiceFactory::GetInstance();
     profile_ = std::make_unique<TestingProfile>();
     contents_ = content::WebContents::Create(
         content::WebContents::CreateParams(profile_.get()));

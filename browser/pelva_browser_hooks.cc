@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/functional/bind.h"
 #include "base/no_destructor.h"
 #include "base/time/time.h"
 #include "browser/browsing_data/pelva_browsing_data_remover_delegate.h"
@@ -36,6 +37,7 @@
 #include "chrome/browser/browsing_data/chrome_browsing_data_remover_delegate_factory.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/download/background_download_service_factory.h"
+#include "chrome/browser/history/history_tab_helper.h"
 #include "chrome/browser/importer/importer_list.h"
 #include "chrome/browser/password_manager/chrome_password_manager_client.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
@@ -70,6 +72,7 @@
 #include "components/permissions/permission_lifetime_hooks.h"
 #include "components/pelva_palisar/core/common/features.h"
 #include "components/pelva_sync/pref_names.h"
+#include "components/request_otr/browser/request_otr_tab_helper.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/search_engines/default_search_manager.h"
 #include "components/search_engines/pelva_template_url_prepopulate_data.h"
@@ -204,6 +207,9 @@ void InstallPelvaBrowserHooks() {
   PrivacySandboxSettingsFactory::SetEmbedderServiceBuilder(
       &FirstPartySetsPrefGuard::Build);
   TabHelpers::SetEmbedderHook(&pelva::CreateTabHelpers);
+  // A tab browsing off the record keeps no visits.
+  HistoryTabHelper::SetShouldSkipRecordingHook(
+      base::BindRepeating(&request_otr::ShouldSkipHistoryForTab));
   embedder_support::SetUserAgentMetadataHook(&pelva::AdjustUserAgentMetadata);
   extensions::RegisterPelvaExtensionFunctions();
   extensions::ExtensionCreator::SetSigningStep(

@@ -125,8 +125,6 @@ PelvaBrowserProcessImpl::request_otr_component_installer() {
     request_otr_component_installer_ =
         std::make_unique<request_otr::RequestOTRComponentInstaller>(
             local_data_files_service());
-    request_otr_component_installer_->SetOnUpdated(base::BindRepeating(
-        &request_otr::RequestOTRServiceFactory::OnRulesUpdated));
   }
   return request_otr_component_installer_.get();
 }

@@ -1,28 +1,12 @@
 #include "browser/request_otr/request_otr_service_factory.h"
 
+#include "base/feature_list.h"
 #include "browser/pelva_browser_process.h"
-#include "chrome/browser/browser_process.h"
 #include "chrome/browser/profiles/profile.h"
-#include "chrome/browser/profiles/profile_manager.h"
 #include "components/request_otr/browser/request_otr_component_installer.h"
 #include "components/request_otr/browser/request_otr_service.h"
 
 namespace request_otr {
-
-namespace {
-
-// The installer's rules into `service`; nothing before the first delivery.
-void ApplyInstalledRules(RequestOTRService* service) {
-  RequestOTRComponentInstaller* installer =
-      g_pelva_browser_process
-          ? g_pelva_browser_process->request_otr_component_installer()
-          : nullptr;
-  if (service && installer && !installer->rules().empty()) {
-    service->ApplyConfig(installer->rules());
-  }
-}
-
-}  // namespace
 
 // static
 RequestOTRServiceFactory* RequestOTRServiceFactory::GetInstance() {
@@ -37,13 +21,6 @@ RequestOTRService* RequestOTRServiceFactory::GetForBrowserContext(
       GetInstance()->GetServiceForBrowserContext(context, /*create=*/true));
 }
 
-// static
-void RequestOTRServiceFactory::OnRulesUpdated() {
-  for (Profile* profile : g_browser_process->profile_manager()->GetLoadedProfiles()) {
-    ApplyInstalledRules(GetForBrowserContext(profile));
-  }
-}
-
 // Regular and guest profiles, not their private windows.
 RequestOTRServiceFactory::RequestOTRServiceFactory()
     : ProfileKeyedServiceFactory("RequestOTRService") {}
@@ -53,8 +30,17 @@ RequestOTRServiceFactory::~RequestOTRServiceFactory() = default;
 std::unique_ptr<KeyedService>
 RequestOTRServiceFactory::BuildServiceInstanceForBrowserContext(
     content::BrowserContext* context) const {
+  if (!base::FeatureList::IsEnabled(features::kPelvaRequestOTRTab)) {
+    return nullptr;
+  }
   auto service = std::make_unique<RequestOTRService>();
-  ApplyInstalledRules(service.get());
+  // Handed the last delivery at once: a profile made after it has rules.
+  if (RequestOTRComponentInstaller* installer =
+          g_pelva_browser_process
+              ? g_pelva_browser_process->request_otr_component_installer()
+              : nullptr) {
+    installer->AddObserver(service.get());
+  }
   return service;
 }
 

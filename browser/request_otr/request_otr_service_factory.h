@@ -1,7 +1,7 @@
 // Each regular profile's request-OTR rules (a private window has none: it
-// is off the record already). A new service starts with the rules the
-// browser-wide installer holds, when the feature gives one, and each later
-// delivery of the rules reaches every loaded profile's service.
+// is off the record already), while "PelvaRequestOTRTab" is on. A new
+// service observes the browser-wide installer, which hands it the last
+// delivery at once and every later one.
 //
 //   request_otr::RequestOTRService* service =
 //       request_otr::RequestOTRServiceFactory::GetForBrowserContext(profile);
@@ -23,13 +23,10 @@ class RequestOTRService;
 class RequestOTRServiceFactory : public ProfileKeyedServiceFactory {
  public:
   static RequestOTRServiceFactory* GetInstance();
-  // Built on first use; null for a profile served by none.
+  // Built on first use; null for a profile served by none and while the
+  // feature is off.
   static RequestOTRService* GetForBrowserContext(
       content::BrowserContext* context);
-
-  // Hands the installer's rules to every loaded profile's service; the
-  // installer runs it after each delivery.
-  static void OnRulesUpdated();
 
  private:
   friend class base::NoDestructor<RequestOTRServiceFactory>;

@@ -9,6 +9,7 @@
 #include "components/ephemeral_storage/ephemeral_storage_tab_helper.h"
 #include "components/pelva_palisar/core/common/features.h"
 #include "components/pelva_perf_predictor/browser/perf_predictor_tab_helper.h"
+#include "components/request_otr/browser/request_otr_tab_helper.h"
 
 namespace pelva {
 
@@ -27,6 +28,7 @@ void CreateTabHelpers(content::WebContents* contents) {
   }
   OnboardingTabHelper::MaybeCreateForWebContents(contents);
   PelvaDrmTabHelper::CreateForWebContents(contents);
+  request_otr::RequestOTRTabHelper::MaybeCreateForWebContents(contents);
 }
 
 }  // namespace pelva

@@ -16,14 +16,17 @@
 #include <vector>
 
 #include "components/keyed_service/core/keyed_service.h"
+#include "components/request_otr/browser/request_otr_component_installer.h"
 #include "components/request_otr/browser/request_otr_rule.h"
 
 class GURL;
 
 namespace request_otr {
 
-// Neither copyable nor movable: one per profile, a keyed service.
-class RequestOTRService : public KeyedService {
+// Neither copyable nor movable: one per profile, a keyed service, told each
+// delivery of the rules by the installer it observes.
+class RequestOTRService : public KeyedService,
+                          public RequestOTRComponentInstaller::Observer {
  public:
   RequestOTRService();
   RequestOTRService(const RequestOTRService&) = delete;
@@ -32,7 +35,8 @@ class RequestOTRService : public KeyedService {
 
   // Replaces the rules with those of `contents`; a text that does not parse
   // keeps the rules in force.
-  void ApplyConfig(std::string_view contents);
+  // RequestOTRComponentInstaller::Observer:
+  void ApplyConfig(std::string_view contents) override;
 
   // One set lookup for URLs outside every rule's site; then the rules in
   // order.

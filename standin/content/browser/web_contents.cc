@@ -351,6 +351,11 @@ void NavigationController::Reload(ReloadType type, bool check_for_repost) {
   last_reload_checked_for_repost_ = check_for_repost;
 }
 
+void NavigationController::GoBack() {
+  CHECK(CanGoBack());
+  ++go_back_count_;
+}
+
 NavigationEntry* NavigationController::GetEntryWithUniqueID(int id) const {
   if (pending_entry_ && pending_entry_->GetUniqueID() == id) {
     return pending_entry_.get();

@@ -1,5 +1,6 @@
 #include "chrome/browser/ui/tab_helpers.h"
 
+#include "chrome/browser/history/history_tab_helper.h"
 #include "components/favicon/content/content_favicon_driver.h"
 
 namespace {
@@ -11,6 +12,7 @@ TabHelpers::EmbedderHook g_embedder_hook = nullptr;
 // static
 void TabHelpers::AttachTabHelpers(content::WebContents* contents) {
   favicon::ContentFaviconDriver::CreateForWebContents(contents);
+  HistoryTabHelper::CreateForWebContents(contents);
   if (g_embedder_hook) {
     g_embedder_hook(contents);
   }

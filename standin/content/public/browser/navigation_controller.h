@@ -63,6 +63,12 @@ class NavigationController {
     return last_reload_checked_for_repost_;
   }
 
+  // An entry before the last committed one exists.
+  bool CanGoBack() const { return !initial_entry_ && GetEntryCount() > 1; }
+  // REQUIRES: CanGoBack(). Like Reload(), only records the request.
+  void GoBack();
+  int go_back_count() const { return go_back_count_; }
+
  private:
   friend class WebContents;
   explicit NavigationController(WebContents* contents);
@@ -77,6 +83,7 @@ class NavigationController {
   int reload_count_ = 0;
   ReloadType last_reload_type_ = ReloadType::NONE;
   bool last_reload_checked_for_repost_ = false;
+  int go_back_count_ = 0;
 };
 
 }  // namespace content

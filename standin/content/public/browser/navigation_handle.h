@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "content/public/browser/reload_type.h"
+#include "net/http/http_response_headers.h"
 #include "content/public/common/referrer.h"
 #include "ui/base/page_transition_types.h"
 #include "url/gurl.h"
@@ -57,6 +58,12 @@ class NavigationHandle {
   }
   // Every URL the navigation went through, the current one last.
   virtual const std::vector<GURL>& GetRedirectChain() const;
+  // The response's headers once it has arrived; null before and for none.
+  virtual const net::HttpResponseHeaders* GetResponseHeaders() {
+    return nullptr;
+  }
+  // net::OK unless the navigation ended with an error.
+  virtual int GetNetErrorCode() const { return 0; }
 };
 
 }  // namespace content

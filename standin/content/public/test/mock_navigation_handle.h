@@ -10,6 +10,9 @@
 #ifndef STANDIN_CONTENT_PUBLIC_TEST_MOCK_NAVIGATION_HANDLE_H_
 #define STANDIN_CONTENT_PUBLIC_TEST_MOCK_NAVIGATION_HANDLE_H_
 
+#include <utility>
+
+#include "base/memory/scoped_refptr.h"
 #include "content/public/browser/navigation_handle.h"
 
 namespace content {
@@ -31,6 +34,10 @@ class MockNavigationHandle : public NavigationHandle {
   bool HasCommitted() const override { return has_committed_; }
   bool IsErrorPage() const override { return is_error_page_; }
   ReloadType GetReloadType() const override { return reload_type_; }
+  const net::HttpResponseHeaders* GetResponseHeaders() override {
+    return response_headers_.get();
+  }
+  int GetNetErrorCode() const override { return net_error_code_; }
 
   void set_is_in_main_frame(bool value) { is_in_main_frame_ = value; }
   // A main frame of another tree (a prerendered page).
@@ -39,6 +46,10 @@ class MockNavigationHandle : public NavigationHandle {
   void set_has_committed(bool value) { has_committed_ = value; }
   void set_is_error_page(bool value) { is_error_page_ = value; }
   void set_reload_type(ReloadType type) { reload_type_ = type; }
+  void set_response_headers(scoped_refptr<net::HttpResponseHeaders> headers) {
+    response_headers_ = std::move(headers);
+  }
+  void set_net_error_code(int code) { net_error_code_ = code; }
 
  private:
   const GURL url_;
@@ -49,6 +60,8 @@ class MockNavigationHandle : public NavigationHandle {
   bool has_committed_ = true;
   bool is_error_page_ = false;
   ReloadType reload_type_ = ReloadType::NONE;
+  scoped_refptr<net::HttpResponseHeaders> response_headers_;
+  int net_error_code_ = 0;
 };
 
 }  // namespace content

@@ -16,6 +16,10 @@
 #define STANDIN_CONTENT_PUBLIC_TEST_NAVIGATION_SIMULATOR_H_
 
 #include <optional>
+#include <utility>
+
+#include "base/memory/scoped_refptr.h"
+#include "net/http/http_response_headers.h"
 
 #include "content/browser/renderer_host/navigation_request.h"
 
@@ -33,6 +37,13 @@ class NavigationSimulator : public NavigationRequest {
   std::optional<Result> Start(ContentBrowserClient* client);
   std::optional<Result> Redirect(const GURL& url);
   std::optional<Result> ReadyToCommit();
+  // The headers the response hook sees; before ReadyToCommit().
+  void set_response_headers(scoped_refptr<net::HttpResponseHeaders> headers) {
+    response_headers_ = std::move(headers);
+  }
+  const net::HttpResponseHeaders* GetResponseHeaders() override {
+    return response_headers_.get();
+  }
   // REQUIRES: every event so far proceeded.
   void Commit();
 
@@ -40,6 +51,8 @@ class NavigationSimulator : public NavigationRequest {
 
  private:
   std::optional<Result> Run(Event event);
+
+  scoped_refptr<net::HttpResponseHeaders> response_headers_;
 };
 
 }  // namespace content

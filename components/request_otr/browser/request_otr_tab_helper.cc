@@ -1,0 +1,55 @@
+#include "components/request_otr/browser/request_otr_tab_helper.h"
+
+#include <memory>
+
+#include "base/feature_list.h"
+#include "components/infobars/content/content_infobar_manager.h"
+#include "components/infobars/core/infobar.h"
+#include "components/request_otr/browser/request_otr_component_installer.h"
+#include "components/request_otr/browser/request_otr_infobar_delegate.h"
+#include "components/request_otr/browser/request_otr_storage_tab_helper.h"
+#include "content/public/browser/navigation_handle.h"
+#include "content/public/browser/web_contents.h"
+
+namespace request_otr {
+
+RequestOTRTabHelper::RequestOTRTabHelper(content::WebContents* contents)
+    : content::WebContentsObserver(contents),
+      content::WebContentsUserData<RequestOTRTabHelper>(*contents) {}
+
+RequestOTRTabHelper::~RequestOTRTabHelper() = default;
+
+// static
+void RequestOTRTabHelper::MaybeCreateForWebContents(
+    content::WebContents* contents) {
+  if (base::FeatureList::IsEnabled(features::kPelvaRequestOTRTab)) {
+    CreateForWebContents(contents);
+  }
+}
+
+void RequestOTRTabHelper::DidFinishNavigation(
+    content::NavigationHandle* handle) {
+  if (!handle->IsInPrimaryMainFrame() || handle->IsSameDocument()) {
+    return;
+  }
+  content::WebContents* contents = &GetWebContents();
+  RequestOTRTabStorage* storage = RequestOTRTabStorage::FromWebContents(contents);
+  infobars::ContentInfoBarManager* manager =
+      infobars::ContentInfoBarManager::FromWebContents(contents);
+  if (!storage || !storage->requested_otr() || !manager) {
+    return;
+  }
+  // One per tab: an infobar still shown from the last page is kept.
+  manager->AddInfoBar(std::make_unique<infobars::InfoBar>(
+      std::make_unique<RequestOTRInfoBarDelegate>(contents)));
+}
+
+WEB_CONTENTS_USER_DATA_KEY_IMPL(RequestOTRTabHelper);
+
+bool ShouldSkipHistoryForTab(content::WebContents* contents) {
+  const RequestOTRTabStorage* storage =
+      RequestOTRTabStorage::FromWebContents(contents);
+  return storage && storage->requested_otr();
+}
+
+}  // namespace request_otr
