@@ -181,7 +181,9 @@ TEST_F(PelvaBrowserProcessTest, StartedServicesSeeTheFirstDelivery) {
                       {https_upgrade_exceptions::kHttpsUpgradeExceptionsListFile,
                        "broken.test\n"}});
     EXPECT_EQ(1u, process_->debounce_component_installer()->rules().size());
-    EXPECT_EQ("[2]", process_->request_otr_component_installer()->rules());
+    ASSERT_TRUE(process_->request_otr_component_installer()->last_rules());
+    EXPECT_EQ("[2]",
+              *process_->request_otr_component_installer()->last_rules());
     ASSERT_TRUE(process_->url_sanitizer_component_installer()->last_config());
     EXPECT_EQ("[3]", process_->url_sanitizer_component_installer()
                          ->last_config()
