@@ -108,11 +108,25 @@ class WidevinePermissionRequestTest : public testing::Test {
     prefs_.registry()->RegisterBooleanPref(kAskWidevineInstall, true);
   }
 
+  // A tab whose prompt shows a Widevine request, as the DRM tab helper asks.
+  std::unique_ptr<content::WebContents> OpenTabWithPrompt() {
+    std::unique_ptr<content::WebContents> contents =
+        content::WebContents::Create(
+            content::WebContents::CreateParams(&context_));
+    permissions::PermissionRequestManager::CreateForWebContents(
+        contents.get());
+    permissions::PermissionRequestManager::FromWebContents(contents.get())
+        ->AddRequest(std::make_unique<WidevinePermissionRequest>(
+            &prefs_, GURL("https://a.test/")));
+    return contents;
+  }
+
   base::test::TaskEnvironment task_environment_;
   base::ScopedPathOverride component_dir_{component_updater::DIR_COMPONENT_USER};
   TestingPrefServiceSimple local_state_;
   TestingPrefServiceSimple prefs_;
   RecordingUpdateService cus_;
+  TestContext context_;
 };
 
 TEST_F(WidevinePermissionRequestTest, DenialKeepsAskingUnlessTicked) {
@@ -151,17 +165,10 @@ TEST_F(WidevinePermissionRequestTest, EnablingTwiceInstallsOnce) {
 // one foreground update of the module, asked by the first.
 TEST_F(WidevinePermissionRequestTest, AllowingThePromptUpdatesTheModuleOnce) {
   TestBrowserProcess browser_process(&local_state_, &cus_);
-  TestContext context;
   for (int tab = 0; tab < 2; ++tab) {
-    std::unique_ptr<content::WebContents> contents =
-        content::WebContents::Create(
-            content::WebContents::CreateParams(&context));
-    permissions::PermissionRequestManager::CreateForWebContents(
-        contents.get());
+    std::unique_ptr<content::WebContents> contents = OpenTabWithPrompt();
     auto* prompt =
         permissions::PermissionRequestManager::FromWebContents(contents.get());
-    prompt->AddRequest(std::make_unique<WidevinePermissionRequest>(
-        &prefs_, GURL("https://a.test/")));
     ASSERT_TRUE(prompt->IsRequestInProgress()) << tab;
     prompt->Accept();
     task_environment_.RunUntilIdle();
@@ -175,18 +182,11 @@ TEST_F(WidevinePermissionRequestTest, AllowingThePromptUpdatesTheModuleOnce) {
 
 // As the DRM tab helper asks: the tab's prompt owns the request.
 TEST_F(WidevinePermissionRequestTest, AnsweredThroughTheTabsPrompt) {
-  TestContext context;
   for (bool close_tab : {false, true}) {
     prefs_.SetBoolean(kAskWidevineInstall, true);
-    std::unique_ptr<content::WebContents> contents =
-        content::WebContents::Create(
-            content::WebContents::CreateParams(&context));
-    permissions::PermissionRequestManager::CreateForWebContents(
-        contents.get());
+    std::unique_ptr<content::WebContents> contents = OpenTabWithPrompt();
     auto* prompt =
         permissions::PermissionRequestManager::FromWebContents(contents.get());
-    prompt->AddRequest(std::make_unique<WidevinePermissionRequest>(
-        &prefs_, GURL("https://a.test/")));
     ASSERT_EQ(prompt->Requests().size(), 1u);
     prompt->Requests().front()->set_dont_ask_again(true);
     if (close_tab) {
