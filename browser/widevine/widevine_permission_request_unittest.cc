@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/raw_ptr.h"
+#include "base/memory/scoped_refptr.h"
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
+#include "chrome/browser/browser_process.h"
 #include "components/component_updater/component_updater_paths.h"
 #include "components/component_updater/component_updater_service.h"
 #include "components/component_updater/widevine_cdm_component_installer_policy.h"
@@ -15,6 +18,7 @@
 #include "components/prefs/testing_pref_service.h"
 #include "content/public/browser/browser_context.h"
 #include "content/public/browser/web_contents.h"
+#include "services/network/public/cpp/shared_url_loader_factory.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +64,43 @@ class RecordingUpdateService : public component_updater::ComponentUpdateService,
   std::vector<std::string> updated;
 };
 
+// Hands the prompt's allow path the test's local state and updater.
+class TestBrowserProcess : public BrowserProcess {
+ public:
+  TestBrowserProcess(PrefService* local_state,
+                     component_updater::ComponentUpdateService* cus)
+      : local_state_(local_state), cus_(cus) {
+    g_browser_process = this;
+  }
+  ~TestBrowserProcess() override { g_browser_process = nullptr; }
+
+  PrefService* local_state() override { return local_state_; }
+  ProfileManager* profile_manager() override { return nullptr; }
+  component_updater::ComponentUpdateService* component_updater() override {
+    return cus_;
+  }
+  network_time::NetworkTimeTracker* network_time_tracker() override {
+    return nullptr;
+  }
+  os_crypt_async::OSCryptAsync* os_crypt_async() override { return nullptr; }
+  policy::ChromeBrowserPolicyConnector* browser_policy_connector() override {
+    return nullptr;
+  }
+  const std::string& GetApplicationLocale() override { return locale_; }
+  void SetApplicationLocale(const std::string& locale) override {
+    locale_ = locale;
+  }
+  scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory()
+      override {
+    return nullptr;
+  }
+
+ private:
+  const raw_ptr<PrefService> local_state_;
+  const raw_ptr<component_updater::ComponentUpdateService> cus_;
+  std::string locale_ = "en-US";
+};
+
 class WidevinePermissionRequestTest : public testing::Test {
  public:
   WidevinePermissionRequestTest() {
@@ -67,11 +108,25 @@ class WidevinePermissionRequestTest : public testing::Test {
     prefs_.registry()->RegisterBooleanPref(kAskWidevineInstall, true);
   }
 
+  // A tab whose prompt shows a Widevine request, as the DRM tab helper asks.
+  std::unique_ptr<content::WebContents> OpenTabWithPrompt() {
+    std::unique_ptr<content::WebContents> contents =
+        content::WebContents::Create(
+            content::WebContents::CreateParams(&context_));
+    permissions::PermissionRequestManager::CreateForWebContents(
+        contents.get());
+    permissions::PermissionRequestManager::FromWebContents(contents.get())
+        ->AddRequest(std::make_unique<WidevinePermissionRequest>(
+            &prefs_, GURL("https://a.test/")));
+    return contents;
+  }
+
   base::test::TaskEnvironment task_environment_;
   base::ScopedPathOverride component_dir_{component_updater::DIR_COMPONENT_USER};
   TestingPrefServiceSimple local_state_;
   TestingPrefServiceSimple prefs_;
   RecordingUpdateService cus_;
+  TestContext context_;
 };
 
 TEST_F(WidevinePermissionRequestTest, DenialKeepsAskingUnlessTicked) {
@@ -106,20 +161,32 @@ TEST_F(WidevinePermissionRequestTest, EnablingTwiceInstallsOnce) {
                               component_updater::kWidevineCdmComponentId});
 }
 
-// As the DRM tab helper asks: the tab's prompt owns the request.
-TEST_F(WidevinePermissionRequestTest, AnsweredThroughTheTabsPrompt) {
-  TestContext context;
-  for (bool close_tab : {false, true}) {
-    prefs_.SetBoolean(kAskWidevineInstall, true);
-    std::unique_ptr<content::WebContents> contents =
-        content::WebContents::Create(
-            content::WebContents::CreateParams(&context));
-    permissions::PermissionRequestManager::CreateForWebContents(
-        contents.get());
+// Allowing the prompt in two tabs, through the browser process's updater:
+// one foreground update of the module, asked by the first.
+TEST_F(WidevinePermissionRequestTest, AllowingThePromptUpdatesTheModuleOnce) {
+  TestBrowserProcess browser_process(&local_state_, &cus_);
+  for (int tab = 0; tab < 2; ++tab) {
+    std::unique_ptr<content::WebContents> contents = OpenTabWithPrompt();
     auto* prompt =
         permissions::PermissionRequestManager::FromWebContents(contents.get());
-    prompt->AddRequest(std::make_unique<WidevinePermissionRequest>(
-        &prefs_, GURL("https://a.test/")));
+    ASSERT_TRUE(prompt->IsRequestInProgress()) << tab;
+    prompt->Accept();
+    task_environment_.RunUntilIdle();
+    EXPECT_FALSE(prompt->IsRequestInProgress()) << tab;
+    EXPECT_TRUE(local_state_.GetBoolean(kWidevineOptedIn)) << tab;
+    EXPECT_EQ(cus_.updated,
+              std::vector<std::string>{"oimompecagnajdejgnnjijobebaeigek"})
+        << tab;
+  }
+}
+
+// As the DRM tab helper asks: the tab's prompt owns the request.
+TEST_F(WidevinePermissionRequestTest, AnsweredThroughTheTabsPrompt) {
+  for (bool close_tab : {false, true}) {
+    prefs_.SetBoolean(kAskWidevineInstall, true);
+    std::unique_ptr<content::WebContents> contents = OpenTabWithPrompt();
+    auto* prompt =
+        permissions::PermissionRequestManager::FromWebContents(contents.get());
     ASSERT_EQ(prompt->Requests().size(), 1u);
     prompt->Requests().front()->set_dont_ask_again(true);
     if (close_tab) {
