@@ -21,7 +21,7 @@ bool HandleWebUI(GURL* url, content::BrowserContext* browser_context) {
 }
 
 ChromeContentBrowserClient::AssociatedBindersForTesting&
-AssociatedBindersForTesting() {
+PlatformAssociatedBinders() {
   static base::NoDestructor<
       ChromeContentBrowserClient::AssociatedBindersForTesting>
       binders;
@@ -95,13 +95,13 @@ void ChromeContentBrowserClient::
     RegisterAssociatedInterfaceBindersForRenderFrameHost(
         content::RenderFrameHost& render_frame_host,
         blink::AssociatedInterfaceRegistry& associated_registry) {
-  if (AssociatedBindersForTesting()) {
-    AssociatedBindersForTesting().Run(render_frame_host, associated_registry);
+  if (PlatformAssociatedBinders()) {
+    PlatformAssociatedBinders().Run(render_frame_host, associated_registry);
   }
 }
 
 // static
 void ChromeContentBrowserClient::SetAssociatedInterfaceBindersForTesting(
     AssociatedBindersForTesting binders) {
-  AssociatedBindersForTesting() = std::move(binders);
+  PlatformAssociatedBinders() = std::move(binders);
 }
