@@ -1,34 +1,24 @@
 // The interface "commands.mojom.CommandsService", over which the settings
 // page's keyboard-shortcuts section reaches the accelerator service. Its
-// methods are not declared yet: the receiving side refuses every message,
-// which closes the pipe.
+// methods are not declared yet: it takes no message
+// (mojo::internal::NoMethodsStub).
 //
 // Threading: as the mojo bindings.
 
 #ifndef BROWSER_UI_COMMANDS_COMMANDS_MOJOM_H_
 #define BROWSER_UI_COMMANDS_COMMANDS_MOJOM_H_
 
-#include "mojo/public/cpp/bindings/message.h"
+#include "mojo/public/cpp/bindings/lib/no_methods.h"
 
 namespace commands::mojom {
 
 class CommandsService {
  public:
   static constexpr char Name_[] = "commands.mojom.CommandsService";
-  class Proxy_;
-  class Stub_;
+  using Proxy_ = mojo::internal::NoMethodsProxy<CommandsService>;
+  using Stub_ = mojo::internal::NoMethodsStub<CommandsService>;
 
   virtual ~CommandsService() = default;
-};
-
-class CommandsService::Proxy_ : public CommandsService {
- public:
-  explicit Proxy_(mojo::MessageReceiver* sender) {}
-};
-
-class CommandsService::Stub_ {
- public:
-  static bool Accept(CommandsService* impl, mojo::Message* message) { return false; }
 };
 
 }  // namespace commands::mojom

@@ -1,34 +1,24 @@
 // The interface "pelva_private_new_tab.mojom.PageHandler", the handler of
 // the new tab page of private and guest windows. Its methods are not
-// declared yet: the receiving side refuses every message, which closes the
-// pipe.
+// declared yet: it takes no message
+// (mojo::internal::NoMethodsStub).
 //
 // Threading: as the mojo bindings.
 
 #ifndef COMPONENTS_PELVA_PRIVATE_NEW_TAB_UI_COMMON_PELVA_PRIVATE_NEW_TAB_MOJOM_H_
 #define COMPONENTS_PELVA_PRIVATE_NEW_TAB_UI_COMMON_PELVA_PRIVATE_NEW_TAB_MOJOM_H_
 
-#include "mojo/public/cpp/bindings/message.h"
+#include "mojo/public/cpp/bindings/lib/no_methods.h"
 
 namespace pelva_private_new_tab::mojom {
 
 class PageHandler {
  public:
   static constexpr char Name_[] = "pelva_private_new_tab.mojom.PageHandler";
-  class Proxy_;
-  class Stub_;
+  using Proxy_ = mojo::internal::NoMethodsProxy<PageHandler>;
+  using Stub_ = mojo::internal::NoMethodsStub<PageHandler>;
 
   virtual ~PageHandler() = default;
-};
-
-class PageHandler::Proxy_ : public PageHandler {
- public:
-  explicit Proxy_(mojo::MessageReceiver* sender) {}
-};
-
-class PageHandler::Stub_ {
- public:
-  static bool Accept(PageHandler* impl, mojo::Message* message) { return false; }
 };
 
 }  // namespace pelva_private_new_tab::mojom

@@ -1,34 +1,24 @@
 // The interface "searchbox.mojom.PageHandlerFactory", the platform's
 // factory of an internal page's search box handler. Its methods are not
-// declared here: the receiving side refuses every message, which closes the
-// pipe.
+// declared here: it takes no message
+// (mojo::internal::NoMethodsStub).
 //
 // Threading: as the mojo bindings.
 
 #ifndef STANDIN_COMPONENTS_OMNIBOX_BROWSER_SEARCHBOX_MOJOM_H_
 #define STANDIN_COMPONENTS_OMNIBOX_BROWSER_SEARCHBOX_MOJOM_H_
 
-#include "mojo/public/cpp/bindings/message.h"
+#include "mojo/public/cpp/bindings/lib/no_methods.h"
 
 namespace searchbox::mojom {
 
 class PageHandlerFactory {
  public:
   static constexpr char Name_[] = "searchbox.mojom.PageHandlerFactory";
-  class Proxy_;
-  class Stub_;
+  using Proxy_ = mojo::internal::NoMethodsProxy<PageHandlerFactory>;
+  using Stub_ = mojo::internal::NoMethodsStub<PageHandlerFactory>;
 
   virtual ~PageHandlerFactory() = default;
-};
-
-class PageHandlerFactory::Proxy_ : public PageHandlerFactory {
- public:
-  explicit Proxy_(mojo::MessageReceiver* sender) {}
-};
-
-class PageHandlerFactory::Stub_ {
- public:
-  static bool Accept(PageHandlerFactory* impl, mojo::Message* message) { return false; }
 };
 
 }  // namespace searchbox::mojom
