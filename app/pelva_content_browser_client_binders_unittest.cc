@@ -152,92 +152,6 @@ TEST_F(PelvaContentBrowserClientBindersTest,
 
 namespace {
 
-using pelva_palisar::mojom::PanelHandlerFactory;
-
-class OtherUI : public content::WebUIController {
- public:
-  using content::WebUIController::WebUIController;
-  WEB_UI_CONTROLLER_TYPE_DECL();
-};
-WEB_UI_CONTROLLER_TYPE_IMPL(OtherUI)
-
-class PelvaBindersTest : public testing::Test {
- protected:
-  void SetUp() override {
-    content::bad_message::SetReceivedHookForTesting(base::BindRepeating(
-        [](std::vector<std::pair<int, int>>* out, int id,
-           content::bad_message::BadMessageReason reason) {
-          out->emplace_back(id, reason);
-        },
-        &bad_messages_));
-    client_.RegisterBrowserInterfaceBindersForFrame(nullptr, &map_);
-  }
-  void TearDown() override {
-    content::bad_message::SetReceivedHookForTesting({});
-  }
-
-  base::test::TaskEnvironment task_environment_;
-  TestingProfile profile_;
-  PelvaContentBrowserClient client_;
-  mojo::BinderMapWithContext<content::RenderFrameHost*> map_;
-  std::vector<std::pair<int, int>> bad_messages_;
-};
-
-TEST_F(PelvaBindersTest, PanelFactoryBindsOnlyForAMainFrameOfThePanel) {
-  enum class Page { kNone, kOther, kPanel };
-  struct Case {
-    const char* what;
-    bool subframe;
-    Page page;
-    bool bound;
-    bool logged;
-  } const kCases[] = {
-      {"main frame of the panel", false, Page::kPanel, true, false},
-      {"subframe of the panel", true, Page::kPanel, false, false},
-      {"main frame of another page", false, Page::kOther, false, true},
-      {"main frame of no WebUI", false, Page::kNone, false, true},
-  };
-  for (const Case& c : kCases) {
-    bad_messages_.clear();
-    auto contents = content::WebContents::Create(
-        content::WebContents::CreateParams(&profile_));
-    content::WebUI web_ui(contents.get());
-    if (c.page == Page::kPanel) {
-      web_ui.SetController(std::make_unique<PalisarPanelUI>(&web_ui));
-    } else if (c.page == Page::kOther) {
-      web_ui.SetController(std::make_unique<OtherUI>(&web_ui));
-    }
-    auto tester = content::WebContentsTester::For(contents.get());
-    content::RenderFrameHost* main = contents->GetPrimaryMainFrame();
-    content::RenderFrameHost* frame =
-        c.subframe ? tester->AppendChild(main) : main;
-    if (c.page != Page::kNone) {
-      tester->SetWebUI(main, &web_ui);
-      tester->SetWebUI(frame, &web_ui);
-    }
-    mojo::Remote<PanelHandlerFactory> factory;
-    base::test::ScopedLogCapture log;
-    ASSERT_TRUE(map_.TryBind(
-        frame, PanelHandlerFactory::Name_,
-        factory.BindNewPipeAndPassReceiver().PassEndpoint()))
-        << c.what;
-    base::RunLoop().RunUntilIdle();
-    EXPECT_EQ(c.bound, factory.is_connected()) << c.what;
-    using Reports = std::vector<std::pair<int, int>>;
-    const Reports expected =
-        c.bound ? Reports() : Reports{{frame->GetProcess()->GetID(), 221}};
-    EXPECT_EQ(expected, bad_messages_) << c.what;
-    EXPECT_EQ(c.logged,
-              log.Contains("WebUIController binder missing for: "
-                           "pelva_palisar.mojom.PanelHandlerFactory"))
-        << c.what;
-  }
-}
-
-}  // namespace
-
-namespace {
-
 using mojo::internal::PipeEndpoint;
 
 class OtherPageUI : public content::WebUIController {
@@ -353,7 +267,7 @@ TEST_F(PelvaFrameBindersTest, SearchDefaultIsRefusedOutsideRegularProfiles) {
 }
 
 TEST_F(PelvaFrameBindersTest, PageInterfacesBindOnlyForTheirPagesMainFrame) {
-  enum class Page { kNone, kOther, kPrivateNewTab, kSettings };
+  enum class Page { kNone, kOther, kPanel, kPrivateNewTab, kSettings };
   struct Case {
     const char* what;
     const char* name;
@@ -362,6 +276,16 @@ TEST_F(PelvaFrameBindersTest, PageInterfacesBindOnlyForTheirPagesMainFrame) {
     bool open;
     bool refused;
   } const kCases[] = {
+      {"panel", pelva_palisar::mojom::PanelHandlerFactory::Name_, Page::kPanel,
+       false, true, false},
+      {"panel, subframe", pelva_palisar::mojom::PanelHandlerFactory::Name_,
+       Page::kPanel, true, false, true},
+      {"panel's factory from another page",
+       pelva_palisar::mojom::PanelHandlerFactory::Name_, Page::kOther, false,
+       false, true},
+      {"panel's factory without WebUI",
+       pelva_palisar::mojom::PanelHandlerFactory::Name_, Page::kNone, false,
+       false, true},
       {"private new tab", pelva_private_new_tab::mojom::PageHandler::Name_,
        Page::kPrivateNewTab, false, true, false},
       {"private new tab, subframe",
@@ -393,6 +317,9 @@ TEST_F(PelvaFrameBindersTest, PageInterfacesBindOnlyForTheirPagesMainFrame) {
         break;
       case Page::kOther:
         web_ui.SetController(std::make_unique<OtherPageUI>(&web_ui));
+        break;
+      case Page::kPanel:
+        web_ui.SetController(std::make_unique<PalisarPanelUI>(&web_ui));
         break;
       case Page::kPrivateNewTab:
         web_ui.SetController(std::make_unique<PelvaPrivateNewTabUI>(&web_ui));
