@@ -145,6 +145,16 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
                        bool opener_suppressed,
                        bool* no_javascript_access) override;
 
+  // The platform's interfaces of a renderer process, then the search
+  // fallback (in the binders file).
+  void ExposeInterfacesToRenderer(
+      service_manager::BinderRegistry* registry,
+      blink::AssociatedInterfaceRegistry* associated_registry,
+      content::RenderProcessHost* render_process_host) override;
+  // The platform's brokers, then the new tab page's (in the binders file).
+  void RegisterWebUIInterfaceBrokers(
+      content::WebUIBrowserInterfaceBrokerRegistry& registry) override;
+
  protected:
   // ChromeContentBrowserClient:
   std::unique_ptr<ChromeBrowserMainParts> CreateChromeBrowserMainParts(

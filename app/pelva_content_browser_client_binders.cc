@@ -3,20 +3,119 @@
 
 #include "app/pelva_content_browser_client.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
+#include "base/feature_list.h"
 #include "base/functional/bind.h"
+#include "base/location.h"
+#include "base/task/sequenced_task_runner.h"
 #include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
+#include "browser/pelva_browser_process.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
+#include "browser/ui/commands/commands.mojom.h"
+#include "browser/ui/commands/features.h"
+#include "browser/ui/webui/new_tab_page/pelva_new_tab_ui.h"
+#include "browser/ui/webui/new_tab_page/pelva_private_new_tab_ui.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
+#include "browser/ui/webui/settings/pelva_settings_ui.h"
 #include "browser/widevine/pelva_drm_tab_helper.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/search_engines/template_url_service_factory.h"
+#include "components/cosmetic_filters/browser/cosmetic_filters_resources.h"
+#include "components/cosmetic_filters/common/cosmetic_filters.mojom.h"
+#include "components/omnibox/browser/searchbox.mojom.h"
 #include "components/pelva_drm/common/pelva_drm.mojom.h"
+#include "components/pelva_new_tab_ui/features.h"
+#include "components/pelva_new_tab_ui/pelva_new_tab_page.mojom.h"
+#include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/pelva_palisar/core/common/pelva_palisar.mojom.h"
+#include "components/pelva_private_new_tab_ui/common/pelva_private_new_tab.mojom.h"
+#include "components/pelva_search/browser/pelva_search_default_host.h"
+#include "components/pelva_search/browser/pelva_search_fallback_host.h"
+#include "components/pelva_search/common/features.h"
+#include "components/pelva_search/common/pelva_search_default.mojom.h"
+#include "components/pelva_search/common/pelva_search_fallback.mojom.h"
 #include "components/permissions/common/pelva_geolocation_permission.mojom.h"
+#include "content/public/browser/browser_context.h"
 #include "content/public/browser/render_frame_host.h"
+#include "content/public/browser/render_process_host.h"
+#include "content/public/browser/storage_partition.h"
+#include "content/public/browser/web_ui_browser_interface_broker_registry.h"
 #include "content/public/browser/web_ui_controller_interface_binder.h"
 #include "mojo/public/cpp/bindings/binder_map.h"
 #include "mojo/public/cpp/bindings/pending_associated_receiver.h"
+#include "mojo/public/cpp/bindings/self_owned_receiver.h"
+#include "services/network/public/cpp/shared_url_loader_factory.h"
+#include "services/service_manager/public/cpp/binder_registry.h"
+
+namespace {
+
+// Every call over the pipe is answered on the ad-block task runner, where
+// the engines live. FROM_HERE names this function for task tracing.
+void BindCosmeticFiltersResources(
+    content::RenderFrameHost* render_frame_host,
+    mojo::PendingReceiver<cosmetic_filters::mojom::CosmeticFiltersResources>
+        receiver) {
+  pelva_palisar::AdBlockService* service =
+      g_pelva_browser_process ? g_pelva_browser_process->ad_block_service()
+                              : nullptr;
+  if (!service) {
+    return;
+  }
+  service->GetTaskRunner()->PostTask(
+      FROM_HERE,
+      base::BindOnce(
+          [](pelva_palisar::AdBlockService* service,
+             mojo::PendingReceiver<
+                 cosmetic_filters::mojom::CosmeticFiltersResources> receiver) {
+            mojo::MakeSelfOwnedReceiver(
+                std::make_unique<
+                    cosmetic_filters::CosmeticFiltersResourcesImpl>(service),
+                std::move(receiver));
+          },
+          base::Unretained(service), std::move(receiver)));
+}
+
+// Only a regular profile's page may make its engine the default.
+void BindPelvaSearchDefault(
+    content::RenderFrameHost* render_frame_host,
+    mojo::PendingReceiver<pelva_search::mojom::PelvaSearchDefault> receiver) {
+  Profile* profile =
+      Profile::FromBrowserContext(render_frame_host->GetBrowserContext());
+  if (!profile->IsRegularProfile()) {
+    mojo::MakeSelfOwnedReceiver(
+        std::make_unique<pelva_search::PelvaSearchDefaultNullHost>(),
+        std::move(receiver));
+    return;
+  }
+  mojo::MakeSelfOwnedReceiver(
+      std::make_unique<pelva_search::PelvaSearchDefaultHost>(
+          render_frame_host->GetLastCommittedURL().host(),
+          TemplateURLServiceFactory::GetForProfile(profile),
+          profile->GetPrefs()),
+      std::move(receiver));
+}
+
+// A process that is gone gets nothing: the receiver's pipe closes.
+void BindPelvaSearchFallback(
+    int render_process_id,
+    mojo::PendingReceiver<pelva_search::mojom::PelvaSearchFallback> receiver) {
+  content::RenderProcessHost* host =
+      content::RenderProcessHost::FromID(render_process_id);
+  if (!host) {
+    return;
+  }
+  mojo::MakeSelfOwnedReceiver(
+      std::make_unique<pelva_search::PelvaSearchFallbackHost>(
+          host->GetBrowserContext()
+              ->GetDefaultStoragePartition()
+              ->GetURLLoaderFactoryForBrowserProcess()),
+      std::move(receiver));
+}
+
+}  // namespace
 
 // --- Interfaces of a frame.
 
@@ -25,11 +124,52 @@ void PelvaContentBrowserClient::RegisterBrowserInterfaceBindersForFrame(
     mojo::BinderMapWithContext<content::RenderFrameHost*>* map) {
   ChromeContentBrowserClient::RegisterBrowserInterfaceBindersForFrame(
       render_frame_host, map);
-  // The cosmetic-resources and search-default binders come before the
-  // panel's, the private new tab page's just before it, and the commands
-  // page's after it, as their services land.
+  map->Add<cosmetic_filters::mojom::CosmeticFiltersResources>(
+      base::BindRepeating(&BindCosmeticFiltersResources));
+  if (base::FeatureList::IsEnabled(
+          pelva_search::features::kPelvaSearchDefaultAPIFeature)) {
+    map->Add<pelva_search::mojom::PelvaSearchDefault>(
+        base::BindRepeating(&BindPelvaSearchDefault));
+  }
+  content::RegisterWebUIControllerInterfaceBinder<
+      pelva_private_new_tab::mojom::PageHandler, PelvaPrivateNewTabUI>(map);
   content::RegisterWebUIControllerInterfaceBinder<
       pelva_palisar::mojom::PanelHandlerFactory, PalisarPanelUI>(map);
+  if (base::FeatureList::IsEnabled(commands::features::kPelvaCommands)) {
+    content::RegisterWebUIControllerInterfaceBinder<
+        commands::mojom::CommandsService, PelvaSettingsUI>(map);
+  }
+}
+
+// --- Brokers of internal pages.
+
+void PelvaContentBrowserClient::RegisterWebUIInterfaceBrokers(
+    content::WebUIBrowserInterfaceBrokerRegistry& registry) {
+  ChromeContentBrowserClient::RegisterWebUIInterfaceBrokers(registry);
+  auto new_tab_page = registry.ForWebUI<PelvaNewTabUI>();
+  new_tab_page.Add<pelva_new_tab_page::mojom::PageHandlerFactory>(
+      &PelvaNewTabUI::BindPageHandlerFactory);
+  if (base::FeatureList::IsEnabled(
+          pelva_new_tab_ui::features::kPelvaNtpSearchWidget)) {
+    new_tab_page.Add<searchbox::mojom::PageHandlerFactory>(
+        &PelvaNewTabUI::BindSecondaryReceiver);
+  }
+}
+
+// --- Interfaces of a renderer process.
+
+void PelvaContentBrowserClient::ExposeInterfacesToRenderer(
+    service_manager::BinderRegistry* registry,
+    blink::AssociatedInterfaceRegistry* associated_registry,
+    content::RenderProcessHost* render_process_host) {
+  ChromeContentBrowserClient::ExposeInterfacesToRenderer(
+      registry, associated_registry, render_process_host);
+  // Registration runs on the UI thread; the binder runs there whichever
+  // thread the request arrives on.
+  registry->AddInterface<pelva_search::mojom::PelvaSearchFallback>(
+      base::BindRepeating(&BindPelvaSearchFallback,
+                          render_process_host->GetID()),
+      base::SequencedTaskRunner::GetCurrentDefault());
 }
 
 // --- Associated interfaces of a frame.

@@ -132,18 +132,21 @@ TEST_F(PelvaDrmTabHelperTest, OnePromptPerPageAgainAfterANewDocument) {
             GURL("https://w.example/"));
 }
 
-TEST_F(PelvaDrmTabHelperTest, NoPromptWhenOptedInOrNotToAskOrFromADeadFrame) {
+TEST_F(PelvaDrmTabHelperTest,
+       NoPromptWhenOptedInOrNotToAskOrFromADeadOrInactiveFrame) {
   struct Case {
     const char* what;
     bool opted_in;
     bool ask;
     bool live;
+    bool active;
     bool requested;
   };
   const Case kCases[] = {
-      {"opted in", true, true, true, true},
-      {"not to ask", false, false, true, true},
-      {"a frame gone", false, true, false, false},
+      {"opted in", true, true, true, true, true},
+      {"not to ask", false, false, true, true, true},
+      {"a frame gone", false, true, false, true, false},
+      {"a frame cached or being deleted", false, true, true, false, false},
   };
   for (const Case& c : kCases) {
     local_state()->SetBoolean(kWidevineOptedIn, c.opted_in);
@@ -151,6 +154,8 @@ TEST_F(PelvaDrmTabHelperTest, NoPromptWhenOptedInOrNotToAskOrFromADeadFrame) {
     content::WebContents* tab = AddReadyTab("https://v.example/");
     content::WebContentsTester::For(tab)->SetRenderFrameLive(
         tab->GetPrimaryMainFrame(), c.live);
+    content::WebContentsTester::For(tab)->SetFrameActive(
+        tab->GetPrimaryMainFrame(), c.active);
     AskForWidevine(tab->GetPrimaryMainFrame());
     EXPECT_FALSE(Prompts(tab)->IsRequestInProgress()) << c.what;
     EXPECT_EQ(Helper(tab)->is_widevine_requested(), c.requested) << c.what;

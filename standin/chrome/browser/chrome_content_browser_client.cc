@@ -9,6 +9,7 @@
 #include "chrome/browser/startup_data.h"
 #include "chrome/common/chrome_paths.h"
 #include "components/embedder_support/user_agent_utils.h"
+#include "base/no_destructor.h"
 #include "content/public/browser/browser_url_handler.h"
 #include "url/gurl.h"
 #include "url/url_constants.h"
@@ -17,6 +18,14 @@ namespace {
 
 bool HandleWebUI(GURL* url, content::BrowserContext* browser_context) {
   return url->SchemeIs(url::kChromeUIScheme);
+}
+
+ChromeContentBrowserClient::AssociatedBindersForTesting&
+PlatformAssociatedBinders() {
+  static base::NoDestructor<
+      ChromeContentBrowserClient::AssociatedBindersForTesting>
+      binders;
+  return *binders;
 }
 
 }  // namespace
@@ -80,4 +89,19 @@ bool ChromeContentBrowserClient::CanCreateWindow(
     bool* no_javascript_access) {
   *no_javascript_access = false;
   return user_gesture;
+}
+
+void ChromeContentBrowserClient::
+    RegisterAssociatedInterfaceBindersForRenderFrameHost(
+        content::RenderFrameHost& render_frame_host,
+        blink::AssociatedInterfaceRegistry& associated_registry) {
+  if (PlatformAssociatedBinders()) {
+    PlatformAssociatedBinders().Run(render_frame_host, associated_registry);
+  }
+}
+
+// static
+void ChromeContentBrowserClient::SetAssociatedInterfaceBindersForTesting(
+    AssociatedBindersForTesting binders) {
+  PlatformAssociatedBinders() = std::move(binders);
 }

@@ -49,6 +49,18 @@ class ChromeContentBrowserClient : public content::ContentBrowserClient {
                        bool opener_suppressed,
                        bool* no_javascript_access) override;
 
+  // The platform's own binders of a frame's associated interfaces: none
+  // here but those a test sets.
+  void RegisterAssociatedInterfaceBindersForRenderFrameHost(
+      content::RenderFrameHost& render_frame_host,
+      blink::AssociatedInterfaceRegistry& associated_registry) override;
+  using AssociatedBindersForTesting = base::RepeatingCallback<void(
+      content::RenderFrameHost&,
+      blink::AssociatedInterfaceRegistry&)>;
+  // `binders` stands for the platform's registration until reset (null).
+  static void SetAssociatedInterfaceBindersForTesting(
+      AssociatedBindersForTesting binders);
+
  protected:
   // The macOS main parts; the platform's extra parts are added after.
   virtual std::unique_ptr<ChromeBrowserMainParts> CreateChromeBrowserMainParts(

@@ -5,6 +5,7 @@
 #include "content/public/browser/browsing_data_remover.h"
 #include "content/public/browser/site_instance.h"
 #include "services/network/cookie_manager.h"
+#include "services/network/public/cpp/shared_url_loader_factory.h"
 
 namespace content {
 
@@ -76,6 +77,14 @@ SiteInstance::SiteInstance(BrowserContext* context, GURL site_url)
                                              context->IsOffTheRecord())) {}
 
 SiteInstance::~SiteInstance() = default;
+
+scoped_refptr<network::SharedURLLoaderFactory>
+StoragePartition::GetURLLoaderFactoryForBrowserProcess() {
+  if (!browser_process_factory_) {
+    browser_process_factory_ = network::SharedURLLoaderFactory::Create();
+  }
+  return browser_process_factory_;
+}
 
 }  // namespace content
 

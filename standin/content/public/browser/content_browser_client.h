@@ -46,6 +46,10 @@ template <typename Context>
 class BinderMapWithContext;
 }  // namespace mojo
 
+namespace service_manager {
+class BinderRegistry;
+}
+
 namespace content {
 
 class BluetoothDelegate;
@@ -57,6 +61,7 @@ class RenderFrameHost;
 class RenderProcessHost;
 class SiteInstance;
 class WebContents;
+class WebUIBrowserInterfaceBrokerRegistry;
 
 class ContentBrowserClient {
  public:
@@ -128,6 +133,18 @@ class ContentBrowserClient {
   virtual void RegisterAssociatedInterfaceBindersForRenderFrameHost(
       RenderFrameHost& render_frame_host,
       blink::AssociatedInterfaceRegistry& associated_registry) {}
+
+  // The interfaces a renderer process may ask the browser for, asked for
+  // when the process's registry is built.
+  virtual void ExposeInterfacesToRenderer(
+      service_manager::BinderRegistry* registry,
+      blink::AssociatedInterfaceRegistry* associated_registry,
+      RenderProcessHost* render_process_host) {}
+
+  // The interfaces each class of internal page may ask its broker for,
+  // asked for once.
+  virtual void RegisterWebUIInterfaceBrokers(
+      WebUIBrowserInterfaceBrokerRegistry& registry) {}
 
   // The embedder's hooks of the system. Their answers here change nothing:
   // the referrer stays, a frame has no ephemeral-storage token, a copied

@@ -44,9 +44,9 @@ class RenderFrameHost {
   url::Origin GetLastCommittedOrigin() const {
     return url::Origin::Create(last_committed_url_);
   }
-  // Its document is the one the tab shows: the stand-in keeps no other
-  // documents (no back-forward cache, no pending deletion).
-  bool IsActive() const { return true; }
+  // Its document is the one the tab shows; false while it waits in the
+  // back-forward cache or for its deletion (the stand-in only marks it so).
+  bool IsActive() const { return active_; }
   // The internal page's WebUI; null for other pages.
   WebUI* GetWebUI() const { return web_ui_; }
   blink::AssociatedInterfaceProvider* GetRemoteAssociatedInterfaces() {
@@ -66,6 +66,7 @@ class RenderFrameHost {
   RenderFrameHost* const parent_;
   const int frame_tree_node_id_;
   bool live_ = true;
+  bool active_ = true;
   GURL last_committed_url_;
   WebUI* web_ui_ = nullptr;
   blink::AssociatedInterfaceProvider remote_associated_interfaces_;

@@ -14,12 +14,14 @@
 #include <map>
 #include <memory>
 
+#include "base/memory/scoped_refptr.h"
 #include "content/public/browser/storage_partition_config.h"
 #include "third_party/blink/public/common/storage_key/storage_key.h"
 #include "third_party/blink/public/mojom/dom_storage/storage_area.mojom.h"
 
 namespace network {
 class CookieManager;
+class SharedURLLoaderFactory;
 namespace mojom {
 class CookieManager;
 }
@@ -46,11 +48,17 @@ class StoragePartition {
   // every site) matches.
   void ClearData(uint64_t remove_mask, const BrowsingDataFilterBuilder* filter);
 
+  // The factory of the browser's own requests for this partition, made on
+  // first use.
+  scoped_refptr<network::SharedURLLoaderFactory>
+  GetURLLoaderFactoryForBrowserProcess();
+
  private:
   const StoragePartitionConfig config_;
   std::unique_ptr<network::CookieManager> cookie_manager_;
   std::map<blink::StorageKey, std::unique_ptr<blink::mojom::StorageArea>>
       local_storage_;
+  scoped_refptr<network::SharedURLLoaderFactory> browser_process_factory_;
 };
 
 }  // namespace content

@@ -60,6 +60,11 @@ class WebContentsTester {
   void SetRenderFrameLive(RenderFrameHost* frame, bool live) {
     frame->live_ = live;
   }
+  // As when `frame`'s document enters the back-forward cache or awaits its
+  // deletion (inactive), or is shown again.
+  void SetFrameActive(RenderFrameHost* frame, bool active) {
+    frame->active_ = active;
+  }
   // `frame` shows the internal page of `web_ui`, which outlives it there.
   void SetWebUI(RenderFrameHost* frame, WebUI* web_ui) {
     frame->web_ui_ = web_ui;

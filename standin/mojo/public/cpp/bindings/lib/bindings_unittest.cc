@@ -15,7 +15,9 @@
 #include "mojo/public/cpp/bindings/pending_associated_receiver.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
+#include "mojo/public/cpp/bindings/self_owned_receiver.h"
 #include "mojo/public/cpp/bindings/service_factory.h"
+#include "services/service_manager/public/cpp/binder_registry.h"
 
 namespace mojo {
 namespace {
@@ -286,6 +288,66 @@ TEST_F(BindingsTest, ServiceFactoryRunsTheFirstServiceUntilItsPipeCloses) {
                                    pending.PassEndpoint()));
   base::RunLoop().RunUntilIdle();
   EXPECT_TRUE(disconnected);
+}
+
+// Counts its calls into the test and says when it is destroyed.
+class OwnedCounter : public CounterImpl {
+ public:
+  explicit OwnedCounter(bool* destroyed) : destroyed_(destroyed) {}
+  ~OwnedCounter() override { *destroyed_ = true; }
+
+ private:
+  bool* const destroyed_;
+};
+
+TEST_F(BindingsTest, ASelfOwnedReceiverDiesWithItsPipeOrABadMessage) {
+  for (bool bad_message : {false, true}) {
+    bool destroyed = false;
+    Remote<Counter> remote;
+    MakeSelfOwnedReceiver(std::make_unique<OwnedCounter>(&destroyed),
+                          remote.BindNewPipeAndPassReceiver());
+    remote->Add(1);
+    base::RunLoop().RunUntilIdle();
+    EXPECT_FALSE(destroyed) << bad_message;
+    if (bad_message) {
+      static_cast<Counter::Proxy_*>(remote.get())->SendRaw(5, {});
+    } else {
+      remote.reset();
+    }
+    base::RunLoop().RunUntilIdle();
+    EXPECT_TRUE(destroyed) << bad_message;
+  }
+  bool destroyed = false;
+  MakeSelfOwnedReceiver(std::make_unique<OwnedCounter>(&destroyed),
+                        PendingReceiver<Counter>());
+  EXPECT_TRUE(destroyed);
+}
+
+TEST_F(BindingsTest, ARegistrysBinderRunsOnItsTaskRunnerAndTheFirstServes) {
+  service_manager::BinderRegistry registry;
+  std::vector<std::string> calls;
+  auto binder = [](std::vector<std::string>* calls, const char* which,
+                   PendingReceiver<Counter> receiver) {
+    calls->push_back(std::string(which) + (receiver.is_valid() ? "" : "?"));
+  };
+  registry.AddInterface<Counter>(
+      base::BindRepeating(binder, &calls, "posted"),
+      base::SequencedTaskRunner::GetCurrentDefault());
+  registry.AddInterface<Counter>(base::BindRepeating(binder, &calls, "later"));
+  EXPECT_TRUE(registry.CanBindInterface(Counter::Name_));
+
+  Remote<Counter> remote;
+  internal::PipeEndpoint end =
+      remote.BindNewPipeAndPassReceiver().PassEndpoint();
+  ASSERT_TRUE(registry.TryBindInterface(Counter::Name_, &end));
+  EXPECT_TRUE(calls.empty());
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(std::vector<std::string>{"posted"}, calls);
+
+  internal::PipeEndpoint other =
+      Remote<Counter>().BindNewPipeAndPassReceiver().PassEndpoint();
+  EXPECT_FALSE(registry.TryBindInterface("other.mojom.Name", &other));
+  EXPECT_TRUE(other.is_valid());
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// The new tab page of regular profiles ("chrome://newtab"). Its data source,
+// handlers and page handler come with the page itself; for now it is the
+// controller that the page's two factories are bound to.
+//
+// Threading: the UI thread.
+
+#ifndef BROWSER_UI_WEBUI_NEW_TAB_PAGE_PELVA_NEW_TAB_UI_H_
+#define BROWSER_UI_WEBUI_NEW_TAB_PAGE_PELVA_NEW_TAB_UI_H_
+
+#include "components/omnibox/browser/searchbox.mojom.h"
+#include "components/pelva_new_tab_ui/pelva_new_tab_page.mojom.h"
+#include "content/public/browser/web_ui_controller.h"
+#include "mojo/public/cpp/bindings/pending_receiver.h"
+#include "mojo/public/cpp/bindings/receiver.h"
+
+class PelvaNewTabUI : public content::WebUIController,
+                      public pelva_new_tab_page::mojom::PageHandlerFactory,
+                      public searchbox::mojom::PageHandlerFactory {
+ public:
+  explicit PelvaNewTabUI(content::WebUI* web_ui);
+  PelvaNewTabUI(const PelvaNewTabUI&) = delete;
+  PelvaNewTabUI& operator=(const PelvaNewTabUI&) = delete;
+  ~PelvaNewTabUI() override;
+
+  // The key the page's broker compares.
+  WEB_UI_CONTROLLER_TYPE_DECL();
+
+  // Each binds the page's factory to this controller; a new binding
+  // replaces the old.
+  void BindPageHandlerFactory(
+      mojo::PendingReceiver<pelva_new_tab_page::mojom::PageHandlerFactory>
+          receiver);
+  void BindSecondaryReceiver(
+      mojo::PendingReceiver<searchbox::mojom::PageHandlerFactory> receiver);
+
+  bool is_page_handler_factory_bound() const {
+    return page_factory_receiver_.is_bound();
+  }
+  bool is_searchbox_factory_bound() const {
+    return searchbox_factory_receiver_.is_bound();
+  }
+
+ private:
+  mojo::Receiver<pelva_new_tab_page::mojom::PageHandlerFactory>
+      page_factory_receiver_{this};
+  mojo::Receiver<searchbox::mojom::PageHandlerFactory>
+      searchbox_factory_receiver_{this};
+};
+
+#endif  // BROWSER_UI_WEBUI_NEW_TAB_PAGE_PELVA_NEW_TAB_UI_H_

@@ -1,0 +1,34 @@
+// The system's settings page ("chrome://settings"). Its data source,
+// handlers and strings come with the settings page itself; for now it is
+// the controller that the page's interfaces are bound through.
+//
+// Threading: the UI thread.
+
+#ifndef BROWSER_UI_WEBUI_SETTINGS_PELVA_SETTINGS_UI_H_
+#define BROWSER_UI_WEBUI_SETTINGS_PELVA_SETTINGS_UI_H_
+
+#include "browser/ui/commands/commands.mojom.h"
+#include "content/public/browser/web_ui_controller.h"
+#include "mojo/public/cpp/bindings/pending_receiver.h"
+
+class PelvaSettingsUI : public content::WebUIController {
+ public:
+  explicit PelvaSettingsUI(content::WebUI* web_ui);
+  PelvaSettingsUI(const PelvaSettingsUI&) = delete;
+  PelvaSettingsUI& operator=(const PelvaSettingsUI&) = delete;
+  ~PelvaSettingsUI() override;
+
+  // The key the browser client's WebUI binders compare.
+  WEB_UI_CONTROLLER_TYPE_DECL();
+
+  void BindInterface(
+      mojo::PendingReceiver<commands::mojom::CommandsService> receiver);
+};
+
+// Binds `receiver` to the accelerator service of `page`'s profile. Until
+// that service exists, no profile has one and the receiver is dropped.
+void BindCommandsService(
+    PelvaSettingsUI* page,
+    mojo::PendingReceiver<commands::mojom::CommandsService> receiver);
+
+#endif  // BROWSER_UI_WEBUI_SETTINGS_PELVA_SETTINGS_UI_H_
