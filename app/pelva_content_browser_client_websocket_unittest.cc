@@ -20,48 +20,14 @@
 #include "chrome/test/base/testing_profile.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/test/web_contents_tester.h"
-#include "mojo/public/cpp/bindings/receiver.h"
-#include "mojo/public/cpp/bindings/remote.h"
 #include "net/cookies/site_for_cookies.h"
 #include "services/network/host_resolver_rules.h"
 #include "services/network/test/loopback_websocket_server.h"
+#include "services/network/test/test_websocket_handshake_client.h"
 #include "services/network/websocket/websocket_factory.h"
 #include "url/gurl.h"
 
 namespace {
-
-// The page's side of one handshake.
-class PageClient : public network::mojom::WebSocketHandshakeClient {
- public:
-  mojo::PendingRemote<network::mojom::WebSocketHandshakeClient> Bind() {
-    auto remote = receiver_.BindNewPipeAndPassRemote();
-    receiver_.set_disconnect_handler(loop_.QuitClosure());
-    return remote;
-  }
-  // Until the handshake is established or the pipe closes.
-  void Wait() { loop_.Run(); }
-
-  void OnOpeningHandshakeStarted(
-      network::mojom::WebSocketHandshakeRequestPtr) override {}
-  void OnFailure(const std::string&, int32_t, int32_t) override {}
-  void OnConnectionEstablished(
-      mojo::PendingRemote<network::mojom::WebSocket> socket,
-      mojo::PendingReceiver<network::mojom::WebSocketClient>,
-      network::mojom::WebSocketHandshakeResponsePtr response,
-      mojo::ScopedDataPipeConsumerHandle,
-      mojo::ScopedDataPipeProducerHandle) override {
-    socket_.Bind(std::move(socket));
-    status = response->status_code;
-    loop_.Quit();
-  }
-
-  std::optional<int> status;
-
- private:
-  mojo::Remote<network::mojom::WebSocket> socket_;
-  mojo::Receiver<network::mojom::WebSocketHandshakeClient> receiver_{this};
-  base::RunLoop loop_;
-};
 
 class PelvaContentBrowserClientWebSocketTest : public testing::Test {
  protected:
@@ -117,7 +83,7 @@ class PelvaContentBrowserClientWebSocketTest : public testing::Test {
   network::test::LoopbackWebSocketServer server_;
   std::optional<network::WebSocketFactory> network_;
   PelvaContentBrowserClient client_;
-  PageClient page_;
+  network::test::TestWebSocketHandshakeClient page_;
 };
 
 // Without the platform's interception the proxy starts at once: the
@@ -125,7 +91,7 @@ class PelvaContentBrowserClientWebSocketTest : public testing::Test {
 // user agent is added.
 TEST_F(PelvaContentBrowserClientWebSocketTest, HandshakeGoesThroughPipeline) {
   Connect(GURL("ws://chat.example/live"), std::nullopt);
-  EXPECT_EQ(page_.status, 101);
+  EXPECT_EQ(page_.status(), 101);
   const auto handshakes = server_.handshakes();
   ASSERT_EQ(handshakes.size(), 1u);
   EXPECT_EQ(handshakes[0].target, "/live");
@@ -138,7 +104,7 @@ TEST_F(PelvaContentBrowserClientWebSocketTest, HandshakeGoesThroughPipeline) {
 TEST_F(PelvaContentBrowserClientWebSocketTest, InterceptionRunsFirst) {
   client_.set_websocket_interception_for_testing({{"X-Intercepted", "1"}});
   Connect(GURL("ws://chat.example/live"), "Tessal/1");
-  EXPECT_EQ(page_.status, 101);
+  EXPECT_EQ(page_.status(), 101);
   const auto handshakes = server_.handshakes();
   ASSERT_EQ(handshakes.size(), 1u);
   EXPECT_EQ(handshakes[0].Header("x-intercepted"), "1");

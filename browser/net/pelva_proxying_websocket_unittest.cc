@@ -25,50 +25,13 @@
 #include "net/http/http_util.h"
 #include "services/network/host_resolver_rules.h"
 #include "services/network/test/loopback_websocket_server.h"
+#include "services/network/test/test_websocket_handshake_client.h"
 #include "services/network/websocket/websocket_factory.h"
 
 namespace pelva {
 namespace {
 
 using network::mojom::HttpHeader;
-
-// The page's side: whether its handshake got through, or its pipe closed.
-class PageClient : public network::mojom::WebSocketHandshakeClient {
- public:
-  mojo::PendingRemote<network::mojom::WebSocketHandshakeClient> Bind() {
-    auto remote = receiver.BindNewPipeAndPassRemote();
-    receiver.set_disconnect_handler(base::BindOnce(
-        [](PageClient* page) {
-          page->closed = true;
-          page->loop.Quit();
-        },
-        this));
-    return remote;
-  }
-
-  void OnOpeningHandshakeStarted(
-      network::mojom::WebSocketHandshakeRequestPtr) override {
-    ++started;
-  }
-  void OnFailure(const std::string&, int32_t, int32_t) override {}
-  void OnConnectionEstablished(
-      mojo::PendingRemote<network::mojom::WebSocket> socket,
-      mojo::PendingReceiver<network::mojom::WebSocketClient>,
-      network::mojom::WebSocketHandshakeResponsePtr response,
-      mojo::ScopedDataPipeConsumerHandle,
-      mojo::ScopedDataPipeProducerHandle) override {
-    this->socket.Bind(std::move(socket));
-    status = response->status_code;
-    loop.Quit();
-  }
-
-  int started = 0;
-  std::optional<int> status;
-  bool closed = false;
-  mojo::Remote<network::mojom::WebSocket> socket;
-  mojo::Receiver<network::mojom::WebSocketHandshakeClient> receiver{this};
-  base::RunLoop loop;
-};
 
 // The platform's header client the proxy forwards to.
 class ForwardedHeaderClient : public network::mojom::TrustedHeaderClient {
@@ -148,7 +111,7 @@ class ProxyingWebSocketTest : public testing::Test {
   }
 
   void TearDown() override {
-    page_->socket.reset();
+    page_->CloseSocket();
     proxy_.reset();
     base::RunLoop().RunUntilIdle();
     network_.reset();
@@ -186,7 +149,7 @@ class ProxyingWebSocketTest : public testing::Test {
   void MakeProxy(const std::string& path,
                  std::optional<std::string> user_agent = std::nullopt) {
     const GURL url("ws://chat.example" + path);
-    page_ = std::make_unique<PageClient>();
+    page_ = std::make_unique<network::test::TestWebSocketHandshakeClient>();
     proxy_ = std::make_unique<PelvaProxyingWebSocket>(
         NetworkFactory(),
         PelvaProxyingWebSocket::MakeHandshakeRequest(
@@ -208,7 +171,7 @@ class ProxyingWebSocketTest : public testing::Test {
     proxy_->Start(
         forwarded ? forwarded->receiver.BindNewPipeAndPassRemote()
                   : mojo::PendingRemote<network::mojom::TrustedHeaderClient>());
-    page_->loop.Run();
+    page_->Wait();
   }
 
   std::vector<EventType> StageEvents() const {
@@ -227,7 +190,8 @@ class ProxyingWebSocketTest : public testing::Test {
   StartHook start_hook_;
   std::vector<Stage> stages_;
   // Made anew with each proxy.
-  std::unique_ptr<PageClient> page_ = std::make_unique<PageClient>();
+  std::unique_ptr<network::test::TestWebSocketHandshakeClient> page_ =
+      std::make_unique<network::test::TestWebSocketHandshakeClient>();
   std::unique_ptr<PelvaProxyingWebSocket> proxy_;
 
   bool fake_network_ = false;
@@ -266,8 +230,8 @@ TEST_F(ProxyingWebSocketTest, BlockedHostIsNeverConnected) {
         &c);
     ForwardedHeaderClient forwarded;
     Run(c.with_header_client ? &forwarded : nullptr);
-    EXPECT_TRUE(page_->closed);
-    EXPECT_FALSE(page_->status);
+    EXPECT_TRUE(page_->closed());
+    EXPECT_FALSE(page_->status());
     EXPECT_FALSE(proxy_);
     EXPECT_FALSE(factory_url_.is_valid());
     EXPECT_TRUE(server_.handshakes().empty());
@@ -283,7 +247,7 @@ TEST_F(ProxyingWebSocketTest, RedirectAnswerIsUnused) {
     return int{net::OK};
   });
   Run();
-  EXPECT_EQ(page_->status, 101);
+  EXPECT_EQ(page_->status(), 101);
   EXPECT_EQ(factory_url_, GURL("ws://chat.example/room?fbclid=1"));
   ASSERT_EQ(server_.handshakes().size(), 1u);
   EXPECT_EQ(server_.handshakes()[0].target, "/room?fbclid=1");
@@ -294,8 +258,8 @@ TEST_F(ProxyingWebSocketTest, RedirectAnswerIsUnused) {
 TEST_F(ProxyingWebSocketTest, WithoutHeaderClientStageHeadersAreHandshakeHeaders) {
   MakeProxy("/");
   Run();
-  EXPECT_EQ(page_->status, 101);
-  EXPECT_EQ(page_->started, 1);
+  EXPECT_EQ(page_->status(), 101);
+  EXPECT_EQ(page_->started().size(), 1u);
   EXPECT_EQ(StageEvents(), (std::vector<EventType>{
                                EventType::kBeforeURLRequest,
                                EventType::kBeforeStartTransaction}));
@@ -312,7 +276,7 @@ TEST_F(ProxyingWebSocketTest, WithHeaderClientForwardingClientSeesHeadersFirst) 
   MakeProxy("/", "UA/1");
   ForwardedHeaderClient forwarded;
   Run(&forwarded);
-  EXPECT_EQ(page_->status, 101);
+  EXPECT_EQ(page_->status(), 101);
   EXPECT_TRUE(factory_headers_.empty());
   ASSERT_TRUE(forwarded.seen_request);
   EXPECT_EQ(forwarded.seen_request->GetHeader("User-Agent"), "UA/1");
@@ -334,7 +298,7 @@ TEST_F(ProxyingWebSocketTest, ForwardedAnswerWithoutHeadersKeepsThem) {
   ForwardedHeaderClient forwarded;
   forwarded.answer_without_headers = true;
   Run(&forwarded);
-  EXPECT_EQ(page_->status, 101);
+  EXPECT_EQ(page_->status(), 101);
   ASSERT_EQ(server_.handshakes().size(), 1u);
   EXPECT_EQ(server_.handshakes()[0].Header("user-agent"), "UA/1");
   EXPECT_EQ(server_.handshakes()[0].Header("sec-gpc"), "1");
@@ -347,8 +311,8 @@ TEST_F(ProxyingWebSocketTest, ForwardedHeadersReceivedErrorEndsHandshake) {
   ForwardedHeaderClient forwarded;
   forwarded.headers_received_result = net::ERR_BLOCKED_BY_CLIENT;
   Run(&forwarded);
-  EXPECT_TRUE(page_->closed);
-  EXPECT_FALSE(page_->status);
+  EXPECT_TRUE(page_->closed());
+  EXPECT_FALSE(page_->status());
   EXPECT_FALSE(proxy_);
 }
 
@@ -361,7 +325,7 @@ TEST_F(ProxyingWebSocketTest, UserAgentOnlyWhenGiven) {
     EXPECT_EQ(proxy_->request_for_testing().headers.GetHeader("User-Agent"),
               user_agent);
     Run();
-    EXPECT_EQ(page_->status, 101);
+    EXPECT_EQ(page_->status(), 101);
     EXPECT_EQ(server_.handshakes().back().Header("user-agent"), user_agent);
   }
 }

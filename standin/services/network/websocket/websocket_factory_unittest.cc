@@ -13,43 +13,10 @@
 #include "mojo/public/cpp/bindings/remote.h"
 #include "net/base/net_errors.h"
 #include "services/network/test/loopback_websocket_server.h"
+#include "services/network/test/test_websocket_handshake_client.h"
 
 namespace network {
 namespace {
-
-// The page's side of one handshake: what reached it, and the open socket.
-class TestHandshakeClient : public mojom::WebSocketHandshakeClient {
- public:
-  void OnOpeningHandshakeStarted(
-      mojom::WebSocketHandshakeRequestPtr request) override {
-    started.push_back(std::move(request));
-  }
-  void OnFailure(const std::string& message,
-                 int32_t net_error,
-                 int32_t response_code) override {
-    failure = {net_error, response_code};
-    failure_message = message;
-    loop.Quit();
-  }
-  void OnConnectionEstablished(
-      mojo::PendingRemote<mojom::WebSocket> socket,
-      mojo::PendingReceiver<mojom::WebSocketClient>,
-      mojom::WebSocketHandshakeResponsePtr response,
-      mojo::ScopedDataPipeConsumerHandle,
-      mojo::ScopedDataPipeProducerHandle) override {
-    this->socket.Bind(std::move(socket));
-    this->response = std::move(response);
-    loop.Quit();
-  }
-
-  std::vector<mojom::WebSocketHandshakeRequestPtr> started;
-  std::optional<std::pair<int, int>> failure;
-  std::string failure_message;
-  mojom::WebSocketHandshakeResponsePtr response;
-  mojo::Remote<mojom::WebSocket> socket;
-  mojo::Receiver<mojom::WebSocketHandshakeClient> receiver{this};
-  base::RunLoop loop;
-};
 
 // Answers the request headers with `add` set on them (or `error`).
 class TestHeaderClient : public mojom::TrustedHeaderClient {
@@ -116,19 +83,19 @@ class WebSocketFactoryTest : public testing::Test {
                TestAuthHandler* auth = nullptr,
                TestHeaderClient* header_client = nullptr) {
     factory_->CreateWebSocket(
-        url, std::move(headers), client_.receiver.BindNewPipeAndPassRemote(),
+        url, std::move(headers), client_.Bind(),
         auth ? auth->receiver.BindNewPipeAndPassRemote()
              : mojo::PendingRemote<mojom::WebSocketAuthenticationHandler>(),
         header_client
             ? header_client->receiver.BindNewPipeAndPassRemote()
             : mojo::PendingRemote<mojom::TrustedHeaderClient>());
-    client_.loop.Run();
+    client_.Wait();
   }
 
   base::test::TaskEnvironment task_environment_;
   std::optional<test::LoopbackWebSocketServer> server_;
   std::optional<WebSocketFactory> factory_;
-  TestHandshakeClient client_;
+  test::TestWebSocketHandshakeClient client_;
 };
 
 // The caller's headers reach the server as given, a mapped host reaches
@@ -136,11 +103,10 @@ class WebSocketFactoryTest : public testing::Test {
 TEST_F(WebSocketFactoryTest, HandshakeCarriesTheGivenHeadersOnly) {
   Connect(GURL("ws://chat.example/room?x=1"),
           {{"Sec-GPC", "1"}, {"Origin", "https://news.test"}});
-  ASSERT_TRUE(client_.response);
-  EXPECT_EQ(client_.response->status_code, 101);
-  EXPECT_EQ(client_.response->remote_endpoint.address, "127.0.0.1");
-  ASSERT_EQ(client_.started.size(), 1u);
-  EXPECT_EQ(client_.started[0]->url, GURL("ws://chat.example/room?x=1"));
+  EXPECT_EQ(client_.status(), 101);
+  EXPECT_EQ(client_.response()->remote_endpoint.address, "127.0.0.1");
+  ASSERT_EQ(client_.started().size(), 1u);
+  EXPECT_EQ(client_.started()[0]->url, GURL("ws://chat.example/room?x=1"));
 
   const auto handshakes = server_->handshakes();
   ASSERT_EQ(handshakes.size(), 1u);
@@ -152,14 +118,14 @@ TEST_F(WebSocketFactoryTest, HandshakeCarriesTheGivenHeadersOnly) {
 
   // Dropping the socket closes the connection.
   EXPECT_EQ(factory_->socket_count_for_testing(), 1u);
-  client_.socket.reset();
+  client_.CloseSocket();
   base::RunLoop().RunUntilIdle();
   EXPECT_EQ(factory_->socket_count_for_testing(), 0u);
 }
 
 TEST_F(WebSocketFactoryTest, GivenUserAgentIsSent) {
   Connect(GURL("ws://chat.example/"), {{"User-Agent", "Tessal/1"}});
-  ASSERT_TRUE(client_.response);
+  EXPECT_EQ(client_.status(), 101);
   EXPECT_EQ(server_->handshakes().at(0).Header("user-agent"), "Tessal/1");
 }
 
@@ -170,7 +136,7 @@ TEST_F(WebSocketFactoryTest, HeaderClientAnswersFirst) {
   TestHeaderClient header_client;
   Connect(GURL("ws://chat.example/"), {{"X-A", "b"}}, nullptr,
           &header_client);
-  ASSERT_TRUE(client_.response);
+  EXPECT_EQ(client_.status(), 101);
   ASSERT_TRUE(header_client.seen_request);
   EXPECT_EQ(header_client.seen_request->GetHeader("X-A"), "b");
   EXPECT_FALSE(header_client.seen_request->HasHeader("Sec-GPC"));
@@ -183,8 +149,9 @@ TEST_F(WebSocketFactoryTest, HeaderClientErrorNeverConnects) {
   TestHeaderClient header_client;
   header_client.error = net::ERR_BLOCKED_BY_CLIENT;
   Connect(GURL("ws://chat.example/"), {}, nullptr, &header_client);
-  EXPECT_EQ(client_.failure,
-            std::make_pair(int{net::ERR_BLOCKED_BY_CLIENT}, 0));
+  ASSERT_TRUE(client_.failure());
+  EXPECT_EQ(client_.failure()->net_error, net::ERR_BLOCKED_BY_CLIENT);
+  EXPECT_EQ(client_.failure()->response_code, 0);
   EXPECT_TRUE(server_->handshakes().empty());
 }
 
@@ -204,24 +171,24 @@ TEST_F(WebSocketFactoryTest, AuthenticationHandlerAnswersA401) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.credentials ? c.credentials->password : "none");
     StartServer(/*require_auth=*/true);
-    TestHandshakeClient client;
+    test::TestWebSocketHandshakeClient client;
     TestAuthHandler auth;
     auth.credentials = c.credentials;
     factory_->CreateWebSocket(GURL("ws://chat.example/"), {},
-                              client.receiver.BindNewPipeAndPassRemote(),
+                              client.Bind(),
                               auth.receiver.BindNewPipeAndPassRemote(), {});
-    client.loop.Run();
-    EXPECT_EQ(static_cast<bool>(client.response), c.connected)
-        << (client.failure ? client.failure->first : 0) << " "
-        << (client.failure ? client.failure->second : 0) << client.failure_message;
+    client.Wait();
+    EXPECT_EQ(client.status().has_value(), c.connected)
+        << (client.failure() ? client.failure()->message : "");
     if (!c.connected) {
-      EXPECT_EQ(client.failure,
-                std::make_pair(int{net::ERR_INVALID_HTTP_RESPONSE}, 401));
+      ASSERT_TRUE(client.failure());
+      EXPECT_EQ(client.failure()->net_error, net::ERR_INVALID_HTTP_RESPONSE);
+      EXPECT_EQ(client.failure()->response_code, 401);
     }
     ASSERT_EQ(auth.challenges.size(), 1u);
     EXPECT_EQ(auth.challenges[0].scheme, "basic");
     EXPECT_EQ(server_->handshakes().size(), c.handshakes);
-    client.socket.reset();
+    client.CloseSocket();
   }
 }
 
