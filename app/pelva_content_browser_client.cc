@@ -9,6 +9,7 @@
 #include "base/task/sequenced_task_runner.h"
 #include "browser/debounce/debounce_service_factory.h"
 #include "browser/net/pelva_proxying_url_loader_factory.h"
+#include "browser/net/pelva_proxying_websocket.h"
 #include "browser/pelva_browser_main_extra_parts.h"
 #include "browser/pelva_browser_main_parts_mac.h"
 #include "browser/pelva_browser_process.h"
@@ -557,4 +558,29 @@ bool PelvaContentBrowserClient::CanCreateWindow(
                        contents->GetWeakPtr()));
   }
   return true;
+}
+
+void PelvaContentBrowserClient::CreateWebSocket(
+    content::RenderFrameHost* frame,
+    WebSocketFactory factory,
+    const GURL& url,
+    const net::SiteForCookies& site_for_cookies,
+    const std::optional<std::string>& user_agent,
+    mojo::PendingRemote<network::mojom::WebSocketHandshakeClient>
+        handshake_client,
+    mojo::PendingRemote<network::mojom::TrustedHeaderClient> header_client) {
+  // The proxy owns itself; no pointer to it is kept past this call.
+  pelva::PelvaProxyingWebSocket* proxy =
+      pelva::PelvaProxyingWebSocket::ProxyWebSocket(
+          frame, std::move(factory), url, site_for_cookies, user_agent,
+          std::move(handshake_client));
+  if (ChromeContentBrowserClient::WillInterceptWebSocket(frame)) {
+    mojo::PendingRemote<network::mojom::WebSocketHandshakeClient> page_client =
+        proxy->TakeHandshakeClient();
+    ChromeContentBrowserClient::CreateWebSocket(
+        frame, proxy->InterceptedFactory(), url, site_for_cookies, user_agent,
+        std::move(page_client), std::move(header_client));
+    return;
+  }
+  proxy->Start(std::move(header_client));
 }

@@ -154,6 +154,19 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
   // The platform's brokers, then the new tab page's (in the binders file).
   void RegisterWebUIInterfaceBrokers(
       content::WebUIBrowserInterfaceBrokerRegistry& registry) override;
+  // Wraps the handshake in the request pipeline's proxy. When the
+  // platform's own interception wants the frame, it runs in front of the
+  // proxy and hands it what it passes on; otherwise the proxy starts now.
+  void CreateWebSocket(
+      content::RenderFrameHost* frame,
+      WebSocketFactory factory,
+      const GURL& url,
+      const net::SiteForCookies& site_for_cookies,
+      const std::optional<std::string>& user_agent,
+      mojo::PendingRemote<network::mojom::WebSocketHandshakeClient>
+          handshake_client,
+      mojo::PendingRemote<network::mojom::TrustedHeaderClient> header_client)
+      override;
 
  protected:
   // ChromeContentBrowserClient:

@@ -7,6 +7,7 @@
 #include "base/functional/bind.h"
 #include "base/metrics/histogram_functions.h"
 #include "base/strings/stringprintf.h"
+#include "browser/net/pelva_proxying_websocket.h"
 #include "browser/net/pelva_request_handler.h"
 #include "browser/net/pelva_request_info.h"
 #include "browser/pelva_browser_process.h"
@@ -46,6 +47,7 @@ class ProxyingContextData : public base::SupportsUserData::Data {
       : request_id_generator_(base::MakeRefCounted<RequestIDGenerator>()) {}
   // The factories go before the handler they point to.
   ~ProxyingContextData() override {
+    websocket_proxies_.clear();
     proxies_.clear();
     request_handler_.reset();
   }
@@ -72,6 +74,24 @@ class ProxyingContextData : public base::SupportsUserData::Data {
                           weak_factory_.GetWeakPtr());
   }
 
+  // The WebSocket proxies, kept like the factories.
+  PelvaProxyingWebSocket* AddWebSocketProxy(
+      std::unique_ptr<PelvaProxyingWebSocket> proxy) {
+    PelvaProxyingWebSocket* key = proxy.get();
+    websocket_proxies_.emplace(key, std::move(proxy));
+    return key;
+  }
+  PelvaProxyingWebSocket::DisconnectCallback RemoveWebSocketProxyCallback() {
+    return base::BindOnce(
+        [](base::WeakPtr<ProxyingContextData> data,
+           PelvaProxyingWebSocket* proxy) {
+          if (data) {
+            data->websocket_proxies_.erase(proxy);
+          }
+        },
+        weak_factory_.GetWeakPtr());
+  }
+
  private:
   static constexpr char kKey[] = "pelva.proxying_url_loader_context_data";
 
@@ -84,6 +104,8 @@ class ProxyingContextData : public base::SupportsUserData::Data {
   std::map<PelvaProxyingURLLoaderFactory*,
            std::unique_ptr<PelvaProxyingURLLoaderFactory>>
       proxies_;
+  std::map<PelvaProxyingWebSocket*, std::unique_ptr<PelvaProxyingWebSocket>>
+      websocket_proxies_;
   base::WeakPtrFactory<ProxyingContextData> weak_factory_{this};
 };
 
@@ -96,6 +118,34 @@ network::URLLoaderCompletionStatus StatusOf(int error) {
 }
 
 }  // namespace
+
+namespace internal {
+
+PelvaRequestHandler& ProxyingRequestHandler(
+    content::BrowserContext* browser_context) {
+  return ProxyingContextData::GetOrCreate(browser_context)->request_handler();
+}
+
+scoped_refptr<RequestIDGenerator> ProxyingRequestIDGenerator(
+    content::BrowserContext* browser_context) {
+  return ProxyingContextData::GetOrCreate(browser_context)
+      ->request_id_generator();
+}
+
+PelvaProxyingWebSocket::DisconnectCallback RemoveProxyingWebSocketCallback(
+    content::BrowserContext* browser_context) {
+  return ProxyingContextData::GetOrCreate(browser_context)
+      ->RemoveWebSocketProxyCallback();
+}
+
+PelvaProxyingWebSocket* AddProxyingWebSocket(
+    content::BrowserContext* browser_context,
+    std::unique_ptr<PelvaProxyingWebSocket> proxy) {
+  return ProxyingContextData::GetOrCreate(browser_context)
+      ->AddWebSocketProxy(std::move(proxy));
+}
+
+}  // namespace internal
 
 InProgressRequest::FollowRedirectParams::FollowRedirectParams() = default;
 InProgressRequest::FollowRedirectParams::FollowRedirectParams(

@@ -105,3 +105,25 @@ void ChromeContentBrowserClient::SetAssociatedInterfaceBindersForTesting(
     AssociatedBindersForTesting binders) {
   PlatformAssociatedBinders() = std::move(binders);
 }
+
+bool ChromeContentBrowserClient::WillInterceptWebSocket(
+    content::RenderFrameHost* frame) {
+  return frame && websocket_interception_headers_.has_value();
+}
+
+void ChromeContentBrowserClient::CreateWebSocket(
+    content::RenderFrameHost* frame,
+    WebSocketFactory factory,
+    const GURL& url,
+    const net::SiteForCookies& site_for_cookies,
+    const std::optional<std::string>& user_agent,
+    mojo::PendingRemote<network::mojom::WebSocketHandshakeClient>
+        handshake_client,
+    mojo::PendingRemote<network::mojom::TrustedHeaderClient> header_client) {
+  std::move(factory).Run(
+      url, websocket_interception_headers_.value_or(
+               std::vector<network::mojom::HttpHeader>()),
+      std::move(handshake_client),
+      mojo::PendingRemote<network::mojom::WebSocketAuthenticationHandler>(),
+      std::move(header_client));
+}

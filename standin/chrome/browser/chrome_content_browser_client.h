@@ -7,7 +7,9 @@
 #define STANDIN_CHROME_BROWSER_CHROME_CONTENT_BROWSER_CLIENT_H_
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/public/browser/content_browser_client.h"
 
@@ -48,6 +50,26 @@ class ChromeContentBrowserClient : public content::ContentBrowserClient {
                        bool user_gesture,
                        bool opener_suppressed,
                        bool* no_javascript_access) override;
+  // The extensions' web-request interception of WebSockets, of which the
+  // stand-in keeps only the hand-over: off unless a test turns it on.
+  bool WillInterceptWebSocket(content::RenderFrameHost* frame) override;
+  // Runs `factory` at once with the URL, the interception's extra headers,
+  // the handshake client, no authentication handler and `header_client`.
+  void CreateWebSocket(
+      content::RenderFrameHost* frame,
+      WebSocketFactory factory,
+      const GURL& url,
+      const net::SiteForCookies& site_for_cookies,
+      const std::optional<std::string>& user_agent,
+      mojo::PendingRemote<network::mojom::WebSocketHandshakeClient>
+          handshake_client,
+      mojo::PendingRemote<network::mojom::TrustedHeaderClient> header_client)
+      override;
+  // Turns the interception on, with the extra headers it adds.
+  void set_websocket_interception_for_testing(
+      std::vector<network::mojom::HttpHeader> extra_headers) {
+    websocket_interception_headers_ = std::move(extra_headers);
+  }
 
   // The platform's own binders of a frame's associated interfaces: none
   // here but those a test sets.
@@ -66,6 +88,10 @@ class ChromeContentBrowserClient : public content::ContentBrowserClient {
   virtual std::unique_ptr<ChromeBrowserMainParts> CreateChromeBrowserMainParts(
       bool is_integration_test,
       std::unique_ptr<StartupData> startup_data);
+
+ private:
+  std::optional<std::vector<network::mojom::HttpHeader>>
+      websocket_interception_headers_;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_CHROME_CONTENT_BROWSER_CLIENT_H_

@@ -21,6 +21,7 @@
 #include "services/network/public/cpp/resource_request.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
 #include "services/network/public/mojom/trusted_header_client.mojom.h"
+#include "services/network/public/mojom/websocket.mojom.h"
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_registry.h"
 #include "third_party/blink/public/common/loader/url_loader_throttle.h"
 #include "third_party/blink/public/common/user_agent/user_agent_metadata.h"
@@ -28,6 +29,10 @@
 #include "ui/base/window_open_disposition.h"
 #include "url/gurl.h"
 #include "url/origin.h"
+
+namespace net {
+class SiteForCookies;
+}
 
 namespace base {
 class CommandLine;
@@ -80,6 +85,19 @@ class ContentBrowserClient {
 
   // Answers the tab a request belongs to, or null (none, or gone).
   using WebContentsGetter = base::RepeatingCallback<WebContents*()>;
+
+  // Opens one WebSocket on the network: the URL, extra handshake headers,
+  // the handshake client, the authentication handler and the trusted
+  // header client (both may be unbound).
+  using WebSocketFactory = base::OnceCallback<void(
+      const GURL& url,
+      std::vector<network::mojom::HttpHeader> additional_headers,
+      mojo::PendingRemote<network::mojom::WebSocketHandshakeClient>
+          handshake_client,
+      mojo::PendingRemote<network::mojom::WebSocketAuthenticationHandler>
+          auth_handler,
+      mojo::PendingRemote<network::mojom::TrustedHeaderClient>
+          header_client)>;
 
   virtual ~ContentBrowserClient() = default;
 
@@ -202,6 +220,19 @@ class ContentBrowserClient {
   virtual void BrowserURLHandlerCreated(BrowserURLHandler* handler) {}
   // Whether the WebSockets of `frame` go through the embedder.
   virtual bool WillInterceptWebSocket(RenderFrameHost* frame) { return false; }
+  // Asked, when WillInterceptWebSocket answers true, to open a WebSocket of
+  // `frame`; the embedder runs `factory` (at once or later) or drops it,
+  // which fails the page's handshake. `header_client` may be unbound.
+  virtual void CreateWebSocket(
+      RenderFrameHost* frame,
+      WebSocketFactory factory,
+      const GURL& url,
+      const net::SiteForCookies& site_for_cookies,
+      const std::optional<std::string>& user_agent,
+      mojo::PendingRemote<network::mojom::WebSocketHandshakeClient>
+          handshake_client,
+      mojo::PendingRemote<network::mojom::TrustedHeaderClient> header_client) {
+  }
   // Null when the embedder offers no Web Bluetooth.
   virtual BluetoothDelegate* GetBluetoothDelegate() { return nullptr; }
   virtual std::string GetUserAgent() { return std::string(); }

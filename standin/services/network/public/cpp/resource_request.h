@@ -12,6 +12,7 @@
 
 #include "base/memory/scoped_refptr.h"
 #include "net/base/isolation_info.h"
+#include "net/cookies/site_for_cookies.h"
 #include "net/http/http_request_headers.h"
 #include "services/network/public/cpp/resource_request_body.h"
 #include "services/network/public/mojom/referrer_policy.h"
@@ -41,6 +42,8 @@ struct ResourceRequest {
   // Of a navigation: the URLs it has gone through so far.
   std::vector<GURL> navigation_redirect_chain;
   bool has_user_gesture = false;
+  // The site whose cookies the request may send; null: none.
+  net::SiteForCookies site_for_cookies;
   std::optional<TrustedParams> trusted_params;
 };
 

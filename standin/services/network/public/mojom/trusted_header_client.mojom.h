@@ -23,6 +23,7 @@
 #include "base/functional/callback.h"
 #include "mojo/public/cpp/bindings/lib/binding_templates.h"
 #include "mojo/public/cpp/bindings/pending_receiver.h"
+#include "net/http/http_request_headers.h"
 
 namespace network::mojom {
 
@@ -42,9 +43,21 @@ class TrustedHeaderClient {
       base::OnceCallback<void(int32_t result,
                               const std::optional<std::string>& headers)>;
 
+  // `result` other than net::OK fails the request with it; `headers`, when
+  // given, are the request headers that go to the server.
+  using OnBeforeSendHeadersCallback = base::OnceCallback<void(
+      int32_t result,
+      const std::optional<net::HttpRequestHeaders>& headers)>;
+
   virtual ~TrustedHeaderClient() = default;
   virtual void OnHeadersReceived(const std::string& headers,
                                  OnHeadersReceivedCallback callback) = 0;
+  // Asked only by WebSocket handshakes; URL loaders never ask, so their
+  // header clients need not answer it.
+  virtual void OnBeforeSendHeaders(const net::HttpRequestHeaders& headers,
+                                   OnBeforeSendHeadersCallback callback) {
+    std::move(callback).Run(0, headers);
+  }
 };
 
 class TrustedHeaderClient::Proxy_ : public TrustedHeaderClient {
@@ -54,6 +67,11 @@ class TrustedHeaderClient::Proxy_ : public TrustedHeaderClient {
   void OnHeadersReceived(const std::string& headers,
                          OnHeadersReceivedCallback callback) override {
     mojo::internal::SendCall(sender_, &TrustedHeaderClient::OnHeadersReceived,
+                             headers, std::move(callback));
+  }
+  void OnBeforeSendHeaders(const net::HttpRequestHeaders& headers,
+                           OnBeforeSendHeadersCallback callback) override {
+    mojo::internal::SendCall(sender_, &TrustedHeaderClient::OnBeforeSendHeaders,
                              headers, std::move(callback));
   }
 
