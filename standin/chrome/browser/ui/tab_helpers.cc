@@ -1,6 +1,7 @@
 #include "chrome/browser/ui/tab_helpers.h"
 
 #include "components/favicon/content/content_favicon_driver.h"
+#include "components/page_load_metrics/browser/metrics_web_contents_observer.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ TabHelpers::EmbedderHook g_embedder_hook = nullptr;
 // static
 void TabHelpers::AttachTabHelpers(content::WebContents* contents) {
   favicon::ContentFaviconDriver::CreateForWebContents(contents);
+  page_load_metrics::MetricsWebContentsObserver::CreateForWebContents(contents);
   if (g_embedder_hook) {
     g_embedder_hook(contents);
   }

@@ -10,6 +10,7 @@
 #ifndef STANDIN_CONTENT_PUBLIC_TEST_MOCK_NAVIGATION_HANDLE_H_
 #define STANDIN_CONTENT_PUBLIC_TEST_MOCK_NAVIGATION_HANDLE_H_
 
+#include "content/browser/renderer_host/navigation_request.h"
 #include "content/public/browser/navigation_handle.h"
 
 namespace content {
@@ -31,6 +32,9 @@ class MockNavigationHandle : public NavigationHandle {
   bool HasCommitted() const override { return has_committed_; }
   bool IsErrorPage() const override { return is_error_page_; }
   ReloadType GetReloadType() const override { return reload_type_; }
+  int64_t GetNavigationId() const override { return navigation_id_; }
+  bool IsDownload() const override { return is_download_; }
+  bool IsInFencedFrameTree() const override { return is_in_fenced_frame_tree_; }
 
   void set_is_in_main_frame(bool value) { is_in_main_frame_ = value; }
   // A main frame of another tree (a prerendered page).
@@ -39,6 +43,12 @@ class MockNavigationHandle : public NavigationHandle {
   void set_has_committed(bool value) { has_committed_ = value; }
   void set_is_error_page(bool value) { is_error_page_ = value; }
   void set_reload_type(ReloadType type) { reload_type_ = type; }
+  void set_navigation_id(int64_t id) { navigation_id_ = id; }
+  void set_is_download(bool value) { is_download_ = value; }
+  // A fenced frame's root; also set_is_in_primary_tree(false).
+  void set_is_in_fenced_frame_tree(bool value) {
+    is_in_fenced_frame_tree_ = value;
+  }
 
  private:
   const GURL url_;
@@ -49,6 +59,9 @@ class MockNavigationHandle : public NavigationHandle {
   bool has_committed_ = true;
   bool is_error_page_ = false;
   ReloadType reload_type_ = ReloadType::NONE;
+  int64_t navigation_id_ = NavigationRequest::CreateUniqueNavigationId();
+  bool is_download_ = false;
+  bool is_in_fenced_frame_tree_ = false;
 };
 
 }  // namespace content
