@@ -6,7 +6,8 @@
 // updater, the system's part of browsing-data removals, the keychain names of
 // the platform's own encryption password, how the password and cookie
 // readers treat undecryptable "ts1" values, and the system's prepopulated
-// search engines with its rule for extension-provided default engines. The
+// search engines with its rule for extension-provided default engines, and
+// the savings predictor among the observers of each page load. The
 // browser installs them at start-up; tests of the system's browser code do so
 // before their first test.
 //
