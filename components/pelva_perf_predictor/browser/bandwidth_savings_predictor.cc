@@ -20,25 +20,33 @@ bool IsHttpPage(const GURL& url) {
   return url.is_valid() && !url.host().empty() && url.SchemeIsHTTPOrHTTPS();
 }
 
-std::string_view ResourceType(RequestDestination destination) {
+// The feature names of one resource type, spelled out so that a load
+// allocates no name.
+struct TypeFeatures {
+  std::string_view request_count;
+  std::string_view size;
+};
+
+TypeFeatures FeaturesOf(RequestDestination destination) {
   switch (destination) {
     case RequestDestination::kAudio:
     case RequestDestination::kTrack:
     case RequestDestination::kVideo:
-      return "media";
+      return {"resources.media.requestCount", "resources.media.size"};
     case RequestDestination::kDocument:
     case RequestDestination::kIframe:
-      return "document";
+      return {"resources.document.requestCount", "resources.document.size"};
     case RequestDestination::kFont:
-      return "font";
+      return {"resources.font.requestCount", "resources.font.size"};
     case RequestDestination::kImage:
-      return "image";
+      return {"resources.image.requestCount", "resources.image.size"};
     case RequestDestination::kScript:
-      return "script";
+      return {"resources.script.requestCount", "resources.script.size"};
     case RequestDestination::kStyle:
-      return "stylesheet";
+      return {"resources.stylesheet.requestCount",
+              "resources.stylesheet.size"};
     default:
-      return "other";
+      return {"resources.other.requestCount", "resources.other.size"};
   }
 }
 
@@ -117,7 +125,10 @@ void BandwidthSavingsPredictor::OnResourceLoadComplete(
       !main_frame_url.SchemeIsHTTPOrHTTPS()) {
     return;
   }
-  main_frame_url_ = main_frame_url;
+  // Every load of a page names the same page: copy it once.
+  if (main_frame_url_ != main_frame_url) {
+    main_frame_url_ = main_frame_url;
+  }
   // A count below 0 is outside what the platform reports; it adds nothing
   // rather than shrinking the page.
   const double body_bytes =
@@ -137,10 +148,9 @@ void BandwidthSavingsPredictor::OnResourceLoadComplete(
   Add("resources.total.requestCount", 1);
   Add("resources.total.size", body_bytes);
   Add("transfer.total.size", received_bytes);
-  const std::string prefix =
-      "resources." + std::string(ResourceType(info.request_destination));
-  Add(prefix + ".requestCount", 1);
-  Add(prefix + ".size", body_bytes);
+  const TypeFeatures type = FeaturesOf(info.request_destination);
+  Add(type.request_count, 1);
+  Add(type.size, body_bytes);
 }
 
 void BandwidthSavingsPredictor::Reset() {
@@ -168,10 +178,12 @@ double BandwidthSavingsPredictor::EstimateSavedBytes() const {
       VLOG(3) << name << " :: " << value;
     }
   }
+  // A page holds a few dozen features: each finds its input, rather than
+  // each of the 213 inputs searching the page's map.
   std::array<double, kNumFeatures> input{};
-  for (size_t i = 0; i < kNumFeatures; ++i) {
-    if (std::optional<double> value = Find(features_, kFeatureOrder[i].view())) {
-      input[i] = *value;
+  for (const auto& [name, value] : features_) {
+    if (std::optional<size_t> position = FeaturePositionOf(name)) {
+      input[*position] = value;
     }
   }
   const double estimate = LinregPredict(input);

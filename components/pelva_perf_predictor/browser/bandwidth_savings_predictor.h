@@ -56,15 +56,15 @@ class BandwidthSavingsPredictor {
   void OnPageLoadTimingUpdated(const page_load_metrics::mojom::PageLoadTiming& timing);
   // Adds a loaded resource of the page at `main_frame_url`; nothing when that
   // page is not http(s). A negative byte count adds 0. At most seven feature
-  // updates; allocates only the names built from the resource's type.
+  // updates; allocates only a feature's first entry.
   void OnResourceLoadComplete(const GURL& main_frame_url,
                               const blink::mojom::ResourceLoadInfo& info);
   // Forgets the page.
   void Reset();
 
   // The bytes blocking saved on the page, or 0 when the page does not
-  // qualify or the model refuses it. Changes nothing. 213 lookups, one pass
-  // over the weights.
+  // qualify or the model refuses it. Changes nothing. One bisection of the
+  // input order per recorded feature, one pass over the weights.
   double EstimateSavedBytes() const;
 
   const FeatureMap& features() const { return features_; }

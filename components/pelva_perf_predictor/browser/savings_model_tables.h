@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace pelva_perf_predictor {
@@ -306,6 +307,39 @@ extern const std::array<double, kNumFeatures> kModelWeights;
 
 // The weighted sum with every term 0, in log10 bytes (about 121,733 bytes).
 inline constexpr double kModelIntercept = 5.085407773814489;
+
+struct FeaturePosition {
+  std::string_view name;
+  size_t position;
+};
+
+namespace internal {
+
+constexpr std::array<FeaturePosition, kNumFeatures> MakeFeaturePositions() {
+  std::array<FeaturePosition, kNumFeatures> positions;
+  for (size_t i = 0; i < kNumFeatures; ++i) {
+    positions[i] = {kFeatureOrder[i].view(), i};
+  }
+  std::ranges::sort(positions, {}, &FeaturePosition::name);
+  return positions;
+}
+
+}  // namespace internal
+
+// kFeatureOrder by name, so that a page's few features find their inputs by
+// bisection rather than each input searching the page's features.
+inline constexpr std::array<FeaturePosition, kNumFeatures>
+    kFeaturePositionsByName = internal::MakeFeaturePositions();
+
+// The input position of feature `name`, or none. O(log 213).
+constexpr std::optional<size_t> FeaturePositionOf(std::string_view name) {
+  auto it = std::ranges::lower_bound(kFeaturePositionsByName, name, {},
+                                     &FeaturePosition::name);
+  if (it == kFeaturePositionsByName.end() || it->name != name) {
+    return std::nullopt;
+  }
+  return it->position;
+}
 
 // kRelevantEntities in bytewise order, for membership by bisection.
 inline constexpr std::array<std::string_view, kNumRelevantEntities>
