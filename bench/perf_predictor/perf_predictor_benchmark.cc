@@ -10,84 +10,28 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "base/files/file_path.h"
-#include "base/json/json_reader.h"
-#include "base/values.h"
 #include "components/pelva_perf_predictor/browser/bandwidth_savings_predictor.h"
 #include "components/pelva_perf_predictor/browser/named_third_party_registry.h"
-#include "third_party/blink/public/mojom/loader/resource_load_info.mojom.h"
+#include "components/pelva_perf_predictor/browser/test/corpus_pages.h"
 #include "ui/base/resource/resource_bundle.h"
-#include "url/gurl.h"
 
 namespace {
 
-using network::mojom::RequestDestination;
 using pelva_perf_predictor::BandwidthSavingsPredictor;
 using pelva_perf_predictor::NamedThirdPartyRegistry;
+using pelva_perf_predictor::test::CorpusPage;
+using pelva_perf_predictor::test::CorpusRequest;
 
-struct Request {
-  bool blocked;
-  std::string url;
-  blink::mojom::ResourceLoadInfo load;
-};
-
-struct Page {
-  GURL url;
-  std::vector<Request> requests;
-};
-
-RequestDestination DestinationOf(const std::string& type) {
-  if (type == "script") return RequestDestination::kScript;
-  if (type == "image") return RequestDestination::kImage;
-  if (type == "stylesheet") return RequestDestination::kStyle;
-  if (type == "font") return RequestDestination::kFont;
-  if (type == "media") return RequestDestination::kVideo;
-  if (type == "document") return RequestDestination::kIframe;
-  return RequestDestination::kEmpty;
-}
-
-const std::vector<Page>& Pages() {
-  static const std::vector<Page>* pages = [] {
-    auto* out = new std::vector<Page>();
+const std::vector<CorpusPage>& Pages() {
+  static const std::vector<CorpusPage>* pages = [] {
     const char* env = std::getenv("TESSAL_TEST_DATA_DIR");
-    std::string dir = env && *env ? env : TESSAL_TEST_DATA_DIR;
-    std::ifstream file(dir + "/requests/annotated-dev.jsonl");
-    std::map<std::string, size_t> index;
-    std::string line;
-    while (std::getline(file, line)) {
-      auto record = base::JSONReader::ReadDict(line);
-      if (!record) {
-        continue;
-      }
-      const std::string* source = record->FindString("sourceUrl");
-      const std::string* url = record->FindString("url");
-      const std::string* type = record->FindString("type");
-      if (!source || !url) {
-        continue;
-      }
-      auto [it, added] = index.try_emplace(*source, out->size());
-      if (added) {
-        out->push_back({GURL(*source), {}});
-      }
-      Request request{false, *url, {}};
-      if (const base::Value::List* filters = record->FindList("filters")) {
-        for (const base::Value& filter : *filters) {
-          request.blocked |= filter.is_string() &&
-                             !filter.GetString().starts_with("@@");
-        }
-      }
-      request.load.final_url = GURL(*url);
-      request.load.request_destination = DestinationOf(type ? *type : "");
-      request.load.raw_body_bytes = 4000;
-      request.load.total_received_bytes = 4500;
-      (*out)[it->second].requests.push_back(std::move(request));
-    }
-    return out;
+    return new std::vector<CorpusPage>(
+        pelva_perf_predictor::test::ReadCorpusPages(
+            env && *env ? env : TESSAL_TEST_DATA_DIR));
   }();
   return *pages;
 }
@@ -124,10 +68,17 @@ bool Skip(benchmark::State& state) {
   return false;
 }
 
-double Percentile(std::vector<double>& samples, double fraction) {
-  const size_t at = static_cast<size_t>(fraction * (samples.size() - 1));
-  std::nth_element(samples.begin(), samples.begin() + at, samples.end());
-  return samples[at];
+// Per-sample microseconds as the run's counters.
+void Report(benchmark::State& state, std::vector<double>& samples) {
+  double sum = 0;
+  for (double sample : samples) {
+    sum += sample;
+  }
+  state.counters["mean_us"] = sum / samples.size();
+  const size_t p99 = static_cast<size_t>(0.99 * (samples.size() - 1));
+  std::nth_element(samples.begin(), samples.begin() + p99, samples.end());
+  state.counters["p99_us"] = samples[p99];
+  state.counters["max_us"] = *std::max_element(samples.begin(), samples.end());
 }
 
 using Clock = std::chrono::steady_clock;
@@ -145,8 +96,8 @@ void BM_ObservedRequest(benchmark::State& state) {
   std::vector<double> samples;
   for (auto _ : state) {
     double total = 0;
-    for (const Page& page : Pages()) {
-      for (const Request& request : page.requests) {
+    for (const CorpusPage& page : Pages()) {
+      for (const CorpusRequest& request : page.requests) {
         const Clock::time_point start = Clock::now();
         if (request.blocked) {
           predictor.OnSubresourceBlocked(request.url);
@@ -162,12 +113,7 @@ void BM_ObservedRequest(benchmark::State& state) {
     }
     state.SetIterationTime(total);
   }
-  double sum = 0;
-  for (double sample : samples) {
-    sum += sample;
-  }
-  state.counters["mean_us"] = sum / samples.size();
-  state.counters["p99_us"] = Percentile(samples, 0.99);
+  Report(state, samples);
   state.SetItemsProcessed(static_cast<int64_t>(samples.size()));
 }
 BENCHMARK(BM_ObservedRequest)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -181,8 +127,8 @@ void BM_EstimatePerPage(benchmark::State& state) {
   std::vector<double> samples;
   for (auto _ : state) {
     double total = 0;
-    for (const Page& page : Pages()) {
-      for (const Request& request : page.requests) {
+    for (const CorpusPage& page : Pages()) {
+      for (const CorpusRequest& request : page.requests) {
         if (request.blocked) {
           predictor.OnSubresourceBlocked(request.url);
         } else {
@@ -198,13 +144,7 @@ void BM_EstimatePerPage(benchmark::State& state) {
     }
     state.SetIterationTime(total);
   }
-  double sum = 0;
-  for (double sample : samples) {
-    sum += sample;
-  }
-  state.counters["mean_us"] = sum / samples.size();
-  state.counters["p99_us"] = Percentile(samples, 0.99);
-  state.counters["max_us"] = *std::max_element(samples.begin(), samples.end());
+  Report(state, samples);
 }
 BENCHMARK(BM_EstimatePerPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -3,19 +3,16 @@
 // registry, its loads through the tab, and the next navigation adds the
 // page's estimate to the profile's total, which the next start reads back.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include "base/files/file_path.h"
-#include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
-#include "base/json/json_reader.h"
-#include "base/strings/string_split.h"
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
-#include "base/values.h"
 #include "browser/pelva_keyed_service_factories.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "chrome/browser/chrome_browser_main.h"
@@ -27,6 +24,7 @@
 #include "components/pelva_perf_predictor/browser/named_third_party_registry.h"
 #include "components/pelva_perf_predictor/browser/named_third_party_registry_factory.h"
 #include "components/pelva_perf_predictor/browser/perf_predictor_tab_helper.h"
+#include "components/pelva_perf_predictor/browser/test/corpus_pages.h"
 #include "components/prefs/pref_service.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/test/web_contents_tester.h"
@@ -35,56 +33,7 @@
 namespace pelva_perf_predictor {
 namespace {
 
-using network::mojom::RequestDestination;
-
 constexpr char kCorpusPage[] = "https://www.notebookcheck.com";
-
-struct CorpusRequest {
-  GURL url;
-  std::string type;
-  bool blocked;
-};
-
-// The corpus lines of `page`: a line listing a rule that is no exception
-// is a block, any other a load.
-std::vector<CorpusRequest> ReadPage(const base::FilePath& corpus,
-                                    const std::string& page) {
-  std::string text;
-  std::vector<CorpusRequest> requests;
-  if (!base::ReadFileToString(corpus, &text)) {
-    return requests;
-  }
-  for (std::string_view line : base::SplitStringPiece(
-           text, "\n", base::TRIM_WHITESPACE, base::SPLIT_WANT_NONEMPTY)) {
-    std::optional<base::Value::Dict> record = base::JSONReader::ReadDict(line);
-    if (!record || !record->FindString("sourceUrl") ||
-        *record->FindString("sourceUrl") != page) {
-      continue;
-    }
-    bool blocked = false;
-    if (const base::Value::List* filters = record->FindList("filters")) {
-      for (const base::Value& filter : *filters) {
-        if (filter.is_string() && !filter.GetString().starts_with("@@")) {
-          blocked = true;
-        }
-      }
-    }
-    const std::string* url = record->FindString("url");
-    const std::string* type = record->FindString("type");
-    requests.push_back({GURL(url ? *url : ""), type ? *type : "", blocked});
-  }
-  return requests;
-}
-
-RequestDestination DestinationOf(const std::string& type) {
-  if (type == "script") return RequestDestination::kScript;
-  if (type == "image") return RequestDestination::kImage;
-  if (type == "stylesheet") return RequestDestination::kStyle;
-  if (type == "font") return RequestDestination::kFont;
-  if (type == "media") return RequestDestination::kVideo;
-  if (type == "document") return RequestDestination::kIframe;
-  return RequestDestination::kEmpty;
-}
 
 class PerfPredictorEndToEndTest : public testing::Test {
  protected:
@@ -126,12 +75,12 @@ class PerfPredictorEndToEndTest : public testing::Test {
 };
 
 TEST_F(PerfPredictorEndToEndTest, ACorpusPagesSavingsReachTheStoredTotal) {
-  const base::FilePath corpus = base::FilePath(TESSAL_TEST_DATA_DIR)
-                                    .Append("requests")
-                                    .Append("annotated-dev.jsonl");
-  const std::vector<CorpusRequest> requests = ReadPage(corpus, kCorpusPage);
-  if (requests.empty()) {
-    GTEST_SKIP() << "no corpus page " << kCorpusPage << " in " << corpus;
+  const std::vector<test::CorpusPage> pages =
+      test::ReadCorpusPages(TESSAL_TEST_DATA_DIR);
+  auto page = std::ranges::find(pages, GURL(kCorpusPage), &test::CorpusPage::url);
+  if (page == pages.end()) {
+    GTEST_SKIP() << "no corpus page " << kCorpusPage << " under "
+                 << TESSAL_TEST_DATA_DIR;
   }
   uint64_t expected = 0;
   {
@@ -145,19 +94,15 @@ TEST_F(PerfPredictorEndToEndTest, ACorpusPagesSavingsReachTheStoredTotal) {
     TabHelpers::AttachTabHelpers(tab.get());
     auto tester = content::WebContentsTester::For(tab.get());
     tester->NavigateAndCommit(GURL(kCorpusPage));
-    for (const CorpusRequest& request : requests) {
+    for (const test::CorpusRequest& request : page->requests) {
       if (request.blocked) {
         pelva_palisar::PelvaPalisarWebContentsObserver::DispatchBlockedEvent(
-            request.url, tab->GetPrimaryMainFrameTreeNodeId(), "palisarAds");
-        continue;
+            GURL(request.url), tab->GetPrimaryMainFrameTreeNodeId(),
+            "palisarAds");
+      } else {
+        tester->TestResourceLoadComplete(tab->GetPrimaryMainFrame(),
+                                         request.load);
       }
-      blink::mojom::ResourceLoadInfo info;
-      info.final_url = request.url;
-      info.request_destination = DestinationOf(request.type);
-      // The corpus has no sizes: each load is a small, fixed one.
-      info.raw_body_bytes = 4000;
-      info.total_received_bytes = 4500;
-      tester->TestResourceLoadComplete(tab->GetPrimaryMainFrame(), info);
     }
     const BandwidthSavingsPredictor& predictor =
         PerfPredictorTabHelper::FromWebContents(tab.get())->predictor();
