@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "base/files/file_path.h"
 #include "components/pelva_perf_predictor/browser/bandwidth_savings_predictor.h"
 #include "components/pelva_perf_predictor/browser/named_third_party_registry.h"
 #include "components/pelva_perf_predictor/browser/test/corpus_pages.h"
-#include "ui/base/resource/resource_bundle.h"
 
 namespace {
 
@@ -39,13 +37,8 @@ const std::vector<CorpusPage>& Pages() {
 // The registry of the shipped list; null without the pack.
 NamedThirdPartyRegistry* Registry() {
   static NamedThirdPartyRegistry* registry = []() -> NamedThirdPartyRegistry* {
-    ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
-    ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
-        base::FilePath(TESSAL_FRAMEWORK_DIR)
-            .Append("Resources")
-            .Append("pelva_resources.pak"),
-        ui::kScaleFactorNone);
-    if (ui::ResourceBundle::GetSharedInstance().loaded_packs().empty()) {
+    if (!pelva_perf_predictor::test::LoadShippedResources(
+            TESSAL_FRAMEWORK_DIR)) {
       return nullptr;
     }
     auto* loaded = new NamedThirdPartyRegistry();
@@ -87,8 +80,19 @@ double Since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Every observed request of every page, registry lookup included.
-void BM_ObservedRequest(benchmark::State& state) {
+void Observe(BandwidthSavingsPredictor& predictor,
+             const CorpusPage& page,
+             const CorpusRequest& request) {
+  if (request.blocked) {
+    predictor.OnSubresourceBlocked(request.url);
+  } else {
+    predictor.OnResourceLoadComplete(page.url, request.load);
+  }
+}
+
+// Replays every page, timing either each observed request (registry lookup
+// included) or each page's closing estimate; the other runs untimed.
+void Replay(benchmark::State& state, bool time_requests) {
   if (Skip(state)) {
     return;
   }
@@ -96,19 +100,29 @@ void BM_ObservedRequest(benchmark::State& state) {
   std::vector<double> samples;
   for (auto _ : state) {
     double total = 0;
+    auto timed = [&](auto&& work) {
+      const Clock::time_point start = Clock::now();
+      work();
+      const double seconds = Since(start);
+      total += seconds;
+      samples.push_back(seconds * 1e6);
+    };
     for (const CorpusPage& page : Pages()) {
       for (const CorpusRequest& request : page.requests) {
-        const Clock::time_point start = Clock::now();
-        if (request.blocked) {
-          predictor.OnSubresourceBlocked(request.url);
+        if (time_requests) {
+          timed([&] { Observe(predictor, page, request); });
         } else {
-          predictor.OnResourceLoadComplete(page.url, request.load);
+          Observe(predictor, page, request);
         }
-        const double seconds = Since(start);
-        total += seconds;
-        samples.push_back(seconds * 1e6);
       }
-      benchmark::DoNotOptimize(predictor.EstimateSavedBytes());
+      auto estimate = [&] {
+        benchmark::DoNotOptimize(predictor.EstimateSavedBytes());
+      };
+      if (time_requests) {
+        estimate();
+      } else {
+        timed(estimate);
+      }
       predictor.Reset();
     }
     state.SetIterationTime(total);
@@ -116,35 +130,14 @@ void BM_ObservedRequest(benchmark::State& state) {
   Report(state, samples);
   state.SetItemsProcessed(static_cast<int64_t>(samples.size()));
 }
+
+void BM_ObservedRequest(benchmark::State& state) {
+  Replay(state, /*time_requests=*/true);
+}
 BENCHMARK(BM_ObservedRequest)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The estimate at each page's end, over the page's recorded features.
 void BM_EstimatePerPage(benchmark::State& state) {
-  if (Skip(state)) {
-    return;
-  }
-  BandwidthSavingsPredictor predictor(Registry());
-  std::vector<double> samples;
-  for (auto _ : state) {
-    double total = 0;
-    for (const CorpusPage& page : Pages()) {
-      for (const CorpusRequest& request : page.requests) {
-        if (request.blocked) {
-          predictor.OnSubresourceBlocked(request.url);
-        } else {
-          predictor.OnResourceLoadComplete(page.url, request.load);
-        }
-      }
-      const Clock::time_point start = Clock::now();
-      benchmark::DoNotOptimize(predictor.EstimateSavedBytes());
-      const double seconds = Since(start);
-      total += seconds;
-      samples.push_back(seconds * 1e6);
-      predictor.Reset();
-    }
-    state.SetIterationTime(total);
-  }
-  Report(state, samples);
+  Replay(state, /*time_requests=*/false);
 }
 BENCHMARK(BM_EstimatePerPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 #include "base/test/task_environment.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/pelva_perf_predictor/browser/named_third_party_registry_factory.h"
+#include "components/pelva_perf_predictor/browser/test/corpus_pages.h"
 #include "ui/base/resource/data_pack.h"
 #include "ui/base/resource/resource_bundle.h"
 
@@ -217,14 +218,8 @@ TEST_F(NamedThirdPartyRegistryTest, OffTheRecordContextsHaveNone) {
 class ShippedEntitiesTest : public NamedThirdPartyRegistryTest {};
 
 TEST_F(ShippedEntitiesTest, LoadsCleanlyAndNamesCorpusHosts) {
-  const base::FilePath pack = base::FilePath(TESSAL_FRAMEWORK_DIR)
-                                  .Append("Resources")
-                                  .Append("pelva_resources.pak");
-  ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
-  ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
-      pack, ui::kScaleFactorNone);
-  ASSERT_EQ(1u, ui::ResourceBundle::GetSharedInstance().loaded_packs().size())
-      << pack;
+  ASSERT_TRUE(test::LoadShippedResources(TESSAL_FRAMEWORK_DIR))
+      << TESSAL_FRAMEWORK_DIR;
   NamedThirdPartyRegistry registry;
   registry.InitializeDefault();
   task_environment_.RunUntilIdle();

@@ -45,12 +45,7 @@ class PerfPredictorEndToEndTest : public testing::Test {
     user_data_dir_ = temp_dir_.GetPath().Append("user data");
     path_override_ = std::make_unique<base::ScopedPathOverride>(
         chrome::DIR_USER_DATA, user_data_dir_);
-    ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
-    ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
-        base::FilePath(TESSAL_FRAMEWORK_DIR)
-            .Append("Resources")
-            .Append("pelva_resources.pak"),
-        ui::kScaleFactorNone);
+    ASSERT_TRUE(test::LoadShippedResources(TESSAL_FRAMEWORK_DIR));
   }
   void TearDown() override {
     task_environment_.RunUntilIdle();

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <map>
 
+#include "base/files/file_path.h"
 #include "base/json/json_reader.h"
 #include "base/values.h"
+#include "ui/base/resource/resource_bundle.h"
 
 namespace pelva_perf_predictor::test {
 
@@ -59,6 +61,16 @@ std::vector<CorpusPage> ReadCorpusPages(const std::string& data_dir) {
     pages[it->second].requests.push_back(std::move(request));
   }
   return pages;
+}
+
+bool LoadShippedResources(const std::string& framework_dir) {
+  ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
+  ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
+      base::FilePath(framework_dir)
+          .Append("Resources")
+          .Append("pelva_resources.pak"),
+      ui::kScaleFactorNone);
+  return !ui::ResourceBundle::GetSharedInstance().loaded_packs().empty();
 }
 
 }  // namespace pelva_perf_predictor::test

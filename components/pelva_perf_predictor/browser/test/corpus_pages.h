@@ -38,6 +38,11 @@ struct CorpusPage {
 // is absent.
 std::vector<CorpusPage> ReadCorpusPages(const std::string& data_dir);
 
+// Makes the shared resource bundle with the framework's pelva_resources.pak
+// at `framework_dir`; false when the pack did not load.
+// REQUIRES: no shared bundle yet.
+bool LoadShippedResources(const std::string& framework_dir);
+
 }  // namespace pelva_perf_predictor::test
 
 #endif  // COMPONENTS_PELVA_PERF_PREDICTOR_BROWSER_TEST_CORPUS_PAGES_H_
