@@ -14,16 +14,15 @@ double LinregPredict(const std::array<double, kNumFeatures>& features) {
   }
   for (size_t i = 0; i < kNumPageFeatures; ++i) {
     if (std::abs(standardised[i]) > kOutlierThreshold) {
-      VLOG(2) << "Outlier feature " << kFeatureOrder[i].view()
-              << " with value " << standardised[i];
+      VLOG(2) << "Outlier feature " << kFeatureOrder[i].view() << " with value "
+              << standardised[i];
       VLOG(2) << "Feature set has outliers, return 0";
       return 0;
     }
   }
   double y = kModelIntercept;
   for (size_t i = 0; i < kNumFeatures; ++i) {
-    const double value =
-        i < kNumPageFeatures ? standardised[i] : features[i];
+    const double value = i < kNumPageFeatures ? standardised[i] : features[i];
     y += kModelWeights[i] * value;
   }
   return std::pow(10.0, y);

@@ -43,8 +43,7 @@ TypeFeatures FeaturesOf(RequestDestination destination) {
     case RequestDestination::kScript:
       return {"resources.script.requestCount", "resources.script.size"};
     case RequestDestination::kStyle:
-      return {"resources.stylesheet.requestCount",
-              "resources.stylesheet.size"};
+      return {"resources.stylesheet.requestCount", "resources.stylesheet.size"};
     default:
       return {"resources.other.requestCount", "resources.other.size"};
   }
@@ -137,10 +136,9 @@ void BandwidthSavingsPredictor::OnResourceLoadComplete(
       info.total_received_bytes > 0
           ? static_cast<double>(info.total_received_bytes)
           : 0;
-  const bool third_party =
-      !net::registry_controlled_domains::SameDomainOrHost(
-          info.final_url, main_frame_url,
-          net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES);
+  const bool third_party = !net::registry_controlled_domains::SameDomainOrHost(
+      info.final_url, main_frame_url,
+      net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES);
   if (third_party) {
     Add("resources.third-party.requestCount", 1);
     Add("resources.third-party.size", body_bytes);

@@ -53,7 +53,8 @@ class BandwidthSavingsPredictor {
   // registry knows the URL. An invalid URL only counts.
   void OnSubresourceBlocked(std::string_view url);
   // Sets each timing feature `timing` holds, in milliseconds.
-  void OnPageLoadTimingUpdated(const page_load_metrics::mojom::PageLoadTiming& timing);
+  void OnPageLoadTimingUpdated(
+      const page_load_metrics::mojom::PageLoadTiming& timing);
   // Adds a loaded resource of the page at `main_frame_url`; nothing when that
   // page is not http(s). A negative byte count adds 0. At most seven feature
   // updates; allocates only a feature's first entry.

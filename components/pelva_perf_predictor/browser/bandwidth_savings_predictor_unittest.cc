@@ -68,10 +68,14 @@ TEST(SavingsModelTablesTest, PositionsNamesAndMembership) {
     const char* name;
     bool member;
   } kMembers[] = {
-      {"unpkg", true},           {"Unpkg", true},
-      {"Google Analytics", true}, {"google analytics", false},
-      {"Google Analytics ", false}, {"Cloudflare", true},
-      {"Cloudflare CDN", true},  {"", false},
+      {"unpkg", true},
+      {"Unpkg", true},
+      {"Google Analytics", true},
+      {"google analytics", false},
+      {"Google Analytics ", false},
+      {"Cloudflare", true},
+      {"Cloudflare CDN", true},
+      {"", false},
   };
   for (const auto& c : kMembers) {
     EXPECT_EQ(c.member, IsRelevantEntity(c.name)) << '"' << c.name << '"';
@@ -83,13 +87,20 @@ TEST(SavingsModelTablesTest, TellingWeights) {
     size_t position;
     double weight;
   } kWeights[] = {
-      {0, 0.12337659866050482},   {1, 0},
-      {19, 0.048919735990114545}, {82, -1.3967255076899114},
-      {188, 1.157031326454923},   {134, 0.6882150688542139},
-      {101, -0.6666677255779397}, {66, -0.6601745015855838},
-      {44, 0.5984031539555243},   {51, 0.5819796534516541},
-      {30, 0.39537140102916657},  {23, 0.03710665420979194},
-      {24, 0.014291396463246602}, {25, 0},
+      {0, 0.12337659866050482},
+      {1, 0},
+      {19, 0.048919735990114545},
+      {82, -1.3967255076899114},
+      {188, 1.157031326454923},
+      {134, 0.6882150688542139},
+      {101, -0.6666677255779397},
+      {66, -0.6601745015855838},
+      {44, 0.5984031539555243},
+      {51, 0.5819796534516541},
+      {30, 0.39537140102916657},
+      {23, 0.03710665420979194},
+      {24, 0.014291396463246602},
+      {25, 0},
       {37, 0},
   };
   for (const auto& c : kWeights) {
@@ -234,10 +245,8 @@ TEST(BandwidthSavingsPredictorTest, SanityRule) {
     double transferred;
     bool kept;
   } kCases[] = {
-      {30 * kMiB, 4 * kMiB, false},
-      {30 * kMiB, 6 * kMiB, true},
-      {19 * kMiB, 1, true},
-      {20 * kMiB, 1, true},
+      {30 * kMiB, 4 * kMiB, false}, {30 * kMiB, 6 * kMiB, true},
+      {19 * kMiB, 1, true},         {20 * kMiB, 1, true},
       {20 * kMiB + 1, 1, false},
   };
   for (const auto& c : kCases) {

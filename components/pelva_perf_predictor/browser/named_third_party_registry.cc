@@ -67,8 +67,8 @@ EntityMappings ParseMappings(int resource_id) {
   }
   std::optional<base::Value> parsed;
   if (text) {
-    parsed = base::JSONReader::Read(*text, base::JSON_PARSE_DEFAULT,
-                                    kMaxJsonDepth);
+    parsed =
+        base::JSONReader::Read(*text, base::JSON_PARSE_DEFAULT, kMaxJsonDepth);
   }
   if (!parsed || !parsed->is_list()) {
     LOG(ERROR) << "Cannot parse the third-party entities list";
@@ -140,9 +140,8 @@ std::optional<std::string> NamedThirdPartyRegistry::GetThirdParty(
 void NamedThirdPartyRegistry::OnMappingsLoaded(EntityMappings mappings) {
   entity_by_domain_ = std::move(mappings.first);
   entity_by_root_domain_ = std::move(mappings.second);
-  VLOG(2) << "Loaded " << entity_by_domain_.size()
-          << " mappings by domain and " << entity_by_root_domain_.size()
-          << " by root domain; size";
+  VLOG(2) << "Loaded " << entity_by_domain_.size() << " mappings by domain and "
+          << entity_by_root_domain_.size() << " by root domain; size";
   initialized_ = true;
 }
 

@@ -206,8 +206,8 @@ TEST_F(NamedThirdPartyRegistryTest, ARegistryGoneBeforeItsReplyDropsTheMaps) {
 TEST_F(NamedThirdPartyRegistryTest, OffTheRecordContextsHaveNone) {
   LoadPack("[]");
   TestingProfile profile;
-  EXPECT_NE(nullptr, NamedThirdPartyRegistryFactory::GetForBrowserContext(
-                         &profile));
+  EXPECT_NE(nullptr,
+            NamedThirdPartyRegistryFactory::GetForBrowserContext(&profile));
   EXPECT_EQ(nullptr,
             NamedThirdPartyRegistryFactory::GetForBrowserContext(
                 profile.GetPrimaryOTRProfile(/*create_if_needed=*/true)));

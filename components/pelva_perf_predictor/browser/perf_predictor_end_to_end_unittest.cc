@@ -72,7 +72,8 @@ class PerfPredictorEndToEndTest : public testing::Test {
 TEST_F(PerfPredictorEndToEndTest, ACorpusPagesSavingsReachTheStoredTotal) {
   const std::vector<test::CorpusPage> pages =
       test::ReadCorpusPages(TESSAL_TEST_DATA_DIR);
-  auto page = std::ranges::find(pages, GURL(kCorpusPage), &test::CorpusPage::url);
+  auto page =
+      std::ranges::find(pages, GURL(kCorpusPage), &test::CorpusPage::url);
   if (page == pages.end()) {
     GTEST_SKIP() << "no corpus page " << kCorpusPage << " under "
                  << TESSAL_TEST_DATA_DIR;
@@ -101,7 +102,8 @@ TEST_F(PerfPredictorEndToEndTest, ACorpusPagesSavingsReachTheStoredTotal) {
     }
     const BandwidthSavingsPredictor& predictor =
         PerfPredictorTabHelper::FromWebContents(tab.get())->predictor();
-    EXPECT_EQ(1, predictor.features().at("thirdParties.Google Analytics.blocked"));
+    EXPECT_EQ(1,
+              predictor.features().at("thirdParties.Google Analytics.blocked"));
     expected = EstimateToBytes(predictor.EstimateSavedBytes());
     ASSERT_GT(expected, 0u);
     PrefService* prefs = profile->GetPrefs();

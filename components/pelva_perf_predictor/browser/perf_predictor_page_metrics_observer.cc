@@ -69,8 +69,9 @@ void PerfPredictorPageMetricsObserver::OnFirstContentfulPaintInPage(
   DeliverTiming(timing);
 }
 
-void PerfPredictorPageMetricsObserver::OnFirstMeaningfulPaintInMainFrameDocument(
-    const page_load_metrics::mojom::PageLoadTiming& timing) {
+void PerfPredictorPageMetricsObserver::
+    OnFirstMeaningfulPaintInMainFrameDocument(
+        const page_load_metrics::mojom::PageLoadTiming& timing) {
   DeliverTiming(timing);
 }
 

@@ -36,8 +36,9 @@ class PerfPredictorPageMetricsObserver
   static void RegisterObservers(page_load_metrics::PageLoadTracker* tracker);
 
   // page_load_metrics::PageLoadMetricsObserver:
-  ObservePolicy OnFencedFramesStart(content::NavigationHandle* handle,
-                                    const GURL& currently_committed_url) override;
+  ObservePolicy OnFencedFramesStart(
+      content::NavigationHandle* handle,
+      const GURL& currently_committed_url) override;
   ObservePolicy OnPrerenderStart(content::NavigationHandle* handle,
                                  const GURL& currently_committed_url) override;
   ObservePolicy OnCommit(content::NavigationHandle* handle) override;

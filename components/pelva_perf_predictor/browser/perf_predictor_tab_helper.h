@@ -1,7 +1,8 @@
 // Every tab's bandwidth-savings recorder: owns the tab's predictor, feeds it
 // the tab's blocked requests, resource loads and page timing, and when the
 // page is left (the next main-frame navigation starts, or the tab goes)
-// adds the page's estimate to the profile's "pelva.stats.bandwidth_saved_bytes".
+// adds the page's estimate to the profile's
+// "pelva.stats.bandwidth_saved_bytes".
 //
 //   PerfPredictorTabHelper::CreateForWebContents(contents);
 //   PerfPredictorTabHelper::FromWebContents(contents)

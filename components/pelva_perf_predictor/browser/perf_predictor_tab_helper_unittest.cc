@@ -116,8 +116,8 @@ class PerfPredictorTabHelperTest : public testing::Test {
   // A page that qualifies for an estimate: one blocked ad, one script.
   void FillPage(content::WebContents* tab = nullptr) {
     helper(tab)->OnBlockedSubresource("https://ads.example.net/ad.js");
-    Load(Info("https://cdn.example.org/a.js", RequestDestination::kScript,
-              2000, 2500),
+    Load(Info("https://cdn.example.org/a.js", RequestDestination::kScript, 2000,
+              2500),
          tab);
   }
   void Run(content::MockNavigationHandle& handle) {
@@ -175,8 +175,8 @@ TEST_F(PerfPredictorTabHelperTest, NavigationsThatAreNotANewPage) {
       {"a fragment change", true, true, true, false, true, true},
       {"a subframe navigation", false, false, true, false, false, false},
       {"a download", true, false, false, true, false, false},
-      {"a main-frame navigation that never commits", true, false, false,
-       false, true, false},
+      {"a main-frame navigation that never commits", true, false, false, false,
+       true, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -305,7 +305,8 @@ TEST_F(PerfPredictorTabHelperTest, TimingReachesThePredictorThroughTheTracker) {
       base::Microseconds(1500);
   // DOMContentLoaded alone reaches no observer.
   auto* metrics =
-      page_load_metrics::MetricsWebContentsObserver::FromWebContents(tab_.get());
+      page_load_metrics::MetricsWebContentsObserver::FromWebContents(
+          tab_.get());
   metrics->OnTimingUpdated(timing);
   EXPECT_FALSE(Has("metrics.observedDomContentLoaded"));
   timing.paint_timing.first_contentful_paint = base::Microseconds(2250);

@@ -15,12 +15,18 @@ namespace {
 using network::mojom::RequestDestination;
 
 RequestDestination DestinationOf(const std::string& type) {
-  if (type == "script") return RequestDestination::kScript;
-  if (type == "image") return RequestDestination::kImage;
-  if (type == "stylesheet") return RequestDestination::kStyle;
-  if (type == "font") return RequestDestination::kFont;
-  if (type == "media") return RequestDestination::kVideo;
-  if (type == "document") return RequestDestination::kIframe;
+  if (type == "script")
+    return RequestDestination::kScript;
+  if (type == "image")
+    return RequestDestination::kImage;
+  if (type == "stylesheet")
+    return RequestDestination::kStyle;
+  if (type == "font")
+    return RequestDestination::kFont;
+  if (type == "media")
+    return RequestDestination::kVideo;
+  if (type == "document")
+    return RequestDestination::kIframe;
   return RequestDestination::kEmpty;
 }
 
