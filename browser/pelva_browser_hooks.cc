@@ -64,6 +64,8 @@
 #include "services/network/cookie_manager.h"
 #include "chrome/browser/content_settings/cookie_settings_factory.h"
 #include "components/os_crypt/sync/keychain_password_mac.h"
+#include "components/page_load_metrics/browser/metrics_web_contents_observer.h"
+#include "components/pelva_perf_predictor/browser/perf_predictor_page_metrics_observer.h"
 #include "components/pelva_component_updater/browser/pelva_component_registration.h"
 #include "components/pelva_component_updater/browser/sequential_update_checker.h"
 #include "components/pelva_component_updater/browser/update_check_request_headers.h"
@@ -210,6 +212,8 @@ void InstallPelvaBrowserHooks() {
   // A tab browsing off the record keeps no visits.
   HistoryTabHelper::SetShouldSkipRecordingHook(
       base::BindRepeating(&request_otr::ShouldSkipHistoryForTab));
+  page_load_metrics::MetricsWebContentsObserver::SetEmbedderObserversHook(
+      &pelva_perf_predictor::PerfPredictorPageMetricsObserver::RegisterObservers);
   embedder_support::SetUserAgentMetadataHook(&pelva::AdjustUserAgentMetadata);
   extensions::RegisterPelvaExtensionFunctions();
   extensions::ExtensionCreator::SetSigningStep(

@@ -7,7 +7,8 @@
 // the platform's own encryption password, how the password and cookie
 // readers treat undecryptable "ts1" values, and the system's prepopulated
 // search engines with its rule for extension-provided default engines, and
-// the history recording's question whether a tab browses off the record. The
+// the history recording's question whether a tab browses off the record, and
+// the savings predictor among the observers of each page load. The
 // browser installs them at start-up; tests of the system's browser code do so
 // before their first test.
 //

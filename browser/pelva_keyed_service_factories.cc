@@ -6,7 +6,6 @@
 #include "browser/pelva_palisar/ad_block_pref_service_factory.h"
 #include "browser/pelva_palisar/ad_block_subscription_download_manager_factory.h"
 #include "browser/pelva_renderer_updater.h"
-#include "browser/perf/named_third_party_registry_factory.h"
 #include "browser/request_otr/request_otr_service_factory.h"
 #include "browser/search_engines/search_engine_provider_service_factory.h"
 #include "browser/sync/pelva_sync_alerts_service_factory.h"
@@ -16,10 +15,11 @@
 #include "browser/ui/tabs/shared_pinned_tab_service_factory.h"
 #include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "components/ephemeral_storage/ephemeral_storage_service_factory.h"
+#include "components/pelva_perf_predictor/browser/named_third_party_registry_factory.h"
 #include "components/permissions/permission_lifetime_manager_factory.h"
 
 void RegisterPelvaKeyedServiceFactories() {
-  NamedThirdPartyRegistryFactory::GetInstance();
+  pelva_perf_predictor::NamedThirdPartyRegistryFactory::GetInstance();
   pelva_palisar::AdBlockPrefServiceFactory::GetInstance();
   // The ad-block service asks for the Default profile's download manager,
   // so its factory must exist before that profile does.

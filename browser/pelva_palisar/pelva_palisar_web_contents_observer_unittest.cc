@@ -114,6 +114,15 @@ class PelvaPalisarWebContentsObserverTest : public testing::Test {
   PalisarTabDataController* controller() {
     return PalisarTabDataController::FromWebContents(contents_.get());
   }
+  // The tab's predictor feature "adblockRequests", 0 while absent.
+  double AdblockRequests() {
+    const auto& features = PerfPredictorTabHelper::FromWebContents(
+                               contents_.get())
+                               ->predictor()
+                               .features();
+    auto it = features.find("adblockRequests");
+    return it == features.end() ? 0 : it->second;
+  }
   RenderFrameHost* main_frame() { return contents_->GetPrimaryMainFrame(); }
   int main_node() { return main_frame()->GetFrameTreeNodeId(); }
   uint64_t Counter(const char* name) {
@@ -148,8 +157,7 @@ TEST_F(PelvaPalisarWebContentsObserverTest,
   }
   EXPECT_EQ(3, data_changes_.resources);
   EXPECT_EQ(1u, controller()->resource_list_blocked_ads().count(GURL(kAd)));
-  EXPECT_EQ(3u, PerfPredictorTabHelper::FromWebContents(contents_.get())
-                    ->adblock_requests());
+  EXPECT_EQ(3, AdblockRequests());
   EXPECT_EQ(1u, Counter(kAdsBlocked));
 }
 
@@ -208,8 +216,7 @@ TEST_F(PelvaPalisarWebContentsObserverTest, AnEventOfNoTabReachesNobody) {
   }
   EXPECT_EQ(0, data_changes_.resources);
   EXPECT_EQ(0u, Counter(kAdsBlocked));
-  EXPECT_EQ(0u, PerfPredictorTabHelper::FromWebContents(contents_.get())
-                    ->adblock_requests());
+  EXPECT_EQ(0, AdblockRequests());
 }
 
 TEST_F(PelvaPalisarWebContentsObserverTest,

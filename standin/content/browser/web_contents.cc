@@ -7,6 +7,7 @@
 
 #include "base/check.h"
 #include "base/functional/bind.h"
+#include "content/browser/renderer_host/navigation_request.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/page.h"
 #include "content/public/browser/render_frame_host.h"
@@ -46,10 +47,12 @@ class CommittedNavigation : public NavigationHandle {
   bool IsSameDocument() const override { return false; }
   bool HasCommitted() const override { return true; }
   bool IsErrorPage() const override { return false; }
+  int64_t GetNavigationId() const override { return navigation_id_; }
 
  private:
   WebContents* const contents_;
   const GURL url_;
+  const int64_t navigation_id_ = NavigationRequest::CreateUniqueNavigationId();
 };
 
 // Frame-tree-node ids of live contents, so that code holding only an id finds
@@ -302,6 +305,15 @@ void WebContents::ReadyToCommitNavigation(NavigationHandle* handle) {
 void WebContents::DidFinishNavigation(NavigationHandle* handle) {
   for (WebContentsObserver& observer : observers_) {
     observer.DidFinishNavigation(handle);
+  }
+}
+
+void WebContents::ResourceLoadComplete(
+    RenderFrameHost* frame,
+    const GlobalRequestID& request_id,
+    const blink::mojom::ResourceLoadInfo& info) {
+  for (WebContentsObserver& observer : observers_) {
+    observer.ResourceLoadComplete(frame, request_id, info);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "chrome/browser/history/history_tab_helper.h"
 #include "components/favicon/content/content_favicon_driver.h"
+#include "components/page_load_metrics/browser/metrics_web_contents_observer.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ TabHelpers::EmbedderHook g_embedder_hook = nullptr;
 void TabHelpers::AttachTabHelpers(content::WebContents* contents) {
   favicon::ContentFaviconDriver::CreateForWebContents(contents);
   HistoryTabHelper::CreateForWebContents(contents);
+  page_load_metrics::MetricsWebContentsObserver::CreateForWebContents(contents);
   if (g_embedder_hook) {
     g_embedder_hook(contents);
   }

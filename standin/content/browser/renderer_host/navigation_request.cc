@@ -30,6 +30,11 @@ int64_t NextNavigationId() {
 
 }  // namespace
 
+// static
+int64_t NavigationRequest::CreateUniqueNavigationId() {
+  return NextNavigationId();
+}
+
 NavigationRequest::NavigationRequest(int frame_tree_node_id,
                                      int64_t navigation_id)
     : frame_tree_node_id_(frame_tree_node_id), navigation_id_(navigation_id) {

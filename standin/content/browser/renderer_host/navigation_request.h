@@ -70,7 +70,8 @@ class NavigationRequest : public NavigationHandle,
   // The frame's current navigation, or null.
   static NavigationRequest* ForFrameTreeNode(int frame_tree_node_id);
 
-  int64_t GetNavigationId() const { return navigation_id_; }
+  // A fresh navigation id, for the navigations the stand-in runs elsewhere.
+  static int64_t CreateUniqueNavigationId();
 
   void set_allow_unsafe_redirect_once() { allow_unsafe_redirect_once_ = true; }
   bool allow_unsafe_redirect_once() const {
@@ -116,6 +117,7 @@ class NavigationRequest : public NavigationHandle,
   const std::string& body_text() const { return body_text_; }
 
   // NavigationHandle:
+  int64_t GetNavigationId() const override { return navigation_id_; }
   WebContents* GetWebContents() override { return contents_; }
   const GURL& GetURL() override { return redirect_chain_.back(); }
   bool IsInMainFrame() const override { return is_in_main_frame_; }

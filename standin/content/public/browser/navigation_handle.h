@@ -43,6 +43,13 @@ class NavigationHandle {
   virtual bool HasCommitted() const = 0;
   virtual bool IsErrorPage() const = 0;
 
+  // Unique in the process; never 0 for a navigation the platform runs.
+  virtual int64_t GetNavigationId() const { return 0; }
+  // The root of a fenced frame's tree (IsInMainFrame() is true for it too).
+  virtual bool IsInFencedFrameTree() const { return false; }
+  // The navigation turned into a download: it never commits.
+  virtual bool IsDownload() const { return false; }
+
   // The unique id of the tab's entry the navigation loads into; 0 when it
   // has none.
   virtual int GetNavigationEntryId() const { return 0; }

@@ -29,9 +29,11 @@
 #include "base/observer_list.h"
 #include "base/supports_user_data.h"
 #include "base/time/time.h"
+#include "content/public/browser/global_request_id.h"
 #include "content/public/browser/navigation_controller.h"
 #include "content/public/browser/visibility.h"
 #include "mojo/public/cpp/bindings/scoped_interface_endpoint_handle.h"
+#include "third_party/blink/public/mojom/loader/resource_load_info.mojom.h"
 
 namespace content {
 
@@ -153,6 +155,11 @@ class WebContents : public base::SupportsUserData {
   void SetRendererBinder(const std::string& name, RendererBinder binder);
   void InstallRendererBinders(RenderFrameHost* frame);
   std::map<std::string, RendererBinder> renderer_binders_;
+
+  // A frame's resource finished loading (WebContentsTester).
+  void ResourceLoadComplete(RenderFrameHost* frame,
+                            const GlobalRequestID& request_id,
+                            const blink::mojom::ResourceLoadInfo& info);
 
   // The frame-tree changes a test makes (WebContentsTester).
   RenderFrameHost* AddChildFrame(RenderFrameHost* parent, const GURL& url);

@@ -13,6 +13,8 @@
 #define STANDIN_CONTENT_PUBLIC_BROWSER_WEB_CONTENTS_OBSERVER_H_
 
 #include "base/observer_list_types.h"
+#include "content/public/browser/global_request_id.h"
+#include "third_party/blink/public/mojom/loader/resource_load_info.mojom.h"
 
 namespace content {
 
@@ -46,6 +48,11 @@ class WebContentsObserver : public base::CheckedObserver {
   virtual void PrimaryPageChanged(Page& page) {}
   // The tab stopped loading (its page and what the page loads).
   virtual void DidStopLoading() {}
+  // A resource of one of the tab's frames finished loading.
+  virtual void ResourceLoadComplete(
+      RenderFrameHost* render_frame_host,
+      const GlobalRequestID& request_id,
+      const blink::mojom::ResourceLoadInfo& resource_load_info) {}
   // The tab is being destroyed; web_contents() is null afterwards.
   virtual void WebContentsDestroyed() {}
 

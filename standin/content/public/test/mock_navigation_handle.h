@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "base/memory/scoped_refptr.h"
+#include "content/browser/renderer_host/navigation_request.h"
 #include "content/public/browser/navigation_handle.h"
 
 namespace content {
@@ -38,6 +39,9 @@ class MockNavigationHandle : public NavigationHandle {
     return response_headers_.get();
   }
   int GetNetErrorCode() const override { return net_error_code_; }
+  int64_t GetNavigationId() const override { return navigation_id_; }
+  bool IsDownload() const override { return is_download_; }
+  bool IsInFencedFrameTree() const override { return is_in_fenced_frame_tree_; }
 
   void set_is_in_main_frame(bool value) { is_in_main_frame_ = value; }
   // A main frame of another tree (a prerendered page).
@@ -50,6 +54,12 @@ class MockNavigationHandle : public NavigationHandle {
     response_headers_ = std::move(headers);
   }
   void set_net_error_code(int code) { net_error_code_ = code; }
+  void set_navigation_id(int64_t id) { navigation_id_ = id; }
+  void set_is_download(bool value) { is_download_ = value; }
+  // A fenced frame's root; also set_is_in_primary_tree(false).
+  void set_is_in_fenced_frame_tree(bool value) {
+    is_in_fenced_frame_tree_ = value;
+  }
 
  private:
   const GURL url_;
@@ -62,6 +72,9 @@ class MockNavigationHandle : public NavigationHandle {
   ReloadType reload_type_ = ReloadType::NONE;
   scoped_refptr<net::HttpResponseHeaders> response_headers_;
   int net_error_code_ = 0;
+  int64_t navigation_id_ = NavigationRequest::CreateUniqueNavigationId();
+  bool is_download_ = false;
+  bool is_in_fenced_frame_tree_ = false;
 };
 
 }  // namespace content

@@ -57,6 +57,12 @@ class WebContentsTester {
                          WebContents::RendererBinder binder) {
     contents_->SetRendererBinder(name, std::move(binder));
   }
+  // `frame` (null: a load the platform knows no frame of) finished loading
+  // a resource; the tab's observers hear ResourceLoadComplete.
+  void TestResourceLoadComplete(RenderFrameHost* frame,
+                                const blink::mojom::ResourceLoadInfo& info) {
+    contents_->ResourceLoadComplete(frame, GlobalRequestID(), info);
+  }
   void SetRenderFrameLive(RenderFrameHost* frame, bool live) {
     frame->live_ = live;
   }
