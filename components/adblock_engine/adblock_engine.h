@@ -182,6 +182,40 @@ OwnedText RuleEngineGetCspDirectives(RuleEngine* engine,
  * REQUIRES: the domain resolver is installed (SetDomainResolver). */
 OwnedText RuleEngineUrlCosmeticResources(RuleEngine* engine, ByteRange url);
 
+/* The parts of that answer, one per key of its JSON object. */
+typedef enum CosmeticAnswerPart {
+  COSMETIC_HIDE_SELECTOR = 0,
+  COSMETIC_STYLE_SELECTOR = 1,
+  COSMETIC_REMOVE_SELECTOR = 2,
+  COSMETIC_REMOVE_ATTR = 3,
+  COSMETIC_REMOVE_CLASS = 4,
+  COSMETIC_PROCEDURAL_ACTION = 5,
+  COSMETIC_EXCEPTION = 6,
+  COSMETIC_INJECTED_SCRIPT = 7,
+} CosmeticAnswerPart;
+
+/* Called once per text of the answer, in the JSON text's order. For the
+ * style, remove-attr and remove-class parts `selector` is the key the text
+ * is listed under; otherwise it is empty. The texts are views, valid for the
+ * call only. */
+typedef struct CosmeticAnswerVisitor {
+  void* context;
+  void (*text)(void* context,
+               CosmeticAnswerPart part,
+               ByteRange selector,
+               ByteRange text);
+} CosmeticAnswerVisitor;
+
+/* The same answer as RuleEngineUrlCosmeticResources, handed to `visitor`
+ * text by text instead of written as JSON (nothing is allocated for the
+ * caller). The injected script comes once, possibly empty; the other parts
+ * only when they hold texts. Returns the answer's "generichide".
+ * REQUIRES: as RuleEngineUrlCosmeticResources; `visitor` and its `text`
+ * are not null. */
+bool RuleEngineVisitUrlCosmeticResources(RuleEngine* engine,
+                                         ByteRange url,
+                                         const CosmeticAnswerVisitor* visitor);
+
 typedef struct SelectorList {
   OwnedText* selectors;
   size_t count;

@@ -204,6 +204,14 @@ OwnedText RuleEngineUrlCosmeticResources(RuleEngine* engine, ByteRange url) {
   return Own(engine->engine.UrlCosmeticResources(View(url)));
 }
 
+bool RuleEngineVisitUrlCosmeticResources(RuleEngine* engine,
+                                         ByteRange url,
+                                         const CosmeticAnswerVisitor* visitor) {
+  ADBLOCK_CHECK(engine != nullptr && visitor != nullptr &&
+                visitor->text != nullptr);
+  return engine->engine.VisitUrlCosmeticResources(View(url), *visitor);
+}
+
 SelectorList RuleEngineHiddenClassIdSelectors(RuleEngine* engine,
                                               const ByteRange* classes,
                                               size_t classes_count,

@@ -3,9 +3,12 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include "components/adblock_engine/engine/rule_engine.h"
+#include "components/adblock_engine/internal/base64.h"
+#include "components/adblock_engine/internal/json_string.h"
 #include "components/adblock_engine/test/test_domain_services.h"
 
 extern "C" int RunBridgeFromC(void);
@@ -213,6 +216,154 @@ TEST(AdblockEngineBridgeTest, UseResourcesRefusesTextThatIsNoResourceList) {
   EXPECT_FALSE(RuleEngineUseResources(engine, "{}", 2));
   EXPECT_FALSE(RuleEngineUseResources(engine, "\xFF", 1));
   DropRuleEngine(engine);
+}
+
+// The visited texts, written back as the JSON text is written.
+class JsonFromVisits {
+ public:
+  static void OnText(void* context,
+                     CosmeticAnswerPart part,
+                     ByteRange selector,
+                     ByteRange text) {
+    static_cast<JsonFromVisits*>(context)->visits_.push_back(
+        {part, std::string(selector.data, selector.len),
+         std::string(text.data, text.len)});
+  }
+
+  std::string Json(bool generichide) const {
+    std::string out = "{";
+    Key("hide_selectors", &out);
+    List(COSMETIC_HIDE_SELECTOR, &out);
+    Key(",style_selectors", &out);
+    Object(COSMETIC_STYLE_SELECTOR, &out);
+    Key(",remove_selectors", &out);
+    List(COSMETIC_REMOVE_SELECTOR, &out);
+    Key(",remove_attrs", &out);
+    Object(COSMETIC_REMOVE_ATTR, &out);
+    Key(",remove_classes", &out);
+    Object(COSMETIC_REMOVE_CLASS, &out);
+    Key(",procedural_actions", &out);
+    List(COSMETIC_PROCEDURAL_ACTION, &out);
+    Key(",exceptions", &out);
+    List(COSMETIC_EXCEPTION, &out);
+    Key(",injected_script", &out);
+    size_t scripts = 0;
+    for (const Visit& visit : visits_) {
+      if (visit.part == COSMETIC_INJECTED_SCRIPT) {
+        adblock::cosmetic::AppendJsonString(visit.text, &out);
+        ++scripts;
+      }
+    }
+    EXPECT_EQ(scripts, 1u);
+    out += ",\"generichide\":";
+    out += generichide ? "true}" : "false}";
+    return out;
+  }
+
+ private:
+  struct Visit {
+    CosmeticAnswerPart part;
+    std::string selector;
+    std::string text;
+  };
+
+  static void Key(std::string_view key, std::string* out) {
+    if (key.starts_with(',')) {
+      out->push_back(',');
+      key.remove_prefix(1);
+    }
+    adblock::cosmetic::AppendJsonString(key, out);
+    out->push_back(':');
+  }
+  // The texts of `part` in the visits' order; with `selector`, those listed
+  // under it only.
+  void List(CosmeticAnswerPart part,
+            std::string* out,
+            const std::string* selector = nullptr) const {
+    out->push_back('[');
+    bool first = true;
+    for (const Visit& visit : visits_) {
+      if (visit.part != part || (selector && visit.selector != *selector)) {
+        continue;
+      }
+      if (!first) {
+        out->push_back(',');
+      }
+      first = false;
+      adblock::cosmetic::AppendJsonString(visit.text, out);
+    }
+    out->push_back(']');
+  }
+  void Object(CosmeticAnswerPart part, std::string* out) const {
+    out->push_back('{');
+    std::vector<std::string> selectors;
+    for (const Visit& visit : visits_) {
+      if (visit.part == part &&
+          (selectors.empty() || selectors.back() != visit.selector)) {
+        selectors.push_back(visit.selector);
+      }
+    }
+    for (size_t i = 0; i < selectors.size(); ++i) {
+      if (i) {
+        out->push_back(',');
+      }
+      adblock::cosmetic::AppendJsonString(selectors[i], out);
+      out->push_back(':');
+      List(part, out, &selectors[i]);
+    }
+    out->push_back('}');
+  }
+
+  std::vector<Visit> visits_;
+};
+
+TEST(AdblockEngineBridgeTest, VisitedCosmeticAnswerIsTheJsonAnswer) {
+  adblock::test::InstallTestDomainServices();
+  std::string content;
+  adblock::internal::EncodeBase64("set('{{1}}', \"{{2}}\");\n", &content);
+  const std::string resources =
+      R"([{"name":"set-x.js","kind":"template","content":")" + content +
+      R"("}])";
+  struct Case {
+    const char* list;
+    const char* url;
+    bool generichide;
+  } const kCases[] = {
+      {"example.com##.host\n##.generic\n##.other\nexample.com#@#.other\n"
+       "##a[href^=\"http://x\"]\nexample.com##.generic\n##[data-ad]\n"
+       "example.com#@#[data-ad]\n##[data-keep]\nexample.com##[data-keep]\n",
+       "https://www.example.com/", false},
+      {"##.generic\nexample.com##.host\n@@||example.com^$generichide\n",
+       "https://example.com/", true},
+      {"example.com##.s:style(color: red)\n"
+       "example.com##.s:style(display: none !important)\n"
+       "example.com##.t:style(margin: 0)\nexample.com##.r:remove()\n"
+       "example.com##.a:remove-attr(onclick)\n"
+       "example.com##.a:remove-attr(href)\n"
+       "example.com##.c:remove-class(sticky)\n"
+       "example.com##div:has-text(Ad)\nexample.com##.g:remove()\n##.g\n",
+       "https://example.com/", false},
+      {"example.com##+js(set-x, a, 1)\nexample.com##+js(set-x, \"q\", b)\n",
+       "https://example.com/", false},
+      {"##.generic\n", "about:blank", false},
+  };
+  for (const Case& c : kCases) {
+    FilterSet* set = NewFilterSet();
+    AddList(set, c.list);
+    RuleEngineResult built = RuleEngineFromFilterSet(set);
+    DropOwnedText(&built.error_message);
+    ASSERT_TRUE(RuleEngineUseResources(built.engine, resources.data(),
+                                       resources.size()));
+    JsonFromVisits visits;
+    const CosmeticAnswerVisitor visitor{&visits, &JsonFromVisits::OnText};
+    const bool generichide = RuleEngineVisitUrlCosmeticResources(
+        built.engine, Range(c.url), &visitor);
+    EXPECT_EQ(generichide, c.generichide) << c.list;
+    OwnedText json = RuleEngineUrlCosmeticResources(built.engine, Range(c.url));
+    EXPECT_EQ(visits.Json(generichide), Text(json)) << c.list;
+    DropOwnedText(&json);
+    DropRuleEngine(built.engine);
+  }
 }
 
 // Broken contracts end the process instead of running on.

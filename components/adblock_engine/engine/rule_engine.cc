@@ -163,6 +163,22 @@ std::string RuleEngine::UrlCosmeticResources(std::string_view url) {
                                              generichide, *resources_);
 }
 
+bool RuleEngine::VisitUrlCosmeticResources(
+    std::string_view url,
+    const CosmeticAnswerVisitor& visitor) {
+  CheckQueryText(url);
+  ADBLOCK_CHECK(IsDomainResolverInstalled());
+  const std::optional<cosmetic::PageUrl> page = cosmetic::ParsePageUrl(url);
+  if (!page) {
+    visitor.text(visitor.context, COSMETIC_INJECTED_SCRIPT, ByteRange{},
+                 ByteRange{});
+    return false;
+  }
+  const bool generichide = PageGenerichide(*this, *page);
+  return cosmetic_->VisitUrlCosmeticResources(
+      page->host(), page->domain, generichide, *resources_, visitor);
+}
+
 cosmetic::UrlCosmeticResources RuleEngine::CollectCosmeticResources(
     std::string_view url) {
   CheckQueryText(url);

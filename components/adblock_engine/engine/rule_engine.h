@@ -125,6 +125,10 @@ class RuleEngine {
                                bool third_party);
   // REQUIRES: the domain resolver is installed.
   std::string UrlCosmeticResources(std::string_view url);
+  // The same answer handed to `visitor` text by text; returns its
+  // generichide. REQUIRES: as UrlCosmeticResources.
+  bool VisitUrlCosmeticResources(std::string_view url,
+                                 const CosmeticAnswerVisitor& visitor);
   // The same answer as a record, before procedural entries are split.
   // REQUIRES: as UrlCosmeticResources.
   cosmetic::UrlCosmeticResources CollectCosmeticResources(std::string_view url);

@@ -171,20 +171,43 @@ UrlCosmeticResources PreparedCosmeticCache::HostnameResources(
   return out;
 }
 
-std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
+// One page's answer before it is written: views into the table, the
+// prepared procedural texts and `unprepared`.
+struct PreparedCosmeticCache::PageAnswer {
+  HostnameSelection selection;
+  std::string script;
+  bool generichide = false;
+  // Generic selectors that the host excepts, ascending.
+  std::vector<size_t> excluded;
+  // The host's hide selectors that the generic part does not list.
+  std::vector<std::string_view> host_hide;
+  // Procedural entries split by what the page does with them.
+  std::vector<std::string_view> extra_hide;
+  std::vector<std::string_view> remove;
+  std::vector<std::string_view> kept;
+  TextLists style;
+  TextLists remove_attrs;
+  TextLists remove_classes;
+  // Texts the constructor did not see (none, with the engine's own table)
+  // are read here; the deque keeps their views valid.
+  std::deque<Procedural> unprepared;
+};
+
+PreparedCosmeticCache::PageAnswer PreparedCosmeticCache::Assemble(
     std::string_view host,
     HostDomainRange domain,
     bool generichide,
     const ResourceStorage& resources) const {
-  const HostnameSelection selection =
-      SelectHostnameRules(*table_, host, domain, &host_indexes_);
-  const std::string script =
-      AssembleInjectedScript(selection.scriptlets, resources);
+  PageAnswer answer;
+  answer.selection = SelectHostnameRules(*table_, host, domain, &host_indexes_);
+  const HostnameSelection& selection = answer.selection;
+  answer.script = AssembleInjectedScript(selection.scriptlets, resources);
+  answer.generichide = generichide;
   const StoredStrings& generic = *table_->generic_other_selectors();
 
-  // Generic selectors that the host excepts; `exceptions` is sorted, and so
-  // is the stored vector, so the indices come out ascending.
-  std::vector<size_t> excluded;
+  // `exceptions` is sorted, and so is the stored vector, so the indices come
+  // out ascending.
+  std::vector<size_t>& excluded = answer.excluded;
   if (!generichide) {
     for (const std::string_view exception : selection.exceptions) {
       size_t index;
@@ -198,54 +221,59 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
     return !generichide && SortedStringsContain(generic, text, &index) &&
            !std::binary_search(excluded.begin(), excluded.end(), index);
   };
+  for (const std::string_view text : selection.hide) {
+    if (!listed_generically(text))
+      answer.host_hide.push_back(text);
+  }
 
-  // Split the procedural entries by what the page does with them.
-  std::vector<std::string_view> extra_hide;
-  std::vector<std::string_view> remove;
-  std::vector<std::string_view> kept;
-  TextLists style;
-  TextLists remove_attrs;
-  TextLists remove_classes;
-  // Texts the constructor did not see (none, with the engine's own table)
-  // are read here; the deque keeps their views valid for the call.
-  std::deque<Procedural> unprepared;
   for (const std::string_view text : selection.procedural) {
     const Procedural* procedural;
     if (auto it = procedurals_.find(text.data()); it != procedurals_.end()) {
       procedural = &it->second;
     } else {
-      procedural = &unprepared.emplace_back(ReadProcedural(text));
+      procedural = &answer.unprepared.emplace_back(ReadProcedural(text));
     }
     switch (procedural->kind) {
       case Procedural::Kind::kKeep:
-        kept.push_back(text);
+        answer.kept.push_back(text);
         break;
       case Procedural::Kind::kHide:
         if (!std::binary_search(selection.hide.begin(), selection.hide.end(),
                                 procedural->selector) &&
             !listed_generically(procedural->selector)) {
-          extra_hide.push_back(procedural->selector);
+          answer.extra_hide.push_back(procedural->selector);
         }
         break;
       case Procedural::Kind::kRemove:
-        remove.push_back(procedural->selector);
+        answer.remove.push_back(procedural->selector);
         break;
       case Procedural::Kind::kStyle:
-        style[procedural->selector].push_back(procedural->arg);
+        answer.style[procedural->selector].push_back(procedural->arg);
         break;
       case Procedural::Kind::kRemoveAttr:
-        remove_attrs[procedural->selector].push_back(procedural->arg);
+        answer.remove_attrs[procedural->selector].push_back(procedural->arg);
         break;
       case Procedural::Kind::kRemoveClass:
-        remove_classes[procedural->selector].push_back(procedural->arg);
+        answer.remove_classes[procedural->selector].push_back(procedural->arg);
         break;
     }
   }
-  std::sort(extra_hide.begin(), extra_hide.end());
-  extra_hide.erase(std::unique(extra_hide.begin(), extra_hide.end()),
-                   extra_hide.end());
-  std::sort(remove.begin(), remove.end());
-  remove.erase(std::unique(remove.begin(), remove.end()), remove.end());
+  for (std::vector<std::string_view>* texts :
+       {&answer.extra_hide, &answer.remove}) {
+    std::sort(texts->begin(), texts->end());
+    texts->erase(std::unique(texts->begin(), texts->end()), texts->end());
+  }
+  return answer;
+}
+
+std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
+    std::string_view host,
+    HostDomainRange domain,
+    bool generichide,
+    const ResourceStorage& resources) const {
+  const PageAnswer answer = Assemble(host, domain, generichide, resources);
+  const HostnameSelection& selection = answer.selection;
+  const std::string& script = answer.script;
 
   std::string json;
   // One allocation in the usual case: escaping rarely adds an eighth.
@@ -262,15 +290,13 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
   json.push_back('[');
   {
     ArrayWriter array(&json);
-    for (const std::string_view text : selection.hide) {
-      if (!listed_generically(text))
-        array.Add(text);
-    }
-    for (const std::string_view text : extra_hide)
+    for (const std::string_view text : answer.host_hide)
+      array.Add(text);
+    for (const std::string_view text : answer.extra_hide)
       array.Add(text);
     if (!generichide) {
       size_t from = 0;
-      for (const size_t skip : excluded) {
+      for (const size_t skip : answer.excluded) {
         array.AddPrewritten(
             std::string_view(generic_json_)
                 .substr(generic_offsets_[from],
@@ -285,19 +311,19 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
   }
   json.append("],");
   AppendKey(kStyleSelectorsKey, &json);
-  AppendObjectOfLists(style, &json);
+  AppendObjectOfLists(answer.style, &json);
   json.push_back(',');
   AppendKey(kRemoveSelectorsKey, &json);
-  AppendArray(remove, &json);
+  AppendArray(answer.remove, &json);
   json.push_back(',');
   AppendKey(kRemoveAttrsKey, &json);
-  AppendObjectOfLists(remove_attrs, &json);
+  AppendObjectOfLists(answer.remove_attrs, &json);
   json.push_back(',');
   AppendKey(kRemoveClassesKey, &json);
-  AppendObjectOfLists(remove_classes, &json);
+  AppendObjectOfLists(answer.remove_classes, &json);
   json.push_back(',');
   AppendKey(kProceduralActionsKey, &json);
-  AppendArray(kept, &json);
+  AppendArray(answer.kept, &json);
   json.push_back(',');
   AppendKey(kExceptionsKey, &json);
   AppendArray(selection.exceptions, &json);
@@ -309,6 +335,53 @@ std::string PreparedCosmeticCache::UrlCosmeticResourcesJson(
   json.append(generichide ? "true" : "false");
   json.push_back('}');
   return json;
+}
+
+bool PreparedCosmeticCache::VisitUrlCosmeticResources(
+    std::string_view host,
+    HostDomainRange domain,
+    bool generichide,
+    const ResourceStorage& resources,
+    const CosmeticAnswerVisitor& visitor) const {
+  const PageAnswer answer = Assemble(host, domain, generichide, resources);
+  auto visit = [&](CosmeticAnswerPart part, std::string_view selector,
+                   std::string_view text) {
+    visitor.text(visitor.context, part,
+                 ByteRange{selector.data(), selector.size()},
+                 ByteRange{text.data(), text.size()});
+  };
+  auto visit_all = [&](CosmeticAnswerPart part,
+                       const std::vector<std::string_view>& texts) {
+    for (const std::string_view text : texts)
+      visit(part, {}, text);
+  };
+  auto visit_lists = [&](CosmeticAnswerPart part, const TextLists& lists) {
+    for (const auto& [selector, texts] : lists) {
+      for (const std::string_view text : texts)
+        visit(part, selector, text);
+    }
+  };
+  visit_all(COSMETIC_HIDE_SELECTOR, answer.host_hide);
+  visit_all(COSMETIC_HIDE_SELECTOR, answer.extra_hide);
+  if (!generichide) {
+    const StoredStrings& generic = *table_->generic_other_selectors();
+    auto skip = answer.excluded.begin();
+    for (size_t i = 0; i < generic.size(); ++i) {
+      if (skip != answer.excluded.end() && *skip == i) {
+        ++skip;
+        continue;
+      }
+      visit(COSMETIC_HIDE_SELECTOR, {}, generic.Get(i)->string_view());
+    }
+  }
+  visit_lists(COSMETIC_STYLE_SELECTOR, answer.style);
+  visit_all(COSMETIC_REMOVE_SELECTOR, answer.remove);
+  visit_lists(COSMETIC_REMOVE_ATTR, answer.remove_attrs);
+  visit_lists(COSMETIC_REMOVE_CLASS, answer.remove_classes);
+  visit_all(COSMETIC_PROCEDURAL_ACTION, answer.kept);
+  visit_all(COSMETIC_EXCEPTION, answer.selection.exceptions);
+  visit(COSMETIC_INJECTED_SCRIPT, {}, answer.script);
+  return generichide;
 }
 
 }  // namespace adblock::cosmetic

@@ -15,6 +15,7 @@
 //   PreparedCosmeticCache cache(table);            // once per engine
 //   std::string json = cache.UrlCosmeticResourcesJson(host, domain, false,
 //                                                     resources);
+//   cache.VisitUrlCosmeticResources(host, domain, false, resources, visitor);
 //
 // Immutable after construction; queries allocate only their results and may
 // run on any thread that can read the table.
@@ -92,7 +93,16 @@ class PreparedCosmeticCache {
                                        bool generichide,
                                        const ResourceStorage& resources) const;
 
+  // The same answer text by text, in the JSON's order, without writing it;
+  // returns `generichide`.
+  bool VisitUrlCosmeticResources(std::string_view host,
+                                 HostDomainRange domain,
+                                 bool generichide,
+                                 const ResourceStorage& resources,
+                                 const CosmeticAnswerVisitor& visitor) const;
+
  private:
+  struct PageAnswer;
   // A stored procedural text, read once.
   struct Procedural {
     enum class Kind : uint8_t {
@@ -111,6 +121,12 @@ class PreparedCosmeticCache {
   // The prepared reading of a stored procedural text (keyed by where the
   // text lives in the buffer).
   Procedural ReadProcedural(std::string_view text) const;
+
+  // What both forms of the per-page answer hold.
+  PageAnswer Assemble(std::string_view host,
+                      HostDomainRange domain,
+                      bool generichide,
+                      const ResourceStorage& resources) const;
 
   const adblock::fb::CosmeticFilterCache* table_;
   HostHashIndexes host_indexes_;

@@ -1,11 +1,18 @@
 #include "components/pelva_palisar/browser/ad_block_engine.h"
 
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
-#include "base/json/json_reader.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/logging.h"
 #include "base/metrics/histogram_functions.h"
 #include "base/strings/string_number_conversions.h"
+#include "base/strings/string_util.h"
 #include "base/time/time.h"
 #include "base/trace_event/trace_event.h"
 #include "net/base/registry_controlled_domains/registry_controlled_domain.h"
@@ -27,6 +34,176 @@ void ApplyPolicy(RuleEngine* engine,
   bridge_policy.discard_unused = {policy.discard_unused_sec, 0};
   RuleEngineSetRegexDiscardPolicy(engine, bridge_policy);
 }
+
+// Whether `selector` uses :has(, which only aggressive blocking keeps. Looked
+// for from each parenthesis: far fewer selectors hold one than a colon, which
+// every URL in an attribute brings.
+bool UsesHasPseudoClass(std::string_view selector) {
+  constexpr std::string_view kHas = ":has";
+  for (size_t paren = selector.find('('); paren != std::string_view::npos;
+       paren = selector.find('(', paren + 1)) {
+    if (paren >= kHas.size() &&
+        selector.substr(paren - kHas.size(), kHas.size()) == kHas) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// What one pass over a text tells: whether it has bytes from 0x80 up, and
+// whether it has a '(' at all.
+struct TextScan {
+  bool non_ascii;
+  bool paren;
+};
+
+// Sixteen bytes at a time where SSE2 is there, else eight; the tail is the
+// last full block again, overlapping what was read.
+[[gnu::always_inline]] inline TextScan ScanText(std::string_view text) {
+  const char* data = text.data();
+  const size_t size = text.size();
+#if defined(__SSE2__)
+  if (size >= sizeof(__m128i)) {
+    const __m128i open = _mm_set1_epi8('(');
+    __m128i bits = _mm_setzero_si128();
+    __m128i parens = _mm_setzero_si128();
+    auto add = [&](size_t at) {
+      const __m128i chunk =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+      bits = _mm_or_si128(bits, chunk);
+      parens = _mm_or_si128(parens, _mm_cmpeq_epi8(chunk, open));
+    };
+    for (size_t i = 0; i + sizeof(__m128i) <= size; i += sizeof(__m128i)) {
+      add(i);
+    }
+    add(size - sizeof(__m128i));
+    return {_mm_movemask_epi8(bits) != 0, _mm_movemask_epi8(parens) != 0};
+  }
+#endif
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kTops = 0x8080808080808080ull;
+  if (size < sizeof(uint64_t)) {
+    TextScan scan{false, false};
+    for (size_t i = 0; i < size; ++i) {
+      scan.non_ascii |= static_cast<unsigned char>(data[i]) >= 0x80;
+      scan.paren |= data[i] == '(';
+    }
+    return scan;
+  }
+  uint64_t bits = 0;
+  uint64_t parens = 0;
+  auto add = [&](size_t at) {
+    uint64_t word;
+    memcpy(&word, data + at, sizeof(word));
+    bits |= word;
+    // A zero byte of `word ^ '('...` is a '('; the test for any zero byte
+    // is exact.
+    const uint64_t open = word ^ (kOnes * '(');
+    parens |= (open - kOnes) & ~open;
+  };
+  for (size_t i = 0; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+    add(i);
+  }
+  add(size - sizeof(uint64_t));
+  return {(bits & kTops) != 0, (parens & kTops) != 0};
+}
+
+bool IsJsonReadable(std::string_view text, bool non_ascii) {
+  return !non_ascii || base::IsStringUTF8AllowingNoncharacters(text);
+}
+
+// Builds the cosmetic answer's dictionary from the engine's texts, with the
+// keys and values that reading the engine's JSON text gives. A text that is
+// not UTF-8 makes that JSON unreadable, and so the whole answer empty.
+class CosmeticAnswerBuilder {
+ public:
+  static void OnText(void* context,
+                     CosmeticAnswerPart part,
+                     ByteRange selector,
+                     ByteRange text) {
+    static_cast<CosmeticAnswerBuilder*>(context)->Add(
+        part, std::string_view(selector.data, selector.len),
+        std::string_view(text.data, text.len));
+  }
+
+  CosmeticAnswerBuilder(size_t expected_hide, bool drop_has_hide_selectors)
+      : drop_has_hide_selectors_(drop_has_hide_selectors) {
+    hide_.reserve(expected_hide);
+  }
+
+  base::Value::Dict Take(bool generichide) && {
+    base::Value::Dict answer;
+    if (!readable_) {
+      return answer;
+    }
+    answer.Set("hide_selectors", std::move(hide_));
+    answer.Set("style_selectors", std::move(style_));
+    answer.Set("remove_selectors", std::move(remove_));
+    answer.Set("remove_attrs", std::move(remove_attrs_));
+    answer.Set("remove_classes", std::move(remove_classes_));
+    answer.Set("procedural_actions", std::move(procedural_));
+    answer.Set("exceptions", std::move(exceptions_));
+    answer.Set("injected_script", std::move(script_));
+    answer.Set("generichide", generichide);
+    return answer;
+  }
+
+  size_t hide_count() const { return hide_.size(); }
+
+ private:
+  void Add(CosmeticAnswerPart part,
+           std::string_view selector,
+           std::string_view text) {
+    const TextScan scan = ScanText(text);
+    if (!IsJsonReadable(text, scan.non_ascii) ||
+        (!selector.empty() &&
+         !IsJsonReadable(selector, ScanText(selector).non_ascii))) {
+      readable_ = false;
+      return;
+    }
+    switch (part) {
+      case COSMETIC_HIDE_SELECTOR:
+        if (drop_has_hide_selectors_ && scan.paren &&
+            UsesHasPseudoClass(text)) {
+          break;
+        }
+        hide_.Append(text);
+        break;
+      case COSMETIC_STYLE_SELECTOR:
+        style_.EnsureList(selector)->Append(text);
+        break;
+      case COSMETIC_REMOVE_SELECTOR:
+        remove_.Append(text);
+        break;
+      case COSMETIC_REMOVE_ATTR:
+        remove_attrs_.EnsureList(selector)->Append(text);
+        break;
+      case COSMETIC_REMOVE_CLASS:
+        remove_classes_.EnsureList(selector)->Append(text);
+        break;
+      case COSMETIC_PROCEDURAL_ACTION:
+        procedural_.Append(text);
+        break;
+      case COSMETIC_EXCEPTION:
+        exceptions_.Append(text);
+        break;
+      case COSMETIC_INJECTED_SCRIPT:
+        script_.assign(text);
+        break;
+    }
+  }
+
+  base::Value::List hide_;
+  base::Value::Dict style_;
+  base::Value::List remove_;
+  base::Value::Dict remove_attrs_;
+  base::Value::Dict remove_classes_;
+  base::Value::List procedural_;
+  base::Value::List exceptions_;
+  std::string script_;
+  const bool drop_has_hide_selectors_;
+  bool readable_ = true;
+};
 
 }  // namespace
 
@@ -134,14 +311,17 @@ std::optional<std::string> AdBlockEngine::GetCspDirectives(
   return directives;
 }
 
-base::Value::Dict AdBlockEngine::UrlCosmeticResources(const std::string& url) {
-  OwnedText text =
-      RuleEngineUrlCosmeticResources(engine_.get(), AsByteRange(url));
-  // Read in place: the answer is large and wanted only parsed.
-  std::optional<base::Value::Dict> parsed = base::JSONReader::ReadDict(
-      text.len ? std::string_view(text.data, text.len) : std::string_view());
-  DropOwnedText(&text);
-  return parsed ? std::move(*parsed) : base::Value::Dict();
+base::Value::Dict AdBlockEngine::UrlCosmeticResources(
+    const std::string& url,
+    bool drop_has_hide_selectors) {
+  // Built from the engine's texts directly: no JSON is written or read.
+  CosmeticAnswerBuilder builder(expected_hide_selectors_,
+                                drop_has_hide_selectors);
+  const CosmeticAnswerVisitor visitor{&builder, &CosmeticAnswerBuilder::OnText};
+  const bool generichide = RuleEngineVisitUrlCosmeticResources(
+      engine_.get(), AsByteRange(url), &visitor);
+  expected_hide_selectors_ = builder.hide_count();
+  return std::move(builder).Take(generichide);
 }
 
 base::Value::List AdBlockEngine::HiddenClassIdSelectors(

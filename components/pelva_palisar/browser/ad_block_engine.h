@@ -73,7 +73,11 @@ class AdBlockEngine {
   std::optional<std::string> GetCspDirectives(const GURL& url,
                                               blink::mojom::ResourceType type,
                                               const std::string& source_host);
-  base::Value::Dict UrlCosmeticResources(const std::string& url);
+  // The engine's cosmetic answer for the page at `url`, read as its JSON
+  // text would be; with `drop_has_hide_selectors`, "hide_selectors" leaves
+  // out the selectors that use ":has(".
+  base::Value::Dict UrlCosmeticResources(const std::string& url,
+                                         bool drop_has_hide_selectors = false);
   base::Value::List HiddenClassIdSelectors(
       const std::vector<std::string>& classes,
       const std::vector<std::string>& ids,
@@ -102,6 +106,9 @@ class AdBlockEngine {
   RuleEnginePtr engine_;
   std::set<std::string> tags_;
   std::optional<RegexDiscardPolicySecs> regex_discard_policy_;
+  // The last page's count of hide selectors, to size the next page's list:
+  // most of them are the generic ones, the same for every page.
+  size_t expected_hide_selectors_ = 0;
   const bool is_default_engine_;
   base::WeakPtrFactory<AdBlockEngine> weak_factory_{this};
 };

@@ -39,21 +39,6 @@ void AppendAll(const base::Value::List& from, base::Value::List& into) {
   }
 }
 
-// Whether `selector` uses :has(, which only aggressive blocking keeps. Looked
-// for from each parenthesis: far fewer selectors hold one than a colon, which
-// every URL in an attribute brings.
-bool UsesHasPseudoClass(std::string_view selector) {
-  constexpr std::string_view kHas = ":has";
-  for (size_t paren = selector.find('('); paren != std::string_view::npos;
-       paren = selector.find('(', paren + 1)) {
-    if (paren >= kHas.size() &&
-        selector.substr(paren - kHas.size(), kHas.size()) == kHas) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 std::optional<std::string> MergeCspDirectives(
@@ -251,15 +236,9 @@ base::Value::Dict AdBlockService::UrlCosmeticResources(
     const std::string& url,
     bool aggressive_blocking) {
   DCHECK(task_runner_->RunsTasksInCurrentSequence());
-  base::Value::Dict resources = default_engine_->UrlCosmeticResources(url);
-  if (!aggressive_blocking) {
-    if (base::Value::List* hide = resources.FindList(kHideSelectors)) {
-      hide->EraseIf([](const base::Value& selector) {
-        const std::string* text = selector.GetIfString();
-        return text && UsesHasPseudoClass(*text);
-      });
-    }
-  }
+  // Standard mode drops the default list's ":has(" hide selectors.
+  base::Value::Dict resources = default_engine_->UrlCosmeticResources(
+      url, /*drop_has_hide_selectors=*/!aggressive_blocking);
   MergeResourcesInto(additional_engine_->UrlCosmeticResources(url), resources,
                      /*force_hide=*/true);
   return resources;

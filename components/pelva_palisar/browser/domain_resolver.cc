@@ -4,6 +4,8 @@
 #include <unicode/uidna.h>
 
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace pelva_palisar {
 
@@ -152,10 +154,22 @@ DomainResolver CppDomainResolver() {
   resolver.context = nullptr;
   resolver.get_host_domain = [](void*, const char* host,
                                 size_t host_len) -> HostDomainRange {
-    const uint64_t packed = ResolveDomainPosition(
-        host_len == 0 ? std::string() : std::string(host, host_len));
-    return HostDomainRange{static_cast<uint32_t>(packed),
-                           static_cast<uint32_t>(packed >> 32)};
+    // The answer depends on the host only (the list is loaded once), and a
+    // page's host is asked about again and again: by both engines for its
+    // cosmetic answer, and as the source of each of its requests. One entry
+    // per thread, so no lock.
+    thread_local std::string last_host;
+    thread_local uint64_t last_packed = 0;
+    thread_local bool has_last = false;
+    const std::string_view asked =
+        host_len == 0 ? std::string_view() : std::string_view(host, host_len);
+    if (!has_last || asked != last_host) {
+      last_host.assign(asked);
+      last_packed = ResolveDomainPosition(last_host);
+      has_last = true;
+    }
+    return HostDomainRange{static_cast<uint32_t>(last_packed),
+                           static_cast<uint32_t>(last_packed >> 32)};
   };
   return resolver;
 }

@@ -105,11 +105,36 @@ TEST(DomainToAsciiTest, EngineFormRetriesWithRoom) {
 
 TEST(CppDomainResolverTest, AnswersTheEngineWithOffsets) {
   const DomainResolver resolver = CppDomainResolver();
-  const std::string host = "ads.news.example.org";
-  const HostDomainRange range =
-      resolver.get_host_domain(resolver.context, host.data(), host.size());
-  EXPECT_EQ(range.start, 9u);
-  EXPECT_EQ(range.end, 20u);
+  // In this order: each host right after itself, after a host that differs
+  // in case or length only, and again after others, so a remembered answer
+  // is never given for another host.
+  struct Case {
+    const char* host;
+    uint32_t start;
+    uint32_t end;
+  } const kCases[] = {
+      {"ads.news.example.org", 9, 20},
+      {"ads.news.example.org", 9, 20},
+      {"ADS.news.example.org", 9, 20},
+      {"news.example.org", 5, 16},
+      {"example.org", 0, 11},
+      {"org", 3, 3},
+      {"", 0, 0},
+      {"", 0, 0},
+      {"127.0.0.1", 9, 9},
+      {"ads.news.example.org", 9, 20},
+      {"Example.ORG", 0, 11},
+  };
+  for (const Case& c : kCases) {
+    const std::string_view host(c.host);
+    const HostDomainRange range =
+        resolver.get_host_domain(resolver.context, host.data(), host.size());
+    EXPECT_EQ(range.start, c.start) << c.host;
+    EXPECT_EQ(range.end, c.end) << c.host;
+    const uint64_t packed = ResolveDomainPosition(std::string(host));
+    EXPECT_EQ(range.start, static_cast<uint32_t>(packed)) << c.host;
+    EXPECT_EQ(range.end, static_cast<uint32_t>(packed >> 32)) << c.host;
+  }
 }
 
 }  // namespace
