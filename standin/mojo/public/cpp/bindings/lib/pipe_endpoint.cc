@@ -46,12 +46,15 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     }
   }
 
-  void Bind(int side, MessageReceiver* receiver) {
+  void Bind(int side,
+            MessageReceiver* receiver,
+            scoped_refptr<base::SequencedTaskRunner> runner) {
     base::AutoLock lock(lock_);
     Side& s = sides_[side];
     CHECK(!s.runner) << "A pipe end is bound once";
     s.receiver = receiver;
-    s.runner = base::SequencedTaskRunner::GetCurrentDefault();
+    s.runner = runner ? std::move(runner)
+                      : base::SequencedTaskRunner::GetCurrentDefault();
     for (size_t i = 0; i < s.queue.size(); ++i) {
       PostDeliveryLocked(side);
     }
@@ -70,11 +73,15 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     s.refused_handler.Reset();
   }
 
-  void SetDisconnectHandler(int side, base::OnceClosure handler) {
+  void SetDisconnectHandler(int side,
+                            base::OnceClosure handler,
+                            scoped_refptr<base::SequencedTaskRunner> runner) {
     base::AutoLock lock(lock_);
     sides_[side].disconnect_handler = std::move(handler);
     sides_[side].disconnect_runner =
-        base::SequencedTaskRunner::GetCurrentDefault();
+        runner                ? std::move(runner)
+        : sides_[side].runner ? sides_[side].runner
+                              : base::SequencedTaskRunner::GetCurrentDefault();
     if (sides_[1 - side].closed) {
       PostDisconnectLocked(side);
     }
@@ -246,9 +253,10 @@ void PipeEndpoint::Send(Message message) {
   pipe_->Send(side_, std::move(message));
 }
 
-void PipeEndpoint::Bind(MessageReceiver* receiver) {
+void PipeEndpoint::Bind(MessageReceiver* receiver,
+                        scoped_refptr<base::SequencedTaskRunner> runner) {
   CHECK(pipe_);
-  pipe_->Bind(side_, receiver);
+  pipe_->Bind(side_, receiver, std::move(runner));
 }
 
 void PipeEndpoint::Unbind() {
@@ -256,9 +264,11 @@ void PipeEndpoint::Unbind() {
   pipe_->Unbind(side_);
 }
 
-void PipeEndpoint::SetDisconnectHandler(base::OnceClosure handler) {
+void PipeEndpoint::SetDisconnectHandler(
+    base::OnceClosure handler,
+    scoped_refptr<base::SequencedTaskRunner> runner) {
   CHECK(pipe_);
-  pipe_->SetDisconnectHandler(side_, std::move(handler));
+  pipe_->SetDisconnectHandler(side_, std::move(handler), std::move(runner));
 }
 
 void PipeEndpoint::SetPeerClosedWatcher(base::OnceClosure watcher) {

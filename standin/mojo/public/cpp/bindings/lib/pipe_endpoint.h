@@ -15,6 +15,7 @@
 
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
+#include "base/task/sequenced_task_runner.h"
 
 namespace mojo {
 class Message;
@@ -42,13 +43,19 @@ class PipeEndpoint {
 
   // REQUIRES: valid. Dropped when the other end is closed.
   void Send(Message message);
-  // Delivers what arrives to `receiver` on the current sequence.
-  // REQUIRES: valid, not bound; `receiver` outlives the binding.
-  void Bind(MessageReceiver* receiver);
+  // Delivers what arrives to `receiver` on `runner` (null: the current
+  // sequence), where the end is then used. REQUIRES: valid, not bound;
+  // `receiver` outlives the binding.
+  void Bind(MessageReceiver* receiver,
+            scoped_refptr<base::SequencedTaskRunner> runner = nullptr);
   // Stops delivering to the bound receiver and drops the handlers; the end
   // stays open and may be bound again (on any sequence). REQUIRES: valid.
   void Unbind();
-  void SetDisconnectHandler(base::OnceClosure handler);
+  // Runs on `runner`; null: the sequence the end is bound on, else the
+  // current one.
+  void SetDisconnectHandler(
+      base::OnceClosure handler,
+      scoped_refptr<base::SequencedTaskRunner> runner = nullptr);
   // Runs `watcher` on the current sequence when the other end closes, apart
   // from the disconnect handler that the end's user may set later.
   void SetPeerClosedWatcher(base::OnceClosure watcher);
