@@ -51,9 +51,9 @@ class SimpleURLLoader::NetworkLoad : public mojom::URLLoaderClient {
         /*options=*/0, request, client_.BindNewPipeAndPassRemote(),
         net::MutableNetworkTrafficAnnotationTag());
     loader_.set_disconnect_handler(base::BindOnce(
-        &NetworkLoad::Finish, base::Unretained(this), net::ERR_FAILED));
+        &NetworkLoad::OnDisconnect, base::Unretained(this)));
     client_.set_disconnect_handler(base::BindOnce(
-        &NetworkLoad::Finish, base::Unretained(this), net::ERR_FAILED));
+        &NetworkLoad::OnDisconnect, base::Unretained(this)));
   }
   NetworkLoad(const NetworkLoad&) = delete;
   NetworkLoad& operator=(const NetworkLoad&) = delete;
@@ -130,6 +130,14 @@ class SimpleURLLoader::NetworkLoad : public mojom::URLLoaderClient {
     body_watcher_.Cancel();
     body_done_ = true;
     MaybeFinish();
+  }
+
+  // The loader goes once it has completed; before that, its pipes closing
+  // means the request will never end.
+  void OnDisconnect() {
+    if (!completed_) {
+      Finish(net::ERR_FAILED);
+    }
   }
 
   void MaybeFinish() {
