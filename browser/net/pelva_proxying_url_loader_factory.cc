@@ -325,6 +325,11 @@ void InProgressRequest::ContinueToStartRequest(int error) {
             : options_,
         request_, proxied_client_receiver_.BindNewPipeAndPassRemote(runner),
         traffic_annotation_);
+    // A network loader that goes without completing would leave the page
+    // waiting for ever.
+    proxied_client_receiver_.set_disconnect_handler(
+        base::BindOnce(&InProgressRequest::OnRequestError,
+                       weak_factory_.GetWeakPtr(), StatusOf(net::ERR_ABORTED)));
   }
 }
 

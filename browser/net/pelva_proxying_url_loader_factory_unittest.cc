@@ -748,6 +748,33 @@ TEST_F(ProxyingFactoryTest, DroppedClientAbortsAndClosesTheNetworkLoader) {
   EXPECT_TRUE(LastLoader().disconnected);
 }
 
+// A network loader that goes without completing ends the page's request
+// rather than leaving it waiting; its completion, even one that waited
+// behind a paused stage, still comes first.
+TEST_F(ProxyingFactoryTest, NetworkLoaderGoneWithoutCompletionEndsTheRequest) {
+  SetUpProxy();
+  Start("https://a.example/");
+  ASSERT_EQ(network_.loaders.size(), 1u);
+  LastLoader().client.reset();
+  LastLoader().receiver.reset();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(client_.events, std::vector<std::string>({"complete -3"}));
+  EXPECT_EQ(proxy_->request_count_for_testing(), 0u);
+
+  client_.events.clear();
+  client_.receiver.reset();
+  client_.loader.reset();
+  Start("https://a.example/done");
+  ASSERT_EQ(network_.loaders.size(), 2u);
+  LastLoader().client->OnReceiveResponse(Head("HTTP/1.1 200 OK\n\n"), {},
+                                         std::nullopt);
+  LastLoader().client->OnComplete(network::URLLoaderCompletionStatus(0));
+  LastLoader().client.reset();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(client_.events,
+            std::vector<std::string>({"response 200", "complete 0"}));
+}
+
 TEST_F(ProxyingFactoryTest, NetworkErrorReachesThePage) {
   SetUpProxy();
   Start("https://a.example/");

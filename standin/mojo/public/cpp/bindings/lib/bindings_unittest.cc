@@ -91,6 +91,26 @@ TEST_F(BindingsTest, EndsBoundOnAGivenRunnerAreServedThere) {
   task_environment_.RunUntilIdle();
 }
 
+// A receiver hears of the other end's close after the calls sent before
+// it, and not while paused.
+TEST_F(BindingsTest, DisconnectWaitsForQueuedCallsAndResume) {
+  CounterImpl impl;
+  std::vector<std::string> heard;
+  impl.on_add = base::BindLambdaForTesting([&] { heard.push_back("add"); });
+  Remote<Counter> remote;
+  Receiver<Counter> receiver(&impl, remote.BindNewPipeAndPassReceiver());
+  receiver.set_disconnect_handler(
+      base::BindLambdaForTesting([&] { heard.push_back("disconnect"); }));
+  receiver.Pause();
+  remote->Add(1);
+  remote.reset();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_TRUE(heard.empty());
+  receiver.Resume();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(heard, (std::vector<std::string>{"add", "disconnect"}));
+}
+
 TEST_F(BindingsTest, CallsBeforeBindingWaitForTheReceiver) {
   CounterImpl impl;
   AssociatedRemote<Counter> remote;

@@ -23,6 +23,8 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     scoped_refptr<base::SequencedTaskRunner> runner;
     std::deque<Message> queue;
     base::OnceClosure disconnect_handler;
+    // The handler waits for the messages still queued (or paused).
+    bool disconnect_deferred = false;
     // Where the handler runs: the sequence that set it (a remote end is
     // never bound for receiving).
     scoped_refptr<base::SequencedTaskRunner> disconnect_runner;
@@ -120,6 +122,9 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
         PostDeliveryLocked(side);
       }
     }
+    if (!paused) {
+      MaybePostDeferredDisconnectLocked(side);
+    }
   }
 
   bool PeerClosed(int side) {
@@ -171,6 +176,15 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
                                   scoped_refptr<Pipe>(this), side));
   }
 
+  void MaybePostDeferredDisconnectLocked(int side)
+      EXCLUSIVE_LOCKS_REQUIRED(lock_) {
+    Side& s = sides_[side];
+    if (s.disconnect_deferred && !s.paused && s.queue.empty()) {
+      s.disconnect_deferred = false;
+      PostDisconnectLocked(side);
+    }
+  }
+
   void DeliverOne(int side) {
     Message message;
     MessageReceiver* receiver = nullptr;
@@ -186,6 +200,7 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
       message = std::move(s.queue.front());
       s.queue.pop_front();
       receiver = s.receiver;
+      MaybePostDeferredDisconnectLocked(side);
     }
     if (!receiver->Accept(&message)) {
       LOG(ERROR) << "Mojo message " << message.name()
@@ -206,7 +221,13 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     base::OnceClosure handler;
     {
       base::AutoLock lock(lock_);
-      handler = std::move(sides_[side].disconnect_handler);
+      Side& s = sides_[side];
+      // A bound end hears of the close after what arrived before it.
+      if (s.receiver && !s.closed && (s.paused || !s.queue.empty())) {
+        s.disconnect_deferred = true;
+        return;
+      }
+      handler = std::move(s.disconnect_handler);
     }
     if (handler) {
       std::move(handler).Run();

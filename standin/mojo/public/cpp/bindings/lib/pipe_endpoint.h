@@ -2,8 +2,9 @@
 // receiver as tasks on the sequence where that end was bound, in order,
 // never inside the sending call; messages sent before the other end is
 // bound wait for it. Closing an end (or destroying it) runs the other end's
-// disconnect handler on its sequence; so does a message the receiver refuses,
-// which closes the receiving end.
+// disconnect handler on its sequence, after the messages that arrived before
+// (a paused end hears of it once resumed); so does a message the receiver
+// refuses, which closes the receiving end.
 //
 // Threading: each end is used on one sequence; the pipe between them is
 // guarded by a lock.
