@@ -31,8 +31,11 @@
 #include "content/browser/renderer_host/navigation_request.h"
 #include "content/public/browser/navigation_entry.h"
 #include "content/public/browser/open_url_params.h"
+#include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_contents_delegate.h"
+#include "mojo/public/cpp/bindings/receiver.h"
+#include "mojo/public/cpp/bindings/remote.h"
 #include "net/base/net_errors.h"
 #include "services/network/network_context.h"
 #include "services/network/test/loopback_server.h"
@@ -288,6 +291,82 @@ TEST_F(NavigationEndToEndTest, HttpsUpgradeSucceedsOverTls) {
   // TearDown stops the server with `certificate` still alive.
   context_.reset();
   server_->Stop();
+}
+
+// A page's subresource load: follows every redirect, and records what it
+// hears until the load completes.
+class SubresourceClient : public network::mojom::URLLoaderClient {
+ public:
+  void Load(network::mojom::URLLoaderFactory* factory, const GURL& url) {
+    network::ResourceRequest request;
+    request.url = url;
+    factory->CreateLoaderAndStart(loader_.BindNewPipeAndPassReceiver(), 1, 0,
+                                  request, receiver_.BindNewPipeAndPassRemote(),
+                                  net::MutableNetworkTrafficAnnotationTag());
+    run_loop_.Run();
+  }
+
+  void OnReceiveEarlyHints() override {}
+  void OnReceiveResponse(network::mojom::URLResponseHeadPtr head,
+                         mojo::ScopedDataPipeConsumerHandle,
+                         std::optional<std::vector<uint8_t>>) override {
+    events.push_back("response " +
+                     std::to_string(head->headers->response_code()));
+  }
+  void OnReceiveRedirect(const net::RedirectInfo& info,
+                         network::mojom::URLResponseHeadPtr) override {
+    events.push_back("redirect " + std::to_string(info.status_code) + " " +
+                     info.new_url.spec());
+    loader_->FollowRedirect({}, {}, {}, std::nullopt);
+  }
+  void OnUploadProgress(int64_t, int64_t, base::OnceClosure ack) override {
+    std::move(ack).Run();
+  }
+  void OnTransferSizeUpdated(int32_t) override {}
+  void OnComplete(const network::URLLoaderCompletionStatus& status) override {
+    events.push_back("complete " + std::to_string(status.error_code));
+    run_loop_.Quit();
+  }
+
+  std::vector<std::string> events;
+
+ private:
+  mojo::Remote<network::mojom::URLLoader> loader_;
+  mojo::Receiver<network::mojom::URLLoaderClient> receiver_{this};
+  base::RunLoop run_loop_;
+};
+
+// The committed page loads its subresources through the factory the frame
+// was given at commit, the system's proxy in it: a tracking parameter is
+// gone before the image reaches the network.
+TEST_F(NavigationEndToEndTest, CommittedFrameLoadsThroughTheProxiedFactory) {
+  auto server = std::make_unique<network::test::LoopbackServer>();
+  server->http().Get("/page", [](const httplib::Request&,
+                                 httplib::Response& res) {
+    res.set_content("page", "text/html");
+  });
+  server->http().Get("/img.png", [](const httplib::Request&,
+                                    httplib::Response& res) {
+    res.set_content("png", "image/png");
+  });
+  StartServer(std::move(server));
+  EXPECT_FALSE(
+      contents_->GetPrimaryMainFrame()->GetSubresourceFactoryForTesting());
+
+  Navigate(GURL("http://page.com/page"), ui::PAGE_TRANSITION_TYPED);
+  ASSERT_TRUE(navigations_[0]->HasCommitted());
+  network::mojom::URLLoaderFactory* factory =
+      contents_->GetPrimaryMainFrame()->GetSubresourceFactoryForTesting();
+  ASSERT_TRUE(factory);
+
+  SubresourceClient client;
+  client.Load(factory, GURL("http://cdn.com/img.png?fbclid=1&x=2"));
+  EXPECT_EQ(client.events,
+            (std::vector<std::string>{
+                "redirect 307 http://cdn.com/img.png?x=2", "response 200",
+                "complete 0"}));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"page.com/page",
+                                              "cdn.com/img.png"}));
 }
 
 }  // namespace

@@ -61,7 +61,9 @@
 #include "components/content_settings/core/browser/pelva_cookie_settings.h"
 #include "components/content_settings/core/common/pelva_cookie_settings_base.h"
 #include "components/ephemeral_storage/network/pelva_cookie_monster.h"
+#include "components/ephemeral_storage/network/pelva_transport_security_state.h"
 #include "services/network/cookie_manager.h"
+#include "content/public/browser/storage_partition.h"
 #include "chrome/browser/content_settings/cookie_settings_factory.h"
 #include "components/os_crypt/sync/keychain_password_mac.h"
 #include "components/page_load_metrics/browser/metrics_web_contents_observer.h"
@@ -174,6 +176,10 @@ void InstallPelvaBrowserHooks() {
       &content_settings::PelvaCookieSettings::Create);
   network::CookieManager::SetEmbedderCookieStoreFactory(
       &net::PelvaCookieMonster::Create);
+  content::StoragePartition::SetEmbedderTransportSecurityStateFactory(
+      []() -> std::unique_ptr<net::TransportSecurityState> {
+        return std::make_unique<net::PelvaTransportSecurityState>();
+      });
   HttpsUpgradesInterceptor::SetUpgradesFeature(
       &net::features::kPelvaHttpsByDefault);
   syncer::InstallPelvaSyncEngineHooks();

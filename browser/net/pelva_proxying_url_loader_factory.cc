@@ -364,14 +364,22 @@ void InProgressRequest::ContinueToStartRequest(int error) {
   ResumeClient();
   if (!target_loader_.is_bound() && factory_->target_factory_.is_bound()) {
     const bool use_header_client = factory_->header_client_receiver_.is_bound();
+    // A null runner binds them on the current sequence.
+    const scoped_refptr<base::SequencedTaskRunner>& runner =
+        factory_->navigation_response_task_runner_;
     factory_->target_factory_->CreateLoaderAndStart(
-        target_loader_.BindNewPipeAndPassReceiver(),
+        target_loader_.BindNewPipeAndPassReceiver(runner),
         use_header_client ? network_request_id_ : request_id_,
         use_header_client
             ? options_ | network::mojom::kURLLoadOptionUseHeaderClient
             : options_,
-        request_, proxied_client_receiver_.BindNewPipeAndPassRemote(),
+        request_, proxied_client_receiver_.BindNewPipeAndPassRemote(runner),
         traffic_annotation_);
+    // A network loader that goes without completing would leave the page
+    // waiting for ever.
+    proxied_client_receiver_.set_disconnect_handler(
+        base::BindOnce(&InProgressRequest::OnRequestError,
+                       weak_factory_.GetWeakPtr(), StatusOf(net::ERR_ABORTED)));
   }
 }
 

@@ -224,7 +224,7 @@ class ProxyingFactoryTest : public testing::Test {
         *handler_, nullptr, -1, kFrameTreeNodeId, std::move(receiver),
         std::move(target), base::MakeRefCounted<RequestIDGenerator>(),
         PelvaProxyingURLLoaderFactory::DisconnectCallback(), type,
-        navigation_id, nullptr,
+        navigation_id, navigation_response_task_runner_,
         as_header_client ? header_client_.InitWithNewPipeAndPassReceiver()
                          : mojo::PendingReceiver<
                                network::mojom::TrustedURLLoaderHeaderClient>());
@@ -297,6 +297,8 @@ class ProxyingFactoryTest : public testing::Test {
   }
 
   base::test::TaskEnvironment task_environment_;
+  // Given to the proxy before SetUpProxy; null: none.
+  scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner_;
   BeforeHook before_hook_;
   StartHook start_hook_;
   HeadersHook headers_hook_;
@@ -388,6 +390,46 @@ TEST_F(ProxyingFactoryTest, PassesThroughAndRunsTheStagesInOrder) {
   EXPECT_EQ(client_.events,
             std::vector<std::string>({"response 200", "complete 0"}));
   EXPECT_EQ(proxy_->request_count_for_testing(), 0u);
+}
+
+// Runs its tasks on the current sequence and counts them.
+class CountingTaskRunner : public base::SequencedTaskRunner {
+ public:
+  bool PostDelayedTask(const base::Location& from_here,
+                       base::OnceClosure task,
+                       base::TimeDelta delay) override {
+    ++posted;
+    return inner_->PostDelayedTask(from_here, std::move(task), delay);
+  }
+  bool RunsTasksInCurrentSequence() const override {
+    return inner_->RunsTasksInCurrentSequence();
+  }
+
+  int posted = 0;
+
+ private:
+  ~CountingTaskRunner() override = default;
+
+  const scoped_refptr<base::SequencedTaskRunner> inner_ =
+      base::SequencedTaskRunner::GetCurrentDefault();
+};
+
+// The network loader's pipes are bound on the navigation-response runner:
+// what the network answers reaches the proxy through it.
+TEST_F(ProxyingFactoryTest, NetworkLoaderPipesAreBoundOnTheResponseRunner) {
+  auto runner = base::MakeRefCounted<CountingTaskRunner>();
+  navigation_response_task_runner_ = runner;
+  SetUpProxy(FactoryType::kNavigation, 7);
+  Start("https://a.example/");
+  ASSERT_EQ(network_.loaders.size(), 1u);
+  const int before_answer = runner->posted;
+  LastLoader().client->OnReceiveResponse(Head("HTTP/1.1 200 OK\n\n"), {},
+                                         std::nullopt);
+  LastLoader().client->OnComplete(network::URLLoaderCompletionStatus(0));
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(client_.events,
+            std::vector<std::string>({"response 200", "complete 0"}));
+  EXPECT_GE(runner->posted - before_answer, 2);
 }
 
 // What the first stage's verdict makes of a request.
@@ -704,6 +746,33 @@ TEST_F(ProxyingFactoryTest, DroppedClientAbortsAndClosesTheNetworkLoader) {
   base::RunLoop().RunUntilIdle();
   EXPECT_EQ(proxy_->request_count_for_testing(), 0u);
   EXPECT_TRUE(LastLoader().disconnected);
+}
+
+// A network loader that goes without completing ends the page's request
+// rather than leaving it waiting; its completion, even one that waited
+// behind a paused stage, still comes first.
+TEST_F(ProxyingFactoryTest, NetworkLoaderGoneWithoutCompletionEndsTheRequest) {
+  SetUpProxy();
+  Start("https://a.example/");
+  ASSERT_EQ(network_.loaders.size(), 1u);
+  LastLoader().client.reset();
+  LastLoader().receiver.reset();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(client_.events, std::vector<std::string>({"complete -3"}));
+  EXPECT_EQ(proxy_->request_count_for_testing(), 0u);
+
+  client_.events.clear();
+  client_.receiver.reset();
+  client_.loader.reset();
+  Start("https://a.example/done");
+  ASSERT_EQ(network_.loaders.size(), 2u);
+  LastLoader().client->OnReceiveResponse(Head("HTTP/1.1 200 OK\n\n"), {},
+                                         std::nullopt);
+  LastLoader().client->OnComplete(network::URLLoaderCompletionStatus(0));
+  LastLoader().client.reset();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(client_.events,
+            std::vector<std::string>({"response 200", "complete 0"}));
 }
 
 TEST_F(ProxyingFactoryTest, NetworkErrorReachesThePage) {

@@ -7,7 +7,7 @@
 #include "base/feature_list.h"
 #include "base/logging.h"
 #include "base/path_service.h"
-#include "chrome/browser/net/system_request_handler.h"
+#include "chrome/browser/net/system_network_context_manager.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/startup_data.h"
@@ -122,9 +122,18 @@ scoped_refptr<network::SharedURLLoaderFactory>
 BrowserProcessImpl::shared_url_loader_factory() {
   if (!shared_url_loader_factory_) {
     shared_url_loader_factory_ =
-        SystemRequestHandler::CreateSystemURLLoaderFactory();
+        system_network_context_manager()->GetSharedURLLoaderFactory();
   }
   return shared_url_loader_factory_;
+}
+
+SystemNetworkContextManager*
+BrowserProcessImpl::system_network_context_manager() {
+  if (!system_network_context_manager_) {
+    system_network_context_manager_ =
+        std::make_unique<SystemNetworkContextManager>();
+  }
+  return system_network_context_manager_.get();
 }
 
 network_time::NetworkTimeTracker* BrowserProcessImpl::network_time_tracker() {

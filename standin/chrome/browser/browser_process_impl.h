@@ -27,6 +27,7 @@
 #include "components/prefs/pref_change_registrar.h"
 
 class StartupData;
+class SystemNetworkContextManager;
 
 namespace network {
 class SharedURLLoaderFactory;
@@ -65,6 +66,9 @@ class BrowserProcessImpl : public BrowserProcess {
   // The factory of the browser's own requests; created on first use.
   scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory()
       override;
+  // The browser's own network context, behind shared_url_loader_factory();
+  // created on first use.
+  SystemNetworkContextManager* system_network_context_manager();
 
  protected:
   // Where the embedder adds its key providers beside the platform's "v10"
@@ -85,6 +89,7 @@ class BrowserProcessImpl : public BrowserProcess {
   const base::FilePath user_data_dir_;
   std::unique_ptr<PrefService> local_state_;
   std::unique_ptr<policy::ChromeBrowserPolicyConnector> policy_connector_;
+  std::unique_ptr<SystemNetworkContextManager> system_network_context_manager_;
   scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory_;
   std::unique_ptr<component_updater::ComponentUpdateService> component_updater_;
   std::unique_ptr<network_time::NetworkTimeTracker> network_time_tracker_;

@@ -4,10 +4,37 @@
 #include "content/public/browser/browsing_data_filter_builder.h"
 #include "content/public/browser/browsing_data_remover.h"
 #include "content/public/browser/site_instance.h"
+#include "net/http/transport_security_state.h"
 #include "services/network/cookie_manager.h"
+#include "services/network/host_resolver_rules.h"
+#include "services/network/network_context.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
 
 namespace content {
+
+namespace {
+
+StoragePartition::TransportSecurityStateFactory
+    g_transport_security_state_factory = nullptr;
+
+}  // namespace
+
+// static
+void StoragePartition::SetEmbedderTransportSecurityStateFactory(
+    TransportSecurityStateFactory factory) {
+  g_transport_security_state_factory = factory;
+}
+
+network::NetworkContext* StoragePartition::GetNetworkContext() {
+  if (!network_context_) {
+    network_context_ = std::make_unique<network::NetworkContext>(
+        network::HostResolverRules::FromCommandLine(),
+        g_transport_security_state_factory
+            ? g_transport_security_state_factory()
+            : nullptr);
+  }
+  return network_context_.get();
+}
 
 StoragePartition::StoragePartition(const StoragePartitionConfig& config)
     : config_(config),

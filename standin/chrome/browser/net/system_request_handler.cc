@@ -11,8 +11,10 @@ namespace {
 
 class SystemURLLoaderFactory : public network::SharedURLLoaderFactory {
  public:
-  SystemURLLoaderFactory()
-      : rules_(network::HostResolverRules::FromCommandLine()) {}
+  explicit SystemURLLoaderFactory(
+      SystemRequestHandler::BindLoaderFactoryCallback bind_loader_factory)
+      : rules_(network::HostResolverRules::FromCommandLine()),
+        bind_loader_factory_(std::move(bind_loader_factory)) {}
 
   FetchResult FetchBlocking(const Fetch& fetch) override {
     Fetch rewritten = fetch;
@@ -28,10 +30,21 @@ class SystemURLLoaderFactory : public network::SharedURLLoaderFactory {
     return network::SharedURLLoaderFactory::FetchBlocking(rewritten);
   }
 
+  bool BindURLLoaderFactory(
+      mojo::PendingReceiver<network::mojom::URLLoaderFactory> receiver)
+      override {
+    if (!bind_loader_factory_) {
+      return false;
+    }
+    bind_loader_factory_.Run(std::move(receiver));
+    return true;
+  }
+
  private:
   ~SystemURLLoaderFactory() override = default;
 
   const network::HostResolverRules rules_;
+  const SystemRequestHandler::BindLoaderFactoryCallback bind_loader_factory_;
 };
 
 }  // namespace
@@ -45,7 +58,15 @@ SystemRequestHandler* SystemRequestHandler::GetInstance() {
 // static
 scoped_refptr<network::SharedURLLoaderFactory>
 SystemRequestHandler::CreateSystemURLLoaderFactory() {
-  return base::MakeRefCounted<SystemURLLoaderFactory>();
+  return CreateSystemURLLoaderFactory({});
+}
+
+// static
+scoped_refptr<network::SharedURLLoaderFactory>
+SystemRequestHandler::CreateSystemURLLoaderFactory(
+    BindLoaderFactoryCallback bind_loader_factory) {
+  return base::MakeRefCounted<SystemURLLoaderFactory>(
+      std::move(bind_loader_factory));
 }
 
 SystemRequestHandler::SystemRequestHandler() = default;

@@ -16,7 +16,9 @@
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
 #include "base/no_destructor.h"
+#include "mojo/public/cpp/bindings/pending_receiver.h"
 #include "services/network/public/cpp/resource_request.h"
+#include "services/network/public/mojom/url_loader_factory.mojom.h"
 
 namespace network {
 class SharedURLLoaderFactory;
@@ -37,6 +39,13 @@ class SystemRequestHandler {
   // is safe to run on any thread.
   static scoped_refptr<network::SharedURLLoaderFactory>
   CreateSystemURLLoaderFactory();
+  // The same, whose loaders are bound by `bind_loader_factory` (callable
+  // on any sequence) to a factory that rewrites each request itself, as
+  // SystemNetworkContextManager's does.
+  using BindLoaderFactoryCallback = base::RepeatingCallback<void(
+      mojo::PendingReceiver<network::mojom::URLLoaderFactory>)>;
+  static scoped_refptr<network::SharedURLLoaderFactory>
+  CreateSystemURLLoaderFactory(BindLoaderFactoryCallback bind_loader_factory);
 
   // Replaces the callback; a null one removes it.
   void RegisterOnBeforeSystemRequestCallback(

@@ -10,6 +10,8 @@
 #include "content/browser/loader/navigation_url_loader.h"
 #include "content/public/browser/content_browser_client.h"
 #include "content/public/browser/navigation_entry.h"
+#include "content/public/browser/render_frame_host.h"
+#include "content/public/browser/render_process_host.h"
 #include "content/public/browser/web_contents.h"
 #include "net/base/net_errors.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
@@ -154,10 +156,46 @@ void NavigationRequest::CommitNavigation() {
   } else {
     contents_->DidFinishNavigation(this);
   }
+  CreateSubresourceFactory();
   if (load_complete_) {
     ended_ = true;
     Finish();
   }
+}
+
+void NavigationRequest::CreateSubresourceFactory() {
+  if (!client_ || !bind_network_factory_) {
+    return;
+  }
+  const int frame_tree_node_id = GetFrameTreeNodeId();
+  RenderFrameHost* frame = nullptr;
+  contents_->ForEachRenderFrameHost([&](RenderFrameHost* candidate) {
+    if (candidate->GetFrameTreeNodeId() == frame_tree_node_id) {
+      frame = candidate;
+    }
+  });
+  if (!frame) {
+    return;
+  }
+  RenderProcessHost* process = frame->GetProcess();
+  network::URLLoaderFactoryBuilder builder;
+  mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
+      header_client;
+  client_->WillCreateURLLoaderFactory(
+      contents_->GetBrowserContext(), process ? process->GetID() : 0,
+      frame_tree_node_id,
+      ContentBrowserClient::URLLoaderFactoryType::kDocumentSubResource,
+      std::nullopt, nullptr, builder, &header_client);
+  // The previous document's factory goes with it.
+  frame->subresource_factory_.reset();
+  frame->subresource_factory_.Bind(std::move(builder).Finish(base::BindOnce(
+      [](BindNetworkFactory bind,
+         mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
+             header_client,
+         mojo::PendingReceiver<network::mojom::URLLoaderFactory> receiver) {
+        bind.Run(std::move(receiver), std::move(header_client));
+      },
+      bind_network_factory_, std::move(header_client))));
 }
 
 void NavigationRequest::BeginNavigation(ContentBrowserClient* client,
@@ -165,6 +203,8 @@ void NavigationRequest::BeginNavigation(ContentBrowserClient* client,
                                         base::OnceClosure done) {
   CHECK(client && done && !done_);
   done_ = std::move(done);
+  client_ = client;
+  bind_network_factory_ = bind_network_factory;
   StartThrottling(client);
   RunEvent(&NavigationThrottleRegistry::WillStartRequest,
            base::BindOnce(&NavigationRequest::StartLoad, base::Unretained(this),

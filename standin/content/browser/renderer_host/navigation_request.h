@@ -173,6 +173,9 @@ class NavigationRequest : public NavigationHandle,
   void OnResult(base::OnceClosure on_proceed, Result result);
   void StartLoad(ContentBrowserClient* client,
                  BindNetworkFactory bind_network_factory);
+  // Gives the committed frame its subresource factory, made as the
+  // navigation's was: through the embedder's hook, then the network.
+  void CreateSubresourceFactory();
   // Drops the pending entry when it is still the navigation's.
   void EndUncommitted();
   void Finish();
@@ -202,6 +205,9 @@ class NavigationRequest : public NavigationHandle,
   std::optional<Result> last_result_;
 
   std::vector<std::unique_ptr<URLLoaderRequestInterceptor>> interceptors_;
+  // Set by BeginNavigation, for the frame's subresource factory.
+  ContentBrowserClient* client_ = nullptr;
+  BindNetworkFactory bind_network_factory_;
   scoped_refptr<base::SequencedTaskRunner> navigation_response_task_runner_;
   mojo::Remote<network::mojom::URLLoaderFactory> factory_;
   std::unique_ptr<NavigationURLLoader> loader_;

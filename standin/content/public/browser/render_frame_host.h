@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "mojo/public/cpp/bindings/remote.h"
+#include "services/network/public/mojom/url_loader_factory.mojom.h"
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_provider.h"
 #include "url/gurl.h"
 #include "url/origin.h"
@@ -52,9 +54,17 @@ class RenderFrameHost {
   blink::AssociatedInterfaceProvider* GetRemoteAssociatedInterfaces() {
     return &remote_associated_interfaces_;
   }
+  // What the committed document loads its subresources through, as its
+  // renderer was given it at commit (the embedder's proxies included);
+  // null before a navigation through the network commits.
+  network::mojom::URLLoaderFactory* GetSubresourceFactoryForTesting() {
+    return subresource_factory_.is_bound() ? subresource_factory_.get()
+                                           : nullptr;
+  }
 
  private:
   friend class NavigationController;
+  friend class NavigationRequest;
   friend class WebContents;
   friend class WebContentsTester;
 
@@ -70,6 +80,7 @@ class RenderFrameHost {
   GURL last_committed_url_;
   WebUI* web_ui_ = nullptr;
   blink::AssociatedInterfaceProvider remote_associated_interfaces_;
+  mojo::Remote<network::mojom::URLLoaderFactory> subresource_factory_;
   std::vector<std::unique_ptr<RenderFrameHost>> children_;
 };
 

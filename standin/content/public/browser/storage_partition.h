@@ -19,9 +19,14 @@
 #include "third_party/blink/public/common/storage_key/storage_key.h"
 #include "third_party/blink/public/mojom/dom_storage/storage_area.mojom.h"
 
+namespace net {
+class TransportSecurityState;
+}
+
 namespace network {
 class CookieManager;
 class SharedURLLoaderFactory;
+class NetworkContext;
 namespace mojom {
 class CookieManager;
 }
@@ -52,10 +57,19 @@ class StoragePartition {
   // first use.
   scoped_refptr<network::SharedURLLoaderFactory>
   GetURLLoaderFactoryForBrowserProcess();
+  // The partition's network, made on first use (reading
+  // "--host-resolver-rules" then) with the embedder's HSTS state, if it
+  // builds one.
+  network::NetworkContext* GetNetworkContext();
+  using TransportSecurityStateFactory =
+      std::unique_ptr<net::TransportSecurityState> (*)();
+  static void SetEmbedderTransportSecurityStateFactory(
+      TransportSecurityStateFactory factory);
 
  private:
   const StoragePartitionConfig config_;
   std::unique_ptr<network::CookieManager> cookie_manager_;
+  std::unique_ptr<network::NetworkContext> network_context_;
   std::map<blink::StorageKey, std::unique_ptr<blink::mojom::StorageArea>>
       local_storage_;
   scoped_refptr<network::SharedURLLoaderFactory> browser_process_factory_;

@@ -233,4 +233,9 @@ SharedURLLoaderFactory::FetchResult SharedURLLoaderFactory::FetchBlocking(
   return result;
 }
 
+bool SharedURLLoaderFactory::BindURLLoaderFactory(
+    mojo::PendingReceiver<mojom::URLLoaderFactory>) {
+  return false;
+}
+
 }  // namespace network

@@ -19,8 +19,10 @@
 
 #include "base/memory/ref_counted.h"
 #include "base/memory/scoped_refptr.h"
+#include "mojo/public/cpp/bindings/pending_receiver.h"
 #include "net/http/http_response_headers.h"
 #include "services/network/public/cpp/resource_request.h"
+#include "services/network/public/mojom/url_loader_factory.mojom.h"
 
 namespace network {
 
@@ -69,6 +71,12 @@ class SharedURLLoaderFactory
   // Blocks until the response ends. A header name or value holding CR, LF
   // or NUL is refused (net::ERR_INVALID_ARGUMENT) before anything is sent.
   virtual FetchResult FetchBlocking(const Fetch& fetch);
+
+  // Binds `receiver` to a factory whose loaders are those of a network
+  // context; false when this factory only fetches blocking. Safe on any
+  // sequence: the loaders' clients hear back on the caller's.
+  virtual bool BindURLLoaderFactory(
+      mojo::PendingReceiver<mojom::URLLoaderFactory> receiver);
 
  protected:
   friend class base::RefCountedThreadSafe<SharedURLLoaderFactory>;

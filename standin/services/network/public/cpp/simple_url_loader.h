@@ -6,8 +6,13 @@
 //   auto loader = SimpleURLLoader::Create(std::move(request));
 //   loader->DownloadToString(factory, base::BindOnce(&OnBody), 1 << 20);
 //
+// A factory with a network context behind it (BindURLLoaderFactory) carries
+// the request as a loader of that context, redirects (at most 5, http and
+// https only) followed here; any other factory fetches blocking on the
+// thread pool.
+//
 // Threading: one sequence; the callback runs on it. Destroying the loader
-// cancels the callback.
+// cancels the callback and the transfer.
 
 #ifndef SERVICES_NETWORK_PUBLIC_CPP_SIMPLE_URL_LOADER_H_
 #define SERVICES_NETWORK_PUBLIC_CPP_SIMPLE_URL_LOADER_H_
@@ -53,6 +58,8 @@ class SimpleURLLoader {
   }
 
  private:
+  class NetworkLoad;
+
   explicit SimpleURLLoader(std::unique_ptr<ResourceRequest> resource_request);
   void OnFetched(SharedURLLoaderFactory::FetchResult result);
 
@@ -61,6 +68,7 @@ class SimpleURLLoader {
   int net_error_ = 0;
   std::optional<mojom::URLResponseHead> response_info_;
   BodyAsStringCallback callback_;
+  std::unique_ptr<NetworkLoad> network_load_;
   base::WeakPtrFactory<SimpleURLLoader> weak_factory_{this};
 };
 

@@ -1,5 +1,6 @@
-// The loader against a loopback server: bodies, uploads, failures and the
-// refusal of unsafe header text.
+// The loader against a loopback server, through the blocking fetcher and
+// through a network context's loaders, which must answer alike: bodies,
+// uploads, redirects, failures and the refusal of unsafe header text.
 
 #include "services/network/public/cpp/simple_url_loader.h"
 
@@ -13,12 +14,35 @@
 #include "base/test/task_environment.h"
 #include "base/test/test_future.h"
 #include "net/base/net_errors.h"
+#include "services/network/network_context.h"
 #include "services/network/test/loopback_server.h"
 
 namespace network {
 namespace {
 
-class SimpleURLLoaderTest : public testing::Test {
+// Loaders of a network context on the test's sequence.
+class ContextFactory : public SharedURLLoaderFactory {
+ public:
+  explicit ContextFactory(NetworkContext* context) : context_(context) {}
+
+  bool BindURLLoaderFactory(
+      mojo::PendingReceiver<mojom::URLLoaderFactory> receiver) override {
+    if (context_) {
+      context_->CreateURLLoaderFactory(std::move(receiver));
+    }
+    // No context: the receiver is dropped, as by a network gone.
+    return true;
+  }
+
+ private:
+  ~ContextFactory() override = default;
+
+  NetworkContext* const context_;
+};
+
+enum class Road { kBlocking, kNetworkContext };
+
+class SimpleURLLoaderTest : public testing::TestWithParam<Road> {
  protected:
   void SetUp() override {
     server_.http().Get("/body", [](const httplib::Request&,
@@ -37,8 +61,18 @@ class SimpleURLLoaderTest : public testing::Test {
       res.status = 503;
       res.set_header("Retry-After", "120");
     });
+    server_.http().Get("/hop", [](const httplib::Request&,
+                                  httplib::Response& res) {
+      res.set_redirect("/body", 302);
+    });
+    server_.http().Get("/loop", [](const httplib::Request&,
+                                   httplib::Response& res) {
+      res.set_redirect("/loop", 302);
+    });
     ASSERT_TRUE(server_.Start());
-    factory_ = SharedURLLoaderFactory::Create();
+    factory_ = GetParam() == Road::kBlocking
+                   ? SharedURLLoaderFactory::Create()
+                   : base::MakeRefCounted<ContextFactory>(&context_);
   }
 
   struct Outcome {
@@ -73,18 +107,29 @@ class SimpleURLLoaderTest : public testing::Test {
   }
 
   base::test::TaskEnvironment task_environment_;
+  NetworkContext context_{HostResolverRules()};
   test::LoopbackServer server_;
   scoped_refptr<SharedURLLoaderFactory> factory_;
   std::atomic<int> hits_{0};
 };
 
-TEST_F(SimpleURLLoaderTest, GetsTheBody) {
+TEST_P(SimpleURLLoaderTest, GetsTheBody) {
   Outcome outcome = Load(Request("/body"), nullptr);
   EXPECT_EQ(outcome.net_error, net::OK);
   EXPECT_EQ(outcome.body, "hello");
 }
 
-TEST_F(SimpleURLLoaderTest, PostsTheUploadWithItsHeaders) {
+TEST_P(SimpleURLLoaderTest, FollowsRedirectsUpToFive) {
+  Outcome hop = Load(Request("/hop"), nullptr);
+  EXPECT_EQ(hop.net_error, net::OK);
+  EXPECT_EQ(hop.body, "hello");
+
+  Outcome loop = Load(Request("/loop"), nullptr);
+  EXPECT_EQ(loop.net_error, net::ERR_UNSAFE_REDIRECT);
+  EXPECT_FALSE(loop.body);
+}
+
+TEST_P(SimpleURLLoaderTest, PostsTheUploadWithItsHeaders) {
   auto request = Request("/echo");
   request->headers.SetHeader("X-Extra", "value");
   const std::string upload = "{\"a\":1}";
@@ -93,7 +138,7 @@ TEST_F(SimpleURLLoaderTest, PostsTheUploadWithItsHeaders) {
   EXPECT_EQ(outcome.body, "application/json|value|{\"a\":1}");
 }
 
-TEST_F(SimpleURLLoaderTest, FailsWithoutBodyAndKeepsHeaders) {
+TEST_P(SimpleURLLoaderTest, FailsWithoutBodyAndKeepsHeaders) {
   Outcome busy = Load(Request("/busy"), nullptr);
   EXPECT_EQ(busy.net_error, net::ERR_HTTP_RESPONSE_CODE_FAILURE);
   EXPECT_FALSE(busy.body);
@@ -108,7 +153,7 @@ TEST_F(SimpleURLLoaderTest, FailsWithoutBodyAndKeepsHeaders) {
   EXPECT_EQ(Load(std::move(ftp), nullptr).net_error, net::ERR_INVALID_URL);
 }
 
-TEST_F(SimpleURLLoaderTest, RefusesHeaderTextWithLineBreaksOrNul) {
+TEST_P(SimpleURLLoaderTest, RefusesHeaderTextWithLineBreaksOrNul) {
   static const std::string kBadValues[] = {
       "a\r\nX-Injected: 1", "a\nb", "a\rb", std::string("a\0b", 3)};
   for (const std::string& value : kBadValues) {
@@ -120,6 +165,30 @@ TEST_F(SimpleURLLoaderTest, RefusesHeaderTextWithLineBreaksOrNul) {
     EXPECT_FALSE(outcome.body) << value;
   }
   EXPECT_EQ(hits_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads,
+                         SimpleURLLoaderTest,
+                         testing::Values(Road::kBlocking,
+                                         Road::kNetworkContext),
+                         [](const testing::TestParamInfo<Road>& info) {
+                           return info.param == Road::kBlocking
+                                      ? "Blocking"
+                                      : "NetworkContext";
+                         });
+
+// A network that drops the loader's pipes before it completes fails the
+// request rather than leaving its callback waiting.
+TEST(SimpleURLLoaderNetworkTest, DroppedPipeFailsTheRequest) {
+  base::test::TaskEnvironment task_environment;
+  auto factory = base::MakeRefCounted<ContextFactory>(nullptr);
+  auto request = std::make_unique<ResourceRequest>();
+  request->url = GURL("http://127.0.0.1:1/x");
+  auto loader = SimpleURLLoader::Create(std::move(request));
+  base::test::TestFuture<std::optional<std::string>> future;
+  loader->DownloadToString(factory.get(), future.GetCallback(), 1024);
+  EXPECT_FALSE(future.Take());
+  EXPECT_EQ(loader->NetError(), net::ERR_FAILED);
 }
 
 }  // namespace

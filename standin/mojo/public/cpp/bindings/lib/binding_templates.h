@@ -15,7 +15,8 @@
 // call's responder by its request id. A reply whose receiver is gone, or
 // whose remote is gone, is dropped.
 //
-// Threading: a remote or receiver is used on the sequence it was bound on.
+// Threading: a remote or receiver is used on the sequence it was bound on:
+// the current one, or the sequenced task runner given to Bind.
 
 #ifndef STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_BINDING_TEMPLATES_H_
 #define STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_BINDING_TEMPLATES_H_
@@ -83,20 +84,26 @@ class RemoteImpl {
   RemoteImpl& operator=(RemoteImpl&& other) {
     endpoint_ = std::move(other.endpoint_);
     responses_ = std::move(other.responses_);
+    runner_ = std::move(other.runner_);
     proxy_ = endpoint_.is_valid() ? std::make_unique<typename I::Proxy_>(&sender_)
                                   : nullptr;
     other.proxy_.reset();
     return *this;
   }
 
-  void Bind(PendingRemoteImpl<I, K> pending) {
+  // Replies and the disconnect handler run on `runner` (null: the current
+  // sequence).
+  void Bind(PendingRemoteImpl<I, K> pending,
+            scoped_refptr<base::SequencedTaskRunner> runner = nullptr) {
     CHECK(!is_bound());
     endpoint_ = pending.PassEndpoint();
+    runner_ = std::move(runner);
     proxy_ = std::make_unique<typename I::Proxy_>(&sender_);
   }
-  PendingReceiverImpl<I, K> BindNewPipeAndPassReceiver() {
+  PendingReceiverImpl<I, K> BindNewPipeAndPassReceiver(
+      scoped_refptr<base::SequencedTaskRunner> runner = nullptr) {
     auto [local, remote] = PipeEndpoint::CreatePair();
-    Bind(PendingRemoteImpl<I, K>(std::move(local)));
+    Bind(PendingRemoteImpl<I, K>(std::move(local)), std::move(runner));
     return PendingReceiverImpl<I, K>(std::move(remote));
   }
   // The associated form's name of the same step.
@@ -107,12 +114,13 @@ class RemoteImpl {
   bool is_bound() const { return endpoint_.is_valid(); }
   bool is_connected() const { return is_bound() && !endpoint_.PeerClosed(); }
   void set_disconnect_handler(base::OnceClosure handler) {
-    endpoint_.SetDisconnectHandler(std::move(handler));
+    endpoint_.SetDisconnectHandler(std::move(handler), runner_);
   }
   void reset() {
     proxy_.reset();
     endpoint_.Close();
     responses_.reset();
+    runner_ = nullptr;
   }
   // Hands the open end on (for another remote to bind), without its
   // disconnect handler; replies still owed to this remote are dropped.
@@ -120,6 +128,7 @@ class RemoteImpl {
     CHECK(is_bound());
     proxy_.reset();
     responses_.reset();
+    runner_ = nullptr;
     endpoint_.Unbind();
     return PendingRemoteImpl<I, K>(std::move(endpoint_));
   }
@@ -169,7 +178,7 @@ class RemoteImpl {
         std::unique_ptr<MessageReceiver> responder) override {
       if (!owner_->responses_) {
         owner_->responses_ = std::make_unique<ResponseRouter>();
-        owner_->endpoint_.Bind(owner_->responses_.get());
+        owner_->endpoint_.Bind(owner_->responses_.get(), owner_->runner_);
       }
       message->set_expects_response(
           owner_->responses_->Add(std::move(responder)));
@@ -181,6 +190,7 @@ class RemoteImpl {
   };
 
   PipeEndpoint endpoint_;
+  scoped_refptr<base::SequencedTaskRunner> runner_;
   // Made when the first call with a reply is sent.
   std::unique_ptr<ResponseRouter> responses_;
   Sender sender_{this};
@@ -202,14 +212,18 @@ class ReceiverImpl : public MessageReceiver {
   ReceiverImpl& operator=(const ReceiverImpl&) = delete;
   ~ReceiverImpl() override = default;
 
-  void Bind(PendingReceiverImpl<I, K> pending) {
+  // Calls and the disconnect handler run on `runner` (null: the current
+  // sequence).
+  void Bind(PendingReceiverImpl<I, K> pending,
+            scoped_refptr<base::SequencedTaskRunner> runner = nullptr) {
     CHECK(!is_bound());
     endpoint_ = pending.PassEndpoint();
-    endpoint_.Bind(this);
+    endpoint_.Bind(this, std::move(runner));
   }
-  PendingRemoteImpl<I, K> BindNewPipeAndPassRemote() {
+  PendingRemoteImpl<I, K> BindNewPipeAndPassRemote(
+      scoped_refptr<base::SequencedTaskRunner> runner = nullptr) {
     auto [local, remote] = PipeEndpoint::CreatePair();
-    Bind(PendingReceiverImpl<I, K>(std::move(local)));
+    Bind(PendingReceiverImpl<I, K>(std::move(local)), std::move(runner));
     return PendingRemoteImpl<I, K>(std::move(remote));
   }
 

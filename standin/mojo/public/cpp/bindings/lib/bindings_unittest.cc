@@ -6,6 +6,8 @@
 
 #include "base/functional/bind.h"
 #include "base/run_loop.h"
+#include "base/task/thread_pool.h"
+#include "base/test/bind.h"
 #include "base/test/task_environment.h"
 #include "mojo/public/cpp/bindings/associated_receiver.h"
 #include "mojo/public/cpp/bindings/associated_remote.h"
@@ -39,6 +41,76 @@ TEST_F(BindingsTest, CallsArriveInOrderOnTheBoundSequenceNeverInline) {
   EXPECT_TRUE(impl.values.empty());
   base::RunLoop().RunUntilIdle();
   EXPECT_EQ((std::vector<uint32_t>{1, 2}), impl.values);
+}
+
+// An end bound on a given sequence is served there, whichever sequence
+// bound it: its calls, its replies' and its disconnect handler.
+TEST_F(BindingsTest, EndsBoundOnAGivenRunnerAreServedThere) {
+  scoped_refptr<base::SequencedTaskRunner> pool =
+      base::ThreadPool::CreateSequencedTaskRunner({});
+  CounterImpl impl;
+  int calls_on_pool = 0;
+  base::RunLoop added;
+  impl.on_add = base::BindLambdaForTesting([&] {
+    calls_on_pool += pool->RunsTasksInCurrentSequence();
+    if (impl.values.size() == 2) {
+      added.Quit();
+    }
+  });
+  Remote<Counter> remote;
+  auto receiver = std::make_unique<Receiver<Counter>>(&impl);
+  receiver->Bind(remote.BindNewPipeAndPassReceiver(), pool);
+  remote->Add(1);
+  remote->Add(2);
+  added.Run();
+  EXPECT_EQ((std::vector<uint32_t>{1, 2}), impl.values);
+  EXPECT_EQ(2, calls_on_pool);
+
+  bool receiver_heard_on_pool = false;
+  base::RunLoop receiver_disconnected;
+  receiver->set_disconnect_handler(base::BindLambdaForTesting([&] {
+    receiver_heard_on_pool = pool->RunsTasksInCurrentSequence();
+    receiver_disconnected.Quit();
+  }));
+  remote.reset();
+  receiver_disconnected.Run();
+  EXPECT_TRUE(receiver_heard_on_pool);
+  pool->DeleteSoon(FROM_HERE, std::move(receiver));
+
+  CounterImpl here;
+  auto pool_remote = std::make_unique<Remote<Counter>>();
+  Receiver<Counter> local(&here, pool_remote->BindNewPipeAndPassReceiver(pool));
+  bool remote_heard_on_pool = false;
+  base::RunLoop remote_disconnected;
+  pool_remote->set_disconnect_handler(base::BindLambdaForTesting([&] {
+    remote_heard_on_pool = pool->RunsTasksInCurrentSequence();
+    remote_disconnected.Quit();
+  }));
+  local.reset();
+  remote_disconnected.Run();
+  EXPECT_TRUE(remote_heard_on_pool);
+  pool->DeleteSoon(FROM_HERE, std::move(pool_remote));
+  task_environment_.RunUntilIdle();
+}
+
+// A receiver hears of the other end's close after the calls sent before
+// it, and not while paused.
+TEST_F(BindingsTest, DisconnectWaitsForQueuedCallsAndResume) {
+  CounterImpl impl;
+  std::vector<std::string> heard;
+  impl.on_add = base::BindLambdaForTesting([&] { heard.push_back("add"); });
+  Remote<Counter> remote;
+  Receiver<Counter> receiver(&impl, remote.BindNewPipeAndPassReceiver());
+  receiver.set_disconnect_handler(
+      base::BindLambdaForTesting([&] { heard.push_back("disconnect"); }));
+  receiver.Pause();
+  remote->Add(1);
+  remote.reset();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_TRUE(heard.empty());
+  receiver.Resume();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_EQ(heard, (std::vector<std::string>{"add", "disconnect"}));
 }
 
 TEST_F(BindingsTest, CallsBeforeBindingWaitForTheReceiver) {

@@ -23,6 +23,8 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     scoped_refptr<base::SequencedTaskRunner> runner;
     std::deque<Message> queue;
     base::OnceClosure disconnect_handler;
+    // The handler waits for the messages still queued (or paused).
+    bool disconnect_deferred = false;
     // Where the handler runs: the sequence that set it (a remote end is
     // never bound for receiving).
     scoped_refptr<base::SequencedTaskRunner> disconnect_runner;
@@ -46,12 +48,15 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     }
   }
 
-  void Bind(int side, MessageReceiver* receiver) {
+  void Bind(int side,
+            MessageReceiver* receiver,
+            scoped_refptr<base::SequencedTaskRunner> runner) {
     base::AutoLock lock(lock_);
     Side& s = sides_[side];
     CHECK(!s.runner) << "A pipe end is bound once";
     s.receiver = receiver;
-    s.runner = base::SequencedTaskRunner::GetCurrentDefault();
+    s.runner = runner ? std::move(runner)
+                      : base::SequencedTaskRunner::GetCurrentDefault();
     for (size_t i = 0; i < s.queue.size(); ++i) {
       PostDeliveryLocked(side);
     }
@@ -70,11 +75,15 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     s.refused_handler.Reset();
   }
 
-  void SetDisconnectHandler(int side, base::OnceClosure handler) {
+  void SetDisconnectHandler(int side,
+                            base::OnceClosure handler,
+                            scoped_refptr<base::SequencedTaskRunner> runner) {
     base::AutoLock lock(lock_);
     sides_[side].disconnect_handler = std::move(handler);
     sides_[side].disconnect_runner =
-        base::SequencedTaskRunner::GetCurrentDefault();
+        runner                ? std::move(runner)
+        : sides_[side].runner ? sides_[side].runner
+                              : base::SequencedTaskRunner::GetCurrentDefault();
     if (sides_[1 - side].closed) {
       PostDisconnectLocked(side);
     }
@@ -112,6 +121,9 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
       for (size_t i = 0; i < s.queue.size(); ++i) {
         PostDeliveryLocked(side);
       }
+    }
+    if (!paused) {
+      MaybePostDeferredDisconnectLocked(side);
     }
   }
 
@@ -164,6 +176,15 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
                                   scoped_refptr<Pipe>(this), side));
   }
 
+  void MaybePostDeferredDisconnectLocked(int side)
+      EXCLUSIVE_LOCKS_REQUIRED(lock_) {
+    Side& s = sides_[side];
+    if (s.disconnect_deferred && !s.paused && s.queue.empty()) {
+      s.disconnect_deferred = false;
+      PostDisconnectLocked(side);
+    }
+  }
+
   void DeliverOne(int side) {
     Message message;
     MessageReceiver* receiver = nullptr;
@@ -179,6 +200,7 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
       message = std::move(s.queue.front());
       s.queue.pop_front();
       receiver = s.receiver;
+      MaybePostDeferredDisconnectLocked(side);
     }
     if (!receiver->Accept(&message)) {
       LOG(ERROR) << "Mojo message " << message.name()
@@ -199,7 +221,13 @@ class Pipe : public base::RefCountedThreadSafe<Pipe> {
     base::OnceClosure handler;
     {
       base::AutoLock lock(lock_);
-      handler = std::move(sides_[side].disconnect_handler);
+      Side& s = sides_[side];
+      // A bound end hears of the close after what arrived before it.
+      if (s.receiver && !s.closed && (s.paused || !s.queue.empty())) {
+        s.disconnect_deferred = true;
+        return;
+      }
+      handler = std::move(s.disconnect_handler);
     }
     if (handler) {
       std::move(handler).Run();
@@ -246,9 +274,10 @@ void PipeEndpoint::Send(Message message) {
   pipe_->Send(side_, std::move(message));
 }
 
-void PipeEndpoint::Bind(MessageReceiver* receiver) {
+void PipeEndpoint::Bind(MessageReceiver* receiver,
+                        scoped_refptr<base::SequencedTaskRunner> runner) {
   CHECK(pipe_);
-  pipe_->Bind(side_, receiver);
+  pipe_->Bind(side_, receiver, std::move(runner));
 }
 
 void PipeEndpoint::Unbind() {
@@ -256,9 +285,11 @@ void PipeEndpoint::Unbind() {
   pipe_->Unbind(side_);
 }
 
-void PipeEndpoint::SetDisconnectHandler(base::OnceClosure handler) {
+void PipeEndpoint::SetDisconnectHandler(
+    base::OnceClosure handler,
+    scoped_refptr<base::SequencedTaskRunner> runner) {
   CHECK(pipe_);
-  pipe_->SetDisconnectHandler(side_, std::move(handler));
+  pipe_->SetDisconnectHandler(side_, std::move(handler), std::move(runner));
 }
 
 void PipeEndpoint::SetPeerClosedWatcher(base::OnceClosure watcher) {

@@ -2,8 +2,9 @@
 // receiver as tasks on the sequence where that end was bound, in order,
 // never inside the sending call; messages sent before the other end is
 // bound wait for it. Closing an end (or destroying it) runs the other end's
-// disconnect handler on its sequence; so does a message the receiver refuses,
-// which closes the receiving end.
+// disconnect handler on its sequence, after the messages that arrived before
+// (a paused end hears of it once resumed); so does a message the receiver
+// refuses, which closes the receiving end.
 //
 // Threading: each end is used on one sequence; the pipe between them is
 // guarded by a lock.
@@ -15,6 +16,7 @@
 
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
+#include "base/task/sequenced_task_runner.h"
 
 namespace mojo {
 class Message;
@@ -42,13 +44,19 @@ class PipeEndpoint {
 
   // REQUIRES: valid. Dropped when the other end is closed.
   void Send(Message message);
-  // Delivers what arrives to `receiver` on the current sequence.
-  // REQUIRES: valid, not bound; `receiver` outlives the binding.
-  void Bind(MessageReceiver* receiver);
+  // Delivers what arrives to `receiver` on `runner` (null: the current
+  // sequence), where the end is then used. REQUIRES: valid, not bound;
+  // `receiver` outlives the binding.
+  void Bind(MessageReceiver* receiver,
+            scoped_refptr<base::SequencedTaskRunner> runner = nullptr);
   // Stops delivering to the bound receiver and drops the handlers; the end
   // stays open and may be bound again (on any sequence). REQUIRES: valid.
   void Unbind();
-  void SetDisconnectHandler(base::OnceClosure handler);
+  // Runs on `runner`; null: the sequence the end is bound on, else the
+  // current one.
+  void SetDisconnectHandler(
+      base::OnceClosure handler,
+      scoped_refptr<base::SequencedTaskRunner> runner = nullptr);
   // Runs `watcher` on the current sequence when the other end closes, apart
   // from the disconnect handler that the end's user may set later.
   void SetPeerClosedWatcher(base::OnceClosure watcher);
