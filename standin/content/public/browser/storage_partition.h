@@ -20,6 +20,7 @@
 
 namespace network {
 class CookieManager;
+class NetworkContext;
 namespace mojom {
 class CookieManager;
 }
@@ -46,11 +47,19 @@ class StoragePartition {
   // every site) matches.
   void ClearData(uint64_t remove_mask, const BrowsingDataFilterBuilder* filter);
 
+  // The partition's network context; null until one is given. A given one
+  // outlives its tenure (or is replaced first).
+  network::NetworkContext* GetNetworkContext() { return network_context_; }
+  void SetNetworkContextForTesting(network::NetworkContext* network_context) {
+    network_context_ = network_context;
+  }
+
  private:
   const StoragePartitionConfig config_;
   std::unique_ptr<network::CookieManager> cookie_manager_;
   std::map<blink::StorageKey, std::unique_ptr<blink::mojom::StorageArea>>
       local_storage_;
+  network::NetworkContext* network_context_ = nullptr;
 };
 
 }  // namespace content
