@@ -6,6 +6,8 @@
 #include "base/functional/bind.h"
 #include "base/location.h"
 #include "base/task/sequenced_task_runner.h"
+#include "browser/net/pelva_ad_block_csp_network_delegate_helper.h"
+#include "browser/net/pelva_ad_block_tp_network_delegate_helper.h"
 #include "browser/net/pelva_privacy_network_delegate_helpers.h"
 #include "browser/net/pelva_reduce_language_network_delegate_helper.h"
 #include "browser/net/pelva_static_redirect_network_delegate_helper.h"
@@ -47,8 +49,8 @@ void PelvaRequestHandler::SetupCallbacks(
   namespace features = pelva_palisar::features;
   lists_.before_url_request.push_back(
       base::BindRepeating(&OnBeforeURLRequestQueryFilter));
-  // The ad-block check (OnBeforeURLRequestAdBlockTP) belongs here, between
-  // the query filter and the static redirects, when it is built.
+  lists_.before_url_request.push_back(
+      base::BindRepeating(&OnBeforeURLRequestAdBlockTP));
   lists_.before_url_request.push_back(
       base::BindRepeating(&OnBeforeURLRequestStaticRedirect));
 
@@ -65,9 +67,10 @@ void PelvaRequestHandler::SetupCallbacks(
         &OnBeforeStartTransactionReduceLanguage, tokens));
   }
 
-  // The ad-block CSP merge (OnHeadersReceived_AdBlockCspWork, behind
-  // kPelvaAdblockCspRules) is the first headers-received callback when it is
-  // built.
+  if (base::FeatureList::IsEnabled(features::kPelvaAdblockCspRules)) {
+    lists_.headers_received.push_back(
+        base::BindRepeating(&OnHeadersReceived_AdBlockCspWork));
+  }
 }
 
 int PelvaRequestHandler::OnBeforeURLRequest(

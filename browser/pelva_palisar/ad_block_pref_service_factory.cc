@@ -34,12 +34,14 @@ AdBlockPrefServiceFactory::~AdBlockPrefServiceFactory() = default;
 std::unique_ptr<KeyedService>
 AdBlockPrefServiceFactory::BuildServiceInstanceForBrowserContext(
     content::BrowserContext* context) const {
-  if (!g_pelva_browser_process) {
+  AdBlockService* ad_block_service =
+      g_pelva_browser_process ? g_pelva_browser_process->ad_block_service()
+                              : nullptr;
+  if (!ad_block_service) {
     return nullptr;
   }
   PrefService* prefs = Profile::FromBrowserContext(context)->GetPrefs();
-  auto service = std::make_unique<AdBlockPrefService>(
-      g_pelva_browser_process->ad_block_service(), prefs);
+  auto service = std::make_unique<AdBlockPrefService>(ad_block_service, prefs);
   auto tracker = std::make_unique<PrefProxyConfigTrackerImpl>(
       prefs, base::SingleThreadTaskRunner::GetCurrentDefault());
   std::unique_ptr<net::ProxyConfigService> proxy_config_service =

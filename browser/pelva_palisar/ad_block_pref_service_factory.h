@@ -20,7 +20,7 @@ namespace pelva_palisar {
 class AdBlockPrefServiceFactory : public ProfileKeyedServiceFactory {
  public:
   static AdBlockPrefServiceFactory* GetInstance();
-  // Null without the browser process (there is no ad-block service then).
+  // Null without the browser process or its ad-block service.
   static AdBlockPrefService* GetForBrowserContext(
       content::BrowserContext* context);
 

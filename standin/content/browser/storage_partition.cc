@@ -26,6 +26,9 @@ void StoragePartition::SetEmbedderTransportSecurityStateFactory(
 }
 
 network::NetworkContext* StoragePartition::GetNetworkContext() {
+  if (network_context_for_testing_) {
+    return network_context_for_testing_;
+  }
   if (!network_context_) {
     network_context_ = std::make_unique<network::NetworkContext>(
         network::HostResolverRules::FromCommandLine(),

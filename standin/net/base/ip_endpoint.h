@@ -1,19 +1,34 @@
-// An address and port of a connection's peer, as text ("127.0.0.1", 8080).
-// Copyable value. Threading: none.
+// An IP address (text form, as the resolver gave it) and a port.
+//
+//   net::IPEndPoint endpoint("127.0.0.1", 8080);
+//   endpoint.ToStringWithoutPort();  // "127.0.0.1"
+//
+// A value, any thread.
+
 #ifndef STANDIN_NET_BASE_IP_ENDPOINT_H_
 #define STANDIN_NET_BASE_IP_ENDPOINT_H_
 
 #include <stdint.h>
 
 #include <string>
+#include <utility>
 
 namespace net {
 
-struct IPEndPoint {
-  std::string address;
-  uint16_t port = 0;
+class IPEndPoint {
+ public:
+  IPEndPoint() = default;
+  IPEndPoint(std::string address, uint16_t port)
+      : address_(std::move(address)), port_(port) {}
+
+  const std::string& ToStringWithoutPort() const { return address_; }
+  uint16_t port() const { return port_; }
 
   friend bool operator==(const IPEndPoint&, const IPEndPoint&) = default;
+
+ private:
+  std::string address_;
+  uint16_t port_ = 0;
 };
 
 }  // namespace net

@@ -127,6 +127,11 @@ void HttpResponseHeaders::RemoveHeader(std::string_view name) {
   });
 }
 
+void HttpResponseHeaders::AddHeader(std::string_view name,
+                                    std::string_view value) {
+  headers_.emplace_back(std::string(name), std::string(value));
+}
+
 bool HttpResponseHeaders::GetMimeType(std::string* mime_type) const {
   std::optional<std::string> content_type = GetNormalizedHeader("Content-Type");
   if (!content_type) {

@@ -43,6 +43,8 @@ class HttpResponseHeaders
   bool IsRedirect(std::string* location) const;
   // Drops every header of that name (ASCII case ignored).
   void RemoveHeader(std::string_view name);
+  // Appends one header; the caller gives a name and value without CR or LF.
+  void AddHeader(std::string_view name, std::string_view value);
   // The media type of Content-Type, lower case and without parameters.
   bool GetMimeType(std::string* mime_type) const;
   // Status line and headers, each ended by '\0', ended by a further '\0'.

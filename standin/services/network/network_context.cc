@@ -16,6 +16,7 @@
 #include "mojo/public/cpp/bindings/remote.h"
 #include "mojo/public/cpp/system/data_pipe.h"
 #include "mojo/public/cpp/system/data_pipe_producer.h"
+#include "net/base/host_port_pair.h"
 #include "net/base/net_errors.h"
 #include "net/http/http_util.h"
 #include "net/http/transport_security_state.h"
@@ -111,11 +112,27 @@ class NetworkContext::Loader : public mojom::URLLoader {
         base::BindOnce(
             [](scoped_refptr<SharedURLLoaderFactory> fetcher,
                SharedURLLoaderFactory::Fetch fetch,
-               std::shared_ptr<std::atomic<bool>> cancelled) {
+               std::shared_ptr<std::atomic<bool>> cancelled,
+               HostResolver resolver) {
+              // The connection goes where the context's resolver says.
+              int resolve_error = net::OK;
+              if (std::optional<std::string> entry =
+                      resolver.ConnectToBlocking(
+                          fetch.request.url.HostNoBrackets(),
+                          fetch.request.url.EffectiveIntPort(),
+                          &resolve_error)) {
+                fetch.connect_to.push_back(*entry);
+              }
+              if (resolve_error != net::OK) {
+                SharedURLLoaderFactory::FetchResult failed;
+                failed.net_error = resolve_error;
+                return failed;
+              }
               // `cancelled` stays alive for the transfer.
               return fetcher->FetchBlocking(fetch);
             },
-            context_->fetcher_, std::move(fetch), cancelled_),
+            context_->fetcher_, std::move(fetch), cancelled_,
+            context_->host_resolver_),
         base::BindOnce(&Loader::OnFetched, weak_factory_.GetWeakPtr()));
   }
 
@@ -413,6 +430,39 @@ void NetworkContext::Clone(
 
 void NetworkContext::RemoveLoader(Loader* loader) {
   loaders_.erase(loader);
+}
+
+void NetworkContext::ResolveHost(
+    const net::HostPortPair& host,
+    const net::NetworkAnonymizationKey&,
+    mojom::ResolveHostParametersPtr optional_parameters,
+    mojo::PendingRemote<mojom::ResolveHostClient> response_client) {
+  const bool include_canonical_name =
+      optional_parameters && optional_parameters->include_canonical_name;
+  base::ThreadPool::PostTaskAndReplyWithResult(
+      FROM_HERE,
+      {base::MayBlock(), base::TaskShutdownBehavior::CONTINUE_ON_SHUTDOWN},
+      base::BindOnce(
+          [](HostResolver resolver, std::string host, uint16_t port,
+             bool include_canonical_name) {
+            return resolver.ResolveBlocking(host, port,
+                                            include_canonical_name);
+          },
+          host_resolver_, host.host(), host.port(), include_canonical_name),
+      base::BindOnce(
+          [](mojo::PendingRemote<mojom::ResolveHostClient> pending,
+             HostResolver::Result result) {
+            mojo::Remote<mojom::ResolveHostClient> client(std::move(pending));
+            if (result.net_error != net::OK) {
+              client->OnComplete(result.net_error,
+                                 net::ResolveErrorInfo(result.net_error),
+                                 std::nullopt);
+              return;
+            }
+            client->OnComplete(net::OK, net::ResolveErrorInfo(net::OK),
+                               std::move(result.addresses));
+          },
+          std::move(response_client)));
 }
 
 }  // namespace network

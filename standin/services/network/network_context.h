@@ -31,14 +31,18 @@
 #include "base/memory/scoped_refptr.h"
 #include "mojo/public/cpp/bindings/pending_receiver.h"
 #include "mojo/public/cpp/bindings/receiver_set.h"
+#include "services/network/host_resolver.h"
 #include "services/network/host_resolver_rules.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
+#include "services/network/public/mojom/host_resolver.mojom.h"
 #include "services/network/public/mojom/trusted_header_client.mojom.h"
 #include "services/network/public/mojom/url_loader_factory.mojom.h"
 
 namespace net {
+class HostPortPair;
+class NetworkAnonymizationKey;
 class TransportSecurityState;
-}
+}  // namespace net
 
 namespace network {
 
@@ -86,6 +90,18 @@ class NetworkContext : public mojom::URLLoaderFactory {
 
   size_t loader_count_for_testing() const { return loaders_.size(); }
 
+  // Resolves `host` on the thread pool with host_resolver(); the client
+  // hears the answer once, on this sequence. The key partitions nothing
+  // here: there is no cache.
+  void ResolveHost(
+      const net::HostPortPair& host,
+      const net::NetworkAnonymizationKey& network_anonymization_key,
+      mojom::ResolveHostParametersPtr optional_parameters,
+      mojo::PendingRemote<mojom::ResolveHostClient> response_client);
+  // What ResolveHost and every connection of the context resolve with (the
+  // host-resolver rules first); set up before the first request.
+  HostResolver& host_resolver() { return host_resolver_; }
+
  private:
   class Loader;
   class HeaderClientFactory;
@@ -99,6 +115,7 @@ class NetworkContext : public mojom::URLLoaderFactory {
   void RemoveHeaderClientFactory(HeaderClientFactory* factory);
 
   const HostResolverRules rules_;
+  HostResolver host_resolver_{rules_};
   const std::unique_ptr<net::TransportSecurityState> transport_security_state_;
   std::string test_ca_certificates_;
   const scoped_refptr<SharedURLLoaderFactory> fetcher_;

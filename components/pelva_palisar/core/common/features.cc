@@ -35,6 +35,9 @@ BASE_FEATURE(kAdblockOverrideRegexDiscardPolicy,
 BASE_FEATURE(kPelvaAdblockDefault1pBlocking,
              "PelvaAdblockDefault1pBlocking",
              base::FEATURE_DISABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaAdblockCnameUncloaking,
+             "PelvaAdblockCnameUncloaking",
+             base::FEATURE_ENABLED_BY_DEFAULT);
 
 }  // namespace pelva_palisar::features
 

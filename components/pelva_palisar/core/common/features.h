@@ -33,6 +33,9 @@ inline constexpr char kAdblockCleanupIntervalSecParam[] =
 inline constexpr char kAdblockDiscardUnusedSecParam[] = "discard_unused_sec";
 // Default-list rules also block requests to the page's own site.
 BASE_DECLARE_FEATURE(kPelvaAdblockDefault1pBlocking);
+// A request whose host is an alias is checked again under its canonical
+// name.
+BASE_DECLARE_FEATURE(kPelvaAdblockCnameUncloaking);
 
 }  // namespace pelva_palisar::features
 

@@ -65,6 +65,11 @@ class StoragePartition {
       std::unique_ptr<net::TransportSecurityState> (*)();
   static void SetEmbedderTransportSecurityStateFactory(
       TransportSecurityStateFactory factory);
+  // Points GetNetworkContext() at a context the test owns, which must
+  // outlive this partition's use of it.
+  void SetNetworkContextForTesting(network::NetworkContext* network_context) {
+    network_context_for_testing_ = network_context;
+  }
 
  private:
   const StoragePartitionConfig config_;
@@ -73,6 +78,7 @@ class StoragePartition {
   std::map<blink::StorageKey, std::unique_ptr<blink::mojom::StorageArea>>
       local_storage_;
   scoped_refptr<network::SharedURLLoaderFactory> browser_process_factory_;
+  network::NetworkContext* network_context_for_testing_ = nullptr;
 };
 
 }  // namespace content

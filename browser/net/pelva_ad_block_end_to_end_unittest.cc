@@ -1,0 +1,254 @@
+// The ad-block check on the whole road: a tab's proxied factory in front of
+// a libcurl network context whose resolver asks a loopback DNS server, and
+// a loopback HTTP server that every name resolves to. Which requests reach
+// the server, which get a stub, which fail.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/functional/bind.h"
+#include "base/run_loop.h"
+#include "base/test/task_environment.h"
+#include "browser/net/pelva_proxying_url_loader_factory.h"
+#include "browser/net/test/ad_block_pipeline_test_support.h"
+#include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
+#include "chrome/test/base/testing_profile.h"
+#include "content/public/browser/render_frame_host.h"
+#include "content/public/browser/storage_partition.h"
+#include "content/public/browser/web_contents.h"
+#include "content/public/test/web_contents_tester.h"
+#include "mojo/public/cpp/bindings/receiver.h"
+#include "mojo/public/cpp/bindings/remote.h"
+#include "net/base/net_errors.h"
+#include "services/network/network_context.h"
+#include "services/network/public/cpp/url_loader_factory_builder.h"
+#include "services/network/test/loopback_dns_server.h"
+#include "services/network/test/loopback_server.h"
+#include "url/origin.h"
+
+namespace pelva {
+namespace {
+
+constexpr int32_t kScript = 3;
+
+// How one load ended, and the body it brought.
+class Client : public network::mojom::URLLoaderClient {
+ public:
+  explicit Client(base::RunLoop* loop) : loop_(loop) {}
+
+  void OnReceiveEarlyHints() override {}
+  void OnReceiveResponse(network::mojom::URLResponseHeadPtr head,
+                         mojo::ScopedDataPipeConsumerHandle body,
+                         std::optional<std::vector<uint8_t>>) override {
+    status = head->headers->response_code();
+    body_ = std::move(body);
+  }
+  void OnReceiveRedirect(const net::RedirectInfo&,
+                         network::mojom::URLResponseHeadPtr) override {}
+  void OnUploadProgress(int64_t, int64_t, base::OnceClosure) override {}
+  void OnTransferSizeUpdated(int32_t) override {}
+  void OnComplete(const network::URLLoaderCompletionStatus& status) override {
+    error = status.error_code;
+    loop_->Quit();
+  }
+
+  // The body, once the load completed (it fits in the pipe).
+  std::string ReadBody() {
+    std::string out;
+    while (body_.is_valid()) {
+      uint8_t buffer[256];
+      size_t read = 0;
+      if (body_->ReadData(buffer, read) != MOJO_RESULT_OK) {
+        break;
+      }
+      out.append(reinterpret_cast<char*>(buffer), read);
+    }
+    return out;
+  }
+
+  std::optional<int> status;
+  std::optional<int> error;
+  mojo::Receiver<network::mojom::URLLoaderClient> receiver{this};
+  mojo::Remote<network::mojom::URLLoader> loader;
+
+ private:
+  base::RunLoop* const loop_;
+  mojo::ScopedDataPipeConsumerHandle body_;
+};
+
+class AdBlockEndToEndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    server_.http().Get(
+        ".*", [this](const httplib::Request& req, httplib::Response& res) {
+          std::lock_guard lock(seen_lock_);
+          seen_.push_back(req.get_header_value("Host") + req.path);
+          res.set_content("server", "application/javascript");
+        });
+    ASSERT_TRUE(server_.Start());
+    for (const char* host : {"news.test", "ads.example", "tracker.example"}) {
+      dns_.AddAddress(host, "127.0.0.1");
+    }
+    dns_.AddAlias("cloak.other.test", "tracker.example");
+    ASSERT_TRUE(dns_.Start());
+
+    network_context_ =
+        std::make_unique<network::NetworkContext>(network::HostResolverRules());
+    network_context_->host_resolver().set_dns_servers(dns_.address());
+    profile_.GetDefaultStoragePartition()->SetNetworkContextForTesting(
+        network_context_.get());
+    contents_ = content::WebContents::Create(
+        content::WebContents::CreateParams(&profile_));
+    pelva_palisar::PelvaPalisarWebContentsObserver::CreateForWebContents(
+        contents_.get());
+    content::WebContentsTester::For(contents_.get())
+        ->NavigateAndCommit(GURL(Url("news.test", "/")));
+    task_environment_.RunUntilIdle();
+
+    network::URLLoaderFactoryBuilder builder;
+    mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
+        header_client;
+    PelvaProxyingURLLoaderFactory::MaybeProxyRequest(
+        &profile_, 1, contents_->GetPrimaryMainFrame()->GetFrameTreeNodeId(),
+        builder,
+        PelvaProxyingURLLoaderFactory::FactoryType::kDocumentSubResource,
+        nullptr, std::nullopt, &header_client);
+    factory_.Bind(std::move(builder).Finish(base::BindOnce(
+        [](network::NetworkContext* context,
+           mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
+               header_client,
+           network::URLLoaderFactoryBuilder::Receiver receiver) {
+          context->CreateURLLoaderFactory(std::move(receiver),
+                                          std::move(header_client));
+        },
+        base::Unretained(network_context_.get()), std::move(header_client))));
+  }
+
+  void TearDown() override {
+    factory_.reset();
+    contents_.reset();
+    task_environment_.RunUntilIdle();
+    profile_.GetDefaultStoragePartition()->SetNetworkContextForTesting(nullptr);
+    network_context_.reset();
+    task_environment_.RunUntilIdle();
+    server_.Stop();
+    dns_.Stop();
+  }
+
+  std::string Url(const std::string& host, const std::string& path) const {
+    return "http://" + host + ":" + std::to_string(server_.port()) + path;
+  }
+
+  struct Outcome {
+    int error = 0;
+    std::optional<int> status;
+    std::string body;
+    std::vector<std::string> seen;
+  };
+
+  // A script of the page on news.test.
+  Outcome LoadScript(const std::string& url) {
+    network::ResourceRequest request;
+    request.url = GURL(url);
+    request.resource_type = kScript;
+    request.initiator = url::Origin::Create(GURL(Url("news.test", "/")));
+    base::RunLoop loop;
+    Client client(&loop);
+    factory_->CreateLoaderAndStart(client.loader.BindNewPipeAndPassReceiver(),
+                                   1, 0, request,
+                                   client.receiver.BindNewPipeAndPassRemote(),
+                                   net::MutableNetworkTrafficAnnotationTag());
+    loop.Run();
+    Outcome outcome;
+    outcome.error = client.error.value_or(1);
+    outcome.status = client.status;
+    outcome.body = client.ReadBody();
+    client.loader.reset();
+    task_environment_.RunUntilIdle();
+    std::lock_guard lock(seen_lock_);
+    outcome.seen = std::exchange(seen_, {});
+    return outcome;
+  }
+
+  base::test::TaskEnvironment task_environment_;
+  test::AdBlockPipelineBrowserProcess browser_process_{&task_environment_};
+  TestingProfile profile_;
+  network::test::LoopbackServer server_;
+  network::test::LoopbackDnsServer dns_;
+  std::mutex seen_lock_;
+  std::vector<std::string> seen_;
+  std::unique_ptr<network::NetworkContext> network_context_;
+  std::unique_ptr<content::WebContents> contents_;
+  mojo::Remote<network::mojom::URLLoaderFactory> factory_;
+};
+
+// A redirect the lists compute for a request that is not blocked never
+// answers it; a block with a redirect answers with the stub; a block
+// without one, or whose redirect a later check dropped, fails.
+TEST_F(AdBlockEndToEndTest, RedirectRulesStubOnlyWhatIsBlocked) {
+  enum class Expect { kServer, kStub, kBlocked };
+  struct Case {
+    const char* name;
+    const char* default_list;
+    const char* additional_list;
+    const char* host;
+    const char* path;
+    Expect expect;
+  };
+  static const Case kCases[] = {
+      {"redirect-rule alone", "||ads.example^$redirect-rule=noop.js", "",
+       "ads.example", "/ad.js", Expect::kServer},
+      {"with a block", "||ads.example^$redirect-rule=noop.js\n||ads.example^",
+       "", "ads.example", "/ad.js", Expect::kStub},
+      {"with a block and an exception",
+       "||ads.example^$redirect-rule=noop.js\n||ads.example^\n"
+       "@@||ads.example^",
+       "", "ads.example", "/ad.js", Expect::kServer},
+      {"with an important block",
+       "||ads.example^$redirect-rule=noop.js\n||ads.example^\n"
+       "@@||ads.example^\n||ads.example^$important",
+       "", "ads.example", "/ad.js", Expect::kStub},
+      {"block as a custom rule", "||ads.example^$redirect-rule=noop.js",
+       "||ads.example^", "ads.example", "/ad.js", Expect::kStub},
+      {"first party, standard",
+       "||news.test^$redirect-rule=noop.js\n||news.test/ad.js", "", "news.test",
+       "/ad.js", Expect::kServer},
+      {"cloaked: the second check drops the alias's redirect",
+       "||cloak.other.test^$redirect-rule=noop.js\n||tracker.example^", "",
+       "cloak.other.test", "/t.js", Expect::kBlocked},
+  };
+  for (const Case& c : kCases) {
+    browser_process_.SetLists(c.default_list, c.additional_list);
+    const Outcome outcome = LoadScript(Url(c.host, c.path));
+    switch (c.expect) {
+      case Expect::kServer:
+        EXPECT_EQ(outcome.error, net::OK) << c.name;
+        EXPECT_EQ(outcome.body, "server") << c.name;
+        EXPECT_EQ(
+            outcome.seen,
+            std::vector<std::string>(
+                {c.host + (":" + std::to_string(server_.port())) + c.path}))
+            << c.name;
+        break;
+      case Expect::kStub:
+        EXPECT_EQ(outcome.error, net::OK) << c.name;
+        EXPECT_EQ(outcome.status, 200) << c.name;
+        EXPECT_EQ(outcome.body, test::kNoopJs) << c.name;
+        EXPECT_TRUE(outcome.seen.empty()) << c.name;
+        break;
+      case Expect::kBlocked:
+        EXPECT_EQ(outcome.error, net::ERR_BLOCKED_BY_CLIENT) << c.name;
+        EXPECT_FALSE(outcome.status) << c.name;
+        EXPECT_TRUE(outcome.seen.empty()) << c.name;
+        break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelva

@@ -1,0 +1,82 @@
+#include "browser/net/test/ad_block_pipeline_test_support.h"
+
+#include <utility>
+
+#include "base/base64.h"
+#include "base/files/file_path.h"
+#include "base/functional/bind.h"
+#include "base/task/thread_pool.h"
+#include "components/pelva_palisar/browser/ad_block_filters_provider.h"
+#include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
+
+namespace pelva::test {
+
+class AdBlockPipelineBrowserProcess::ListProvider
+    : public pelva_palisar::AdBlockFiltersProvider {
+ public:
+  explicit ListProvider(bool is_default_engine)
+      : AdBlockFiltersProvider(is_default_engine) {}
+
+  void SetList(std::string list) {
+    list_ = std::move(list);
+    NotifyObservers(is_default_engine());
+  }
+
+  // pelva_palisar::AdBlockFiltersProvider:
+  void LoadFilterSet(pelva_palisar::FilterSetLoadedCallback callback) override {
+    std::move(callback).Run(pelva_palisar::AddListCallback(list_, 0));
+  }
+  std::string GetNameForDebugging() override { return "ListProvider"; }
+
+ private:
+  std::string list_;
+};
+
+AdBlockPipelineBrowserProcess::AdBlockPipelineBrowserProcess(
+    base::test::TaskEnvironment* task_environment)
+    : task_environment_(task_environment) {
+  RegisterPrefsForAdBlockService(local_state_.registry());
+  default_provider_ = std::make_unique<ListProvider>(true);
+  additional_provider_ = std::make_unique<ListProvider>(false);
+  service_ = std::make_unique<pelva_palisar::AdBlockService>(
+      &local_state_, "en-US", nullptr,
+      base::ThreadPool::CreateSequencedTaskRunner(
+          {base::MayBlock(), base::TaskPriority::USER_BLOCKING,
+           base::TaskShutdownBehavior::SKIP_ON_SHUTDOWN}),
+      pelva_palisar::AdBlockSubscriptionDownloadManager::
+          DownloadManagerGetter(),
+      base::FilePath());
+  task_environment_->RunUntilIdle();
+  g_pelva_browser_process = this;
+}
+
+AdBlockPipelineBrowserProcess::~AdBlockPipelineBrowserProcess() {
+  g_pelva_browser_process = nullptr;
+  service_.reset();
+  task_environment_->RunUntilIdle();
+  default_provider_.reset();
+  additional_provider_.reset();
+}
+
+void AdBlockPipelineBrowserProcess::SetLists(
+    const std::string& default_list,
+    const std::string& additional_list) {
+  default_provider_->SetList(default_list);
+  additional_provider_->SetList(additional_list);
+  task_environment_->RunUntilIdle();
+  const std::string resources =
+      R"([{"name":"noop.js","aliases":[],)"
+      R"("kind":{"mime":"application/javascript"},"content":")" +
+      base::Base64Encode(kNoopJs) + R"("}])";
+  service_->GetTaskRunner()->PostTask(
+      FROM_HERE,
+      base::BindOnce(
+          [](pelva_palisar::AdBlockService* service, std::string resources) {
+            service->default_engine_for_testing()->UseResources(resources);
+            service->additional_engine_for_testing()->UseResources(resources);
+          },
+          service_.get(), resources));
+  task_environment_->RunUntilIdle();
+}
+
+}  // namespace pelva::test
