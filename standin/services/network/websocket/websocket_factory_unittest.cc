@@ -104,7 +104,7 @@ TEST_F(WebSocketFactoryTest, HandshakeCarriesTheGivenHeadersOnly) {
   Connect(GURL("ws://chat.example/room?x=1"),
           {{"Sec-GPC", "1"}, {"Origin", "https://news.test"}});
   EXPECT_EQ(client_.status(), 101);
-  EXPECT_EQ(client_.response()->remote_endpoint.address, "127.0.0.1");
+  EXPECT_EQ(client_.response()->remote_endpoint.ToStringWithoutPort(), "127.0.0.1");
   ASSERT_EQ(client_.started().size(), 1u);
   EXPECT_EQ(client_.started()[0]->url, GURL("ws://chat.example/room?x=1"));
 
