@@ -16,6 +16,7 @@
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
 #include "browser/net/pelva_request_handler.h"
+#include "browser/net/test/ad_block_pipeline_test_support.h"
 #include "browser/pelva_browser_process.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/common/pref_names.h"
@@ -832,43 +833,7 @@ TEST(ProxyingContextTest, ContextProxyRunsTheSystemListsAndGoesWithItsPipes) {
   EXPECT_EQ(client.events.back(), "complete -2");
 }
 
-// The browser process as far as the pipeline reads it: the session's
-// tokens.
-class FakeBrowserProcess : public PelvaBrowserProcess {
- public:
-  FakeBrowserProcess() { g_pelva_browser_process = this; }
-  ~FakeBrowserProcess() override { g_pelva_browser_process = nullptr; }
-
-  void StartPelvaServices() override {}
-  pelva_palisar::AdBlockService* ad_block_service() override { return nullptr; }
-  https_upgrade_exceptions::HttpsUpgradeExceptionsService*
-  https_upgrade_exceptions_service() override {
-    return nullptr;
-  }
-  debounce::DebounceComponentInstaller* debounce_component_installer()
-      override {
-    return nullptr;
-  }
-  request_otr::RequestOTRComponentInstaller* request_otr_component_installer()
-      override {
-    return nullptr;
-  }
-  url_sanitizer::URLSanitizerComponentInstaller*
-  url_sanitizer_component_installer() override {
-    return nullptr;
-  }
-  pelva_component_updater::LocalDataFilesService* local_data_files_service()
-      override {
-    return nullptr;
-  }
-  pelva_palisar::VremmingSessionTokens* vremming_session_tokens() override {
-    return &tokens_;
-  }
-
- private:
-  pelva_palisar::VremmingSessionTokens tokens_ =
-      pelva_palisar::VremmingSessionTokens::CreateForTesting(11, 22);
-};
+using FakeBrowserProcess = pelva::test::TestingPelvaBrowserProcess;
 
 // The whole road: the context's proxy, as the network's header client, in
 // front of a libcurl network context. The https names reach a loopback TLS

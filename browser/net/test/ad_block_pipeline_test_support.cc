@@ -32,6 +32,14 @@ class AdBlockPipelineBrowserProcess::ListProvider
   std::string list_;
 };
 
+TestingPelvaBrowserProcess::TestingPelvaBrowserProcess() {
+  g_pelva_browser_process = this;
+}
+
+TestingPelvaBrowserProcess::~TestingPelvaBrowserProcess() {
+  g_pelva_browser_process = nullptr;
+}
+
 AdBlockPipelineBrowserProcess::AdBlockPipelineBrowserProcess(
     base::test::TaskEnvironment* task_environment)
     : task_environment_(task_environment) {
@@ -47,10 +55,10 @@ AdBlockPipelineBrowserProcess::AdBlockPipelineBrowserProcess(
           DownloadManagerGetter(),
       base::FilePath());
   task_environment_->RunUntilIdle();
-  g_pelva_browser_process = this;
 }
 
 AdBlockPipelineBrowserProcess::~AdBlockPipelineBrowserProcess() {
+  // The engines' last tasks must not find this process half gone.
   g_pelva_browser_process = nullptr;
   service_.reset();
   task_environment_->RunUntilIdle();

@@ -28,21 +28,17 @@ namespace pelva::test {
 // The body of the resource "noop.js".
 inline constexpr char kNoopJs[] = "(function() {})()";
 
-class AdBlockPipelineBrowserProcess : public PelvaBrowserProcess {
+// The browser process as far as the pipeline reads it: the session's
+// tokens, and no service unless a subclass gives one. It is the global
+// browser process while it lives.
+class TestingPelvaBrowserProcess : public PelvaBrowserProcess {
  public:
-  explicit AdBlockPipelineBrowserProcess(
-      base::test::TaskEnvironment* task_environment);
-  ~AdBlockPipelineBrowserProcess() override;
-
-  // Rebuilds both engines from these lists.
-  void SetLists(const std::string& default_list,
-                const std::string& additional_list);
+  TestingPelvaBrowserProcess();
+  ~TestingPelvaBrowserProcess() override;
 
   // PelvaBrowserProcess:
   void StartPelvaServices() override {}
-  pelva_palisar::AdBlockService* ad_block_service() override {
-    return service_.get();
-  }
+  pelva_palisar::AdBlockService* ad_block_service() override { return nullptr; }
   https_upgrade_exceptions::HttpsUpgradeExceptionsService*
   https_upgrade_exceptions_service() override {
     return nullptr;
@@ -68,12 +64,30 @@ class AdBlockPipelineBrowserProcess : public PelvaBrowserProcess {
   }
 
  private:
+  pelva_palisar::VremmingSessionTokens tokens_ =
+      pelva_palisar::VremmingSessionTokens::CreateForTesting(11, 22);
+};
+
+class AdBlockPipelineBrowserProcess : public TestingPelvaBrowserProcess {
+ public:
+  explicit AdBlockPipelineBrowserProcess(
+      base::test::TaskEnvironment* task_environment);
+  ~AdBlockPipelineBrowserProcess() override;
+
+  // Rebuilds both engines from these lists.
+  void SetLists(const std::string& default_list,
+                const std::string& additional_list);
+
+  // PelvaBrowserProcess:
+  pelva_palisar::AdBlockService* ad_block_service() override {
+    return service_.get();
+  }
+
+ private:
   class ListProvider;
 
   base::test::TaskEnvironment* const task_environment_;
   TestingPrefServiceSimple local_state_;
-  pelva_palisar::VremmingSessionTokens tokens_ =
-      pelva_palisar::VremmingSessionTokens::CreateForTesting(11, 22);
   std::unique_ptr<ListProvider> default_provider_;
   std::unique_ptr<ListProvider> additional_provider_;
   std::unique_ptr<pelva_palisar::AdBlockService> service_;
