@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   size_t newline = input.find('\n');
   GURL document(input.substr(0, newline));
-  std::string_view html =
-      newline == std::string_view::npos ? std::string_view()
-                                        : input.substr(newline + 1);
+  std::string_view html = newline == std::string_view::npos
+                              ? std::string_view()
+                              : input.substr(newline + 1);
   for (const content::HtmlSubresource& resource :
        content::ExtractHtmlSubresources(html, document)) {
     Require(resource.url.is_valid());

@@ -7,12 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "base/strings/string_util.h"
+
 namespace content {
 
 namespace {
 
 using blink::mojom::ResourceType;
 
+// HTML's ASCII whitespace: unlike base's set, no vertical tab.
 constexpr std::string_view kAsciiWhitespace = " \t\n\f\r";
 
 std::string_view TrimWhitespace(std::string_view text) {
@@ -22,16 +25,6 @@ std::string_view TrimWhitespace(std::string_view text) {
   }
   size_t end = text.find_last_not_of(kAsciiWhitespace);
   return text.substr(begin, end - begin + 1);
-}
-
-std::string ToLowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return lower;
 }
 
 std::optional<std::string_view> Attribute(const GumboElement& element,
@@ -51,7 +44,7 @@ std::vector<std::string> Tokens(std::string_view text) {
   while ((pos = text.find_first_not_of(kAsciiWhitespace, pos)) !=
          std::string_view::npos) {
     size_t end = text.find_first_of(kAsciiWhitespace, pos);
-    tokens.push_back(ToLowerAscii(text.substr(pos, end - pos)));
+    tokens.push_back(base::ToLowerASCII(text.substr(pos, end - pos)));
     pos = end;
   }
   return tokens;
@@ -61,14 +54,22 @@ std::vector<std::string> Tokens(std::string_view text) {
 // no match, as in browsers.
 bool IsJavaScriptMimeType(std::string_view lower_type) {
   static constexpr std::array<std::string_view, 16> kTypes = {
-      "application/ecmascript",   "application/javascript",
-      "application/x-ecmascript", "application/x-javascript",
-      "text/ecmascript",          "text/javascript",
-      "text/javascript1.0",       "text/javascript1.1",
-      "text/javascript1.2",       "text/javascript1.3",
-      "text/javascript1.4",       "text/javascript1.5",
-      "text/jscript",             "text/livescript",
-      "text/x-ecmascript",        "text/x-javascript"};
+      "application/ecmascript",
+      "application/javascript",
+      "application/x-ecmascript",
+      "application/x-javascript",
+      "text/ecmascript",
+      "text/javascript",
+      "text/javascript1.0",
+      "text/javascript1.1",
+      "text/javascript1.2",
+      "text/javascript1.3",
+      "text/javascript1.4",
+      "text/javascript1.5",
+      "text/jscript",
+      "text/livescript",
+      "text/x-ecmascript",
+      "text/x-javascript"};
   return std::find(kTypes.begin(), kTypes.end(), lower_type) != kTypes.end();
 }
 
@@ -78,11 +79,11 @@ bool IsFetchedScript(const GumboElement& element) {
   std::optional<std::string_view> type = Attribute(element, "type");
   std::string lower;
   if (type) {
-    lower = ToLowerAscii(TrimWhitespace(*type));
+    lower = base::ToLowerASCII(TrimWhitespace(*type));
   } else if (std::optional<std::string_view> language =
                  Attribute(element, "language");
              language && !language->empty()) {
-    lower = "text/" + ToLowerAscii(*language);
+    lower = "text/" + base::ToLowerASCII(*language);
   }
   if (lower == "module") {
     return true;
@@ -94,13 +95,18 @@ bool IsFetchedScript(const GumboElement& element) {
 }
 
 std::optional<ResourceType> PreloadType(const GumboElement& element) {
-  std::string as = ToLowerAscii(TrimWhitespace(Attribute(element, "as")
-                                                   .value_or("")));
-  if (as == "script") return ResourceType::kScript;
-  if (as == "style") return ResourceType::kStylesheet;
-  if (as == "image") return ResourceType::kImage;
-  if (as == "font") return ResourceType::kFontResource;
-  if (as == "fetch") return ResourceType::kXhr;
+  std::string as =
+      base::ToLowerASCII(TrimWhitespace(Attribute(element, "as").value_or("")));
+  if (as == "script")
+    return ResourceType::kScript;
+  if (as == "style")
+    return ResourceType::kStylesheet;
+  if (as == "image")
+    return ResourceType::kImage;
+  if (as == "font")
+    return ResourceType::kFontResource;
+  if (as == "fetch")
+    return ResourceType::kXhr;
   if (as == "audio" || as == "video" || as == "track") {
     return ResourceType::kMedia;
   }
@@ -114,9 +120,9 @@ std::vector<std::string_view> SrcsetUrls(std::string_view srcset) {
   size_t pos = 0;
   const size_t size = srcset.size();
   while (pos < size) {
-    while (pos < size && (kAsciiWhitespace.find(srcset[pos]) !=
-                              std::string_view::npos ||
-                          srcset[pos] == ',')) {
+    while (pos < size &&
+           (kAsciiWhitespace.find(srcset[pos]) != std::string_view::npos ||
+            srcset[pos] == ',')) {
       ++pos;
     }
     if (pos == size) {
@@ -135,8 +141,10 @@ std::vector<std::string_view> SrcsetUrls(std::string_view srcset) {
       // Descriptors run to the first comma outside parentheses.
       bool in_parens = false;
       while (pos < size && (in_parens || srcset[pos] != ',')) {
-        if (srcset[pos] == '(') in_parens = true;
-        if (srcset[pos] == ')') in_parens = false;
+        if (srcset[pos] == '(')
+          in_parens = true;
+        if (srcset[pos] == ')')
+          in_parens = false;
         ++pos;
       }
     }
@@ -157,7 +165,8 @@ bool IsPicture(const GumboNode* node) {
   }
   GumboStringPiece name = node->v.element.original_tag;
   gumbo_tag_from_original_text(&name);
-  return ToLowerAscii(std::string_view(name.data, name.length)) == "picture";
+  return base::ToLowerASCII(std::string_view(name.data, name.length)) ==
+         "picture";
 }
 
 class Extractor {
@@ -173,7 +182,8 @@ class Extractor {
   // Appends `text` resolved against the base, unless a browser would not
   // fetch it. Within one element a URL is listed once.
   void Add(std::string_view text, ResourceType type);
-  void AddAttribute(const GumboElement& element, const char* name,
+  void AddAttribute(const GumboElement& element,
+                    const char* name,
                     ResourceType type) {
     if (std::optional<std::string_view> value = Attribute(element, name)) {
       Add(*value, type);
@@ -240,7 +250,7 @@ void Extractor::VisitLink(const GumboElement& element) {
        Tokens(Attribute(element, "rel").value_or(""))) {
     std::optional<ResourceType> type;
     if (rel == "stylesheet") {
-      std::string css_type = ToLowerAscii(
+      std::string css_type = base::ToLowerASCII(
           TrimWhitespace(Attribute(element, "type").value_or("")));
       if (!Attribute(element, "disabled") &&
           (css_type.empty() || css_type == "text/css")) {
@@ -286,7 +296,7 @@ void Extractor::Visit(const GumboElement& element, const GumboNode* parent) {
       AddSrcset(element, ResourceType::kImage);
       break;
     case GUMBO_TAG_INPUT:
-      if (ToLowerAscii(TrimWhitespace(
+      if (base::ToLowerASCII(TrimWhitespace(
               Attribute(element, "type").value_or(""))) == "image") {
         AddAttribute(element, "src", ResourceType::kImage);
       }
@@ -335,24 +345,45 @@ void Extractor::Visit(const GumboElement& element, const GumboNode* parent) {
 
 std::ostream& operator<<(std::ostream& out, const HtmlSubresource& resource) {
   switch (resource.type) {
-    case ResourceType::kSubFrame: out << "sub_frame"; break;
-    case ResourceType::kStylesheet: out << "stylesheet"; break;
-    case ResourceType::kScript: out << "script"; break;
-    case ResourceType::kImage: out << "image"; break;
-    case ResourceType::kFontResource: out << "font"; break;
-    case ResourceType::kObject: out << "object"; break;
-    case ResourceType::kMedia: out << "media"; break;
-    case ResourceType::kPrefetch: out << "prefetch"; break;
-    case ResourceType::kFavicon: out << "favicon"; break;
-    case ResourceType::kXhr: out << "xhr"; break;
-    default: out << "type " << static_cast<int>(resource.type); break;
+    case ResourceType::kSubFrame:
+      out << "sub_frame";
+      break;
+    case ResourceType::kStylesheet:
+      out << "stylesheet";
+      break;
+    case ResourceType::kScript:
+      out << "script";
+      break;
+    case ResourceType::kImage:
+      out << "image";
+      break;
+    case ResourceType::kFontResource:
+      out << "font";
+      break;
+    case ResourceType::kObject:
+      out << "object";
+      break;
+    case ResourceType::kMedia:
+      out << "media";
+      break;
+    case ResourceType::kPrefetch:
+      out << "prefetch";
+      break;
+    case ResourceType::kFavicon:
+      out << "favicon";
+      break;
+    case ResourceType::kXhr:
+      out << "xhr";
+      break;
+    default:
+      out << "type " << static_cast<int>(resource.type);
+      break;
   }
   return out << " " << resource.url.possibly_invalid_spec();
 }
 
-std::vector<HtmlSubresource> ExtractHtmlSubresources(
-    std::string_view html,
-    const GURL& document_url) {
+std::vector<HtmlSubresource> ExtractHtmlSubresources(std::string_view html,
+                                                     const GURL& document_url) {
   // A null buffer is not gumbo's to read, even when empty.
   GumboOutput* output = gumbo_parse_with_options(
       &kGumboDefaultOptions, html.empty() ? "" : html.data(), html.size());
