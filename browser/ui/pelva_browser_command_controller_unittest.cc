@@ -28,15 +28,6 @@ namespace {
 
 constexpr auto kCurrentTab = WindowOpenDisposition::CURRENT_TAB;
 
-std::vector<std::string> Addresses(Browser* browser) {
-  std::vector<std::string> addresses;
-  TabStripModel* tabs = browser->tab_strip_model();
-  for (int i = 0; i < tabs->count(); ++i) {
-    addresses.push_back(tabs->GetWebContentsAt(i)->GetVisibleURL().spec());
-  }
-  return addresses;
-}
-
 class CommandControllerTest : public BrowserWindowTestBase {
  protected:
   void TearDown() override {

@@ -87,6 +87,22 @@ GURL Sanitize(Profile* profile, const GURL& url) {
   return sanitizer ? sanitizer->SanitizeURL(url) : url;
 }
 
+// The window's strip indices, in order, that `keep` selects.
+template <typename Predicate>
+std::vector<int> IndicesInOrder(TabStripModel* tabs, Predicate keep) {
+  std::vector<int> indices;
+  for (int index = 0; index < tabs->count(); ++index) {
+    if (keep(index)) {
+      indices.push_back(index);
+    }
+  }
+  return indices;
+}
+
+std::vector<int> AllIndices(TabStripModel* tabs) {
+  return IndicesInOrder(tabs, [](int) { return true; });
+}
+
 // The window's strip indices, the last first, that `keep` selects.
 template <typename Predicate>
 std::vector<int> IndicesFromLast(TabStripModel* tabs, Predicate keep) {
@@ -270,13 +286,10 @@ void GroupTabsOfActiveOrigin(Browser* browser) {
   }
   TabStripModel* tabs = browser->tab_strip_model();
   const url::Origin origin = url::Origin::Create(active->GetVisibleURL());
-  std::vector<int> indices;
-  for (int index = 0; index < tabs->count(); ++index) {
-    if (origin.IsSameOriginWith(
-            tabs->GetWebContentsAt(index)->GetVisibleURL())) {
-      indices.push_back(index);
-    }
-  }
+  const std::vector<int> indices = IndicesInOrder(tabs, [&](int index) {
+    return origin.IsSameOriginWith(
+        tabs->GetWebContentsAt(index)->GetVisibleURL());
+  });
   if (indices.empty()) {
     return;
   }
@@ -297,21 +310,13 @@ void MoveActiveGroupToNewWindow(Browser* browser) {
 
 void GroupAllTabs(Browser* browser) {
   TabStripModel* tabs = browser->tab_strip_model();
-  std::vector<int> indices;
-  for (int index = 0; index < tabs->count(); ++index) {
-    indices.push_back(index);
-  }
-  tabs->AddToNewGroup(indices);
+  tabs->AddToNewGroup(AllIndices(tabs));
 }
 
 void GroupUngroupedTabs(Browser* browser) {
   TabStripModel* tabs = browser->tab_strip_model();
-  std::vector<int> indices;
-  for (int index = 0; index < tabs->count(); ++index) {
-    if (!tabs->GetTabGroupForTab(index)) {
-      indices.push_back(index);
-    }
-  }
+  const std::vector<int> indices = IndicesInOrder(
+      tabs, [&](int index) { return !tabs->GetTabGroupForTab(index); });
   if (!indices.empty()) {
     tabs->AddToNewGroup(indices);
   }
@@ -324,13 +329,8 @@ void UngroupActiveGroup(Browser* browser) {
   }
   TabStripModel* tabs = browser->tab_strip_model();
   // A group's tabs are contiguous: from its first tab, as many as it holds.
-  std::vector<int> indices;
-  for (int index = 0; index < tabs->count(); ++index) {
-    if (tabs->GetTabGroupForTab(index) == group) {
-      indices.push_back(index);
-    }
-  }
-  tabs->RemoveFromGroup(indices);
+  tabs->RemoveFromGroup(IndicesInOrder(
+      tabs, [&](int index) { return tabs->GetTabGroupForTab(index) == group; }));
 }
 
 void RemoveActiveTabFromGroup(Browser* browser) {
@@ -342,11 +342,7 @@ void RemoveActiveTabFromGroup(Browser* browser) {
 
 void UngroupAllTabs(Browser* browser) {
   TabStripModel* tabs = browser->tab_strip_model();
-  std::vector<int> indices;
-  for (int index = 0; index < tabs->count(); ++index) {
-    indices.push_back(index);
-  }
-  tabs->RemoveFromGroup(indices);
+  tabs->RemoveFromGroup(AllIndices(tabs));
 }
 
 void EditActiveGroup(Browser* browser) {

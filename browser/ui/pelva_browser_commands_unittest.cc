@@ -34,15 +34,6 @@
 namespace pelva {
 namespace {
 
-std::vector<std::string> Addresses(Browser* browser) {
-  std::vector<std::string> addresses;
-  TabStripModel* tabs = browser->tab_strip_model();
-  for (int i = 0; i < tabs->count(); ++i) {
-    addresses.push_back(tabs->GetWebContentsAt(i)->GetVisibleURL().spec());
-  }
-  return addresses;
-}
-
 std::string Joined(const std::vector<std::string>& parts) {
   std::string text;
   for (const std::string& part : parts) {
