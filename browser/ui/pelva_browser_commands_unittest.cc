@@ -192,6 +192,89 @@ TEST_F(BrowserCommandsTest, ToggleActiveTabMuteActsOnlyWhilePlaying) {
             TabMutedReason::AUDIO_INDICATOR);
 }
 
+// The active tab's group commands, on tabs a, b and c of one group (b
+// active), d of another, and e in none. Tabs are named by their path, a new
+// tab page "n".
+TEST_F(BrowserCommandsTest, GroupCommandsActOnTheActiveTabsGroup) {
+  struct {
+    const char* name;
+    void (*command)(Browser*);
+    const char* tabs;
+    // The tabs of b's group that are left.
+    const char* in_group;
+  } cases[] = {
+      {"ungroup", &UngroupActiveGroup, "abcde", ""},
+      {"remove active", &RemoveActiveTabFromGroup, "abcde", "ac"},
+      {"close ungrouped", &CloseUngroupedTabs, "abcd", "abc"},
+      {"close outside", &CloseTabsOutsideActiveGroup, "abc", "abc"},
+      {"close group", &CloseActiveGroup, "de", ""},
+      {"new tab in group", &NewTabInActiveGroup, "abcnde", "abcn"},
+      {"move to new window", &MoveActiveGroupToNewWindow, "de", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    browser_ = AddWindow();
+    AddTabs({"https://t.example/a", "https://t.example/b",
+             "https://t.example/c", "https://t.example/d",
+             "https://t.example/e"},
+            1);
+    TabStripModel* tabs = browser_->tab_strip_model();
+    const tab_groups::TabGroupId group = tabs->AddToNewGroup({0, 1, 2});
+    tabs->AddToNewGroup({3});
+    c.command(browser_);
+    task_environment_.RunUntilIdle();
+
+    std::string names;
+    std::string grouped;
+    for (int i = 0; i < tabs->count(); ++i) {
+      const GURL& url = tabs->GetWebContentsAt(i)->GetVisibleURL();
+      const char name = url.host() == "t.example" ? url.path().back() : 'n';
+      names += name;
+      if (tabs->GetTabGroupForTab(i) == group) {
+        grouped += name;
+      }
+    }
+    EXPECT_EQ(names, c.tabs);
+    EXPECT_EQ(grouped, c.in_group);
+  }
+}
+
+TEST_F(BrowserCommandsTest, MovingTheGroupOpensAWindowHoldingIt) {
+  AddTabs({"https://t.example/a", "https://t.example/b"}, 1);
+  TabStripModel* tabs = browser_->tab_strip_model();
+  const tab_groups::TabGroupId group = tabs->AddToNewGroup({1});
+  tabs->ChangeTabGroupVisuals(
+      group, tab_groups::TabGroupVisualData(
+                 u"g", tab_groups::TabGroupColorId::kBlue));
+  MoveActiveGroupToNewWindow(browser_);
+
+  Browser* moved = *(BrowserList::GetInstance()->end() - 1);
+  ASSERT_NE(moved, browser_);
+  EXPECT_EQ(moved->profile(), browser_->profile());
+  EXPECT_TRUE(moved->is_type_normal());
+  EXPECT_EQ(Addresses(moved), std::vector<std::string>{"https://t.example/b"});
+  ASSERT_EQ(moved->tab_strip_model()->ListTabGroups().size(), 1u);
+  EXPECT_EQ(moved->tab_strip_model()->GetTabGroupVisualData(
+                moved->tab_strip_model()->ListTabGroups().front()),
+            tab_groups::TabGroupVisualData(u"g",
+                                           tab_groups::TabGroupColorId::kBlue));
+}
+
+TEST_F(BrowserCommandsTest, CollapsingTheGroupKeepsItsTitleAndColour) {
+  AddTabs({"https://t.example/a"}, 0);
+  TabStripModel* tabs = browser_->tab_strip_model();
+  const tab_groups::TabGroupId group = tabs->AddToNewGroup({0});
+  tabs->ChangeTabGroupVisuals(
+      group, tab_groups::TabGroupVisualData(
+                 u"g", tab_groups::TabGroupColorId::kRed));
+  for (const bool collapsed : {true, false}) {
+    ToggleActiveGroupCollapsed(browser_);
+    EXPECT_EQ(tabs->GetTabGroupVisualData(group),
+              tab_groups::TabGroupVisualData(
+                  u"g", tab_groups::TabGroupColorId::kRed, collapsed));
+  }
+}
+
 // Bring-all-tabs: this window and two others of the profile, each with a
 // pinned tab and two others; windows that must be left alone beside them.
 class BringAllTabsTest : public BrowserCommandsTest,
