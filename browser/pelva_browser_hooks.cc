@@ -28,6 +28,7 @@
 #include "browser/ssl/pelva_https_upgrades_gate.h"
 #include "browser/sync/pelva_sync_service_builder.h"
 #include "browser/ui/autofill/pelva_autofill_client.h"
+#include "browser/ui/pelva_browser_commands.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/pelva_tab_helpers.h"
 #include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
@@ -50,6 +51,7 @@
 #include "chrome/browser/ssl/https_upgrades_interceptor.h"
 #include "chrome/browser/sync/sync_service_factory.h"
 #include "chrome/browser/ui/autofill/chrome_autofill_client.h"
+#include "chrome/browser/ui/chrome_pages.h"
 #include "chrome/browser/ui/tab_helpers.h"
 #include "chrome/browser/ui/views/permissions/permission_prompt_bubble_base_view.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
@@ -159,6 +161,7 @@ void InstallPelvaBrowserHooks() {
   prefs::SetIncognitoPersistentPrefsHook(&AppendPelvaIncognitoPersistentPrefs);
   policy::SetPolicyHandlersHook(&pelva_palisar::AddPelvaPalisarPolicyHandlers);
   VersionUpdater::SetFactory(&CreateVersionUpdaterMac);
+  chrome::SetSettingsSubPageMapper(&pelva::MapSettingsSubPage);
   ChromeBrowserMainExtraPartsProfiles::SetEmbedderFactoriesHook(
       &RegisterPelvaKeyedServiceFactories);
   Profile::SetSessionCookiesHook(&pelva::ShouldRestoreOldSessionCookies);

@@ -60,6 +60,16 @@ TestBrowserWindow* BrowserWindowTestBase::WindowOf(Browser* browser) {
 }
 
 // static
+std::vector<std::string> BrowserWindowTestBase::Addresses(Browser* browser) {
+  std::vector<std::string> addresses;
+  TabStripModel* tabs = browser->tab_strip_model();
+  for (int i = 0; i < tabs->count(); ++i) {
+    addresses.push_back(tabs->GetWebContentsAt(i)->GetVisibleURL().spec());
+  }
+  return addresses;
+}
+
+// static
 int BrowserWindowTestBase::CountRenderers(Profile* profile) {
   int count = 0;
   for (auto it = content::RenderProcessHost::AllHostsIterator(); !it.IsAtEnd();

@@ -45,6 +45,8 @@ class BrowserWindowTestBase : public testing::Test {
   // Makes the window the active one and runs what that posts.
   void Activate(Browser* browser);
   static TestBrowserWindow* WindowOf(Browser* browser);
+  // The visible addresses of the window's tabs, in order.
+  static std::vector<std::string> Addresses(Browser* browser);
   // The renderer processes of `profile`'s tabs.
   static int CountRenderers(Profile* profile);
 

@@ -75,6 +75,10 @@ inline constexpr char kMetricsReportingEnabled[] =
     "user_experience_metrics.reporting_enabled";
 // The directory name of the profile used last.
 inline constexpr char kProfileLastUsed[] = "profile.last_used";
+// Local state: whether profiles may be added, and guest windows opened.
+inline constexpr char kBrowserAddPersonEnabled[] = "profile.add_person_enabled";
+inline constexpr char kBrowserGuestModeEnabled[] =
+    "profile.browser_guest_enabled";
 inline constexpr char kSuppressUnsupportedOSWarning[] =
     "browser.suppress_unsupported_os_warning";
 // Set when the browser restarts itself, read at the next start.

@@ -6,6 +6,9 @@
 namespace chrome {
 
 inline constexpr char kChromeUINewTabURL[] = "chrome://newtab/";
+inline constexpr char kChromeUISettingsURL[] = "chrome://settings/";
+// Settings sub-pages.
+inline constexpr char kSyncSetupSubPage[] = "syncSetup";
 
 }  // namespace chrome
 

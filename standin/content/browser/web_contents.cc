@@ -272,6 +272,12 @@ void WebContents::WasHidden() {
   visibility_ = Visibility::HIDDEN;
 }
 
+void WebContents::ExecuteEditCommand(
+    const std::string& command,
+    const std::optional<std::u16string>& value) {
+  edit_commands_.emplace_back(command, value);
+}
+
 void WebContents::Close() {
   if (delegate_) {
     delegate_->CloseContents(this);

@@ -100,6 +100,8 @@ void RegisterLocalState(PrefRegistrySimple* registry) {
   registry->RegisterBooleanPref(prefs::kConfirmToQuitEnabled, true);
   registry->RegisterBooleanPref(prefs::kMetricsReportingEnabled, false);
   registry->RegisterStringPref(prefs::kProfileLastUsed, std::string());
+  registry->RegisterBooleanPref(prefs::kBrowserAddPersonEnabled, true);
+  registry->RegisterBooleanPref(prefs::kBrowserGuestModeEnabled, true);
   registry->RegisterBooleanPref(prefs::kSuppressUnsupportedOSWarning, false);
   registry->RegisterBooleanPref(prefs::kWasRestarted, false);
   Delegate().RegisterLocalState(registry);

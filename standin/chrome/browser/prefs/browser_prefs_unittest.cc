@@ -89,6 +89,8 @@ TEST_F(BrowserPrefsDelegateTest, LocalStateStepFollowsThePlatformsKeys) {
   EXPECT_EQ((std::vector<std::string>{prefs::kConfirmToQuitEnabled,
                                       prefs::kMetricsReportingEnabled,
                                       prefs::kProfileLastUsed,
+                                      prefs::kBrowserAddPersonEnabled,
+                                      prefs::kBrowserGuestModeEnabled,
                                       prefs::kSuppressUnsupportedOSWarning,
                                       prefs::kWasRestarted,
                                       "embedder.local_state"}),

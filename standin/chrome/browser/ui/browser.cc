@@ -7,12 +7,14 @@
 #include "base/location.h"
 #include "base/no_destructor.h"
 #include "base/task/sequenced_task_runner.h"
+#include "chrome/browser/ui/browser_commands.h"
 #include "chrome/browser/ui/browser_list.h"
 #include "chrome/browser/ui/browser_tab_strip_model_delegate.h"
 #include "chrome/browser/ui/browser_window.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/unload_controller.h"
 #include "chrome/test/base/test_browser_window.h"
+#include "content/public/browser/open_url_params.h"
 #include "content/public/browser/web_contents.h"
 
 namespace {
@@ -152,6 +154,23 @@ void Browser::CloseContents(content::WebContents* source) {
   const int index = tab_strip_model_->GetIndexOfWebContents(source);
   if (index != TabStripModel::kNoTab) {
     tab_strip_model_->CloseWebContentsAt(index, CLOSE_CREATE_HISTORICAL_TAB);
+  }
+}
+
+content::WebContents* Browser::OpenURLFromTab(
+    content::WebContents* source,
+    const content::OpenURLParams& params) {
+  switch (params.disposition) {
+    case WindowOpenDisposition::CURRENT_TAB:
+      source->GetController().LoadURL(params.url);
+      return source;
+    case WindowOpenDisposition::NEW_FOREGROUND_TAB:
+    case WindowOpenDisposition::NEW_BACKGROUND_TAB:
+      return chrome::AddTabAt(
+          this, params.url, /*index=*/-1,
+          params.disposition == WindowOpenDisposition::NEW_FOREGROUND_TAB);
+    default:
+      return nullptr;
   }
 }
 

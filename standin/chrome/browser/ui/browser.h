@@ -113,6 +113,11 @@ class Browser : public TabStripModelObserver,
 
   // content::WebContentsDelegate:
   void CloseContents(content::WebContents* source) override;
+  // The current tab, or a new tab at the end (in front for a foreground
+  // disposition); other dispositions open nothing here.
+  content::WebContents* OpenURLFromTab(
+      content::WebContents* source,
+      const content::OpenURLParams& params) override;
 
  private:
   void CloseFrame();

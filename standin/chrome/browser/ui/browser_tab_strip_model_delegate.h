@@ -19,6 +19,7 @@ class BrowserTabStripModelDelegate : public TabStripModelDelegate {
   Browser* GetBrowser() override;
   // Any tab may move, in a normal window.
   bool CanMoveTabsToWindow(const std::vector<int>& indices) override;
+  void MoveGroupToNewWindow(const tab_groups::TabGroupId& group) override;
   // Kept by the profile's tab-restore service.
   void CreateHistoricalTab(content::WebContents* contents) override;
 

@@ -19,7 +19,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/functional/callback.h"
 #include "base/functional/function_ref.h"
@@ -120,6 +123,12 @@ class WebContents : public base::SupportsUserData {
   bool IsAudioMuted() const { return is_muted_; }
   void SetAudioMuted(bool mute) { is_muted_ = mute; }
 
+  // Runs an editing command ("ScrollToEndOfDocument") in the focused frame.
+  // Without a page, the stand-in keeps the commands for tests
+  // (WebContentsTester::GetEditCommands()).
+  void ExecuteEditCommand(const std::string& command,
+                          const std::optional<std::u16string>& value);
+
   WebContentsDelegate* GetDelegate() const { return delegate_; }
   // `delegate` outlives its tenure (or is replaced first).
   void SetDelegate(WebContentsDelegate* delegate) { delegate_ = delegate; }
@@ -184,6 +193,8 @@ class WebContents : public base::SupportsUserData {
   bool document_on_load_completed_ = false;
   bool is_audible_ = false;
   bool is_muted_ = false;
+  std::vector<std::pair<std::string, std::optional<std::u16string>>>
+      edit_commands_;
   WebContentsDelegate* delegate_ = nullptr;
   base::ObserverList<WebContentsObserver> observers_;
   scoped_refptr<SiteInstance> site_instance_;

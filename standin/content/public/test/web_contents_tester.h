@@ -90,6 +90,11 @@ class WebContentsTester {
     contents_->document_on_load_completed_ = completed;
   }
   void SetIsCurrentlyAudible(bool audible) { contents_->is_audible_ = audible; }
+  // The editing commands run in the tab, in order, with their values.
+  const std::vector<std::pair<std::string, std::optional<std::u16string>>>&
+  GetEditCommands() const {
+    return contents_->edit_commands_;
+  }
   void SetLastActiveTimeTicks(base::TimeTicks time) {
     contents_->last_active_time_ = time;
   }

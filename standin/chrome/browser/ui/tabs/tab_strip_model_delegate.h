@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "components/tab_groups/tab_group_id.h"
+
 class Browser;
 
 namespace content {
@@ -22,6 +24,9 @@ class TabStripModelDelegate {
   virtual Browser* GetBrowser() = 0;
   // Whether the tabs at `indices` may be moved to another window.
   virtual bool CanMoveTabsToWindow(const std::vector<int>& indices) = 0;
+  // A new normal window of the same profile receives the tabs of `group`,
+  // in their order and in the group.
+  virtual void MoveGroupToNewWindow(const tab_groups::TabGroupId& group) = 0;
   // `contents` is closing with CLOSE_CREATE_HISTORICAL_TAB.
   virtual void CreateHistoricalTab(content::WebContents* contents) = 0;
 };

@@ -23,6 +23,7 @@ class Delegate : public TabStripModelDelegate {
   bool CanMoveTabsToWindow(const std::vector<int>& indices) override {
     return true;
   }
+  void MoveGroupToNewWindow(const tab_groups::TabGroupId& group) override {}
   void CreateHistoricalTab(content::WebContents* contents) override {
     historical.push_back(base::UTF16ToUTF8(contents->GetTitle()));
   }

@@ -1,0 +1,61 @@
+#include "ui/base/clipboard/clipboard.h"
+
+#include <utility>
+
+#include "ui/base/clipboard/scoped_clipboard_writer.h"
+
+namespace ui {
+
+namespace {
+thread_local Clipboard* g_clipboard = nullptr;
+}  // namespace
+
+// static
+Clipboard* Clipboard::GetForCurrentThread() {
+  if (!g_clipboard) {
+    g_clipboard = new Clipboard();
+  }
+  return g_clipboard;
+}
+
+// static
+void Clipboard::DestroyClipboardForCurrentThread() {
+  delete g_clipboard;
+  g_clipboard = nullptr;
+}
+
+Clipboard::Clipboard() = default;
+Clipboard::~Clipboard() = default;
+
+void Clipboard::ReadText(ClipboardBuffer buffer,
+                         const DataTransferEndpoint* data_dst,
+                         std::u16string* result) const {
+  auto it = buffers_.find(buffer);
+  *result = it == buffers_.end() ? std::u16string() : it->second.text;
+}
+
+uint64_t Clipboard::GetSequenceNumber(ClipboardBuffer buffer) const {
+  auto it = buffers_.find(buffer);
+  return it == buffers_.end() ? 0 : it->second.sequence_number;
+}
+
+void Clipboard::WriteText(ClipboardBuffer buffer, std::u16string text) {
+  Contents& contents = buffers_[buffer];
+  contents.text = std::move(text);
+  ++contents.sequence_number;
+}
+
+ScopedClipboardWriter::ScopedClipboardWriter(ClipboardBuffer buffer)
+    : buffer_(buffer) {}
+
+ScopedClipboardWriter::~ScopedClipboardWriter() {
+  if (text_) {
+    Clipboard::GetForCurrentThread()->WriteText(buffer_, std::move(*text_));
+  }
+}
+
+void ScopedClipboardWriter::WriteText(const std::u16string& text) {
+  text_ = text;
+}
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+// The system clipboard of the current thread: plain text per buffer, and a
+// sequence number that each write raises. Writes go through
+// ScopedClipboardWriter.
+//
+//   std::u16string text;
+//   ui::Clipboard::GetForCurrentThread()->ReadText(
+//       ui::ClipboardBuffer::kCopyPaste, /*data_dst=*/nullptr, &text);
+//
+// Threading: the thread that made it (the UI thread).
+
+#ifndef STANDIN_UI_BASE_CLIPBOARD_CLIPBOARD_H_
+#define STANDIN_UI_BASE_CLIPBOARD_CLIPBOARD_H_
+
+#include <stdint.h>
+
+#include <map>
+#include <string>
+
+namespace ui {
+
+enum class ClipboardBuffer { kCopyPaste, kSelection, kDrag };
+
+class DataTransferEndpoint;
+
+class Clipboard {
+ public:
+  // Made on first use.
+  static Clipboard* GetForCurrentThread();
+  // Forgets the thread's clipboard (tests start each case empty).
+  static void DestroyClipboardForCurrentThread();
+
+  Clipboard(const Clipboard&) = delete;
+  Clipboard& operator=(const Clipboard&) = delete;
+
+  // Empty when the buffer holds no text. `data_dst` may be null.
+  void ReadText(ClipboardBuffer buffer,
+                const DataTransferEndpoint* data_dst,
+                std::u16string* result) const;
+  // Raised by each write of the buffer; 0 before the first.
+  uint64_t GetSequenceNumber(ClipboardBuffer buffer) const;
+
+ private:
+  friend class ScopedClipboardWriter;
+  Clipboard();
+  ~Clipboard();
+
+  void WriteText(ClipboardBuffer buffer, std::u16string text);
+
+  struct Contents {
+    std::u16string text;
+    uint64_t sequence_number = 0;
+  };
+  std::map<ClipboardBuffer, Contents> buffers_;
+};
+
+}  // namespace ui
+
+#endif  // STANDIN_UI_BASE_CLIPBOARD_CLIPBOARD_H_

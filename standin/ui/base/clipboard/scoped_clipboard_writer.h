@@ -1,0 +1,36 @@
+// Collects what to put on a clipboard buffer and writes it, as one write,
+// when it goes out of scope.
+//
+//   ui::ScopedClipboardWriter(ui::ClipboardBuffer::kCopyPaste)
+//       .WriteText(u"https://a.example/");
+//
+// Threading: the clipboard's thread.
+
+#ifndef STANDIN_UI_BASE_CLIPBOARD_SCOPED_CLIPBOARD_WRITER_H_
+#define STANDIN_UI_BASE_CLIPBOARD_SCOPED_CLIPBOARD_WRITER_H_
+
+#include <optional>
+#include <string>
+
+#include "ui/base/clipboard/clipboard.h"
+
+namespace ui {
+
+class ScopedClipboardWriter {
+ public:
+  explicit ScopedClipboardWriter(ClipboardBuffer buffer);
+  ScopedClipboardWriter(const ScopedClipboardWriter&) = delete;
+  ScopedClipboardWriter& operator=(const ScopedClipboardWriter&) = delete;
+  // Writes what was collected; nothing when nothing was.
+  ~ScopedClipboardWriter();
+
+  void WriteText(const std::u16string& text);
+
+ private:
+  const ClipboardBuffer buffer_;
+  std::optional<std::u16string> text_;
+};
+
+}  // namespace ui
+
+#endif  // STANDIN_UI_BASE_CLIPBOARD_SCOPED_CLIPBOARD_WRITER_H_
