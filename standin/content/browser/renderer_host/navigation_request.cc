@@ -13,7 +13,9 @@
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
 #include "content/public/browser/web_contents.h"
+#include "net/base/isolation_info.h"
 #include "net/base/net_errors.h"
+#include "net/cookies/site_for_cookies.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
 
 namespace content {
@@ -237,6 +239,15 @@ void NavigationRequest::StartLoad(ContentBrowserClient* client,
   request.resource_type = is_in_main_frame_ ? 0 : 1;
   request.has_user_gesture = user_gesture_;
   request.navigation_redirect_chain = redirect_chain_;
+  if (is_in_main_frame_) {
+    // The network keys what it keeps for a site (its HSTS state) by the top
+    // frame; the proxies move it along each redirect.
+    const url::Origin origin = url::Origin::Create(GetURL());
+    request.trusted_params.emplace();
+    request.trusted_params->isolation_info = net::IsolationInfo::Create(
+        net::IsolationInfo::RequestType::kMainFrame, origin, origin,
+        net::SiteForCookies::FromOrigin(origin));
+  }
   loader_ = std::make_unique<NavigationURLLoader>(
       contents_->GetBrowserContext(), std::move(request),
       std::move(interceptors_), factory_.get(), this);
