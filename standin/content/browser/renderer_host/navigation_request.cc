@@ -8,14 +8,17 @@
 #include "base/no_destructor.h"
 #include "base/task/sequenced_task_runner.h"
 #include "content/browser/loader/navigation_url_loader.h"
+#include "content/public/browser/browser_context.h"
 #include "content/public/browser/content_browser_client.h"
 #include "content/public/browser/navigation_entry.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
+#include "content/public/browser/storage_partition.h"
 #include "content/public/browser/web_contents.h"
 #include "net/base/isolation_info.h"
 #include "net/base/net_errors.h"
 #include "net/cookies/site_for_cookies.h"
+#include "services/network/network_context.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
 
 namespace content {
@@ -30,6 +33,19 @@ std::map<int, NavigationRequest*>& CurrentNavigations() {
 int64_t NextNavigationId() {
   static int64_t next_id = 0;
   return ++next_id;
+}
+
+// Asks for the partition's network on each bind, so it is made only when a
+// navigation first loads. The browser context outlives its tabs, and they
+// their navigations.
+void BindDefaultPartitionNetwork(
+    BrowserContext* browser_context,
+    mojo::PendingReceiver<network::mojom::URLLoaderFactory> receiver,
+    mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
+        header_client) {
+  browser_context->GetDefaultStoragePartition()
+      ->GetNetworkContext()
+      ->CreateURLLoaderFactory(std::move(receiver), std::move(header_client));
 }
 
 }  // namespace
@@ -198,6 +214,14 @@ void NavigationRequest::CreateSubresourceFactory() {
         bind.Run(std::move(receiver), std::move(header_client));
       },
       bind_network_factory_, std::move(header_client))));
+}
+
+void NavigationRequest::BeginNavigation(ContentBrowserClient* client,
+                                        base::OnceClosure done) {
+  BeginNavigation(client,
+                  base::BindRepeating(&BindDefaultPartitionNetwork,
+                                      contents_->GetBrowserContext()),
+                  std::move(done));
 }
 
 void NavigationRequest::BeginNavigation(ContentBrowserClient* client,
