@@ -55,6 +55,16 @@ constexpr char kDebounceRules[] = R"([
    "param": "url"}
 ])";
 
+// "/page" answers a page, "/img.png" an image.
+void ServePageAndImage(httplib::Server& http) {
+  http.Get("/page", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("page", "text/html");
+  });
+  http.Get("/img.png", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("png", "image/png");
+  });
+}
+
 class NavigationEndToEndTest : public testing::Test,
                                public content::WebContentsDelegate {
  protected:
@@ -377,32 +387,34 @@ class SubresourceClient : public network::mojom::URLLoaderClient {
   base::RunLoop run_loop_;
 };
 
+// What a load of `url` through the factory `tab`'s main frame was given at
+// its commit hears; nothing without one.
+std::vector<std::string> LoadInMainFrame(content::WebContents& tab,
+                                         const GURL& url) {
+  network::mojom::URLLoaderFactory* factory =
+      tab.GetPrimaryMainFrame()->GetSubresourceFactoryForTesting();
+  if (!factory) {
+    return {};
+  }
+  SubresourceClient client;
+  client.Load(factory, url);
+  return client.events;
+}
+
 // The committed page loads its subresources through the factory the frame
 // was given at commit, the system's proxy in it: a tracking parameter is
 // gone before the image reaches the network.
 TEST_F(NavigationEndToEndTest, CommittedFrameLoadsThroughTheProxiedFactory) {
   auto server = std::make_unique<network::test::LoopbackServer>();
-  server->http().Get("/page", [](const httplib::Request&,
-                                 httplib::Response& res) {
-    res.set_content("page", "text/html");
-  });
-  server->http().Get("/img.png", [](const httplib::Request&,
-                                    httplib::Response& res) {
-    res.set_content("png", "image/png");
-  });
+  ServePageAndImage(server->http());
   StartServer(std::move(server));
   EXPECT_FALSE(
       contents_->GetPrimaryMainFrame()->GetSubresourceFactoryForTesting());
 
   Navigate(GURL("http://page.com/page"), ui::PAGE_TRANSITION_TYPED);
   ASSERT_TRUE(navigations_[0]->HasCommitted());
-  network::mojom::URLLoaderFactory* factory =
-      contents_->GetPrimaryMainFrame()->GetSubresourceFactoryForTesting();
-  ASSERT_TRUE(factory);
-
-  SubresourceClient client;
-  client.Load(factory, GURL("http://cdn.com/img.png?fbclid=1&x=2"));
-  EXPECT_EQ(client.events,
+  EXPECT_EQ(LoadInMainFrame(*contents_,
+                            GURL("http://cdn.com/img.png?fbclid=1&x=2")),
             (std::vector<std::string>{
                 "redirect 307 http://cdn.com/img.png?x=2", "response 200",
                 "complete 0"}));
@@ -427,14 +439,7 @@ TEST_F(NavigationEndToEndTest, TabsNavigateOnTheirProfilesNetwork) {
     res.set_header("Strict-Transport-Security", "max-age=600");
     res.set_content("pinned", "text/html");
   });
-  server->http().Get("/page", [](const httplib::Request&,
-                                 httplib::Response& res) {
-    res.set_content("page", "text/html");
-  });
-  server->http().Get("/img.png", [](const httplib::Request&,
-                                    httplib::Response& res) {
-    res.set_content("png", "image/png");
-  });
+  ServePageAndImage(server->http());
   StartServer(std::move(server), nullptr, /*own_context=*/false);
   other_profile_ = std::make_unique<TestingProfile>();
   other_contents_ = content::WebContents::Create(
@@ -475,12 +480,7 @@ TEST_F(NavigationEndToEndTest, TabsNavigateOnTheirProfilesNetwork) {
 
   // The committed frame's subresources go out on the same network: only
   // the profile's trusts the server's certificate.
-  network::mojom::URLLoaderFactory* factory =
-      contents_->GetPrimaryMainFrame()->GetSubresourceFactoryForTesting();
-  ASSERT_TRUE(factory);
-  SubresourceClient client;
-  client.Load(factory, GURL("https://pin.example/img.png"));
-  EXPECT_EQ(client.events,
+  EXPECT_EQ(LoadInMainFrame(*contents_, GURL("https://pin.example/img.png")),
             (std::vector<std::string>{"response 200", "complete 0"}));
   // TearDown stops the server with `certificate` still alive.
   navigations_.clear();
