@@ -1,7 +1,8 @@
 // Tab navigations run whole, as in the browser: the browser client's
 // navigation throttles, its navigation factory (the request pipeline's proxy
-// first) over the libcurl network context, redirects and the commit, against
-// loopback servers under made-up host names.
+// first) over a libcurl network context (the test's own, or the profile's),
+// redirects and the commit, against loopback servers under made-up host
+// names.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/pelva_content_browser_client.h"
+#include "base/command_line.h"
 #include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
@@ -32,11 +34,13 @@
 #include "content/public/browser/navigation_entry.h"
 #include "content/public/browser/open_url_params.h"
 #include "content/public/browser/render_frame_host.h"
+#include "content/public/browser/storage_partition.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_contents_delegate.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
 #include "net/base/net_errors.h"
+#include "services/network/host_resolver_rules.h"
 #include "services/network/network_context.h"
 #include "services/network/test/loopback_server.h"
 #include "services/network/test/test_certificate.h"
@@ -50,6 +54,16 @@ constexpr char kDebounceRules[] = R"([
   {"include": ["*://*.tracker-click.com/*"], "action": "redirect",
    "param": "url"}
 ])";
+
+// "/page" answers a page, "/img.png" an image.
+void ServePageAndImage(httplib::Server& http) {
+  http.Get("/page", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("page", "text/html");
+  });
+  http.Get("/img.png", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("png", "image/png");
+  });
+}
 
 class NavigationEndToEndTest : public testing::Test,
                                public content::WebContentsDelegate {
@@ -76,19 +90,24 @@ class NavigationEndToEndTest : public testing::Test,
     // talk to; then every task they posted runs.
     navigations_.clear();
     contents_.reset();
+    other_contents_.reset();
     context_.reset();
     if (server_) {
       server_->Stop();
     }
     task_environment_.RunUntilIdle();
+    other_profile_.reset();
     profile_.reset();
     process_.reset();
   }
 
-  // Serves through `server`, which every host name reaches; each request's
-  // host and path is recorded before it is answered.
+  // Serves through `server`, which every host name reaches through the
+  // test's own network context; each request's host and path is recorded
+  // before it is answered. `own_context` false: the tabs use their
+  // profiles' networks (see PartitionNetwork()).
   void StartServer(std::unique_ptr<network::test::LoopbackServer> server,
-                   const std::string* ca_pem = nullptr) {
+                   const std::string* ca_pem = nullptr,
+                   bool own_context = true) {
     server_ = std::move(server);
     server_->http().set_pre_routing_handler(
         [this](const httplib::Request& req, httplib::Response&) {
@@ -97,12 +116,31 @@ class NavigationEndToEndTest : public testing::Test,
           return httplib::Server::HandlerResponse::Unhandled;
         });
     ASSERT_TRUE(server_->Start());
+    if (!own_context) {
+      return;
+    }
     context_ = std::make_unique<network::NetworkContext>(
         network::HostResolverRules::Parse(
             "MAP * 127.0.0.1:" + std::to_string(server_->port())));
     if (ca_pem) {
       context_->set_test_ca_certificates(*ca_pem);
     }
+  }
+
+  // `profile`'s own network, made now so that every host reaches the
+  // server, trusting `ca_pem`.
+  network::NetworkContext* PartitionNetwork(Profile* profile,
+                                            const std::string& ca_pem) {
+    base::CommandLine* command_line = base::CommandLine::ForCurrentProcess();
+    const base::CommandLine saved = *command_line;
+    command_line->AppendSwitchASCII(
+        network::kHostResolverRulesSwitch,
+        "MAP * 127.0.0.1:" + std::to_string(server_->port()));
+    network::NetworkContext* context =
+        profile->GetDefaultStoragePartition()->GetNetworkContext();
+    *command_line = saved;
+    context->set_test_ca_certificates(ca_pem);
+    return context;
   }
 
   std::vector<std::string> Seen() {
@@ -123,12 +161,16 @@ class NavigationEndToEndTest : public testing::Test,
     task_environment_.RunUntilIdle();
   }
 
-  // Starts a navigation of the tab; Navigate() waits until the tab's last
-  // one has ended (a debounce opens the next one before its own ends).
+  // Starts a navigation of `tab` (null: the first tab), on the test's
+  // network context when there is one; Navigate() waits until the last
+  // navigation has ended (a debounce opens the next one before its own
+  // ends).
   NavigationRequest* Begin(const GURL& url,
                            ui::PageTransition transition,
-                           bool upgrade_interceptor = false) {
-    auto navigation = std::make_unique<NavigationRequest>(contents_.get(), url);
+                           bool upgrade_interceptor = false,
+                           content::WebContents* tab = nullptr) {
+    auto navigation = std::make_unique<NavigationRequest>(
+        tab ? tab : contents_.get(), url);
     navigation->set_transition(transition);
     if (upgrade_interceptor) {
       std::vector<std::unique_ptr<content::URLLoaderRequestInterceptor>>
@@ -138,6 +180,12 @@ class NavigationEndToEndTest : public testing::Test,
     }
     NavigationRequest* raw = navigation.get();
     navigations_.push_back(std::move(navigation));
+    base::OnceClosure done = base::BindOnce(
+        &NavigationEndToEndTest::OnNavigationDone, base::Unretained(this), raw);
+    if (!context_) {
+      raw->BeginNavigation(&client_, std::move(done));
+      return raw;
+    }
     raw->BeginNavigation(
         &client_,
         base::BindRepeating(
@@ -153,17 +201,17 @@ class NavigationEndToEndTest : public testing::Test,
               }
             },
             context_.get()),
-        base::BindOnce(&NavigationEndToEndTest::OnNavigationDone,
-                       base::Unretained(this), raw));
+        std::move(done));
     return raw;
   }
 
   void Navigate(const GURL& url,
                 ui::PageTransition transition = ui::PAGE_TRANSITION_LINK,
-                bool upgrade_interceptor = false) {
+                bool upgrade_interceptor = false,
+                content::WebContents* tab = nullptr) {
     base::RunLoop loop;
     quit_ = loop.QuitClosure();
-    Begin(url, transition, upgrade_interceptor);
+    Begin(url, transition, upgrade_interceptor, tab);
     loop.Run();
   }
 
@@ -195,6 +243,9 @@ class NavigationEndToEndTest : public testing::Test,
   std::unique_ptr<PelvaBrowserProcessImpl> process_;
   std::unique_ptr<TestingProfile> profile_;
   std::unique_ptr<content::WebContents> contents_;
+  // A second profile's tab, for the tests that need one.
+  std::unique_ptr<TestingProfile> other_profile_;
+  std::unique_ptr<content::WebContents> other_contents_;
   PelvaContentBrowserClient client_;
   std::unique_ptr<network::test::LoopbackServer> server_;
   std::unique_ptr<network::NetworkContext> context_;
@@ -336,37 +387,106 @@ class SubresourceClient : public network::mojom::URLLoaderClient {
   base::RunLoop run_loop_;
 };
 
+// What a load of `url` through the factory `tab`'s main frame was given at
+// its commit hears; nothing without one.
+std::vector<std::string> LoadInMainFrame(content::WebContents& tab,
+                                         const GURL& url) {
+  network::mojom::URLLoaderFactory* factory =
+      tab.GetPrimaryMainFrame()->GetSubresourceFactoryForTesting();
+  if (!factory) {
+    return {};
+  }
+  SubresourceClient client;
+  client.Load(factory, url);
+  return client.events;
+}
+
 // The committed page loads its subresources through the factory the frame
 // was given at commit, the system's proxy in it: a tracking parameter is
 // gone before the image reaches the network.
 TEST_F(NavigationEndToEndTest, CommittedFrameLoadsThroughTheProxiedFactory) {
   auto server = std::make_unique<network::test::LoopbackServer>();
-  server->http().Get("/page", [](const httplib::Request&,
-                                 httplib::Response& res) {
-    res.set_content("page", "text/html");
-  });
-  server->http().Get("/img.png", [](const httplib::Request&,
-                                    httplib::Response& res) {
-    res.set_content("png", "image/png");
-  });
+  ServePageAndImage(server->http());
   StartServer(std::move(server));
   EXPECT_FALSE(
       contents_->GetPrimaryMainFrame()->GetSubresourceFactoryForTesting());
 
   Navigate(GURL("http://page.com/page"), ui::PAGE_TRANSITION_TYPED);
   ASSERT_TRUE(navigations_[0]->HasCommitted());
-  network::mojom::URLLoaderFactory* factory =
-      contents_->GetPrimaryMainFrame()->GetSubresourceFactoryForTesting();
-  ASSERT_TRUE(factory);
-
-  SubresourceClient client;
-  client.Load(factory, GURL("http://cdn.com/img.png?fbclid=1&x=2"));
-  EXPECT_EQ(client.events,
+  EXPECT_EQ(LoadInMainFrame(*contents_,
+                            GURL("http://cdn.com/img.png?fbclid=1&x=2")),
             (std::vector<std::string>{
                 "redirect 307 http://cdn.com/img.png?x=2", "response 200",
                 "complete 0"}));
   EXPECT_EQ(Seen(), (std::vector<std::string>{"page.com/page",
                                               "cdn.com/img.png"}));
+}
+
+// With no network of the caller's, a tab navigates on its profile's own
+// network context: an HSTS pin the profile learns, at the end of a
+// cross-site redirect, upgrades its next http navigation there, and another
+// profile's, which never learned it, is not upgraded (it then speaks http
+// to the TLS server and fails).
+TEST_F(NavigationEndToEndTest, TabsNavigateOnTheirProfilesNetwork) {
+  network::test::TestCertificate certificate({"go.example", "pin.example"});
+  auto server = std::make_unique<network::test::LoopbackServer>(&certificate);
+  server->http().Get("/out", [](const httplib::Request&,
+                                httplib::Response& res) {
+    res.set_redirect("https://pin.example/pin");
+  });
+  server->http().Get("/pin", [](const httplib::Request&,
+                                httplib::Response& res) {
+    res.set_header("Strict-Transport-Security", "max-age=600");
+    res.set_content("pinned", "text/html");
+  });
+  ServePageAndImage(server->http());
+  StartServer(std::move(server), nullptr, /*own_context=*/false);
+  other_profile_ = std::make_unique<TestingProfile>();
+  other_contents_ = content::WebContents::Create(
+      content::WebContents::CreateParams(other_profile_.get()));
+  network::NetworkContext* network =
+      PartitionNetwork(profile_.get(), certificate.ca_pem());
+  network::NetworkContext* other_network =
+      PartitionNetwork(other_profile_.get(), certificate.ca_pem());
+  ASSERT_NE(network, other_network);
+
+  struct Case {
+    content::WebContents* tab;
+    const char* url;
+    std::vector<GURL> redirect_chain;
+    bool committed;
+  } const kCases[] = {
+      {contents_.get(), "https://go.example/out",
+       {GURL("https://go.example/out"), GURL("https://pin.example/pin")},
+       true},
+      {contents_.get(), "http://pin.example/page",
+       {GURL("http://pin.example/page"), GURL("https://pin.example/page")},
+       true},
+      {other_contents_.get(), "http://pin.example/page",
+       {GURL("http://pin.example/page")}, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.url) +
+                 (c.tab == contents_.get() ? " first" : " other"));
+    Navigate(GURL(c.url), ui::PAGE_TRANSITION_TYPED, false, c.tab);
+    const NavigationRequest& navigation = *navigations_.back();
+    EXPECT_EQ(navigation.HasCommitted(), c.committed);
+    EXPECT_EQ(navigation.net_error() == net::OK, c.committed);
+    EXPECT_EQ(navigation.GetRedirectChain(), c.redirect_chain);
+  }
+  EXPECT_EQ(Seen(),
+            (std::vector<std::string>{"go.example/out", "pin.example/pin",
+                                      "pin.example/page"}));
+
+  // The committed frame's subresources go out on the same network: only
+  // the profile's trusts the server's certificate.
+  EXPECT_EQ(LoadInMainFrame(*contents_, GURL("https://pin.example/img.png")),
+            (std::vector<std::string>{"response 200", "complete 0"}));
+  // TearDown stops the server with `certificate` still alive.
+  navigations_.clear();
+  contents_.reset();
+  other_contents_.reset();
+  server_->Stop();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/check.h"
 #include "base/functional/bind.h"
 #include "net/base/net_errors.h"
+#include "url/origin.h"
 
 namespace content {
 
@@ -106,6 +107,12 @@ void NavigationURLLoader::FollowRedirect() {
   request_.referrer = GURL(redirect_info.new_referrer);
   request_.referrer_policy = redirect_info.new_referrer_policy;
   request_.navigation_redirect_chain.push_back(redirect_info.new_url);
+  // The restarted request is the new URL's: a main frame is its own top.
+  if (request_.trusted_params) {
+    request_.trusted_params->isolation_info =
+        request_.trusted_params->isolation_info.CreateForRedirect(
+            url::Origin::Create(redirect_info.new_url));
+  }
   Start();
 }
 

@@ -8,12 +8,17 @@
 #include "base/no_destructor.h"
 #include "base/task/sequenced_task_runner.h"
 #include "content/browser/loader/navigation_url_loader.h"
+#include "content/public/browser/browser_context.h"
 #include "content/public/browser/content_browser_client.h"
 #include "content/public/browser/navigation_entry.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
+#include "content/public/browser/storage_partition.h"
 #include "content/public/browser/web_contents.h"
+#include "net/base/isolation_info.h"
 #include "net/base/net_errors.h"
+#include "net/cookies/site_for_cookies.h"
+#include "services/network/network_context.h"
 #include "services/network/public/cpp/url_loader_factory_builder.h"
 
 namespace content {
@@ -28,6 +33,19 @@ std::map<int, NavigationRequest*>& CurrentNavigations() {
 int64_t NextNavigationId() {
   static int64_t next_id = 0;
   return ++next_id;
+}
+
+// Asks for the partition's network on each bind, so it is made only when a
+// navigation first loads. The browser context outlives its tabs, and they
+// their navigations.
+void BindDefaultPartitionNetwork(
+    BrowserContext* browser_context,
+    mojo::PendingReceiver<network::mojom::URLLoaderFactory> receiver,
+    mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
+        header_client) {
+  browser_context->GetDefaultStoragePartition()
+      ->GetNetworkContext()
+      ->CreateURLLoaderFactory(std::move(receiver), std::move(header_client));
 }
 
 }  // namespace
@@ -199,6 +217,14 @@ void NavigationRequest::CreateSubresourceFactory() {
 }
 
 void NavigationRequest::BeginNavigation(ContentBrowserClient* client,
+                                        base::OnceClosure done) {
+  BeginNavigation(client,
+                  base::BindRepeating(&BindDefaultPartitionNetwork,
+                                      contents_->GetBrowserContext()),
+                  std::move(done));
+}
+
+void NavigationRequest::BeginNavigation(ContentBrowserClient* client,
                                         BindNetworkFactory bind_network_factory,
                                         base::OnceClosure done) {
   CHECK(client && done && !done_);
@@ -237,6 +263,15 @@ void NavigationRequest::StartLoad(ContentBrowserClient* client,
   request.resource_type = is_in_main_frame_ ? 0 : 1;
   request.has_user_gesture = user_gesture_;
   request.navigation_redirect_chain = redirect_chain_;
+  if (is_in_main_frame_) {
+    // The network keys what it keeps for a site (its HSTS state) by the top
+    // frame; the proxies move it along each redirect.
+    const url::Origin origin = url::Origin::Create(GetURL());
+    request.trusted_params.emplace();
+    request.trusted_params->isolation_info = net::IsolationInfo::Create(
+        net::IsolationInfo::RequestType::kMainFrame, origin, origin,
+        net::SiteForCookies::FromOrigin(origin));
+  }
   loader_ = std::make_unique<NavigationURLLoader>(
       contents_->GetBrowserContext(), std::move(request),
       std::move(interceptors_), factory_.get(), this);

@@ -2,10 +2,12 @@
 // throttles the content browser client adds, then the load through the
 // navigation factory the client builds (WillCreateURLLoaderFactory, type
 // navigation) on the network's, its redirects through the throttles again,
-// the response, and the commit into the tab's pending entry.
+// the response, and the commit into the tab's pending entry. The network is
+// the network context of the tab's default storage partition, unless the
+// caller binds its own.
 //
 //   content::NavigationRequest navigation(contents, GURL("https://a.test/"));
-//   navigation.BeginNavigation(&client, bind_network_factory, done);
+//   navigation.BeginNavigation(&client, done);
 //   // done: navigation.HasCommitted(), or navigation.net_error().
 //
 // The request pipeline sees only a frame's navigation id and the one-shot
@@ -103,7 +105,11 @@ class NavigationRequest : public NavigationHandle,
     navigation_response_task_runner_ = std::move(value);
   }
 
-  // Runs the whole navigation; `done` runs once it has committed or ended.
+  // Runs the whole navigation, and the committed frame's subresource loads,
+  // on the network of the tab's default storage partition; `done` runs once
+  // it has committed or ended.
+  void BeginNavigation(ContentBrowserClient* client, base::OnceClosure done);
+  // The same on the network `bind_network_factory` binds instead.
   void BeginNavigation(ContentBrowserClient* client,
                        BindNetworkFactory bind_network_factory,
                        base::OnceClosure done);
