@@ -19,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/base64.h"
 #include "base/files/file_util.h"
 #include "base/functional/bind.h"
 #include "base/functional/callback_helpers.h"
@@ -32,13 +31,10 @@
 #include "browser/net/pelva_request_info.h"
 #include "browser/net/test/ad_block_pipeline_test_support.h"
 #include "browser/pelva_browser_hooks.h"
-#include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
-#include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/pelva_palisar/core/common/features.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/web_contents.h"
-#include "content/public/test/web_contents_tester.h"
 #include "net/base/isolation_info.h"
 #include "net/base/net_errors.h"
 #include "services/network/public/cpp/resource_request.h"
@@ -103,7 +99,8 @@ class Setup {
     bool blocked = false;
   };
 
-  static Setup* Get() {
+  // Null, with the benchmark skipped, without the shared data.
+  static Setup* GetOrSkip(benchmark::State& state) {
     static Setup* setup = [] {
       auto* s = new Setup;
       if (!s->Init()) {
@@ -112,6 +109,9 @@ class Setup {
       }
       return s;
     }();
+    if (!setup) {
+      state.SkipWithError("shared lists or corpus absent");
+    }
     return setup;
   }
 
@@ -186,18 +186,11 @@ class Setup {
     std::string redirects;
     if (base::ReadFileToString(data.AppendASCII("resources/redirects.json"),
                                &redirects)) {
-      UseResources(std::move(redirects));
+      browser_process_.UseResources(std::move(redirects));
     }
 
-    contents_ = content::WebContents::Create(
-        content::WebContents::CreateParams(&profile_));
-    pelva_palisar::PelvaPalisarWebContentsObserver::CreateForWebContents(
-        contents_.get());
-    pelva_palisar::PalisarTabDataController::CreateForWebContents(
-        contents_.get());
-    content::WebContentsTester::For(contents_.get())
-        ->NavigateAndCommit(GURL("https://daily-ledger.test/"));
-    task_environment_.RunUntilIdle();
+    contents_ = browser_process_.CreateTab(&profile_,
+                                           GURL("https://daily-ledger.test/"));
     frame_tree_node_id_ =
         contents_->GetPrimaryMainFrame()->GetFrameTreeNodeId();
     handler_ = std::make_unique<PelvaRequestHandler>(
@@ -234,20 +227,6 @@ class Setup {
     return !requests_.empty();
   }
 
-  // The real redirect resources in place of the support's single one.
-  void UseResources(std::string resources) {
-    pelva_palisar::AdBlockService* service =
-        browser_process_.ad_block_service();
-    service->GetTaskRunner()->PostTask(
-        FROM_HERE,
-        base::BindOnce(
-            [](pelva_palisar::AdBlockService* service, std::string resources) {
-              service->default_engine_for_testing()->UseResources(resources);
-            },
-            service, std::move(resources)));
-    task_environment_.RunUntilIdle();
-  }
-
   base::test::ScopedFeatureList features_;
   base::test::TaskEnvironment task_environment_;
   test::AdBlockPipelineBrowserProcess browser_process_{&task_environment_};
@@ -260,9 +239,8 @@ class Setup {
 };
 
 void BM_BeforeURLRequestStage(benchmark::State& state) {
-  Setup* setup = Setup::Get();
+  Setup* setup = Setup::GetOrSkip(state);
   if (!setup) {
-    state.SkipWithError("shared lists or corpus absent");
     return;
   }
   std::vector<double> micros;
@@ -284,9 +262,8 @@ BENCHMARK(BM_BeforeURLRequestStage)
     ->UseRealTime();
 
 void BM_AdBlockRunnerRoundTrip(benchmark::State& state) {
-  Setup* setup = Setup::Get();
+  Setup* setup = Setup::GetOrSkip(state);
   if (!setup) {
-    state.SkipWithError("shared lists or corpus absent");
     return;
   }
   std::vector<double> micros;
