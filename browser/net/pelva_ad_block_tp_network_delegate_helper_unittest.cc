@@ -25,7 +25,6 @@
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/storage_partition.h"
 #include "content/public/browser/web_contents.h"
-#include "content/public/test/web_contents_tester.h"
 #include "net/base/net_errors.h"
 #include "services/network/network_context.h"
 #include "services/network/test/loopback_dns_server.h"
@@ -67,15 +66,8 @@ class AdBlockCheckTest : public testing::Test {
     network_context_.host_resolver().set_dns_servers(dns_.address());
     profile_.GetDefaultStoragePartition()->SetNetworkContextForTesting(
         &network_context_);
-    contents_ = content::WebContents::Create(
-        content::WebContents::CreateParams(&profile_));
-    pelva_palisar::PelvaPalisarWebContentsObserver::CreateForWebContents(
-        contents_.get());
-    pelva_palisar::PalisarTabDataController::CreateForWebContents(
-        contents_.get());
-    content::WebContentsTester::For(contents_.get())
-        ->NavigateAndCommit(GURL("https://news.test/"));
-    task_environment_.RunUntilIdle();
+    contents_ =
+        browser_process_.CreateTab(&profile_, GURL("https://news.test/"));
   }
   void TearDown() override {
     contents_.reset();

@@ -6,8 +6,11 @@
 #include "base/files/file_path.h"
 #include "base/functional/bind.h"
 #include "base/task/thread_pool.h"
+#include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
+#include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "components/pelva_palisar/browser/ad_block_filters_provider.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
+#include "content/public/test/web_contents_tester.h"
 
 namespace pelva::test {
 
@@ -72,10 +75,12 @@ void AdBlockPipelineBrowserProcess::SetLists(
   default_provider_->SetList(default_list);
   additional_provider_->SetList(additional_list);
   task_environment_->RunUntilIdle();
-  const std::string resources =
-      R"([{"name":"noop.js","aliases":[],)"
-      R"("kind":{"mime":"application/javascript"},"content":")" +
-      base::Base64Encode(kNoopJs) + R"("}])";
+  UseResources(R"([{"name":"noop.js","aliases":[],)"
+               R"("kind":{"mime":"application/javascript"},"content":")" +
+               base::Base64Encode(kNoopJs) + R"("}])");
+}
+
+void AdBlockPipelineBrowserProcess::UseResources(std::string resources) {
   service_->GetTaskRunner()->PostTask(
       FROM_HERE,
       base::BindOnce(
@@ -83,8 +88,21 @@ void AdBlockPipelineBrowserProcess::SetLists(
             service->default_engine_for_testing()->UseResources(resources);
             service->additional_engine_for_testing()->UseResources(resources);
           },
-          service_.get(), resources));
+          service_.get(), std::move(resources)));
   task_environment_->RunUntilIdle();
+}
+
+std::unique_ptr<content::WebContents> AdBlockPipelineBrowserProcess::CreateTab(
+    content::BrowserContext* context,
+    const GURL& url) {
+  auto contents =
+      content::WebContents::Create(content::WebContents::CreateParams(context));
+  pelva_palisar::PelvaPalisarWebContentsObserver::CreateForWebContents(
+      contents.get());
+  pelva_palisar::PalisarTabDataController::CreateForWebContents(contents.get());
+  content::WebContentsTester::For(contents.get())->NavigateAndCommit(url);
+  task_environment_->RunUntilIdle();
+  return contents;
 }
 
 }  // namespace pelva::test

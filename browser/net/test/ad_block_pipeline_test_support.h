@@ -22,6 +22,8 @@
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/pelva_palisar/core/browser/vremming_session_tokens.h"
 #include "components/prefs/testing_pref_service.h"
+#include "content/public/browser/web_contents.h"
+#include "url/gurl.h"
 
 namespace pelva::test {
 
@@ -74,9 +76,18 @@ class AdBlockPipelineBrowserProcess : public TestingPelvaBrowserProcess {
       base::test::TaskEnvironment* task_environment);
   ~AdBlockPipelineBrowserProcess() override;
 
-  // Rebuilds both engines from these lists.
+  // Rebuilds both engines from these lists; they then know "noop.js".
   void SetLists(const std::string& default_list,
                 const std::string& additional_list);
+  // Gives both engines these redirect resources (the engine's resource-list
+  // JSON) instead.
+  void UseResources(std::string resources);
+
+  // A tab at `url` that hears what the pipeline blocks (its Palisar
+  // observer and tab data); `context` outlives it.
+  std::unique_ptr<content::WebContents> CreateTab(
+      content::BrowserContext* context,
+      const GURL& url);
 
   // PelvaBrowserProcess:
   pelva_palisar::AdBlockService* ad_block_service() override {

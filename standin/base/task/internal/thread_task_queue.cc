@@ -40,20 +40,22 @@ bool ThreadTaskQueue::Post(const Location& posted_from, OnceClosure task,
   PendingTask pending(posted_from, std::move(task));
   {
     AutoLock guard(lock_);
-    if (!shutdown_) {
-      if (delay.is_positive()) {
-        TimeTicks due = TimeTicks::Now() + delay;
-        delayed_.emplace(std::make_pair(due, next_sequence_num_++),
-                         std::move(pending));
-      } else {
-        immediate_.push_back(std::move(pending));
-      }
-      wake_pending_ = true;
-      cv_.Signal();
-      return true;
+    if (shutdown_) {
+      return false;  // `pending` is destroyed after the lock is released.
     }
+    if (delay.is_positive()) {
+      TimeTicks due = TimeTicks::Now() + delay;
+      delayed_.emplace(std::make_pair(due, next_sequence_num_++),
+                       std::move(pending));
+    } else {
+      immediate_.push_back(std::move(pending));
+    }
+    wake_pending_ = true;
   }
-  return false;  // `pending` is destroyed here, outside the lock.
+  // Woken after the lock is released: a woken thread that runs at once (one
+  // core) would otherwise block on the lock and switch back here.
+  cv_.Signal();
+  return true;
 }
 
 void ThreadTaskQueue::Wake() {

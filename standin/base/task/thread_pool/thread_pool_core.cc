@@ -75,38 +75,45 @@ bool ThreadPoolCore::Post(scoped_refptr<PoolSequence> sequence,
                           TimeDelta delay) {
   CHECK(task) << "posted a null task from " << from_here.ToString();
   PendingTask pending(from_here, std::move(task));
+  bool wake_worker = false;
   {
     AutoLock guard(lock_);
     bool refused = joined_ || join_requested_ ||
                    (shutdown_started_ &&
                     (!MayRunAfterShutdown(sequence->traits()) ||
                      delay.is_positive()));
-    if (!refused) {
-      if (delay.is_positive()) {
-        delayed_.emplace(
-            std::make_pair(TimeTicks::Now() + delay, next_delayed_num_++),
-            DelayedTask{std::move(sequence), std::move(pending)});
-        service_cv_.Broadcast();
-      } else {
-        EnqueueLocked(sequence, std::move(pending));
-      }
-      return true;
+    if (refused) {
+      return false;  // The task is destroyed after the lock is released.
+    }
+    if (delay.is_positive()) {
+      delayed_.emplace(
+          std::make_pair(TimeTicks::Now() + delay, next_delayed_num_++),
+          DelayedTask{std::move(sequence), std::move(pending)});
+      service_cv_.Broadcast();
+    } else {
+      wake_worker = EnqueueLocked(sequence, std::move(pending));
     }
   }
-  return false;  // The task is destroyed here, outside the lock.
+  // Woken after the lock is released: a worker that runs at once (one core)
+  // would otherwise block on the lock and switch back here.
+  if (wake_worker) {
+    work_cv_.Signal();
+  }
+  return true;
 }
 
-void ThreadPoolCore::EnqueueLocked(const scoped_refptr<PoolSequence>& sequence,
+bool ThreadPoolCore::EnqueueLocked(const scoped_refptr<PoolSequence>& sequence,
                                    PendingTask task) {
   sequence->queue_.push_back(std::move(task));
   if (MayRunAfterShutdown(sequence->traits())) {
     ++block_shutdown_tasks_;
   }
-  if (!sequence->scheduled_) {
-    sequence->scheduled_ = true;
-    ready_[PriorityIndex(sequence->traits().priority())].push_back(sequence);
-    work_cv_.Signal();
+  if (sequence->scheduled_) {
+    return false;
   }
+  sequence->scheduled_ = true;
+  ready_[PriorityIndex(sequence->traits().priority())].push_back(sequence);
+  return true;
 }
 
 bool ThreadPoolCore::HasReadyLocked() const {
@@ -192,7 +199,9 @@ void ThreadPoolCore::ProcessRipeLocked(TimeTicks now) {
   while (!delayed_.empty() && delayed_.begin()->first.first <= now) {
     DelayedTask delayed = std::move(delayed_.begin()->second);
     delayed_.erase(delayed_.begin());
-    EnqueueLocked(delayed.sequence, std::move(delayed.task));
+    if (EnqueueLocked(delayed.sequence, std::move(delayed.task))) {
+      work_cv_.Signal();
+    }
   }
 }
 

@@ -102,7 +102,8 @@ class ThreadPoolCore : public RefCountedThreadSafe<ThreadPoolCore> {
 
   void WorkerMain();
   void ServiceMain();
-  void EnqueueLocked(const scoped_refptr<PoolSequence>& sequence,
+  // Answers whether the sequence became ready: a worker is then to be woken.
+  bool EnqueueLocked(const scoped_refptr<PoolSequence>& sequence,
                      PendingTask task) EXCLUSIVE_LOCKS_REQUIRED(lock_);
   bool HasReadyLocked() const EXCLUSIVE_LOCKS_REQUIRED(lock_);
   bool IsIdleLocked() const EXCLUSIVE_LOCKS_REQUIRED(lock_);

@@ -1,0 +1,291 @@
+// The request pipeline's before-URL-request stage as a tab runs it: the
+// system's callback list (query filter, ad-block check, static redirects)
+// over EasyList + EasyPrivacy in a real ad-block service, CNAME uncloaking
+// off. Each request of the shared corpus is timed from the stage's entry to
+// its completion, both hops to the ad-block task runner included; records
+// and URLs are built beforehand. A second benchmark times the bare hop: a
+// trivial task on the ad-block runner and its reply. Per-request median,
+// p90 and p99 are reported as counters.
+//
+//   taskset -c 9 build/bench/pipeline_benchmark --benchmark_repetitions=3
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/files/file_util.h"
+#include "base/functional/bind.h"
+#include "base/functional/callback_helpers.h"
+#include "base/json/json_reader.h"
+#include "base/run_loop.h"
+#include "base/strings/string_split.h"
+#include "base/test/scoped_feature_list.h"
+#include "base/test/task_environment.h"
+#include "browser/net/pelva_request_handler.h"
+#include "browser/net/pelva_request_info.h"
+#include "browser/net/test/ad_block_pipeline_test_support.h"
+#include "browser/pelva_browser_hooks.h"
+#include "chrome/test/base/testing_profile.h"
+#include "components/pelva_palisar/core/common/features.h"
+#include "content/public/browser/render_frame_host.h"
+#include "content/public/browser/web_contents.h"
+#include "net/base/isolation_info.h"
+#include "net/base/net_errors.h"
+#include "services/network/public/cpp/resource_request.h"
+#include "third_party/blink/public/mojom/loader/resource_load_info.mojom-shared.h"
+#include "url/origin.h"
+
+namespace pelva {
+namespace {
+
+using blink::mojom::ResourceType;
+using Clock = std::chrono::steady_clock;
+
+// The resource type the browser gives a request of a corpus type.
+ResourceType TypeOf(const std::string& word) {
+  static const std::pair<const char*, ResourceType> kTypes[] = {
+      {"document", ResourceType::kMainFrame},
+      {"sub_frame", ResourceType::kSubFrame},
+      {"stylesheet", ResourceType::kStylesheet},
+      {"script", ResourceType::kScript},
+      {"image", ResourceType::kImage},
+      {"font", ResourceType::kFontResource},
+      {"object", ResourceType::kObject},
+      {"media", ResourceType::kMedia},
+      {"xhr", ResourceType::kXhr},
+      {"fetch", ResourceType::kXhr},
+      {"ping", ResourceType::kPing},
+  };
+  for (const auto& [name, type] : kTypes) {
+    if (word == name) {
+      return type;
+    }
+  }
+  return ResourceType::kSubResource;
+}
+
+// The q-quantile (0 <= q < 1) of `values`, reordering them.
+double Quantile(std::vector<double>& values, double q) {
+  if (values.empty()) {
+    return 0;
+  }
+  auto at = values.begin() + static_cast<size_t>(q * values.size());
+  std::nth_element(values.begin(), at, values.end());
+  return *at;
+}
+
+void ReportQuantiles(benchmark::State& state, std::vector<double> micros) {
+  state.counters["median_us"] = Quantile(micros, 0.5);
+  state.counters["p90_us"] = Quantile(micros, 0.9);
+  state.counters["p99_us"] = Quantile(micros, 0.99);
+}
+
+double MicrosBetween(Clock::time_point start, Clock::time_point end) {
+  return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+// A tab with the lists installed and the system's handler; built once, null
+// without the shared data.
+class Setup {
+ public:
+  struct Outcome {
+    double micros = 0;
+    bool blocked = false;
+  };
+
+  // Null, with the benchmark skipped, without the shared data.
+  static Setup* GetOrSkip(benchmark::State& state) {
+    static Setup* setup = [] {
+      auto* s = new Setup;
+      if (!s->Init()) {
+        delete s;
+        return static_cast<Setup*>(nullptr);
+      }
+      return s;
+    }();
+    if (!setup) {
+      state.SkipWithError("shared lists or corpus absent");
+    }
+    return setup;
+  }
+
+  // One request through the stage, from entry to completion.
+  Outcome Replay(const network::ResourceRequest& request) {
+    std::shared_ptr<PelvaRequestInfo> ctx = PelvaRequestInfo::MakeRequestInfo(
+        request, frame_tree_node_id_, ++last_request_identifier_, &profile_,
+        nullptr);
+    GURL new_url;
+    Clock::time_point end;
+    base::RunLoop loop;
+    net::CompletionOnceCallback done = base::BindOnce(
+        [](Clock::time_point* end, base::RepeatingClosure quit, int) {
+          *end = Clock::now();
+          quit.Run();
+        },
+        &end, loop.QuitClosure());
+
+    const Clock::time_point start = Clock::now();
+    if (handler_->OnBeforeURLRequest(ctx, std::move(done), &new_url) ==
+        net::ERR_IO_PENDING) {
+      loop.Run();
+    } else {
+      end = Clock::now();
+    }
+    handler_->OnURLRequestDestroyed(ctx);
+    // What the stage left behind runs now, outside the next one's time.
+    task_environment_.RunUntilIdle();
+    return {MicrosBetween(start, end),
+            ctx->blocked_by == BlockedBy::kAdBlocked};
+  }
+
+  // A trivial task on the ad-block runner, until its reply runs here.
+  double RoundTrip() {
+    Clock::time_point end;
+    base::RunLoop loop;
+    const Clock::time_point start = Clock::now();
+    browser_process_.ad_block_service()->GetTaskRunner()->PostTaskAndReply(
+        FROM_HERE, base::DoNothing(),
+        base::BindOnce(
+            [](Clock::time_point* end, base::RepeatingClosure quit) {
+              *end = Clock::now();
+              quit.Run();
+            },
+            &end, loop.QuitClosure()));
+    loop.Run();
+    return MicrosBetween(start, end);
+  }
+
+  const std::vector<network::ResourceRequest>& requests() const {
+    return requests_;
+  }
+
+ private:
+  Setup() {
+    features_.InitAndDisableFeature(
+        pelva_palisar::features::kPelvaAdblockCnameUncloaking);
+  }
+
+  bool Init() {
+    const base::FilePath data(TESSAL_TEST_DATA_DIR);
+    std::string easylist, easyprivacy, corpus;
+    if (!base::ReadFileToString(data.AppendASCII("lists/easylist.txt"),
+                                &easylist) ||
+        !base::ReadFileToString(data.AppendASCII("lists/easyprivacy.txt"),
+                                &easyprivacy) ||
+        !base::ReadFileToString(
+            data.AppendASCII("requests/annotated-dev.jsonl"), &corpus)) {
+      return false;
+    }
+    browser_process_.SetLists(easylist + "\n" + easyprivacy, "");
+    std::string redirects;
+    if (base::ReadFileToString(data.AppendASCII("resources/redirects.json"),
+                               &redirects)) {
+      browser_process_.UseResources(std::move(redirects));
+    }
+
+    contents_ = browser_process_.CreateTab(&profile_,
+                                           GURL("https://daily-ledger.test/"));
+    frame_tree_node_id_ =
+        contents_->GetPrimaryMainFrame()->GetFrameTreeNodeId();
+    handler_ = std::make_unique<PelvaRequestHandler>(
+        browser_process_.vremming_session_tokens());
+
+    for (std::string_view line : base::SplitStringPiece(
+             corpus, "\n", base::TRIM_WHITESPACE, base::SPLIT_WANT_NONEMPTY)) {
+      std::optional<base::Value::Dict> record =
+          base::JSONReader::ReadDict(line);
+      const std::string* url = record ? record->FindString("url") : nullptr;
+      const std::string* source =
+          record ? record->FindString("sourceUrl") : nullptr;
+      const std::string* type = record ? record->FindString("type") : nullptr;
+      if (!url || !source || !type) {
+        continue;
+      }
+      const GURL page(*source);
+      const url::Origin page_origin = url::Origin::Create(page);
+      network::ResourceRequest request;
+      request.method = "GET";
+      request.url = GURL(*url);
+      request.initiator = page_origin;
+      request.referrer = page;
+      request.resource_type = static_cast<int32_t>(TypeOf(*type));
+      request.trusted_params.emplace().isolation_info =
+          net::IsolationInfo::Create(net::IsolationInfo::RequestType::kOther,
+                                     page_origin, page_origin);
+      requests_.push_back(std::move(request));
+    }
+    // One pass warms the engines' caches and the tab's blocked-URL sets.
+    for (const network::ResourceRequest& request : requests_) {
+      Replay(request);
+    }
+    return !requests_.empty();
+  }
+
+  base::test::ScopedFeatureList features_;
+  base::test::TaskEnvironment task_environment_;
+  test::AdBlockPipelineBrowserProcess browser_process_{&task_environment_};
+  TestingProfile profile_;
+  std::unique_ptr<content::WebContents> contents_;
+  std::unique_ptr<PelvaRequestHandler> handler_;
+  int frame_tree_node_id_ = -1;
+  uint64_t last_request_identifier_ = 0;
+  std::vector<network::ResourceRequest> requests_;
+};
+
+void BM_BeforeURLRequestStage(benchmark::State& state) {
+  Setup* setup = Setup::GetOrSkip(state);
+  if (!setup) {
+    return;
+  }
+  std::vector<double> micros;
+  int blocked = 0;
+  for (auto _ : state) {
+    blocked = 0;
+    for (const network::ResourceRequest& request : setup->requests()) {
+      const Setup::Outcome outcome = setup->Replay(request);
+      micros.push_back(outcome.micros);
+      blocked += outcome.blocked;
+    }
+  }
+  ReportQuantiles(state, std::move(micros));
+  state.counters["requests"] = setup->requests().size();
+  state.counters["blocked"] = blocked;
+}
+BENCHMARK(BM_BeforeURLRequestStage)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_AdBlockRunnerRoundTrip(benchmark::State& state) {
+  Setup* setup = Setup::GetOrSkip(state);
+  if (!setup) {
+    return;
+  }
+  std::vector<double> micros;
+  for (auto _ : state) {
+    micros.push_back(setup->RoundTrip());
+  }
+  ReportQuantiles(state, std::move(micros));
+}
+BENCHMARK(BM_AdBlockRunnerRoundTrip)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace pelva
+
+int main(int argc, char** argv) {
+  InstallPelvaBrowserHooks();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
