@@ -6,6 +6,7 @@
 
 #include "browser/browsing_data/pelva_clear_browsing_data.h"
 #include "browser/infobars/sync_account_deleted_infobar_delegate.h"
+#include "browser/sync/pelva_sync_alerts_service_factory.h"
 #include "base/command_line.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/ui/browser.h"
@@ -42,6 +43,8 @@ void PelvaBrowserMainParts::PreProfileInit() {
 void PelvaBrowserMainParts::PostProfileInit(Profile* profile,
                                             bool is_initial_profile) {
   ChromeBrowserMainParts::PostProfileInit(profile, is_initial_profile);
+  // The sync notices watch the profile's sync service from now on.
+  PelvaSyncAlertsServiceFactory::GetForProfile(profile);
 }
 
 void PelvaBrowserMainParts::PostBrowserStart() {

@@ -1,18 +1,18 @@
 // The notice that the sync chain's account was deleted on the server while
 // this device was in the chain. Pending while the profile's
-// "pelva_sync_v2.account_deleted_notice_pending" is true; shown once per tab.
+// "pelva_sync_v2.account_deleted_notice_pending" is true; any answer (OK,
+// the link, the close button) clears it.
 //
 //   SyncAccountDeletedInfoBarDelegate::MaybeCreate(contents, profile);
-//
-// Its text, link and buttons, and clearing the flag as the user answers,
-// come with the sync alerts.
 //
 // Threading: the UI thread.
 
 #ifndef BROWSER_INFOBARS_SYNC_ACCOUNT_DELETED_INFOBAR_DELEGATE_H_
 #define BROWSER_INFOBARS_SYNC_ACCOUNT_DELETED_INFOBAR_DELEGATE_H_
 
-#include "components/infobars/core/infobar_delegate.h"
+#include <string>
+
+#include "components/infobars/core/confirm_infobar_delegate.h"
 
 class Profile;
 
@@ -20,13 +20,14 @@ namespace content {
 class WebContents;
 }
 
-class SyncAccountDeletedInfoBarDelegate : public infobars::InfoBarDelegate {
+class SyncAccountDeletedInfoBarDelegate
+    : public infobars::ConfirmInfoBarDelegate {
  public:
   static constexpr InfoBarIdentifier kIdentifier =
       static_cast<InfoBarIdentifier>(507);
 
   // Adds the notice to the tab's infobar manager when it is pending; does
-  // nothing without a tab, a manager or a pending notice.
+  // nothing without a tab or a manager, or on the sync settings page.
   static void MaybeCreate(content::WebContents* contents, Profile* profile);
 
   SyncAccountDeletedInfoBarDelegate(const SyncAccountDeletedInfoBarDelegate&) =
@@ -35,13 +36,23 @@ class SyncAccountDeletedInfoBarDelegate : public infobars::InfoBarDelegate {
       const SyncAccountDeletedInfoBarDelegate&) = delete;
   ~SyncAccountDeletedInfoBarDelegate() override;
 
-  // infobars::InfoBarDelegate:
+  // infobars::ConfirmInfoBarDelegate:
   InfoBarIdentifier GetIdentifier() const override;
-  bool EqualsDelegate(infobars::InfoBarDelegate* delegate) const override;
+  const gfx::VectorIcon& GetVectorIcon() const override;
+  void InfoBarDismissed() override;
+  std::u16string GetMessageText() const override;
+  int GetButtons() const override;
+  std::u16string GetButtonLabel(InfoBarButton button) const override;
+  std::u16string GetLinkText() const override;
+  GURL GetLinkURL() const override;
+  bool Accept() override;
+  bool LinkClicked(WindowOpenDisposition disposition) override;
 
  private:
   // `profile` outlives the tab's infobars.
   explicit SyncAccountDeletedInfoBarDelegate(Profile* profile);
+
+  void ClearPending();
 
   Profile* const profile_;
 };

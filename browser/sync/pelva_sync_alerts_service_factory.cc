@@ -1,5 +1,7 @@
 #include "browser/sync/pelva_sync_alerts_service_factory.h"
 
+#include "browser/sync/pelva_sync_alerts_service.h"
+#include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/sync/sync_service_factory.h"
 
 // static
@@ -8,9 +10,23 @@ PelvaSyncAlertsServiceFactory* PelvaSyncAlertsServiceFactory::GetInstance() {
   return instance.get();
 }
 
+// static
+PelvaSyncAlertsService* PelvaSyncAlertsServiceFactory::GetForProfile(
+    Profile* profile) {
+  return static_cast<PelvaSyncAlertsService*>(
+      GetInstance()->GetServiceForBrowserContext(profile, /*create=*/true));
+}
+
 PelvaSyncAlertsServiceFactory::PelvaSyncAlertsServiceFactory()
-    : PelvaPendingServiceFactory("PelvaSyncAlertsService") {
+    : ProfileKeyedServiceFactory("PelvaSyncAlertsService") {
   DependsOn(SyncServiceFactory::GetInstance());
 }
 
 PelvaSyncAlertsServiceFactory::~PelvaSyncAlertsServiceFactory() = default;
+
+std::unique_ptr<KeyedService>
+PelvaSyncAlertsServiceFactory::BuildServiceInstanceForBrowserContext(
+    content::BrowserContext* context) const {
+  return std::make_unique<PelvaSyncAlertsService>(
+      Profile::FromBrowserContext(context));
+}

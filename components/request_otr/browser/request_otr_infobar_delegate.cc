@@ -1,16 +1,16 @@
 #include "components/request_otr/browser/request_otr_infobar_delegate.h"
 
+#include "components/infobars/content/content_infobar_manager.h"
 #include "components/request_otr/browser/request_otr_resources.h"
 #include "components/request_otr/browser/request_otr_storage_tab_helper.h"
+#include "components/vector_icons/vector_icons.h"
 #include "content/public/browser/navigation_controller.h"
 #include "content/public/browser/web_contents.h"
 #include "ui/base/l10n/l10n_util.h"
 
 namespace request_otr {
 
-RequestOTRInfoBarDelegate::RequestOTRInfoBarDelegate(
-    content::WebContents* contents)
-    : contents_(contents) {}
+RequestOTRInfoBarDelegate::RequestOTRInfoBarDelegate() = default;
 
 RequestOTRInfoBarDelegate::~RequestOTRInfoBarDelegate() = default;
 
@@ -19,9 +19,8 @@ RequestOTRInfoBarDelegate::GetIdentifier() const {
   return kRequestOTRInfoBarIdentifier;
 }
 
-bool RequestOTRInfoBarDelegate::EqualsDelegate(
-    infobars::InfoBarDelegate* delegate) const {
-  return delegate->GetIdentifier() == GetIdentifier();
+const gfx::VectorIcon& RequestOTRInfoBarDelegate::GetVectorIcon() const {
+  return vector_icons::kInfoOldIcon;
 }
 
 std::u16string RequestOTRInfoBarDelegate::GetMessageText() const {
@@ -38,16 +37,21 @@ std::u16string RequestOTRInfoBarDelegate::GetButtonLabel(
 }
 
 bool RequestOTRInfoBarDelegate::Accept() {
+  content::WebContents* contents =
+      infobars::ContentInfoBarManager::WebContentsFromInfoBar(infobar());
+  if (!contents) {
+    return true;
+  }
   if (RequestOTRTabStorage* storage =
-          RequestOTRTabStorage::FromWebContents(contents_)) {
+          GetOrCreateRequestOTRTabStorage(contents)) {
     storage->set_decided(true);
     storage->set_requested_otr(false);
     // Left the mode: what the site stores from now on must last, so the
     // tab no longer keeps 1PES on for it.
     storage->set_scope(nullptr);
   }
-  contents_->GetController().Reload(content::ReloadType::NORMAL,
-                                    /*check_for_repost=*/true);
+  contents->GetController().Reload(content::ReloadType::NORMAL,
+                                   /*check_for_repost=*/true);
   return true;
 }
 

@@ -1,10 +1,11 @@
-// The infobar on each page of a tab browsing off the record: its one button
-// leaves the mode (the tab stops holding 1PES for the site) and reloads.
+// The notice on each page of a tab browsing off the record: its one button
+// leaves the mode (the tab stops holding 1PES for the site) and reloads. It
+// reaches its tab through the infobar manager that shows it.
 //
-//   manager->AddInfoBar(std::make_unique<infobars::InfoBar>(
-//       std::make_unique<RequestOTRInfoBarDelegate>(contents)));
+//   manager->AddInfoBar(CreateConfirmInfoBar(
+//       std::make_unique<RequestOTRInfoBarDelegate>()));
 //
-// Threading: the UI thread. The tab outlives its infobars.
+// Threading: the UI thread.
 
 #ifndef COMPONENTS_REQUEST_OTR_BROWSER_REQUEST_OTR_INFOBAR_DELEGATE_H_
 #define COMPONENTS_REQUEST_OTR_BROWSER_REQUEST_OTR_INFOBAR_DELEGATE_H_
@@ -13,31 +14,27 @@
 
 #include "components/infobars/core/confirm_infobar_delegate.h"
 
-namespace content {
-class WebContents;
-}
-
 namespace request_otr {
 
+// Next after the sync chain's notices (505 and 507).
 inline constexpr infobars::InfoBarDelegate::InfoBarIdentifier
     kRequestOTRInfoBarIdentifier =
-        static_cast<infobars::InfoBarDelegate::InfoBarIdentifier>(1001);
+        static_cast<infobars::InfoBarDelegate::InfoBarIdentifier>(508);
 
 class RequestOTRInfoBarDelegate : public infobars::ConfirmInfoBarDelegate {
  public:
-  explicit RequestOTRInfoBarDelegate(content::WebContents* contents);
+  RequestOTRInfoBarDelegate();
   ~RequestOTRInfoBarDelegate() override;
 
   // infobars::ConfirmInfoBarDelegate:
   InfoBarIdentifier GetIdentifier() const override;
-  bool EqualsDelegate(infobars::InfoBarDelegate* delegate) const override;
+  const gfx::VectorIcon& GetVectorIcon() const override;
   std::u16string GetMessageText() const override;
   int GetButtons() const override;
   std::u16string GetButtonLabel(InfoBarButton button) const override;
+  // Leaves the mode before the reload starts, so the reload loads the page
+  // normally and without a new offer.
   bool Accept() override;
-
- private:
-  content::WebContents* const contents_;
 };
 
 }  // namespace request_otr

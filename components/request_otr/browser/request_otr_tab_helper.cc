@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "base/feature_list.h"
+#include "chrome/browser/infobars/confirm_infobar_creator.h"
 #include "components/infobars/content/content_infobar_manager.h"
-#include "components/infobars/core/infobar.h"
 #include "components/request_otr/browser/request_otr_component_installer.h"
 #include "components/request_otr/browser/request_otr_infobar_delegate.h"
 #include "components/request_otr/browser/request_otr_storage_tab_helper.h"
@@ -29,19 +29,23 @@ void RequestOTRTabHelper::MaybeCreateForWebContents(
 
 void RequestOTRTabHelper::DidFinishNavigation(
     content::NavigationHandle* handle) {
-  if (!handle->IsInPrimaryMainFrame() || handle->IsSameDocument()) {
+  // Any main frame counts, a prerendered page's too, committed or not.
+  if (!handle->IsInMainFrame() || handle->IsSameDocument()) {
     return;
   }
   content::WebContents* contents = &GetWebContents();
-  RequestOTRTabStorage* storage = RequestOTRTabStorage::FromWebContents(contents);
-  infobars::ContentInfoBarManager* manager =
-      infobars::ContentInfoBarManager::FromWebContents(contents);
-  if (!storage || !storage->requested_otr() || !manager) {
+  RequestOTRTabStorage* storage = GetOrCreateRequestOTRTabStorage(contents);
+  if (!storage || !storage->requested_otr()) {
     return;
   }
-  // One per tab: an infobar still shown from the last page is kept.
-  manager->AddInfoBar(std::make_unique<infobars::InfoBar>(
-      std::make_unique<RequestOTRInfoBarDelegate>(contents)));
+  infobars::ContentInfoBarManager* manager =
+      infobars::ContentInfoBarManager::FromWebContents(contents);
+  if (!manager) {
+    return;
+  }
+  // The manager refuses an equal notice: one still shown is kept.
+  manager->AddInfoBar(
+      CreateConfirmInfoBar(std::make_unique<RequestOTRInfoBarDelegate>()));
 }
 
 WEB_CONTENTS_USER_DATA_KEY_IMPL(RequestOTRTabHelper);

@@ -1,5 +1,5 @@
-// Shows the leave-off-the-record infobar on every page a tab browsing off
-// the record finishes loading.
+// Shows the leave-off-the-record notice on every page a tab browsing off
+// the record finishes loading; a tab without an infobar manager shows none.
 //
 //   RequestOTRTabHelper::MaybeCreateForWebContents(contents);
 //

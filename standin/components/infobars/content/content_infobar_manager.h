@@ -1,5 +1,7 @@
 // The infobar manager of one tab, found from its web contents. The tab's
-// set-up makes it; tests make it with CreateForWebContents().
+// set-up makes it; tests make it with CreateForWebContents(). When the tab's
+// main frame commits a new document, before the navigation's observers hear
+// that it finished, the infobars that expire at it go.
 //
 //   infobars::ContentInfoBarManager* manager =
 //       infobars::ContentInfoBarManager::FromWebContents(contents);
@@ -11,6 +13,7 @@
 #define STANDIN_COMPONENTS_INFOBARS_CONTENT_CONTENT_INFOBAR_MANAGER_H_
 
 #include "components/infobars/core/infobar_manager.h"
+#include "content/public/browser/web_contents_observer.h"
 #include "content/public/browser/web_contents_user_data.h"
 
 namespace infobars {
@@ -19,6 +22,7 @@ class InfoBar;
 
 class ContentInfoBarManager
     : public InfoBarManager,
+      public content::WebContentsObserver,
       public content::WebContentsUserData<ContentInfoBarManager> {
  public:
   ContentInfoBarManager(const ContentInfoBarManager&) = delete;
@@ -29,6 +33,14 @@ class ContentInfoBarManager
   static content::WebContents* WebContentsFromInfoBar(InfoBar* infobar);
 
   content::WebContents* web_contents() { return &GetWebContents(); }
+
+  // InfoBarManager:
+  int GetActiveEntryID() override;
+  // The current tab's URL opens in a new foreground tab.
+  void OpenURL(const GURL& url, WindowOpenDisposition disposition) override;
+
+  // content::WebContentsObserver:
+  void PrimaryPageChanged(content::Page& page) override;
 
  private:
   friend class content::WebContentsUserData<ContentInfoBarManager>;

@@ -1,5 +1,6 @@
 // An infobar with a message and up to two buttons. Accept() or Cancel()
-// answer whether the infobar should close; the caller then removes it.
+// answer whether the infobar should close; the caller then removes it. Two
+// confirm infobars with the same message are the same notice.
 //
 //   class MyDelegate : public infobars::ConfirmInfoBarDelegate { ... };
 //   if (delegate->Accept()) infobar->RemoveSelf();
@@ -25,6 +26,12 @@ class ConfirmInfoBarDelegate : public InfoBarDelegate {
 
   ~ConfirmInfoBarDelegate() override = default;
 
+  // InfoBarDelegate:
+  bool EqualsDelegate(InfoBarDelegate* delegate) const override;
+  ConfirmInfoBarDelegate* AsConfirmInfoBarDelegate() override;
+
+  // None by default.
+  virtual std::u16string GetTitleText() const;
   virtual std::u16string GetMessageText() const = 0;
   // A mask of InfoBarButton values.
   virtual int GetButtons() const { return BUTTON_OK | BUTTON_CANCEL; }

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "base/check.h"
+#include "components/infobars/core/confirm_infobar_delegate.h"
 #include "components/infobars/core/infobar_manager.h"
+#include "ui/gfx/vector_icon_types.h"
 
 namespace infobars {
 
@@ -12,8 +14,51 @@ InfoBarDelegate::InfoBarDelegate() = default;
 
 InfoBarDelegate::~InfoBarDelegate() = default;
 
+const gfx::VectorIcon& InfoBarDelegate::GetVectorIcon() const {
+  static constexpr gfx::VectorIcon kNoIcon{""};
+  return kNoIcon;
+}
+
 bool InfoBarDelegate::EqualsDelegate(InfoBarDelegate* delegate) const {
   return false;
+}
+
+bool InfoBarDelegate::ShouldExpire(const NavigationDetails& details) const {
+  return details.is_navigation_to_different_page &&
+         !details.did_replace_entry &&
+         (nav_entry_id_ != details.entry_id || details.is_reload);
+}
+
+std::u16string InfoBarDelegate::GetLinkText() const {
+  return std::u16string();
+}
+
+GURL InfoBarDelegate::GetLinkURL() const {
+  return GURL();
+}
+
+bool InfoBarDelegate::LinkClicked(WindowOpenDisposition disposition) {
+  if (infobar_ && infobar_->owner()) {
+    infobar_->owner()->OpenURL(GetLinkURL(), disposition);
+  }
+  return false;
+}
+
+ConfirmInfoBarDelegate* InfoBarDelegate::AsConfirmInfoBarDelegate() {
+  return nullptr;
+}
+
+bool ConfirmInfoBarDelegate::EqualsDelegate(InfoBarDelegate* delegate) const {
+  ConfirmInfoBarDelegate* confirm = delegate->AsConfirmInfoBarDelegate();
+  return confirm && confirm->GetMessageText() == GetMessageText();
+}
+
+ConfirmInfoBarDelegate* ConfirmInfoBarDelegate::AsConfirmInfoBarDelegate() {
+  return this;
+}
+
+std::u16string ConfirmInfoBarDelegate::GetTitleText() const {
+  return std::u16string();
 }
 
 InfoBar::InfoBar(std::unique_ptr<InfoBarDelegate> delegate)
@@ -44,6 +89,7 @@ InfoBar* InfoBarManager::AddInfoBar(std::unique_ptr<InfoBar> infobar,
   }
   InfoBar* added = infobar.get();
   added->set_owner(this);
+  added->delegate()->set_nav_entry_id(GetActiveEntryID());
   if (equal != owned_.end()) {
     *equal = std::move(infobar);
   } else {
@@ -71,6 +117,21 @@ void InfoBarManager::RemoveAllInfoBars(bool animate) {
   std::vector<std::unique_ptr<InfoBar>> removed;
   removed.swap(owned_);
   infobars_.clear();
+}
+
+void InfoBarManager::OnNavigation(
+    const InfoBarDelegate::NavigationDetails& details) {
+  // A copy: removing changes the list.
+  const std::vector<InfoBar*> shown = infobars_;
+  for (InfoBar* infobar : shown) {
+    if (infobar->delegate()->ShouldExpire(details)) {
+      RemoveInfoBar(infobar);
+    }
+  }
+}
+
+int InfoBarManager::GetActiveEntryID() {
+  return 0;
 }
 
 }  // namespace infobars

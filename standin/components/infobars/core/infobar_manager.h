@@ -1,5 +1,6 @@
 // The notices shown above one tab's page, in the order they were added. It
-// owns them; a notice equal to one already shown is not added again.
+// owns them; a notice equal to one already shown is not added again, and a
+// navigation removes those that expire at it.
 //
 //   infobars::InfoBar* shown = manager->AddInfoBar(
 //       std::make_unique<infobars::InfoBar>(std::move(delegate)));
@@ -12,6 +13,11 @@
 
 #include <memory>
 #include <vector>
+
+#include "components/infobars/core/infobar_delegate.h"
+#include "ui/base/window_open_disposition.h"
+
+class GURL;
 
 namespace infobars {
 
@@ -32,6 +38,14 @@ class InfoBarManager {
   // Destroys `infobar`. REQUIRES: shown by this manager.
   void RemoveInfoBar(InfoBar* infobar);
   void RemoveAllInfoBars(bool animate);
+
+  // Removes the infobars that expire at `details`, oldest first.
+  void OnNavigation(const InfoBarDelegate::NavigationDetails& details);
+
+  // The unique id of the tab's shown entry; 0 without a tab.
+  virtual int GetActiveEntryID();
+  // Opens `url` from the tab; nothing without a tab.
+  virtual void OpenURL(const GURL& url, WindowOpenDisposition disposition) {}
 
   // The shown infobars, oldest first; valid until the next change.
   const std::vector<InfoBar*>& infobars() const { return infobars_; }

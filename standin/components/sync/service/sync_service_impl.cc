@@ -267,6 +267,12 @@ void SyncServiceImpl::OnSetupInProgressHandleDestroyed() {
   }
 }
 
+void SyncServiceImpl::Shutdown() {
+  for (SyncServiceObserver& observer : observers_) {
+    observer.OnSyncShutdown(this);
+  }
+}
+
 void SyncServiceImpl::AddObserver(SyncServiceObserver* observer) {
   observers_.AddObserver(observer);
 }

@@ -97,6 +97,9 @@ class SyncServiceImpl : public KeyedService,
   virtual DataTypeSet GetPreferredDataTypes() const;
   virtual void Initialize();
 
+  // KeyedService: tells the observers that the service goes.
+  void Shutdown() override;
+
   // SyncEngineHost:
   void OnEngineInitialized(bool success) override;
   void OnSyncCycleCompleted() override;

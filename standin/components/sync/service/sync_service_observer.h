@@ -11,6 +11,8 @@ class SyncServiceImpl;
 class SyncServiceObserver : public base::CheckedObserver {
  public:
   virtual void OnStateChanged(SyncServiceImpl* sync) {}
+  // The service shuts down: stop observing it.
+  virtual void OnSyncShutdown(SyncServiceImpl* sync) {}
 };
 
 }  // namespace syncer

@@ -1,0 +1,216 @@
+// The sync chain's notices in the first window's active tab, on the real
+// chain service of a profile.
+
+#include "browser/sync/pelva_sync_alerts_service.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/base_paths.h"
+#include "base/files/scoped_temp_dir.h"
+#include "base/test/scoped_path_override.h"
+#include "base/test/task_environment.h"
+#include "browser/infobars/sync_account_deleted_infobar_delegate.h"
+#include "browser/infobars/sync_failed_decrypt_seed_infobar_delegate.h"
+#include "browser/pelva_browser_process_impl.h"
+#include "browser/sync/pelva_sync_alerts_service_factory.h"
+#include "browser/ui/views/infobars/pelva_confirm_infobar_variant.h"
+#include "chrome/browser/lifetime/browser_shutdown.h"
+#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/startup_data.h"
+#include "chrome/browser/sync/sync_service_factory.h"
+#include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/browser_list.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "components/infobars/content/content_infobar_manager.h"
+#include "components/infobars/core/infobar.h"
+#include "components/pelva_sync/pref_names.h"
+#include "components/prefs/pref_service.h"
+#include "components/sync/service/pelva_sync_service_impl.h"
+#include "content/public/browser/navigation_controller.h"
+#include "content/public/test/open_url_recorder.h"
+#include "content/public/test/web_contents_tester.h"
+#include "url/gurl.h"
+
+namespace {
+
+constexpr char kSyncSetup[] = "chrome://settings/pelvaSync/setup";
+// Base64 of bytes that no key decrypts.
+constexpr char kUnreadableSeed[] = "dHMxbm90IGEgc2VlZCBhdCBhbGw=";
+
+class PelvaSyncAlertsServiceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ChromeBrowserMainExtraPartsProfiles::
+        EnsureBrowserContextKeyedServiceFactoriesBuilt();
+    PelvaSyncAlertsServiceFactory::GetInstance();
+    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
+    startup_data_ = std::make_unique<StartupData>(temp_dir_.GetPath());
+    startup_data_->CreateLocalState();
+    process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
+    process_->BrowserProcessImpl::PreMainMessageLoopRun();
+    profile_ = process_->profile_manager()->GetProfile(
+        temp_dir_.GetPath().Append("Default"));
+    ASSERT_NE(PelvaSyncAlertsServiceFactory::GetForProfile(profile_), nullptr);
+    sync_ = static_cast<syncer::PelvaSyncServiceImpl*>(
+        SyncServiceFactory::GetForProfile(profile_));
+    ASSERT_NE(sync_, nullptr);
+    // The encryptor comes from the OS-crypt service, through a worker.
+    task_environment_.RunUntilIdle();
+    ASSERT_NE(sync_->encryptor(), nullptr);
+
+    browser_ = std::make_unique<Browser>(profile_);
+    auto contents = content::WebContentsTester::CreateTestWebContents(profile_);
+    infobars::ContentInfoBarManager::CreateForWebContents(contents.get());
+    browser_->tab_strip_model()->InsertWebContentsAt(-1, std::move(contents),
+                                                     AddTabTypes::ADD_ACTIVE);
+    // In place of the window: the links opened are kept.
+    tab()->SetDelegate(&opened_);
+    BrowserList::AddBrowser(browser_.get());
+  }
+
+  void TearDown() override {
+    if (browser_) {
+      tab()->SetDelegate(nullptr);
+      BrowserList::RemoveBrowser(browser_.get());
+      browser_.reset();
+    }
+    // The workers' replies too, while the process they answer is alive.
+    task_environment_.RunUntilIdle();
+    process_.reset();
+    task_environment_.RunUntilIdle();
+    browser_shutdown::ResetShutdownTypeForTesting();
+  }
+
+  content::WebContents* tab() {
+    return browser_->tab_strip_model()->GetWebContentsAt(0);
+  }
+  infobars::ContentInfoBarManager* manager() {
+    return infobars::ContentInfoBarManager::FromWebContents(tab());
+  }
+  // The notice with `id` in the tab; null when it shows none.
+  ConfirmInfoBar* Notice(int id) {
+    for (infobars::InfoBar* infobar : manager()->infobars()) {
+      if (infobar->delegate()->GetIdentifier() == id) {
+        return static_cast<ConfirmInfoBar*>(infobar);
+      }
+    }
+    return nullptr;
+  }
+  PrefService* prefs() { return profile_->GetPrefs(); }
+  bool Pending() {
+    return prefs()->GetBoolean(
+        pelva_sync::prefs::kSyncAccountDeletedNoticePending);
+  }
+  bool Dismissed() {
+    return prefs()->GetBoolean(
+        pelva_sync::prefs::kSyncFailedDecryptSeedNoticeDismissed);
+  }
+
+  base::test::TaskEnvironment task_environment_;
+  base::ScopedPathOverride library_{base::DIR_USER_LIBRARY};
+  base::ScopedTempDir temp_dir_;
+  std::unique_ptr<StartupData> startup_data_;
+  std::unique_ptr<PelvaBrowserProcessImpl> process_;
+  Profile* profile_ = nullptr;
+  syncer::PelvaSyncServiceImpl* sync_ = nullptr;
+  content::OpenURLRecorder opened_;
+  std::unique_ptr<Browser> browser_;
+};
+
+TEST_F(PelvaSyncAlertsServiceTest, AccountDeletedNotOnTheSyncSettingsPage) {
+  prefs()->SetBoolean(pelva_sync::prefs::kSyncAccountDeletedNoticePending,
+                      true);
+  tab()->GetController().LoadURL(GURL(kSyncSetup));
+  sync_->NotifyObservers();
+  EXPECT_EQ(Notice(SyncAccountDeletedInfoBarDelegate::kIdentifier), nullptr);
+
+  tab()->GetController().LoadURL(GURL("https://site.example/"));
+  sync_->NotifyObservers();
+  ConfirmInfoBar* notice =
+      Notice(SyncAccountDeletedInfoBarDelegate::kIdentifier);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_NE(dynamic_cast<PelvaConfirmInfoBarVariant*>(notice), nullptr);
+  EXPECT_EQ(notice->buttons(), infobars::ConfirmInfoBarDelegate::BUTTON_OK);
+  EXPECT_EQ(notice->delegate()->GetLinkURL(), GURL(kSyncSetup));
+  sync_->NotifyObservers();
+  EXPECT_EQ(manager()->infobars().size(), 1u) << "shown once";
+}
+
+// Each of the three answers clears the pending flag and closes the notice.
+TEST_F(PelvaSyncAlertsServiceTest, AccountDeletedAnswers) {
+  static constexpr struct {
+    const char* name;
+    void (ConfirmInfoBar::*press)();
+    bool opens_link;
+  } kAnswers[] = {
+      {"OK", &ConfirmInfoBar::OkButtonPressed, false},
+      {"link", &ConfirmInfoBar::LinkClicked, true},
+      {"close", &ConfirmInfoBar::CloseButtonPressed, false},
+  };
+  for (const auto& answer : kAnswers) {
+    SCOPED_TRACE(answer.name);
+    opened_.opened.clear();
+    prefs()->SetBoolean(pelva_sync::prefs::kSyncAccountDeletedNoticePending,
+                        true);
+    sync_->NotifyObservers();
+    ConfirmInfoBar* notice =
+        Notice(SyncAccountDeletedInfoBarDelegate::kIdentifier);
+    ASSERT_NE(notice, nullptr);
+    (notice->*answer.press)();
+    EXPECT_FALSE(Pending());
+    EXPECT_TRUE(manager()->infobars().empty());
+    ASSERT_EQ(opened_.opened.size(), answer.opens_link ? 1u : 0u);
+    if (answer.opens_link) {
+      EXPECT_EQ(opened_.opened[0].url, GURL(kSyncSetup));
+    }
+  }
+}
+
+TEST_F(PelvaSyncAlertsServiceTest, DecryptNoticeClosedComesBackCancelStops) {
+  prefs()->SetString(pelva_sync::prefs::kSyncV2Seed, kUnreadableSeed);
+  sync_->NotifyObservers();
+  ConfirmInfoBar* notice =
+      Notice(SyncFailedDecryptSeedInfoBarDelegate::kIdentifier);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->buttons(), infobars::ConfirmInfoBarDelegate::BUTTON_OK |
+                                   infobars::ConfirmInfoBarDelegate::BUTTON_CANCEL);
+
+  notice->CloseButtonPressed();
+  EXPECT_FALSE(Dismissed());
+  sync_->NotifyObservers();
+  notice = Notice(SyncFailedDecryptSeedInfoBarDelegate::kIdentifier);
+  ASSERT_NE(notice, nullptr) << "back at the next change";
+
+  notice->CancelButtonPressed();
+  EXPECT_TRUE(Dismissed());
+  sync_->NotifyObservers();
+  EXPECT_TRUE(manager()->infobars().empty());
+}
+
+TEST_F(PelvaSyncAlertsServiceTest, DecryptNoticeOkOpensSyncSettingsOnce) {
+  prefs()->SetString(pelva_sync::prefs::kSyncV2Seed, kUnreadableSeed);
+  sync_->NotifyObservers();
+  ASSERT_NE(Notice(SyncFailedDecryptSeedInfoBarDelegate::kIdentifier),
+            nullptr);
+  Notice(SyncFailedDecryptSeedInfoBarDelegate::kIdentifier)->OkButtonPressed();
+  EXPECT_TRUE(manager()->infobars().empty());
+  EXPECT_FALSE(Dismissed());
+  TabStripModel* tabs = browser_->tab_strip_model();
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->GetActiveWebContents()->GetVisibleURL(), GURL(kSyncSetup));
+}
+
+TEST_F(PelvaSyncAlertsServiceTest, EmptySeedNeverGivesTheDecryptNotice) {
+  prefs()->SetString(pelva_sync::prefs::kSyncV2Seed, "");
+  sync_->NotifyObservers();
+  EXPECT_TRUE(manager()->infobars().empty());
+  // Also not through the notice's own check.
+  SyncFailedDecryptSeedInfoBarDelegate::MaybeCreate(manager(), browser_.get());
+  EXPECT_TRUE(manager()->infobars().empty());
+}
+
+}  // namespace
