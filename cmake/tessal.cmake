@@ -178,3 +178,18 @@ function(tessal_protobuf name)
   target_include_directories(${name} SYSTEM PUBLIC ${PROJECT_BINARY_DIR}/gen)
   target_link_libraries(${name} PUBLIC protobuf::libprotobuf-lite)
 endfunction()
+
+# Puts localised strings into the resource pack: each entry is
+# "ID=NAME=text"; the text is written to DIR/NAME, which the pack reads as
+# resource ID. Texts may not contain ";" (CMake's list separator).
+function(tessal_platform_strings dir)
+  foreach(entry IN LISTS ARGN)
+    if(NOT entry MATCHES "^([0-9]+)=([A-Z0-9_]+)=(.*)$")
+      message(FATAL_ERROR "tessal_platform_strings: bad entry: ${entry}")
+    endif()
+    file(CONFIGURE OUTPUT "${dir}/${CMAKE_MATCH_2}" CONTENT "${CMAKE_MATCH_3}"
+         @ONLY)
+    set_property(GLOBAL APPEND PROPERTY TESSAL_PLATFORM_STRINGS
+      "${CMAKE_MATCH_1}=${dir}/${CMAKE_MATCH_2}")
+  endforeach()
+endfunction()
