@@ -7,6 +7,7 @@
 #include "base/functional/bind.h"
 #include "base/location.h"
 #include "base/metrics/histogram_functions.h"
+#include "base/no_destructor.h"
 #include "base/time/time.h"
 #include "browser/pelva_browser_process.h"
 #include "browser/pelva_palisar/ad_block_pref_service_factory.h"
@@ -255,10 +256,11 @@ AdBlockMatchFlags ShouldBlockRequestOnTaskRunner(
   }
   const std::string source_host = ctx->initiator_url.host();
   const GURL& url = canonical_url ? *canonical_url : ctx->request_url;
+  // Parsed once: this runs for every checked request.
+  static const base::NoDestructor<GURL> aggressive_site(
+      std::string("https://") + kAggressiveBlockingSite + ":443/");
   const bool force_aggressive = SameDomainOrHost(
-      ctx->initiator_url,
-      GURL(std::string("https://") + kAggressiveBlockingSite + ":443/"),
-      INCLUDE_PRIVATE_REGISTRIES);
+      ctx->initiator_url, *aggressive_site, INCLUDE_PRIVATE_REGISTRIES);
   const base::TimeTicks start = base::TimeTicks::Now();
   const pelva_palisar::RequestMatchResult result = service->ShouldStartRequest(
       url, static_cast<blink::mojom::ResourceType>(ctx->resource_type),
