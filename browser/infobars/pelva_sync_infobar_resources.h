@@ -18,8 +18,4 @@ inline constexpr int IDS_PELVA_SYNC_FAILED_DECRYPT_SEED_INFOBAR_CANCEL =
 inline constexpr gfx::VectorIcon kPelvaSyncAccountDeletedIcon{
     "pelva_sync_account_deleted"};
 
-// The sync settings sub-page both notices lead to.
-inline constexpr char kPelvaSyncSetupURL[] =
-    "chrome://settings/pelvaSync/setup";
-
 #endif  // BROWSER_INFOBARS_PELVA_SYNC_INFOBAR_RESOURCES_H_

@@ -5,6 +5,8 @@
 #include "browser/infobars/pelva_sync_infobar_resources.h"
 #include "browser/ui/views/infobars/pelva_confirm_infobar_variant.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ui/chrome_pages.h"
+#include "chrome/common/webui_url_constants.h"
 #include "components/infobars/content/content_infobar_manager.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/prefs/pref_service.h"
@@ -21,7 +23,7 @@ void SyncAccountDeletedInfoBarDelegate::MaybeCreate(
     return;
   }
   // The page the notice would send the user to is already open.
-  if (contents->GetVisibleURL() == GURL(kPelvaSyncSetupURL)) {
+  if (contents->GetVisibleURL() == chrome::GetSettingsUrl(chrome::kSyncSetupSubPage)) {
     return;
   }
   infobars::ContentInfoBarManager* manager =
@@ -75,7 +77,7 @@ std::u16string SyncAccountDeletedInfoBarDelegate::GetLinkText() const {
 }
 
 GURL SyncAccountDeletedInfoBarDelegate::GetLinkURL() const {
-  return GURL(kPelvaSyncSetupURL);
+  return chrome::GetSettingsUrl(chrome::kSyncSetupSubPage);
 }
 
 bool SyncAccountDeletedInfoBarDelegate::Accept() {

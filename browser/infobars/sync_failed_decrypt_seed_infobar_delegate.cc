@@ -7,7 +7,9 @@
 #include "chrome/browser/infobars/confirm_infobar_creator.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/chrome_pages.h"
 #include "chrome/browser/ui/singleton_tabs.h"
+#include "chrome/common/webui_url_constants.h"
 #include "components/infobars/core/infobar_manager.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/prefs/pref_service.h"
@@ -60,7 +62,7 @@ std::u16string SyncFailedDecryptSeedInfoBarDelegate::GetButtonLabel(
 }
 
 bool SyncFailedDecryptSeedInfoBarDelegate::Accept() {
-  chrome::ShowSingletonTab(browser_, GURL(kPelvaSyncSetupURL));
+  chrome::ShowSingletonTab(browser_, chrome::GetSettingsUrl(chrome::kSyncSetupSubPage));
   return true;
 }
 
