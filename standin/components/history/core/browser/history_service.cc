@@ -38,8 +38,10 @@ HistoryService::~HistoryService() {
 
 void HistoryService::Init(const base::FilePath& history_dir) {
   CHECK(!backend_task_runner_);
-  backend_task_runner_ =
-      base::ThreadPool::CreateSequencedTaskRunner({base::MayBlock()});
+  // The database must be closed before exit: the backend's deletion is posted
+  // from the service's destructor, which can come as the pool shuts down.
+  backend_task_runner_ = base::ThreadPool::CreateSequencedTaskRunner(
+      {base::MayBlock(), base::TaskShutdownBehavior::BLOCK_SHUTDOWN});
   backend_ = std::make_unique<HistoryBackend>();
   backend_task_runner_->PostTask(
       FROM_HERE, base::BindOnce(&HistoryBackend::Init,
