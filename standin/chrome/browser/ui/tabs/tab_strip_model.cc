@@ -7,6 +7,7 @@
 #include "chrome/browser/ui/tabs/tab_strip_model_delegate.h"
 #include "chrome/browser/ui/tabs/tab_strip_model_observer.h"
 #include "content/public/browser/web_contents.h"
+#include "url/gurl.h"
 
 namespace {
 
@@ -517,6 +518,14 @@ void TabStripModel::OpenTabGroupEditor(const tab_groups::TabGroupId& group) {
 }
 
 void TabStripModel::CloseAllTabsInGroup(const tab_groups::TabGroupId& group) {
+  // A window whose every tab goes keeps a new tab page and stays open.
+  bool holds_every_tab = !empty();
+  for (const Tab& tab : tabs_) {
+    holds_every_tab = holds_every_tab && tab.group == group;
+  }
+  if (holds_every_tab && delegate_) {
+    delegate_->AddTabAt(GURL(), -1, /*foreground=*/true, std::nullopt);
+  }
   for (int index = count() - 1; index >= 0; --index) {
     if (ContainsIndex(index) && tabs_[index].group == group) {
       CloseWebContentsAt(index, CLOSE_CREATE_HISTORICAL_TAB);

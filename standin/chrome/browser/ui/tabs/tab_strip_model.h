@@ -150,6 +150,8 @@ class TabStripModel {
   void ChangeTabGroupVisuals(const tab_groups::TabGroupId& group,
                              const tab_groups::TabGroupVisualData& visual_data);
   void OpenTabGroupEditor(const tab_groups::TabGroupId& group);
+  // When the group holds every tab, a new tab page is added first, so the
+  // window stays open.
   void CloseAllTabsInGroup(const tab_groups::TabGroupId& group);
 
  protected:
