@@ -32,6 +32,11 @@ void SimpleMenuModel::AddCheckItem(int command_id, std::u16string label) {
 }
 
 void SimpleMenuModel::AddSeparator(MenuSeparatorType separator_type) {
+  // A menu never opens with a rule nor shows two in a row.
+  if ((items_.empty() && separator_type == NORMAL_SEPARATOR) ||
+      (!items_.empty() && items_.back().type == TYPE_SEPARATOR)) {
+    return;
+  }
   InsertSeparatorAt(items_.size(), separator_type);
 }
 

@@ -52,6 +52,8 @@ class SimpleMenuModel {
   // The label is the localized text `string_id`.
   void AddItemWithStringId(int command_id, int string_id);
   void AddCheckItem(int command_id, std::u16string label);
+  // Skipped right after another separator, and for a normal one at the
+  // start.
   void AddSeparator(MenuSeparatorType separator_type);
   void AddSubMenu(int command_id, std::u16string label, SimpleMenuModel* model);
 

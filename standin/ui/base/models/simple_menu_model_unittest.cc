@@ -62,5 +62,17 @@ TEST(SimpleMenuModelTest, InsertsAndFindsItems) {
   EXPECT_FALSE(menu.IsNewFeatureAt(2));
 }
 
+TEST(SimpleMenuModelTest, AddsNoLeadingOrDoubledSeparator) {
+  SimpleMenuModel menu(nullptr);
+  menu.AddSeparator(NORMAL_SEPARATOR);
+  EXPECT_EQ(menu.GetItemCount(), 0u);
+  menu.AddItem(1, u"One");
+  menu.AddSeparator(NORMAL_SEPARATOR);
+  menu.AddSeparator(NORMAL_SEPARATOR);
+  menu.AddItem(2, u"Two");
+  ASSERT_EQ(menu.GetItemCount(), 3u);
+  EXPECT_EQ(menu.GetTypeAt(1), SimpleMenuModel::TYPE_SEPARATOR);
+}
+
 }  // namespace
 }  // namespace ui
