@@ -11,4 +11,10 @@ inline constexpr int IDS_UPGRADE_ERROR = 10701;
 // The heading above the updater's own error text on the About page.
 inline constexpr int IDS_UPGRADE_ERROR_DETAILS = 10702;
 
+// The tab menu's items, and its labels for reopening what was closed.
+inline constexpr int IDS_TAB_CXMENU_CLOSEOTHERTABS = 10801;
+inline constexpr int IDS_TAB_CXMENU_SOUND_MUTE_SITE = 10802;
+inline constexpr int IDS_REOPEN_TAB = 10803;
+inline constexpr int IDS_RESTORE_WINDOW = 10804;
+
 #endif  // STANDIN_CHROME_GRIT_GENERATED_RESOURCES_H_
