@@ -31,6 +31,7 @@
 #include "browser/ui/pelva_browser_commands.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/pelva_tab_helpers.h"
+#include "browser/ui/tabs/pelva_tab_strip_context_menu.h"
 #include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
@@ -227,4 +228,5 @@ void InstallPelvaBrowserHooks() {
   extensions::RegisterPelvaExtensionFunctions();
   extensions::ExtensionCreator::SetSigningStep(
       &extensions::CreateCrxWithPublisherKeys);
+  InstallPelvaTabStripContextMenu();
 }
