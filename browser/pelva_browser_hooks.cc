@@ -29,6 +29,7 @@
 #include "browser/sync/pelva_sync_service_builder.h"
 #include "browser/ui/autofill/pelva_autofill_client.h"
 #include "browser/ui/pelva_browser_commands.h"
+#include "browser/ui/pelva_browser_window_features.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/pelva_tab_helpers.h"
 #include "browser/ui/tabs/pelva_tab_strip_context_menu.h"
@@ -216,6 +217,7 @@ void InstallPelvaBrowserHooks() {
   DefaultSearchManager::SetEmbedderExtensionRule(
       &pelva_search_engines::IsDefaultSearchFromExtension);
   InstallPelvaBrowserWindowHooks();
+  InstallPelvaBrowserWindowFeatures();
   PrivacySandboxSettingsFactory::SetEmbedderServiceBuilder(
       &FirstPartySetsPrefGuard::Build);
   TabHelpers::SetEmbedderHook(&pelva::CreateTabHelpers);
