@@ -10,6 +10,7 @@
 #include "base/time/time.h"
 #include "browser/browsing_data/pelva_browsing_data_remover_delegate.h"
 #include "browser/download/pelva_download_clients.h"
+#include "browser/download/pelva_download_danger_level.h"
 #include "browser/extensions/api/pelva_extension_functions.h"
 #include "browser/extensions/pelva_extension_creator.h"
 #include "browser/importer/chromium_family_profiles.h"
@@ -227,4 +228,7 @@ void InstallPelvaBrowserHooks() {
   extensions::RegisterPelvaExtensionFunctions();
   extensions::ExtensionCreator::SetSigningStep(
       &extensions::CreateCrxWithPublisherKeys);
+  // A window's pages: the download danger decision's last step.
+  DownloadTargetDeterminer::SetEmbedderFileTypeDangerLevelStep(
+      &pelva::FileTypeDangerLevel);
 }
