@@ -32,6 +32,7 @@
 #include "browser/ui/pelva_browser_commands.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/pelva_tab_helpers.h"
+#include "browser/ui/views/frame/pelva_exclusive_access_bubble.h"
 #include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
@@ -228,7 +229,10 @@ void InstallPelvaBrowserHooks() {
   extensions::RegisterPelvaExtensionFunctions();
   extensions::ExtensionCreator::SetSigningStep(
       &extensions::CreateCrxWithPublisherKeys);
-  // A window's pages: the download danger decision's last step.
+  // A window's pages: the download danger decision's last step and the
+  // full-screen bubble.
   DownloadTargetDeterminer::SetEmbedderFileTypeDangerLevelStep(
       &pelva::FileTypeDangerLevel);
+  SetExclusiveAccessBubbleEmbedderStep(
+      &pelva::MaybeSuppressExclusiveAccessBubble);
 }
