@@ -1,0 +1,25 @@
+// The location bar's indicator that the page's autoplay was blocked: shown
+// only while the page's content settings record the block.
+//
+//   AutoplayBlockedImageModel model;
+//   model.Update(contents);  // model.is_visible()
+//
+// Not copyable. Threading: the UI thread.
+
+#ifndef BROWSER_UI_CONTENT_SETTINGS_AUTOPLAY_BLOCKED_IMAGE_MODEL_H_
+#define BROWSER_UI_CONTENT_SETTINGS_AUTOPLAY_BLOCKED_IMAGE_MODEL_H_
+
+#include "chrome/browser/ui/content_settings/content_setting_image_model.h"
+
+// The tooltip and the explanatory text, one of the system's strings.
+inline constexpr int IDS_AUTOPLAY_BLOCKED = 40360;
+
+class AutoplayBlockedImageModel : public ContentSettingSimpleImageModel {
+ public:
+  AutoplayBlockedImageModel();
+
+  // ContentSettingImageModel:
+  bool UpdateAndGetVisibility(content::WebContents* contents) override;
+};
+
+#endif  // BROWSER_UI_CONTENT_SETTINGS_AUTOPLAY_BLOCKED_IMAGE_MODEL_H_
