@@ -5,6 +5,21 @@
 #include "content/public/browser/web_contents.h"
 #include "ui/base/l10n/l10n_util.h"
 
+namespace {
+
+class AutoplayBlockedBubbleModel : public ContentSettingSimpleBubbleModel {
+ public:
+  AutoplayBlockedBubbleModel(ContentSettingBubbleModelDelegate* delegate,
+                             content::WebContents* contents)
+      : ContentSettingSimpleBubbleModel(delegate,
+                                        contents,
+                                        ContentSettingsType::AUTOPLAY) {
+    set_title(l10n_util::GetStringUTF16(IDS_AUTOPLAY_BLOCKED));
+  }
+};
+
+}  // namespace
+
 AutoplayBlockedImageModel::AutoplayBlockedImageModel()
     : ContentSettingSimpleImageModel(ContentSettingsType::AUTOPLAY) {}
 
@@ -23,4 +38,11 @@ bool AutoplayBlockedImageModel::UpdateAndGetVisibility(
   set_tooltip(l10n_util::GetStringUTF16(IDS_AUTOPLAY_BLOCKED));
   set_explanatory_string_id(IDS_AUTOPLAY_BLOCKED);
   return true;
+}
+
+std::unique_ptr<ContentSettingBubbleModel>
+AutoplayBlockedImageModel::CreateBubbleModelImpl(
+    ContentSettingBubbleModelDelegate* delegate,
+    content::WebContents* contents) {
+  return std::make_unique<AutoplayBlockedBubbleModel>(delegate, contents);
 }

@@ -1,5 +1,6 @@
 // The location bar's indicator that the page's autoplay was blocked: shown
-// only while the page's content settings record the block.
+// only while the page's content settings record the block; it opens the
+// autoplay type's bubble.
 //
 //   AutoplayBlockedImageModel model;
 //   model.Update(contents);  // model.is_visible()
@@ -8,6 +9,8 @@
 
 #ifndef BROWSER_UI_CONTENT_SETTINGS_AUTOPLAY_BLOCKED_IMAGE_MODEL_H_
 #define BROWSER_UI_CONTENT_SETTINGS_AUTOPLAY_BLOCKED_IMAGE_MODEL_H_
+
+#include <memory>
 
 #include "chrome/browser/ui/content_settings/content_setting_image_model.h"
 
@@ -20,6 +23,13 @@ class AutoplayBlockedImageModel : public ContentSettingSimpleImageModel {
 
   // ContentSettingImageModel:
   bool UpdateAndGetVisibility(content::WebContents* contents) override;
+
+ protected:
+  // ContentSettingImageModel: the autoplay type's simple bubble, titled with
+  // the autoplay-blocked text.
+  std::unique_ptr<ContentSettingBubbleModel> CreateBubbleModelImpl(
+      ContentSettingBubbleModelDelegate* delegate,
+      content::WebContents* contents) override;
 };
 
 #endif  // BROWSER_UI_CONTENT_SETTINGS_AUTOPLAY_BLOCKED_IMAGE_MODEL_H_

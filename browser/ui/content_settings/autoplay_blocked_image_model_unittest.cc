@@ -4,19 +4,35 @@
 
 #include <memory>
 
+#include "base/files/file_path.h"
+#include "base/files/scoped_temp_dir.h"
 #include "base/test/task_environment.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/content_settings/browser/page_specific_content_settings.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/test/web_contents_tester.h"
-#include "ui/base/l10n/l10n_util.h"
+#include "ui/base/resource/data_pack.h"
+#include "ui/base/resource/resource_bundle.h"
 
 namespace {
 
 using content_settings::PageSpecificContentSettings;
 
+constexpr char kBlockedText[] = "Autoplay blocked";
+
 class AutoplayBlockedImageModelTest : public testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
+    const base::FilePath pack = temp_dir_.GetPath().Append("strings.pak");
+    ASSERT_TRUE(
+        ui::DataPack::WritePack(pack, {{IDS_AUTOPLAY_BLOCKED, kBlockedText}}));
+    ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
+    ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
+        pack, ui::kScaleFactorNone);
+  }
+  void TearDown() override { ui::ResourceBundle::CleanupSharedInstance(); }
+
   // A tab at a page; with its page's settings record when asked, which
   // then holds `blocked`.
   std::unique_ptr<content::WebContents> Tab(bool with_settings,
@@ -35,6 +51,7 @@ class AutoplayBlockedImageModelTest : public testing::Test {
     return contents;
   }
 
+  base::ScopedTempDir temp_dir_;
   base::test::TaskEnvironment task_environment_;
   TestingProfile profile_;
 };
@@ -62,10 +79,25 @@ TEST_F(AutoplayBlockedImageModelTest, VisibleOnlyWhileAutoplayIsBlocked) {
       EXPECT_EQ(model.icon_type(), ContentSettingsType::AUTOPLAY);
       EXPECT_TRUE(model.icon_has_blocked_badge());
       EXPECT_EQ(model.explanatory_string_id(), IDS_AUTOPLAY_BLOCKED);
-      EXPECT_EQ(model.get_tooltip(),
-                l10n_util::GetStringUTF16(IDS_AUTOPLAY_BLOCKED));
+      EXPECT_EQ(model.get_tooltip(), u"Autoplay blocked");
     }
   }
+}
+
+TEST_F(AutoplayBlockedImageModelTest,
+       OpensTheAutoplayBubbleWithTheBlockedText) {
+  std::unique_ptr<content::WebContents> tab =
+      Tab(true, ContentSettingsType::AUTOPLAY);
+  AutoplayBlockedImageModel model;
+  model.Update(tab.get());
+  std::unique_ptr<ContentSettingBubbleModel> bubble =
+      model.CreateBubbleModel(/*delegate=*/nullptr, tab.get());
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(bubble->web_contents(), tab.get());
+  EXPECT_EQ(bubble->bubble_content().title, u"Autoplay blocked");
+  EXPECT_EQ(static_cast<ContentSettingSimpleBubbleModel*>(bubble.get())
+                ->content_type(),
+            ContentSettingsType::AUTOPLAY);
 }
 
 TEST_F(AutoplayBlockedImageModelTest, HiddenWithoutATabAndAfterTheNextPage) {

@@ -1,7 +1,7 @@
 // An indicator of the location bar for one content-settings type: whether
-// it shows for a tab, with what tooltip and explanatory text, and whether
-// its icon is the type's blocked one. Subclasses decide in
-// UpdateAndGetVisibility().
+// it shows for a tab, with what tooltip and explanatory text, whether its
+// icon is the type's blocked one, and the bubble it opens. Subclasses decide
+// in UpdateAndGetVisibility() and make the bubble.
 //
 //   model->Update(contents);
 //   if (model->is_visible()) ShowIcon(model->get_tooltip());
@@ -11,8 +11,10 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_CONTENT_SETTINGS_CONTENT_SETTING_IMAGE_MODEL_H_
 #define STANDIN_CHROME_BROWSER_UI_CONTENT_SETTINGS_CONTENT_SETTING_IMAGE_MODEL_H_
 
+#include <memory>
 #include <string>
 
+#include "chrome/browser/ui/content_settings/content_setting_bubble_model.h"
 #include "components/content_settings/core/common/content_settings_types.h"
 
 namespace content {
@@ -28,6 +30,12 @@ class ContentSettingImageModel {
   // `contents` may be null.
   void Update(content::WebContents* contents);
   virtual bool UpdateAndGetVisibility(content::WebContents* contents) = 0;
+  // The bubble the indicator opens; arguments as the bubble's.
+  std::unique_ptr<ContentSettingBubbleModel> CreateBubbleModel(
+      ContentSettingBubbleModelDelegate* delegate,
+      content::WebContents* contents) {
+    return CreateBubbleModelImpl(delegate, contents);
+  }
 
   bool is_visible() const { return is_visible_; }
   const std::u16string& get_tooltip() const { return tooltip_; }
@@ -46,6 +54,9 @@ class ContentSettingImageModel {
   void set_blocked(bool blocked) { blocked_ = blocked; }
   // The platform's icon of `type`, with its blocked badge when `blocked`.
   void SetIconForType(ContentSettingsType type, bool blocked);
+  virtual std::unique_ptr<ContentSettingBubbleModel> CreateBubbleModelImpl(
+      ContentSettingBubbleModelDelegate* delegate,
+      content::WebContents* contents) = 0;
 
  private:
   bool is_visible_ = false;
