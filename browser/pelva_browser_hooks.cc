@@ -10,6 +10,7 @@
 #include "base/time/time.h"
 #include "browser/browsing_data/pelva_browsing_data_remover_delegate.h"
 #include "browser/download/pelva_download_clients.h"
+#include "browser/download/pelva_download_danger_level.h"
 #include "browser/extensions/api/pelva_extension_functions.h"
 #include "browser/extensions/pelva_extension_creator.h"
 #include "browser/importer/chromium_family_profiles.h"
@@ -33,6 +34,7 @@
 #include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/pelva_tab_helpers.h"
 #include "browser/ui/tabs/pelva_tab_strip_context_menu.h"
+#include "browser/ui/views/frame/pelva_exclusive_access_bubble.h"
 #include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
@@ -231,4 +233,10 @@ void InstallPelvaBrowserHooks() {
   extensions::ExtensionCreator::SetSigningStep(
       &extensions::CreateCrxWithPublisherKeys);
   InstallPelvaTabStripContextMenu();
+  // A window's pages: the download danger decision's last step and the
+  // full-screen bubble.
+  DownloadTargetDeterminer::SetEmbedderFileTypeDangerLevelStep(
+      &pelva::FileTypeDangerLevel);
+  SetExclusiveAccessBubbleEmbedderStep(
+      &pelva::MaybeSuppressExclusiveAccessBubble);
 }
