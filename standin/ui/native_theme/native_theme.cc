@@ -17,9 +17,4 @@ NativeTheme* NativeTheme::GetInstanceForNativeUi() {
   return g_native_ui_theme;
 }
 
-// static
-bool NativeTheme::HasInstanceForNativeUiForTesting() {
-  return g_native_ui_theme != nullptr;
-}
-
 }  // namespace ui

@@ -16,8 +16,6 @@ class NativeTheme {
 
   // Made on first use and kept for the process.
   static NativeTheme* GetInstanceForNativeUi();
-  // Whether the native UI's theme was made yet.
-  static bool HasInstanceForNativeUiForTesting();
 
   NativeTheme(const NativeTheme&) = delete;
   NativeTheme& operator=(const NativeTheme&) = delete;
