@@ -8,7 +8,7 @@
 #include "base/memory/weak_ptr.h"
 #include "browser/autocomplete/pelva_autocomplete_scheme_classifier.h"
 #include "browser/ui/pelva_browser_commands.h"
-#include "browser/ui/pelva_text_recognition_opener.h"
+#include "browser/ui/views/text_recognition_dialog_view.h"
 #include "chrome/browser/ui/browser_finder.h"
 #include "components/omnibox/browser/autocomplete_classifier.h"
 #include "components/omnibox/browser/autocomplete_match.h"
@@ -35,7 +35,7 @@ void OpenTextRecognition(base::WeakPtr<content::WebContents> contents,
   if (!contents) {
     return;
   }
-  pelva::OpenTextRecognitionDialog(contents.get(), image);
+  ShowTextRecognitionDialog(contents.get(), image);
 }
 
 }  // namespace

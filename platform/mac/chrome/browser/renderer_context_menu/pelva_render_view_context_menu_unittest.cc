@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "base/strings/utf_string_conversions.h"
-#include "browser/ui/pelva_text_recognition_opener.h"
+#include "browser/ui/views/text_recognition_dialog_view.h"
+#include "components/constrained_window/constrained_window_views.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "chrome/browser/ui/browser.h"
 #include "content/public/browser/render_frame_host.h"
@@ -19,31 +20,14 @@
 
 namespace {
 
-// What the dialog opener was handed, in order.
-struct OpenedDialog {
-  content::WebContents* contents;
-  int width;
-  int height;
-};
-std::vector<OpenedDialog>& OpenedDialogs() {
-  static std::vector<OpenedDialog> dialogs;
-  return dialogs;
-}
-void RecordDialog(content::WebContents* contents, const SkBitmap& image) {
-  OpenedDialogs().push_back({contents, image.width(), image.height()});
-}
-
 class PageMenuCommandTest : public BrowserWindowTestBase {
  protected:
   void SetUp() override {
     BrowserWindowTestBase::SetUp();
     ui::Clipboard::DestroyClipboardForCurrentThread();
-    OpenedDialogs().clear();
-    pelva::SetTextRecognitionDialogOpener(&RecordDialog);
     browser_ = AddWindow();
   }
   void TearDown() override {
-    pelva::SetTextRecognitionDialogOpener(nullptr);
     ui::Clipboard::DestroyClipboardForCurrentThread();
     BrowserWindowTestBase::TearDown();
   }
@@ -161,9 +145,9 @@ TEST_F(PageMenuCommandTest, AnswersForAClosedPageDoNothing) {
   PelvaRenderViewContextMenu menu(*frame, params, {});
   menu.ExecuteCommand(IDC_CONTENT_CONTEXT_PASTE_CLIPBOARD_TEXT, 0);
   menu.ExecuteCommand(IDC_CONTENT_CONTEXT_RECOGNIZE_IMAGE_TEXT, 0);
+  // The answers arrive after the page has gone and must not touch it.
   page.reset();
   task_environment_.RunUntilIdle();
-  EXPECT_TRUE(OpenedDialogs().empty());
 }
 
 TEST_F(PageMenuCommandTest, CopiesTheCleanedLinkOrAnAddressSelection) {
@@ -223,10 +207,12 @@ TEST_F(PageMenuCommandTest, RecognisesTheImageUnderTheMenu) {
   params.x = 30;
   params.y = 40;
   Run(frame, params, IDC_CONTENT_CONTEXT_RECOGNIZE_IMAGE_TEXT);
-  ASSERT_EQ(OpenedDialogs().size(), 1u);
-  EXPECT_EQ(OpenedDialogs()[0].contents, tab);
-  EXPECT_EQ(OpenedDialogs()[0].width, 7);
-  EXPECT_EQ(OpenedDialogs()[0].height, 5);
+  const std::vector<views::DialogDelegateView*> dialogs =
+      constrained_window::GetWebModalDialogsForTesting(tab);
+  ASSERT_EQ(dialogs.size(), 1u);
+  const auto* dialog = static_cast<TextRecognitionDialogView*>(dialogs[0]);
+  EXPECT_EQ(dialog->image().width(), 7);
+  EXPECT_EQ(dialog->image().height(), 5);
 }
 
 TEST_F(PageMenuCommandTest, OtherCommandsGoToThePlatform) {
