@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
-#include "base/files/file_path.h"
-#include "base/files/scoped_temp_dir.h"
 #include "browser/ui/pelva_command_ids.h"
 #include "browser/ui/pelva_menu_strings.h"
 #include "browser/ui/test/browser_window_test_base.h"
@@ -14,8 +14,7 @@
 #include "components/bookmarks/browser/bookmark_model.h"
 #include "components/constants/pref_names.h"
 #include "components/prefs/pref_service.h"
-#include "ui/base/resource/data_pack.h"
-#include "ui/base/resource/resource_bundle.h"
+#include "ui/base/test/scoped_test_strings.h"
 
 namespace {
 
@@ -29,19 +28,15 @@ class PelvaBookmarkContextMenuControllerTest : public BrowserWindowTestBase {
  protected:
   void SetUp() override {
     BrowserWindowTestBase::SetUp();
-    ASSERT_TRUE(dir_.CreateUniqueTempDir());
-    ASSERT_TRUE(ui::DataPack::WritePack(
-        dir_.GetPath().Append("strings.pak"),
-        {{IDS_PELVA_SHOW_ALL_BOOKMARKS_BUTTON, "Show all bookmarks button"}}));
-    ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
-    ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
-        dir_.GetPath().Append("strings.pak"), ui::kScaleFactorNone);
+    strings_ = std::make_unique<ui::ScopedTestStrings>(
+        std::map<uint16_t, std::string>{{IDS_PELVA_SHOW_ALL_BOOKMARKS_BUTTON,
+                                         "Show all bookmarks button"}});
     browser_ = AddWindow();
     model_ = BookmarkModelFactory::GetForBrowserContext(profile_.get());
   }
 
   void TearDown() override {
-    ui::ResourceBundle::CleanupSharedInstance();
+    strings_.reset();
     BrowserWindowTestBase::TearDown();
   }
 
@@ -55,7 +50,7 @@ class PelvaBookmarkContextMenuControllerTest : public BrowserWindowTestBase {
 
   PrefService* prefs() { return profile_->GetPrefs(); }
 
-  base::ScopedTempDir dir_;
+  std::unique_ptr<ui::ScopedTestStrings> strings_;
   CountingDelegate delegate_;
   Browser* browser_ = nullptr;
   bookmarks::BookmarkModel* model_ = nullptr;

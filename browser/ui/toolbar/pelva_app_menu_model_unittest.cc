@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/files/file_path.h"
-#include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
 #include "browser/ui/pelva_command_ids.h"
 #include "browser/ui/pelva_menu_strings.h"
@@ -18,8 +16,7 @@
 #include "chrome/browser/command_updater_impl.h"
 #include "chrome/grit/generated_resources.h"
 #include "components/vector_icons/pelva_vector_icons.h"
-#include "ui/base/resource/data_pack.h"
-#include "ui/base/resource/resource_bundle.h"
+#include "ui/base/test/scoped_test_strings.h"
 
 namespace {
 
@@ -57,32 +54,28 @@ bool RemoveAnywhere(ui::SimpleMenuModel* menu, int command_id) {
 
 // The platform's more-tools items as the system leaves them, before the
 // profile and sync items go on top.
-const std::vector<int> kToolsTail = {IDC_CLEAR_BROWSING_DATA,
-                                     IDC_MANAGE_EXTENSIONS, IDC_DEV_TOOLS,
-                                     IDC_VIEW_SOURCE_MENU};
+std::vector<int> ToolsTail() {
+  return {IDC_CLEAR_BROWSING_DATA, IDC_MANAGE_EXTENSIONS, IDC_DEV_TOOLS,
+          IDC_VIEW_SOURCE_MENU};
+}
 
 class PelvaAppMenuModelTest : public BrowserWindowTestBase {
  protected:
   void SetUp() override {
     BrowserWindowTestBase::SetUp();
-    ASSERT_TRUE(dir_.CreateUniqueTempDir());
     std::map<uint16_t, std::string> texts;
     for (int id : {IDS_SHOW_DOWNLOADS, IDS_DEV_TOOLS, IDS_ABOUT, IDS_HELP_PAGE,
                    IDS_HELP_MENU, IDS_OPEN_GUEST_PROFILE, IDS_ADD_NEW_PROFILE,
                    IDS_PELVA_REPORT_PROBLEM, IDS_PELVA_SYNC_SETUP}) {
       texts[static_cast<uint16_t>(id)] = Label(id);
     }
-    ASSERT_TRUE(
-        ui::DataPack::WritePack(dir_.GetPath().Append("strings.pak"), texts));
-    ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
-    ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
-        dir_.GetPath().Append("strings.pak"), ui::kScaleFactorNone);
+    strings_ = std::make_unique<ui::ScopedTestStrings>(texts);
     browser_ = AddWindow();
   }
 
   void TearDown() override {
     AppMenuModel::SetBuildEditorForTesting(nullptr);
-    ui::ResourceBundle::CleanupSharedInstance();
+    strings_.reset();
     BrowserWindowTestBase::TearDown();
   }
 
@@ -108,7 +101,7 @@ class PelvaAppMenuModelTest : public BrowserWindowTestBase {
     return menu;
   }
 
-  base::ScopedTempDir dir_;
+  std::unique_ptr<ui::ScopedTestStrings> strings_;
   Browser* browser_ = nullptr;
   CommandUpdaterImpl updater_;
 };
@@ -171,7 +164,8 @@ TEST_F(PelvaAppMenuModelTest, MoreToolsOpensWithTheEnabledProfileItems) {
     const ui::SimpleMenuModel* tools = SubmenuOf(*menu, IDC_MORE_TOOLS_MENU);
     ASSERT_TRUE(tools);
     std::vector<int> expected = c.head;
-    expected.insert(expected.end(), kToolsTail.begin(), kToolsTail.end());
+    const std::vector<int> tail = ToolsTail();
+    expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(Ids(*tools), expected);
     for (auto [command_id, label] :
          {std::pair{IDC_ADD_NEW_PROFILE, IDS_ADD_NEW_PROFILE},
@@ -298,18 +292,18 @@ TEST_F(PelvaAppMenuModelTest, StepsWithoutTheirItemAreSkipped) {
         IDC_PASSWORDS_AND_AUTOFILL_MENU, IDC_RECENT_TABS_MENU,
         IDC_BOOKMARKS_MENU, IDC_SHOW_DOWNLOADS, kSep, IDC_PRINT, IDC_FIND,
         IDC_MORE_TOOLS_MENU, kSep, IDC_HELP_MENU, IDC_OPTIONS, IDC_EXIT},
-       kToolsTail},
+       ToolsTail()},
       {"downloads", IDC_SHOW_DOWNLOADS, without(kTop, IDC_SHOW_DOWNLOADS),
-       kToolsTail},
+       ToolsTail()},
       {"more tools",
        IDC_MORE_TOOLS_MENU,
        without(kTop, IDC_MORE_TOOLS_MENU),
        {}},
       {"passwords", IDC_PASSWORDS_AND_AUTOFILL_MENU,
-       without(kTop, IDC_PASSWORDS_AND_AUTOFILL_MENU), kToolsTail},
+       without(kTop, IDC_PASSWORDS_AND_AUTOFILL_MENU), ToolsTail()},
       {"settings", IDC_OPTIONS,
-       without(without(kTop, IDC_OPTIONS), IDC_HELP_MENU), kToolsTail},
-      {"reading list", IDC_READING_LIST_MENU, kTop, kToolsTail},
+       without(without(kTop, IDC_OPTIONS), IDC_HELP_MENU), ToolsTail()},
+      {"reading list", IDC_READING_LIST_MENU, kTop, ToolsTail()},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
