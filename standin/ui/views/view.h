@@ -102,6 +102,13 @@ class View {
   }
   const std::u16string& GetAccessibleName() const { return accessible_name_; }
 
+  // An id the view's owner picks, 0 unless set.
+  void SetID(int id) { id_ = id; }
+  int GetID() const { return id_; }
+  // This view or the first descendant, depth first, with `id`; null when
+  // none has it.
+  View* GetViewByID(int id);
+
  protected:
   // Without a layout manager: the size that covers the children's bounds.
   virtual gfx::Size CalculatePreferredSize() const;
@@ -117,6 +124,7 @@ class View {
   std::optional<gfx::Size> preferred_size_;
   std::unique_ptr<LayoutManager> layout_manager_;
   std::u16string accessible_name_;
+  int id_ = 0;
 };
 
 class LayoutManager {
