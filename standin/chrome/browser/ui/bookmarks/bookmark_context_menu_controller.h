@@ -1,7 +1,7 @@
 // Builds the context menu for a selection of bookmark nodes and answers
 // for its commands. The stand-in builds the bookmark bar's platform items
 // (open all, add page, add folder, the manager, always show the bar) and
-// runs none of them.
+// runs none of them: choosing one only asks the delegate to close the menu.
 //
 //   BookmarkContextMenuController controller(
 //       window, delegate, browser, profile,
