@@ -116,6 +116,12 @@ class View {
     auto it = insets_properties_.find(key);
     return it == insets_properties_.end() ? nullptr : &it->second;
   }
+  // An id the view's owner picks, 0 unless set.
+  void SetID(int id) { id_ = id; }
+  int GetID() const { return id_; }
+  // This view or the first descendant, depth first, with `id`; null when
+  // none has it.
+  View* GetViewByID(int id);
 
  protected:
   // Without a layout manager: the size that covers the children's bounds.
@@ -135,6 +141,7 @@ class View {
 
   std::map<const ui::ClassProperty<gfx::Insets*>*, gfx::Insets>
       insets_properties_;
+  int id_ = 0;
 };
 
 class LayoutManager {

@@ -89,5 +89,18 @@ TEST(LabelTest, FontListDefaultsToTheBaseFont) {
   EXPECT_EQ(label.font_list().GetFontSize(), gfx::FontList::kBaseFontSize + 2);
 }
 
+TEST(ViewTest, FindsTheFirstViewWithAnIdDepthFirst) {
+  View root;
+  View* a = root.AddChildView(std::make_unique<View>());
+  View* deep = a->AddChildView(std::make_unique<View>());
+  View* b = root.AddChildView(std::make_unique<View>());
+  deep->SetID(7);
+  b->SetID(7);
+  EXPECT_EQ(root.GetID(), 0);
+  EXPECT_EQ(root.GetViewByID(7), deep);
+  EXPECT_EQ(b->GetViewByID(7), b);
+  EXPECT_EQ(root.GetViewByID(8), nullptr);
+}
+
 }  // namespace
 }  // namespace views

@@ -23,5 +23,7 @@ BookmarkModelFactory::~BookmarkModelFactory() = default;
 std::unique_ptr<KeyedService>
 BookmarkModelFactory::BuildServiceInstanceForBrowserContext(
     content::BrowserContext* context) const {
-  return std::make_unique<bookmarks::BookmarkModel>();
+  auto model = std::make_unique<bookmarks::BookmarkModel>();
+  model->Load();
+  return model;
 }
