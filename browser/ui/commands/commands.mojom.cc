@@ -12,11 +12,13 @@ namespace {
 
 using mojo::Message;
 using mojo::MessageReceiver;
+using mojo::internal::ClaimParameters;
 using mojo::internal::ClaimPointedStruct;
 using mojo::internal::kArrayHeaderSize;
 using mojo::internal::kPointerSize;
 using mojo::internal::MessageBuilder;
 using mojo::internal::PipeEndpoint;
+using mojo::internal::ReplyReader;
 using mojo::internal::ValidationContext;
 
 constexpr uint32_t kEmptyParamsSize = 8;
@@ -36,33 +38,6 @@ constexpr size_t kCommandFlags = 20;
 constexpr size_t kCommandAccelerators = 24;
 constexpr size_t kEventChanged = 8;
 constexpr size_t kEventRemoved = 16;
-
-// Runs `read` on a reply; a reply that does not validate closes the pipe.
-class ReplyReader : public MessageReceiver {
- public:
-  explicit ReplyReader(base::OnceCallback<bool(Message*)> read)
-      : read_(std::move(read)) {}
-  bool Accept(Message* message) override {
-    return std::move(read_).Run(message);
-  }
-
- private:
-  base::OnceCallback<bool(Message*)> read_;
-};
-
-void Send(mojo::MessageReceiver* sender,
-          uint32_t name,
-          MessageBuilder builder) {
-  std::vector<PipeEndpoint> handles = builder.TakeHandles();
-  Message message(name, builder.Take(), std::move(handles));
-  // A remote's sender takes every message.
-  (void)sender->Accept(&message);
-}
-
-bool ClaimParams(ValidationContext* context, uint32_t size) {
-  uint32_t claimed = 0;
-  return context->ClaimStruct(0, size, &claimed);
-}
 
 void WriteAccelerator(MessageBuilder* builder,
                       size_t pointer_offset,
@@ -221,7 +196,7 @@ void SendIdAndText(mojo::MessageReceiver* sender,
   const size_t params = builder.AllocateStruct(kIdAndTextParamsSize);
   builder.WriteUint32(params + kFirstField, static_cast<uint32_t>(command_id));
   mojo::internal::WriteString(&builder, params + kSecondField, text);
-  Send(sender, name, std::move(builder));
+  mojo::internal::SendMessage(sender, name, std::move(builder));
 }
 
 // Runs `method` with the id and text of an assign or unassign message.
@@ -230,7 +205,7 @@ bool CallWithIdAndText(ValidationContext* context,
                        void (CommandsService::*method)(int32_t,
                                                        const std::string&)) {
   std::string text;
-  if (!ClaimParams(context, kIdAndTextParamsSize) ||
+  if (!ClaimParameters(context, kIdAndTextParamsSize) ||
       !mojo::internal::ReadString(context, kSecondField, &text)) {
     return false;
   }
@@ -294,13 +269,13 @@ void CommandsService::Proxy_::ResetCommand(int32_t command_id) {
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   builder.WriteUint32(params + kFirstField, static_cast<uint32_t>(command_id));
-  Send(sender_, kResetCommand, std::move(builder));
+  mojo::internal::SendMessage(sender_, kResetCommand, std::move(builder));
 }
 
 void CommandsService::Proxy_::ResetAllCommands() {
   MessageBuilder builder;
   builder.AllocateStruct(kEmptyParamsSize);
-  Send(sender_, kResetAllCommands, std::move(builder));
+  mojo::internal::SendMessage(sender_, kResetAllCommands, std::move(builder));
 }
 
 void CommandsService::Proxy_::AddListener(
@@ -308,7 +283,7 @@ void CommandsService::Proxy_::AddListener(
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   builder.AddHandle(params + kFirstField, listener.PassEndpoint());
-  Send(sender_, kAddListener, std::move(builder));
+  mojo::internal::SendMessage(sender_, kAddListener, std::move(builder));
 }
 
 void CommandsService::Proxy_::GetKeyName(const std::string& code,
@@ -323,7 +298,7 @@ void CommandsService::Proxy_::GetKeyName(const std::string& code,
           [](GetKeyNameCallback callback, Message* reply) {
             ValidationContext context(reply);
             std::string key_name;
-            if (!ClaimParams(&context, kOneFieldParamsSize) ||
+            if (!ClaimParameters(&context, kOneFieldParamsSize) ||
                 !mojo::internal::ReadString(&context, kFirstField, &key_name)) {
               return false;
             }
@@ -344,20 +319,20 @@ bool CommandsService::Stub_::Accept(CommandsService* impl, Message* message) {
       return CallWithIdAndText(&context, impl,
                                &CommandsService::UnassignAccelerator);
     case kResetCommand:
-      if (!ClaimParams(&context, kOneFieldParamsSize)) {
+      if (!ClaimParameters(&context, kOneFieldParamsSize)) {
         return false;
       }
       impl->ResetCommand(static_cast<int32_t>(context.ReadUint32(kFirstField)));
       return true;
     case kResetAllCommands:
-      if (!ClaimParams(&context, kEmptyParamsSize)) {
+      if (!ClaimParameters(&context, kEmptyParamsSize)) {
         return false;
       }
       impl->ResetAllCommands();
       return true;
     case kAddListener: {
       PipeEndpoint endpoint;
-      if (!ClaimParams(&context, kOneFieldParamsSize) ||
+      if (!ClaimParameters(&context, kOneFieldParamsSize) ||
           !mojo::internal::ReadRequiredHandle(&context, kFirstField,
                                               &endpoint)) {
         return false;
@@ -380,7 +355,7 @@ bool CommandsService::Stub_::AcceptWithResponder(
   ValidationContext context(message);
   std::string code;
   if (message->name() != kGetKeyName ||
-      !ClaimParams(&context, kOneFieldParamsSize) ||
+      !ClaimParameters(&context, kOneFieldParamsSize) ||
       !mojo::internal::ReadString(&context, kFirstField, &code)) {
     return false;
   }
@@ -404,7 +379,7 @@ void CommandsListener::Proxy_::OnCommandsChanged(CommandsEventPtr event) {
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   WriteEvent(&builder, params + kFirstField, *event);
-  Send(sender_, kOnCommandsChanged, std::move(builder));
+  mojo::internal::SendMessage(sender_, kOnCommandsChanged, std::move(builder));
 }
 
 // static
@@ -412,7 +387,7 @@ bool CommandsListener::Stub_::Accept(CommandsListener* impl, Message* message) {
   ValidationContext context(message);
   CommandsEventPtr event;
   if (message->name() != kOnCommandsChanged ||
-      !ClaimParams(&context, kOneFieldParamsSize) ||
+      !ClaimParameters(&context, kOneFieldParamsSize) ||
       !ReadEvent(&context, kFirstField, &event)) {
     return false;
   }
