@@ -65,6 +65,7 @@ class RenderFrameHost {
  private:
   friend class NavigationController;
   friend class NavigationRequest;
+  friend class PageLoad;
   friend class WebContents;
   friend class WebContentsTester;
 
