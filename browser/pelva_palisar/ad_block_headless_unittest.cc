@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr char kCatalogId[] = "jipadknnfgpgfdohfanjmighofjohobm";
-constexpr char kResourcesId[] = "bmfbmghmhdnbbmnbfloglacfmpdjncmi";
-constexpr char kListId[] = "iodkpdagapdfkphljnddpjlldadblomo";
 constexpr char kCatalog[] =
     R"([{"uuid": "67F880F5-7602-4042-8A3D-01481FD7437A",
          "title": "Default list", "default_enabled": true,
@@ -72,18 +69,21 @@ TEST_F(AdBlockHeadlessTest, InstalledComponentsReachTheService) {
     ASSERT_TRUE(temp_dir.CreateUniqueTempDir());
     const base::FilePath user_data_dir = temp_dir.GetPath().Append("profile");
     if (c.catalog) {
-      ASSERT_TRUE(InstallComponentVersion(user_data_dir, kCatalogId, "1.0.0",
+      ASSERT_TRUE(InstallComponentVersion(user_data_dir,
+                                          kListCatalogComponentId, "1.0.0",
                                           {{"list_catalog.json", kCatalog}}));
     }
-    ASSERT_TRUE(InstallComponentVersion(user_data_dir, kListId, "1.0.0",
+    ASSERT_TRUE(InstallComponentVersion(user_data_dir, kTestListComponentId,
+                                        "1.0.0",
                                         {{"list.txt", "||older.example^\n"}}));
     std::vector<std::pair<std::string, std::string>> list_files;
     if (c.list) {
       list_files.emplace_back("list.txt", *c.list);
     }
-    ASSERT_TRUE(
-        InstallComponentVersion(user_data_dir, kListId, "2.0.0", list_files));
-    ASSERT_TRUE(InstallComponentVersion(user_data_dir, kResourcesId, "1.0.0",
+    ASSERT_TRUE(InstallComponentVersion(user_data_dir, kTestListComponentId,
+                                        "2.0.0", list_files));
+    ASSERT_TRUE(InstallComponentVersion(user_data_dir, kResourcesComponentId,
+                                        "1.0.0",
                                         {{"resources.json", c.resources}}));
 
     std::string logged;
@@ -101,16 +101,17 @@ TEST_F(AdBlockHeadlessTest, InstalledComponentsReachTheService) {
     if (!c.list && c.catalog) {
       // The reader names the file the newest version lacks.
       EXPECT_NE(std::string::npos,
-                logged.find(user_data_dir.Append(kListId)
+                logged.find(user_data_dir.Append(kTestListComponentId)
                                 .Append("2.0.0")
                                 .Append("list.txt")
                                 .value()))
           << logged;
     }
     EXPECT_EQ(!c.older_list_deleted,
-              base::PathExists(user_data_dir.Append(kListId).Append("1.0.0")));
-    EXPECT_TRUE(
-        base::PathExists(user_data_dir.Append(kListId).Append("2.0.0")));
+              base::PathExists(
+                  user_data_dir.Append(kTestListComponentId).Append("1.0.0")));
+    EXPECT_TRUE(base::PathExists(
+        user_data_dir.Append(kTestListComponentId).Append("2.0.0")));
   }
 }
 

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr char kCatalogId[] = "jipadknnfgpgfdohfanjmighofjohobm";
-constexpr char kResourcesId[] = "bmfbmghmhdnbbmnbfloglacfmpdjncmi";
-constexpr char kListId[] = "iodkpdagapdfkphljnddpjlldadblomo";
 constexpr char kCatalog[] =
     R"([{"uuid": "67F880F5-7602-4042-8A3D-01481FD7437A",
          "title": "Default list", "default_enabled": true,
@@ -64,11 +61,13 @@ class HeadlessPageLoadTest : public testing::Test {
         R"([{"name": "noop.js", "aliases": [], "kind": {"mime": )"
         R"("application/javascript"}, "content": ")" +
         base::Base64Encode("(function() {})()") + R"("}])";
-    ASSERT_TRUE(InstallComponentVersion(user_data_dir_, kCatalogId, "1.0.0",
+    ASSERT_TRUE(InstallComponentVersion(user_data_dir_, kListCatalogComponentId,
+                                        "1.0.0",
                                         {{"list_catalog.json", kCatalog}}));
-    ASSERT_TRUE(InstallComponentVersion(user_data_dir_, kListId, "1.0.0",
-                                        {{"list.txt", kList}}));
-    ASSERT_TRUE(InstallComponentVersion(user_data_dir_, kResourcesId, "1.0.0",
+    ASSERT_TRUE(InstallComponentVersion(user_data_dir_, kTestListComponentId,
+                                        "1.0.0", {{"list.txt", kList}}));
+    ASSERT_TRUE(InstallComponentVersion(user_data_dir_, kResourcesComponentId,
+                                        "1.0.0",
                                         {{"resources.json", resources}}));
   }
 
@@ -77,8 +76,8 @@ class HeadlessPageLoadTest : public testing::Test {
   // The browser's exit code; what it logged goes into `logged`.
   int Run(const std::string& url, std::string* logged) {
     return RunHeadlessBrowser(
-        TESSAL_LAUNCHER_PATH, user_data_dir_,
-        temp_dir_.GetPath().Append("log"), logged,
+        TESSAL_LAUNCHER_PATH, user_data_dir_, temp_dir_.GetPath().Append("log"),
+        logged,
         {"--v=1",
          // The update checks keep their own closed port.
          "--host-resolver-rules=MAP closed.test 127.0.0.1:1, "

@@ -23,6 +23,15 @@
 
 extern char** environ;
 
+// The update components of the filter-list catalog and of the redirect
+// resources, and the list the tests' catalogs name.
+inline constexpr char kListCatalogComponentId[] =
+    "jipadknnfgpgfdohfanjmighofjohobm";
+inline constexpr char kResourcesComponentId[] =
+    "bmfbmghmhdnbbmnbfloglacfmpdjncmi";
+inline constexpr char kTestListComponentId[] =
+    "iodkpdagapdfkphljnddpjlldadblomo";
+
 // The exit code, or -1 when the browser did not start or did not exit; its
 // standard error goes to `log` and then into `logged`. `extra_args` follow
 // the headless and user-data switches.
