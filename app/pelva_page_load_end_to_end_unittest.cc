@@ -39,7 +39,10 @@ namespace {
 std::mutex g_lines_lock;
 std::vector<std::string>* g_lines = nullptr;
 
-bool KeepPipelineLine(int, const char*, int, size_t start,
+bool KeepPipelineLine(int,
+                      const char*,
+                      int,
+                      size_t start,
                       const std::string& str) {
   std::string text = str.substr(start);
   if (!text.empty() && text.back() == '\n') {
@@ -228,9 +231,9 @@ TEST_F(PageLoadEndToEndTest, DocumentsRequestWhatTheyNameThroughThePipeline) {
     ASSERT_NE(seen.end(), it) << path << " never reached the server";
     EXPECT_EQ(referrer, it->second) << path;
   }
-  for (const char* path : {"ads.example/ad.js", "stub.example/track.js",
-                           "cdn.test/w.png", "news.test/frame4.html",
-                           "news.test/in4.png"}) {
+  for (const char* path :
+       {"ads.example/ad.js", "stub.example/track.js", "cdn.test/w.png",
+        "news.test/frame4.html", "news.test/in4.png"}) {
     EXPECT_FALSE(seen.contains(path)) << path << " reached the server";
   }
   EXPECT_EQ(kReached.size(), seen.size());

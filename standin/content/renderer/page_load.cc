@@ -33,10 +33,10 @@ class PageLoad::SubresourceLoad : public network::mojom::URLLoaderClient {
   void Start(network::mojom::URLLoaderFactory* factory,
              int32_t request_id,
              const network::ResourceRequest& request) {
-    factory->CreateLoaderAndStart(
-        loader_.BindNewPipeAndPassReceiver(), request_id, /*options=*/0,
-        request, receiver_.BindNewPipeAndPassRemote(),
-        net::MutableNetworkTrafficAnnotationTag());
+    factory->CreateLoaderAndStart(loader_.BindNewPipeAndPassReceiver(),
+                                  request_id, /*options=*/0, request,
+                                  receiver_.BindNewPipeAndPassRemote(),
+                                  net::MutableNetworkTrafficAnnotationTag());
     receiver_.set_disconnect_handler(
         base::BindOnce(&SubresourceLoad::End, base::Unretained(this)));
   }
@@ -61,9 +61,7 @@ class PageLoad::SubresourceLoad : public network::mojom::URLLoaderClient {
     std::move(ack).Run();
   }
   void OnTransferSizeUpdated(int32_t) override {}
-  void OnComplete(const network::URLLoaderCompletionStatus&) override {
-    End();
-  }
+  void OnComplete(const network::URLLoaderCompletionStatus&) override { End(); }
 
  private:
   void ReadBody(MojoResult result) {
@@ -95,8 +93,8 @@ class PageLoad::SubresourceLoad : public network::mojom::URLLoaderClient {
   mojo::Remote<network::mojom::URLLoader> loader_;
   mojo::Receiver<network::mojom::URLLoaderClient> receiver_{this};
   mojo::ScopedDataPipeConsumerHandle body_;
-  mojo::SimpleWatcher body_watcher_{FROM_HERE,
-                                    mojo::SimpleWatcher::ArmingPolicy::AUTOMATIC};
+  mojo::SimpleWatcher body_watcher_{
+      FROM_HERE, mojo::SimpleWatcher::ArmingPolicy::AUTOMATIC};
 };
 
 PageLoad::PageLoad(WebContents* contents, ContentBrowserClient* client)
@@ -130,9 +128,8 @@ void PageLoad::Navigate(RenderFrameHost* parent, const GURL& url, int depth) {
   }
   navigations_.push_back(std::move(navigation));
   ++pending_;
-  base::OnceClosure on_done =
-      base::BindOnce(&PageLoad::OnNavigationDone, weak_factory_.GetWeakPtr(),
-                     raw, depth);
+  base::OnceClosure on_done = base::BindOnce(
+      &PageLoad::OnNavigationDone, weak_factory_.GetWeakPtr(), raw, depth);
   if (bind_network_factory_) {
     raw->BeginNavigation(client_, bind_network_factory_, std::move(on_done));
   } else {
@@ -142,10 +139,10 @@ void PageLoad::Navigate(RenderFrameHost* parent, const GURL& url, int depth) {
 
 void PageLoad::OnNavigationDone(NavigationRequest* navigation, int depth) {
   if (depth == 0) {
-    main_frame_error_ =
-        navigation->HasCommitted() ? net::OK
-        : navigation->net_error() != net::OK ? navigation->net_error()
-                                             : net::ERR_FAILED;
+    main_frame_error_ = navigation->HasCommitted() ? net::OK
+                        : navigation->net_error() != net::OK
+                            ? navigation->net_error()
+                            : net::ERR_FAILED;
   }
   if (navigation->HasCommitted()) {
     LoadDocument(navigation, depth);
@@ -184,11 +181,10 @@ void PageLoad::LoadDocument(NavigationRequest* navigation, int depth) {
             resource.url,
             Referrer(document_url, network::mojom::ReferrerPolicy::kDefault))
             .url;
-    loads_.push_back(std::make_unique<SubresourceLoad>(base::BindOnce(
-        &PageLoad::EndOne, weak_factory_.GetWeakPtr())));
+    loads_.push_back(std::make_unique<SubresourceLoad>(
+        base::BindOnce(&PageLoad::EndOne, weak_factory_.GetWeakPtr())));
     ++pending_;
-    loads_.back()->Start(factory, static_cast<int32_t>(loads_.size()),
-                         request);
+    loads_.back()->Start(factory, static_cast<int32_t>(loads_.size()), request);
   }
 }
 
@@ -198,8 +194,8 @@ void PageLoad::EndOne() {
     return;
   }
   // Posted: the load that ended last may still be on the stack.
-  base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
-      FROM_HERE, std::move(done_));
+  base::SequencedTaskRunner::GetCurrentDefault()->PostTask(FROM_HERE,
+                                                           std::move(done_));
 }
 
 }  // namespace content
