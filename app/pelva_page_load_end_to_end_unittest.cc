@@ -35,7 +35,7 @@
 namespace {
 
 // The lines logged at --v=1 that begin with "request " or "csp ", their
-// prefix cut.
+// prefix cut; kept, they are not printed.
 std::mutex g_lines_lock;
 std::vector<std::string>* g_lines = nullptr;
 
@@ -52,6 +52,7 @@ bool KeepPipelineLine(int,
     std::lock_guard lock(g_lines_lock);
     if (g_lines) {
       g_lines->push_back(text);
+      return true;
     }
   }
   return false;
@@ -83,6 +84,15 @@ const Page kPages[] = {
     {"/frame3.html", "text/html",
      R"(<img src="/in3.png"><iframe src="/frame4.html"></iframe>)"},
     {"/frame4.html", "text/html", R"(<img src="/in4.png">)"},
+    // Names itself in eleven frames: 11 + 121 + 1331 frames within the
+    // depth bound, more than the page may have.
+    {"/many.html", "text/html",
+     R"(<iframe src="/many.html"></iframe><iframe src="/many.html"></iframe>
+        <iframe src="/many.html"></iframe><iframe src="/many.html"></iframe>
+        <iframe src="/many.html"></iframe><iframe src="/many.html"></iframe>
+        <iframe src="/many.html"></iframe><iframe src="/many.html"></iframe>
+        <iframe src="/many.html"></iframe><iframe src="/many.html"></iframe>
+        <iframe src="/many.html"></iframe>)"},
     // Its image is blocked only for a request whose initiator is this
     // frame's origin (the list's rule names it), not the tab's.
     {"/widget.html", "text/html", R"(<img src="http://cdn.test/w.png">)"},
@@ -99,6 +109,7 @@ class PageLoadEndToEndTest : public testing::Test {
           const std::string host = req.get_header_value("Host");
           seen_[host.substr(0, host.find(':')) + req.path] =
               req.get_header_value("Referer");
+          ++hits_[req.path];
           for (const Page& page : kPages) {
             if (req.path == page.path) {
               res.set_content(page.body, page.type);
@@ -197,6 +208,7 @@ class PageLoadEndToEndTest : public testing::Test {
   std::unique_ptr<content::PageLoad> load_;
   std::mutex seen_lock_;
   std::map<std::string, std::string> seen_;
+  std::map<std::string, int> hits_;
   std::vector<std::string> lines_;
   logging::LogMessageHandlerFunction saved_handler_ = nullptr;
 };
@@ -272,6 +284,14 @@ TEST_F(PageLoadEndToEndTest, DocumentsRequestWhatTheyNameThroughThePipeline) {
       pelva_palisar::PalisarTabDataController::FromWebContents(tab_.get());
   ASSERT_TRUE(data);
   EXPECT_EQ(3u, data->resource_list_blocked_ads().size());
+}
+
+// A page that names itself in many frames loads no more of them than a page
+// may have.
+TEST_F(PageLoadEndToEndTest, SubFramesOfAPageAreBounded) {
+  ASSERT_EQ(net::OK, Load("http://news.test/many.html"));
+  std::lock_guard lock(seen_lock_);
+  EXPECT_EQ(1 + content::PageLoad::kMaxSubFrames, hits_["/many.html"]);
 }
 
 // A main frame that cannot load ends the page load with its error and

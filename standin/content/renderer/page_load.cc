@@ -160,7 +160,8 @@ void PageLoad::LoadDocument(NavigationRequest* navigation, int depth) {
   for (const HtmlSubresource& resource :
        ExtractHtmlSubresources(navigation->body_text(), document_url)) {
     if (resource.type == blink::mojom::ResourceType::kSubFrame) {
-      if (depth < kMaxFrameDepth) {
+      if (depth < kMaxFrameDepth && sub_frames_ < kMaxSubFrames) {
+        ++sub_frames_;
         Navigate(frame, resource.url, depth + 1);
       }
       continue;

@@ -5,7 +5,8 @@
 // wrap) with its resource type, the frame's origin as initiator and the
 // document as referrer. An <iframe> or <frame> is a new sub-frame of the tab
 // and a sub-frame navigation, its document loaded alike, down to
-// kMaxFrameDepth. No script runs and nothing is laid out.
+// kMaxFrameDepth and up to kMaxSubFrames in all. No script runs and nothing
+// is laid out.
 //
 //   content::PageLoad load(contents, client);
 //   load.Start(GURL("http://news.test/"), run_loop.QuitClosure());
@@ -37,6 +38,10 @@ class PageLoad {
   // The main frame is at depth 0; a frame deeper than this is neither made
   // nor navigated (its element is skipped like one that fetches nothing).
   static constexpr int kMaxFrameDepth = 3;
+  // Sub-frames of the whole page, at any depth, as browsers bound them: a
+  // page that names itself in many frames would otherwise load it
+  // exponentially often. Frames past it are skipped alike.
+  static constexpr int kMaxSubFrames = 1000;
 
   PageLoad(WebContents* contents, ContentBrowserClient* client);
   PageLoad(const PageLoad&) = delete;
@@ -71,6 +76,7 @@ class PageLoad {
   NavigationRequest::BindNetworkFactory bind_network_factory_;
   std::vector<std::unique_ptr<NavigationRequest>> navigations_;
   std::vector<std::unique_ptr<SubresourceLoad>> loads_;
+  int sub_frames_ = 0;
   // Navigations and subresource loads not yet ended.
   int pending_ = 0;
   int main_frame_error_ = 0;
