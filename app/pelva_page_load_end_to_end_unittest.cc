@@ -175,12 +175,9 @@ class PageLoadEndToEndTest : public testing::Test {
            mojo::PendingReceiver<network::mojom::URLLoaderFactory> receiver,
            mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
                header_client) {
-          if (header_client.is_valid()) {
-            context->CreateURLLoaderFactory(std::move(receiver),
-                                            std::move(header_client));
-          } else {
-            context->CreateURLLoaderFactory(std::move(receiver));
-          }
+          // Without a header client the factory shows headers to none.
+          context->CreateURLLoaderFactory(std::move(receiver),
+                                          std::move(header_client));
         },
         context_.get()));
     base::RunLoop loop;

@@ -64,18 +64,17 @@ class PageLoad::SubresourceLoad : public network::mojom::URLLoaderClient {
   void OnComplete(const network::URLLoaderCompletionStatus&) override { End(); }
 
  private:
-  void ReadBody(MojoResult result) {
-    while (result == MOJO_RESULT_OK) {
-      base::span<const uint8_t> buffer;
-      result = body_->BeginReadData(buffer);
-      if (result == MOJO_RESULT_SHOULD_WAIT) {
-        return;
-      }
-      if (result == MOJO_RESULT_OK) {
-        body_->EndReadData(buffer.size());
-      }
+  // Drops what has arrived; stops watching once the pipe has closed.
+  void ReadBody(MojoResult) {
+    uint8_t buffer[4096];
+    size_t read = 0;
+    MojoResult result;
+    do {
+      result = body_->ReadData(buffer, read);
+    } while (result == MOJO_RESULT_OK);
+    if (result != MOJO_RESULT_SHOULD_WAIT) {
+      body_watcher_.Cancel();
     }
-    body_watcher_.Cancel();
   }
 
   void End() {
