@@ -83,6 +83,7 @@ class RenderFrameHost {
  private:
   friend class NavigationController;
   friend class NavigationRequest;
+  friend class PageLoad;
   friend class WebContents;
   friend class WebContentsTester;
 

@@ -159,6 +159,8 @@ class WebContents : public base::SupportsUserData {
   friend class NavigationController;
   friend class RenderFrameHost;
   friend class WebContentsTester;
+  // The renderer's page load adds the frames its documents name.
+  friend class PageLoad;
 
   explicit WebContents(const CreateParams& params);
 
