@@ -18,8 +18,11 @@
 // p90 ~37, p99 ~54, before and after the idle threads' spin, which is off
 // on one core). On two free cores a cross-core wake costs ~11 µs each way
 // (round trip 23 µs); with the spin the bare hop drops from ~24 µs to
-// ~2.5 µs. On a loaded pair the spinner shares its core and the hop is back
-// to the one-core figure.
+// ~2.5 µs. The stage gains less (45 -> 31-33 µs on a busy pair): between
+// two requests the worker's spin usually runs out, so the next post still
+// pays one cross-core wake. On a loaded pair the spinner shares its core
+// and the hop is back to the one-core figure; a longer fixed spin there
+// made it 120 µs.
 
 #include <benchmark/benchmark.h>
 
