@@ -4,18 +4,36 @@
 // off. Each request of the shared corpus is timed from the stage's entry to
 // its completion, both hops to the ad-block task runner included; records
 // and URLs are built beforehand. A second benchmark times the bare hop: a
-// trivial task on the ad-block runner and its reply. Per-request median,
-// p90 and p99 are reported as counters.
+// trivial task on the ad-block runner and its reply; a third, the floor
+// under it, two plain threads waking each other. Per-request median, p90
+// and p99 are reported as counters.
 //
-//   taskset -c 9 build/bench/pipeline_benchmark --benchmark_repetitions=3
+//   taskset -c 13 build/bench/pipeline_benchmark --benchmark_repetitions=5
+//   taskset -c 13,14 build/bench/pipeline_benchmark --benchmark_repetitions=5
+//
+// Where the time goes (15-core VM, Release): the engine's check is ~5 µs
+// and the UI thread's share a few more; the rest is the two thread
+// wake-ups. On one core the kernel's two-thread round trip alone is 8.5-9 µs
+// median, so the stage cannot get much under 25 µs there (measured 26-28,
+// p90 ~37, p99 ~54, before and after the idle threads' spin, which is off
+// on one core). On two free cores a cross-core wake costs ~11 µs each way
+// (round trip 23 µs); with the spin the bare hop drops from ~24 µs to
+// ~2.5 µs. The stage gains less (45 -> 31-33 µs on a busy pair): between
+// two requests the worker's spin usually runs out, so the next post still
+// pays one cross-core wake. On a loaded pair the spinner shares its core
+// and the hop is back to the one-core figure; a longer fixed spin there
+// made it 120 µs.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -275,6 +293,52 @@ void BM_AdBlockRunnerRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_AdBlockRunnerRoundTrip)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
+
+// The floor under both hops: two plain threads handing a turn back and
+// forth through a mutex and condition variable, the kernel's wake-up and
+// switch each way and nothing of ours.
+void BM_TwoThreadRoundTrip(benchmark::State& state) {
+  std::mutex mutex;
+  std::condition_variable cv;
+  int turn = 0;  // Odd: the partner's.
+  bool stop = false;
+  // Each side wakes the other after releasing the mutex, as our queues do.
+  std::thread partner([&] {
+    while (true) {
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        cv.wait(lock, [&] { return stop || turn % 2 == 1; });
+        if (stop) {
+          return;
+        }
+        ++turn;
+      }
+      cv.notify_all();
+    }
+  });
+  std::vector<double> micros;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      ++turn;
+    }
+    cv.notify_all();
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      cv.wait(lock, [&] { return turn % 2 == 0; });
+    }
+    micros.push_back(MicrosBetween(start, Clock::now()));
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    stop = true;
+  }
+  cv.notify_all();
+  partner.join();
+  ReportQuantiles(state, std::move(micros));
+}
+BENCHMARK(BM_TwoThreadRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace pelva

@@ -303,6 +303,28 @@ TEST(ThreadPoolTest, ReadyWorkIsTakenByPriority) {
   EXPECT_EQ(recorder.order(), (std::vector<int>{2, 1, 0}));
 }
 
+// A post handed to a worker that spins before sleeping must not swallow the
+// wake-up of the next one: the first task here waits for the second, so a
+// lost wake-up hangs. Repeated so that some posts find a worker spinning.
+TEST(ThreadPoolTest, BackToBackPostsToTwoSequencesRunAtOnce) {
+  ThreadPoolInstance pool("Test");
+  pool.Start(ThreadPoolInstance::InitParams(2));
+  auto first = MakeRefCounted<internal::PoolSequence>(pool.core(),
+                                                      TaskTraits(), false);
+  auto second = MakeRefCounted<internal::PoolSequence>(pool.core(),
+                                                       TaskTraits(), false);
+  for (int i = 0; i < 200; ++i) {
+    WaitableEvent second_ran;
+    first->PostTask(FROM_HERE, BindOnce(&WaitableEvent::Wait,
+                                        Unretained(&second_ran)));
+    second->PostTask(FROM_HERE, BindOnce(&WaitableEvent::Signal,
+                                         Unretained(&second_ran)));
+    pool.FlushForTesting();
+  }
+  pool.Shutdown();
+  pool.JoinForTesting();
+}
+
 TEST(ThreadPoolShutdownTest, BlockShutdownTasksRunAndOthersAreDropped) {
   ThreadPoolInstance pool("Test");
   WaitableEvent gate;

@@ -74,8 +74,12 @@ TaskEnvironment::TaskEnvironment(const Config& config)
            "own";
     auto pool = std::make_unique<ThreadPoolInstance>("TaskEnvironment");
     pool->SetMockTimeForTesting(mock_time_);
-    scoped_refptr<internal::ThreadTaskQueue> main_queue(queue);
-    pool->SetIdleCallbackForTesting([main_queue] { main_queue->Wake(); });
+    if (mock_time_) {
+      // Only AdvanceIfIdle() waits for the pool to go idle; with real time
+      // the wake would cost the main thread a pointless round.
+      scoped_refptr<internal::ThreadTaskQueue> main_queue(queue);
+      pool->SetIdleCallbackForTesting([main_queue] { main_queue->Wake(); });
+    }
     if (queued_) {
       pool->SetCanRunForTesting(false);
     }

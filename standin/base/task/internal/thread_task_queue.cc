@@ -1,5 +1,6 @@
 #include "base/task/internal/thread_task_queue.h"
 
+#include <chrono>
 #include <vector>
 
 #include "base/check.h"
@@ -116,10 +117,17 @@ size_t ThreadTaskQueue::PendingTaskCount() {
 }
 
 void ThreadTaskQueue::Wait(std::optional<TimeDelta> max_wait) {
+  const auto spin_start = std::chrono::steady_clock::now();
+  // What the spin saw is checked again under the lock, as after a wake-up.
+  spinner_.SpinUntil(wake_pending_, max_wait);
   AutoLock guard(lock_);
   if (!wake_pending_ && immediate_.empty()) {
     if (max_wait) {
-      cv_.TimedWait(*max_wait);
+      const TimeDelta spun = Microseconds(
+          std::chrono::duration_cast<std::chrono::microseconds>(
+              std::chrono::steady_clock::now() - spin_start)
+              .count());
+      cv_.TimedWait(*max_wait - spun);
     } else {
       cv_.Wait();
     }

@@ -11,6 +11,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@
 #include "base/memory/ref_counted.h"
 #include "base/synchronization/condition_variable.h"
 #include "base/synchronization/lock.h"
+#include "base/task/internal/spin_wait.h"
 #include "base/thread_annotations.h"
 #include "base/time/time.h"
 
@@ -73,7 +75,7 @@ class ThreadTaskQueue : public RefCountedThreadSafe<ThreadTaskQueue> {
   TimeTicks NextDelayedRunTime();
   size_t PendingTaskCount();
   // Blocks until a post, a Wake(), or `max_wait` of real time (forever when
-  // nullopt).
+  // nullopt), after a short spin for the same.
   void Wait(std::optional<TimeDelta> max_wait);
   // Refuses further posts and destroys the pending tasks.
   void Shutdown();
@@ -103,9 +105,11 @@ class ThreadTaskQueue : public RefCountedThreadSafe<ThreadTaskQueue> {
   std::map<std::pair<TimeTicks, uint64_t>, PendingTask> delayed_
       GUARDED_BY(lock_);
   uint64_t next_sequence_num_ GUARDED_BY(lock_) = 0;
-  bool wake_pending_ GUARDED_BY(lock_) = false;
+  // Written under `lock_`; the spin in Wait() reads it without.
+  std::atomic<bool> wake_pending_{false};
   bool shutdown_ GUARDED_BY(lock_) = false;
 
+  SpinWaiter spinner_;  // Owning thread.
   bool mock_time_ = false;
   std::function<bool()> idle_handler_;
   TimeDelta run_timeout_ = TimeDelta::Max();

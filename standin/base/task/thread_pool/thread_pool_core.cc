@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/check.h"
+#include "base/task/internal/spin_wait.h"
 #include "base/threading/platform_thread.h"
 #include "base/threading/scoped_blocking_call.h"
 #include "base/threading/thread.h"
@@ -93,6 +94,12 @@ bool ThreadPoolCore::Post(scoped_refptr<PoolSequence> sequence,
       service_cv_.Broadcast();
     } else {
       wake_worker = EnqueueLocked(sequence, std::move(pending));
+      if (wake_worker && worker_spinning_ &&
+          !spin_claimed_.load(std::memory_order_relaxed)) {
+        // The spinning worker takes it; waking another would only contend.
+        spin_claimed_.store(true, std::memory_order_release);
+        wake_worker = false;
+      }
     }
   }
   // Woken after the lock is released: a worker that runs at once (one core)
@@ -142,9 +149,24 @@ scoped_refptr<PoolSequence> ThreadPoolCore::PopReadyLocked() {
 }
 
 void ThreadPoolCore::WorkerMain() {
+  SpinWaiter spinner;
   AutoLock guard(lock_);
   while (true) {
+    bool spun = false;
     while (!join_requested_ && !(can_run_ && HasReadyLocked())) {
+      if (!spun && !worker_spinning_ && SpinWaiter::Enabled()) {
+        // Once per idle spell; the loop's condition is then checked again
+        // under the lock, so a claim made while the spin ended is not lost.
+        spun = true;
+        worker_spinning_ = true;
+        spin_claimed_.store(false, std::memory_order_relaxed);
+        {
+          AutoUnlock unlock(lock_);
+          spinner.SpinUntil(spin_claimed_);
+        }
+        worker_spinning_ = false;
+        continue;
+      }
       work_cv_.Wait();
     }
     if (join_requested_) {
@@ -260,6 +282,7 @@ void ThreadPoolCore::Join() {
       return;
     }
     join_requested_ = true;
+    spin_claimed_.store(true, std::memory_order_release);
     work_cv_.Broadcast();
     service_cv_.Broadcast();
     idle_cv_.Broadcast();

@@ -10,6 +10,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -129,6 +130,11 @@ class ThreadPoolCore : public RefCountedThreadSafe<ThreadPoolCore> {
   bool joined_ GUARDED_BY(lock_) = false;
   bool mock_time_ GUARDED_BY(lock_) = false;
   bool can_run_ GUARDED_BY(lock_) = true;
+  // At most one idle worker spins before it sleeps; a post that would wake
+  // a worker hands its work to the spinner instead, by setting
+  // `spin_claimed_` (written under `lock_`, read by the spin without it).
+  bool worker_spinning_ GUARDED_BY(lock_) = false;
+  std::atomic<bool> spin_claimed_{false};
   std::function<void()> idle_callback_ GUARDED_BY(lock_);
   std::vector<std::thread> workers_ GUARDED_BY(lock_);
   std::thread service_thread_ GUARDED_BY(lock_);
