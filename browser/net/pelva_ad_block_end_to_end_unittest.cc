@@ -13,23 +13,21 @@
 #include <vector>
 
 #include "base/functional/bind.h"
-#include "base/run_loop.h"
 #include "base/test/task_environment.h"
 #include "browser/net/pelva_proxying_url_loader_factory.h"
 #include "browser/net/pelva_proxying_websocket.h"
 #include "browser/net/test/ad_block_pipeline_test_support.h"
+#include "browser/net/test/proxied_tab_loads.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "chrome/test/base/testing_profile.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/storage_partition.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/test/web_contents_tester.h"
-#include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
 #include "net/base/net_errors.h"
 #include "net/cookies/site_for_cookies.h"
 #include "services/network/network_context.h"
-#include "services/network/public/cpp/url_loader_factory_builder.h"
 #include "services/network/test/loopback_dns_server.h"
 #include "services/network/test/loopback_server.h"
 #include "services/network/test/loopback_websocket_server.h"
@@ -41,51 +39,6 @@ namespace pelva {
 namespace {
 
 constexpr int32_t kScript = 3;
-
-// How one load ended, and the body it brought.
-class Client : public network::mojom::URLLoaderClient {
- public:
-  explicit Client(base::RunLoop* loop) : loop_(loop) {}
-
-  void OnReceiveEarlyHints() override {}
-  void OnReceiveResponse(network::mojom::URLResponseHeadPtr head,
-                         mojo::ScopedDataPipeConsumerHandle body,
-                         std::optional<std::vector<uint8_t>>) override {
-    status = head->headers->response_code();
-    body_ = std::move(body);
-  }
-  void OnReceiveRedirect(const net::RedirectInfo&,
-                         network::mojom::URLResponseHeadPtr) override {}
-  void OnUploadProgress(int64_t, int64_t, base::OnceClosure) override {}
-  void OnTransferSizeUpdated(int32_t) override {}
-  void OnComplete(const network::URLLoaderCompletionStatus& status) override {
-    error = status.error_code;
-    loop_->Quit();
-  }
-
-  // The body, once the load completed (it fits in the pipe).
-  std::string ReadBody() {
-    std::string out;
-    while (body_.is_valid()) {
-      uint8_t buffer[256];
-      size_t read = 0;
-      if (body_->ReadData(buffer, read) != MOJO_RESULT_OK) {
-        break;
-      }
-      out.append(reinterpret_cast<char*>(buffer), read);
-    }
-    return out;
-  }
-
-  std::optional<int> status;
-  std::optional<int> error;
-  mojo::Receiver<network::mojom::URLLoaderClient> receiver{this};
-  mojo::Remote<network::mojom::URLLoader> loader;
-
- private:
-  base::RunLoop* const loop_;
-  mojo::ScopedDataPipeConsumerHandle body_;
-};
 
 class AdBlockEndToEndTest : public testing::Test {
  protected:
@@ -121,23 +74,8 @@ class AdBlockEndToEndTest : public testing::Test {
         ->NavigateAndCommit(GURL(Url("news.test", "/")));
     task_environment_.RunUntilIdle();
 
-    network::URLLoaderFactoryBuilder builder;
-    mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
-        header_client;
-    PelvaProxyingURLLoaderFactory::MaybeProxyRequest(
-        &profile_, 1, contents_->GetPrimaryMainFrame()->GetFrameTreeNodeId(),
-        builder,
-        PelvaProxyingURLLoaderFactory::FactoryType::kDocumentSubResource,
-        nullptr, std::nullopt, &header_client);
-    factory_.Bind(std::move(builder).Finish(base::BindOnce(
-        [](network::NetworkContext* context,
-           mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
-               header_client,
-           network::URLLoaderFactoryBuilder::Receiver receiver) {
-          context->CreateURLLoaderFactory(std::move(receiver),
-                                          std::move(header_client));
-        },
-        base::Unretained(network_context_.get()), std::move(header_client))));
+    factory_ = test::BindProxiedSubresourceFactory(&profile_, contents_.get(),
+                                                   network_context_.get());
   }
 
   void TearDown() override {
@@ -170,19 +108,12 @@ class AdBlockEndToEndTest : public testing::Test {
     request.url = GURL(url);
     request.resource_type = kScript;
     request.initiator = url::Origin::Create(GURL(Url("news.test", "/")));
-    base::RunLoop loop;
-    Client client(&loop);
-    factory_->CreateLoaderAndStart(client.loader.BindNewPipeAndPassReceiver(),
-                                   1, 0, request,
-                                   client.receiver.BindNewPipeAndPassRemote(),
-                                   net::MutableNetworkTrafficAnnotationTag());
-    loop.Run();
+    const test::ProxiedLoad load =
+        test::LoadThrough(*factory_.get(), request, &task_environment_);
     Outcome outcome;
-    outcome.error = client.error.value_or(1);
-    outcome.status = client.status;
-    outcome.body = client.ReadBody();
-    client.loader.reset();
-    task_environment_.RunUntilIdle();
+    outcome.error = load.error;
+    outcome.status = load.status;
+    outcome.body = load.body;
     std::lock_guard lock(seen_lock_);
     outcome.seen = std::exchange(seen_, {});
     return outcome;
