@@ -23,7 +23,8 @@ ReferenceAdBlockDecisions::~ReferenceAdBlockDecisions() = default;
 
 std::string ReferenceAdBlockDecisions::Decide(const GURL& url,
                                               std::string_view type,
-                                              const std::string& source_host) {
+                                              const std::string& source_host,
+                                              std::string* stub_data_url) {
   const bool third_party = !net::registry_controlled_domains::SameDomainOrHost(
       url, GURL("https://" + source_host + "/"),
       net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES);
@@ -50,7 +51,13 @@ std::string ReferenceAdBlockDecisions::Decide(const GURL& url,
     }
   }
   if (merged.important || (merged.matched && !merged.has_exception)) {
-    return merged.redirect ? "stub" : "blocked";
+    if (!merged.redirect) {
+      return "blocked";
+    }
+    if (stub_data_url) {
+      *stub_data_url = *merged.redirect;
+    }
+    return "stub";
   }
   return merged.rewritten_url ? "redirected" : "allowed";
 }

@@ -38,10 +38,12 @@ class ReferenceAdBlockDecisions {
 
   // The page-load log's word for a request of `type` (a filter-list type
   // word) made by a document of `source_host`: "allowed", "blocked",
-  // "stub" or "redirected".
+  // "stub" or "redirected". For "stub", `stub_data_url` (when given) gets
+  // the data URL of the resource that answers it.
   std::string Decide(const GURL& url,
                      std::string_view type,
-                     const std::string& source_host);
+                     const std::string& source_host,
+                     std::string* stub_data_url = nullptr);
 
   // False when the resource list was refused.
   bool resources_ok() const { return resources_ok_; }
