@@ -16,6 +16,7 @@
 #include "base/test/task_environment.h"
 #include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
+#include "browser/ui/commands/accelerator_service_factory.h"
 #include "browser/ui/commands/commands.mojom.h"
 #include "browser/ui/commands/features.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
@@ -196,6 +197,12 @@ class PelvaFrameBindersTest : public testing::Test {
   }
 
   base::test::TaskEnvironment task_environment_;
+  // Start-up makes the accelerator service's factory before any profile,
+  // so that profiles register its preferences.
+  const bool factories_made_ = [] {
+    commands::AcceleratorServiceFactory::GetInstance();
+    return true;
+  }();
   TestingProfile profile_;
   PelvaContentBrowserClient client_;
   std::vector<std::pair<int, int>> bad_messages_;
@@ -294,10 +301,9 @@ TEST_F(PelvaFrameBindersTest, PageInterfacesBindOnlyForTheirPagesMainFrame) {
       {"private new tab's handler from another page",
        pelva_private_new_tab::mojom::PageHandler::Name_, Page::kOther, false,
        false, true},
-      // No accelerator service yet: the settings page's end closes, but the
-      // page is not at fault.
+      // The profile's accelerator service takes the settings page's end.
       {"commands from the settings page",
-       commands::mojom::CommandsService::Name_, Page::kSettings, false, false,
+       commands::mojom::CommandsService::Name_, Page::kSettings, false, true,
        false},
       {"commands from another page", commands::mojom::CommandsService::Name_,
        Page::kOther, false, false, true},

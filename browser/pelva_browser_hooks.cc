@@ -10,6 +10,7 @@
 #include "base/time/time.h"
 #include "browser/browsing_data/pelva_browsing_data_remover_delegate.h"
 #include "browser/download/pelva_download_clients.h"
+#include "browser/download/pelva_download_danger_level.h"
 #include "browser/extensions/api/pelva_extension_functions.h"
 #include "browser/extensions/pelva_extension_creator.h"
 #include "browser/importer/chromium_family_profiles.h"
@@ -29,8 +30,11 @@
 #include "browser/sync/pelva_sync_service_builder.h"
 #include "browser/ui/autofill/pelva_autofill_client.h"
 #include "browser/ui/pelva_browser_commands.h"
+#include "browser/ui/pelva_browser_window_features.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/pelva_tab_helpers.h"
+#include "browser/ui/tabs/pelva_tab_strip_context_menu.h"
+#include "browser/ui/views/frame/pelva_exclusive_access_bubble.h"
 #include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
@@ -215,6 +219,7 @@ void InstallPelvaBrowserHooks() {
   DefaultSearchManager::SetEmbedderExtensionRule(
       &pelva_search_engines::IsDefaultSearchFromExtension);
   InstallPelvaBrowserWindowHooks();
+  InstallPelvaBrowserWindowFeatures();
   PrivacySandboxSettingsFactory::SetEmbedderServiceBuilder(
       &FirstPartySetsPrefGuard::Build);
   TabHelpers::SetEmbedderHook(&pelva::CreateTabHelpers);
@@ -227,4 +232,11 @@ void InstallPelvaBrowserHooks() {
   extensions::RegisterPelvaExtensionFunctions();
   extensions::ExtensionCreator::SetSigningStep(
       &extensions::CreateCrxWithPublisherKeys);
+  InstallPelvaTabStripContextMenu();
+  // A window's pages: the download danger decision's last step and the
+  // full-screen bubble.
+  DownloadTargetDeterminer::SetEmbedderFileTypeDangerLevelStep(
+      &pelva::FileTypeDangerLevel);
+  SetExclusiveAccessBubbleEmbedderStep(
+      &pelva::MaybeSuppressExclusiveAccessBubble);
 }

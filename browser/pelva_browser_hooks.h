@@ -8,7 +8,9 @@
 // readers treat undecryptable "ts1" values, and the system's prepopulated
 // search engines with its rule for extension-provided default engines, and
 // the history recording's question whether a tab browses off the record, and
-// the savings predictor among the observers of each page load. The
+// the savings predictor among the observers of each page load, and in a
+// window's pages the download danger decision's last step and the
+// full-screen bubble. The
 // browser installs them at start-up; tests of the system's browser code do so
 // before their first test.
 //

@@ -8,6 +8,8 @@
 #include "browser/infobars/sync_account_deleted_infobar_delegate.h"
 #include "browser/sync/pelva_sync_alerts_service_factory.h"
 #include "base/command_line.h"
+#include "base/logging.h"
+#include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_list.h"
@@ -32,7 +34,22 @@ int PelvaBrowserMainParts::PreMainMessageLoopRun() {
 }
 
 void PelvaBrowserMainParts::PreShutdown() {
+  LogHeadlessTabBlockedCount();
   PelvaClearBrowsingData::ClearOnExit();
+}
+
+void PelvaBrowserMainParts::LogHeadlessTabBlockedCount() {
+  content::WebContents* tab = headless_tab();
+  const pelva_palisar::PalisarTabDataController* data =
+      tab ? pelva_palisar::PalisarTabDataController::FromWebContents(tab)
+          : nullptr;
+  if (!data) {
+    return;
+  }
+  // In a fixed form that scripts read: "tab blocked <count> <url>", the
+  // count of distinct resources the filter lists blocked on the page.
+  LOG(INFO) << "tab blocked " << data->resource_list_blocked_ads().size()
+            << ' ' << data->GetCurrentSiteURL();
 }
 
 void PelvaBrowserMainParts::PreProfileInit() {

@@ -31,6 +31,10 @@ class PelvaBrowserMainParts : public ChromeBrowserMainParts {
   void PreProfileInit() override;
   void PostProfileInit(Profile* profile, bool is_initial_profile) override;
   void PostBrowserStart() override;
+
+ private:
+  // Headless mode's target tab, at exit: what Palisar blocked on it.
+  void LogHeadlessTabBlockedCount();
 };
 
 #endif  // BROWSER_PELVA_BROWSER_MAIN_PARTS_H_

@@ -6,6 +6,7 @@
 
 #include "base/functional/bind.h"
 #include "base/location.h"
+#include "base/logging.h"
 #include "browser/pelva_browser_process.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "net/base/net_errors.h"
@@ -43,6 +44,8 @@ void OnCspDirectivesReady(const ResponseCallback& next_callback,
                           scoped_refptr<net::HttpResponseHeaders> headers,
                           std::optional<std::string> policy) {
   if (policy) {
+    // At --v=1, in a fixed form that scripts read: "csp <url> <policy>".
+    VLOG(1) << "csp " << ctx->request_url << ' ' << *policy;
     headers->AddHeader(kCspHeader, *policy);
   }
   next_callback.Run();

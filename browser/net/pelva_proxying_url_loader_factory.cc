@@ -5,12 +5,14 @@
 #include "base/check.h"
 #include "base/feature_list.h"
 #include "base/functional/bind.h"
+#include "base/logging.h"
 #include "base/metrics/histogram_functions.h"
 #include "base/strings/stringprintf.h"
 #include "browser/net/pelva_proxying_websocket.h"
 #include "browser/net/pelva_request_handler.h"
 #include "browser/net/pelva_request_info.h"
 #include "browser/pelva_browser_process.h"
+#include "components/pelva_palisar/browser/ad_block_engine.h"
 #include "components/pelva_palisar/browser/adblock_stub_response.h"
 #include "components/pelva_palisar/core/common/features.h"
 #include "content/browser/renderer_host/navigation_request.h"
@@ -26,6 +28,39 @@ namespace pelva {
 namespace {
 
 using InProgressRequest = PelvaProxyingURLLoaderFactory::InProgressRequest;
+
+// At --v=1, what the before-URL-request stage made of a request, one line
+// each, in a fixed form that scripts read:
+//   request <allowed|blocked|stub|static-blocked> <type> <url>
+//   request redirected <type> <url> -> <new url>
+// "blocked" is the ad-block check's; "static-blocked" any other callback's.
+void LogRequestDecision(const network::ResourceRequest& request,
+                        int error,
+                        const PelvaRequestInfo& ctx,
+                        const GURL& redirect_url) {
+  if (!VLOG_IS_ON(1)) {
+    return;
+  }
+  const char* decision = "allowed";
+  if (error != net::OK) {
+    decision =
+        ctx.blocked_by == BlockedBy::kAdBlocked ? "blocked" : "static-blocked";
+  } else if (!redirect_url.is_empty()) {
+    decision = "redirected";
+  } else if (ctx.blocked_by == BlockedBy::kAdBlocked) {
+    decision = ctx.mock_data_url.empty() ? "blocked" : "stub";
+  } else if (ctx.blocked_by == BlockedBy::kOtherBlocked) {
+    decision = "static-blocked";
+  }
+  const char* type = pelva_palisar::RequestTypeWord(
+      static_cast<blink::mojom::ResourceType>(request.resource_type));
+  if (error == net::OK && !redirect_url.is_empty()) {
+    VLOG(1) << "request " << decision << ' ' << type << ' ' << request.url
+            << " -> " << redirect_url;
+    return;
+  }
+  VLOG(1) << "request " << decision << ' ' << type << ' ' << request.url;
+}
 
 // The per-context state of every proxy: the handler, the shared request
 // identifiers and the live factories.
@@ -232,6 +267,7 @@ void InProgressRequest::Restart() {
 }
 
 void InProgressRequest::ContinueToBeforeSendHeaders(int error) {
+  LogRequestDecision(request_, error, *ctx_, redirect_url_);
   if (error != net::OK) {
     OnRequestError(StatusOf(error));
     return;

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr char kCatalogId[] = "jipadknnfgpgfdohfanjmighofjohobm";
-constexpr char kResourcesId[] = "bmfbmghmhdnbbmnbfloglacfmpdjncmi";
-constexpr char kListId[] = "iodkpdagapdfkphljnddpjlldadblomo";
 constexpr char kCatalog[] =
     R"([{"uuid": "67F880F5-7602-4042-8A3D-01481FD7437A",
          "title": "Default list", "default_enabled": true,
@@ -63,22 +60,6 @@ class AdBlockHeadlessTest : public testing::Test {
       GTEST_SKIP() << "No browser built at " << TESSAL_LAUNCHER_PATH;
     }
   }
-
-  // Lays out `version` of component `id` with `files` (name, text).
-  static void Install(const base::FilePath& user_data_dir,
-                      const std::string& id,
-                      const std::string& version,
-                      const std::vector<std::pair<std::string, std::string>>&
-                          files) {
-    const base::FilePath dir = user_data_dir.Append(id).Append(version);
-    ASSERT_TRUE(base::CreateDirectory(dir));
-    ASSERT_TRUE(base::WriteFile(
-        dir.Append("manifest.json"),
-        R"({"name": "c", "version": ")" + version + R"("})"));
-    for (const auto& [name, text] : files) {
-      ASSERT_TRUE(base::WriteFile(dir.Append(name), text));
-    }
-  }
 };
 
 TEST_F(AdBlockHeadlessTest, InstalledComponentsReachTheService) {
@@ -88,18 +69,22 @@ TEST_F(AdBlockHeadlessTest, InstalledComponentsReachTheService) {
     ASSERT_TRUE(temp_dir.CreateUniqueTempDir());
     const base::FilePath user_data_dir = temp_dir.GetPath().Append("profile");
     if (c.catalog) {
-      Install(user_data_dir, kCatalogId, "1.0.0",
-              {{"list_catalog.json", kCatalog}});
+      ASSERT_TRUE(InstallComponentVersion(user_data_dir,
+                                          kListCatalogComponentId, "1.0.0",
+                                          {{"list_catalog.json", kCatalog}}));
     }
-    Install(user_data_dir, kListId, "1.0.0",
-            {{"list.txt", "||older.example^\n"}});
+    ASSERT_TRUE(InstallComponentVersion(user_data_dir, kTestListComponentId,
+                                        "1.0.0",
+                                        {{"list.txt", "||older.example^\n"}}));
     std::vector<std::pair<std::string, std::string>> list_files;
     if (c.list) {
       list_files.emplace_back("list.txt", *c.list);
     }
-    Install(user_data_dir, kListId, "2.0.0", list_files);
-    Install(user_data_dir, kResourcesId, "1.0.0",
-            {{"resources.json", c.resources}});
+    ASSERT_TRUE(InstallComponentVersion(user_data_dir, kTestListComponentId,
+                                        "2.0.0", list_files));
+    ASSERT_TRUE(InstallComponentVersion(user_data_dir, kResourcesComponentId,
+                                        "1.0.0",
+                                        {{"resources.json", c.resources}}));
 
     std::string logged;
     ASSERT_EQ(0, RunHeadlessBrowser(TESSAL_LAUNCHER_PATH, user_data_dir,
@@ -116,16 +101,17 @@ TEST_F(AdBlockHeadlessTest, InstalledComponentsReachTheService) {
     if (!c.list && c.catalog) {
       // The reader names the file the newest version lacks.
       EXPECT_NE(std::string::npos,
-                logged.find(user_data_dir.Append(kListId)
+                logged.find(user_data_dir.Append(kTestListComponentId)
                                 .Append("2.0.0")
                                 .Append("list.txt")
                                 .value()))
           << logged;
     }
     EXPECT_EQ(!c.older_list_deleted,
-              base::PathExists(user_data_dir.Append(kListId).Append("1.0.0")));
-    EXPECT_TRUE(
-        base::PathExists(user_data_dir.Append(kListId).Append("2.0.0")));
+              base::PathExists(
+                  user_data_dir.Append(kTestListComponentId).Append("1.0.0")));
+    EXPECT_TRUE(base::PathExists(
+        user_data_dir.Append(kTestListComponentId).Append("2.0.0")));
   }
 }
 

@@ -26,6 +26,12 @@ int GetPelvaDarkModeType();
 // "Dark" stores 1, "Light" 2, anything else 0.
 void SetPelvaDarkModeType(std::string_view theme_type);
 
+// The type in effect, kDark or kLight: the switch "dark-mode" when it says
+// "dark" or "light" (in any letter case); else a non-zero stored
+// "pelva.dark_mode"; else the native UI theme's colour scheme. A switch
+// with another value is passed over as if it were absent.
+int GetActivePelvaDarkModeType();
+
 }  // namespace pelva_dark_mode
 
 #endif  // BROWSER_THEMES_PELVA_DARK_MODE_UTILS_H_

@@ -20,6 +20,7 @@
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/tabs/tab_utils.h"
 #include "chrome/browser/ui/unload_controller.h"
+#include "chrome/common/webui_url_constants.h"
 #include "components/constants/pref_names.h"
 #include "components/debounce/core/browser/debounce_component_installer.h"
 #include "components/debounce/core/browser/debounce_service.h"
@@ -258,6 +259,23 @@ TEST_F(BrowserCommandsTest, MovingTheGroupOpensAWindowHoldingIt) {
                 moved->tab_strip_model()->ListTabGroups().front()),
             tab_groups::TabGroupVisualData(u"g",
                                            tab_groups::TabGroupColorId::kBlue));
+}
+
+// Even where closing the last tab closes the window, closing a group of
+// every tab leaves the window open on a new tab page.
+TEST_F(BrowserCommandsTest, ClosingAGroupOfEveryTabKeepsTheWindowOpen) {
+  profile_->GetPrefs()->SetBoolean(kEnableClosingLastTab, true);
+  AddTabs({"https://t.example/a", "https://t.example/b"}, 1);
+  TabStripModel* tabs = browser_->tab_strip_model();
+  tabs->AddToNewGroup({0, 1});
+  CloseActiveGroup(browser_);
+  task_environment_.RunUntilIdle();
+
+  const BrowserList* list = BrowserList::GetInstance();
+  ASSERT_NE(std::find(list->begin(), list->end(), browser_), list->end());
+  EXPECT_EQ(Addresses(browser_),
+            std::vector<std::string>{chrome::kChromeUINewTabURL});
+  EXPECT_TRUE(tabs->ListTabGroups().empty());
 }
 
 TEST_F(BrowserCommandsTest, CollapsingTheGroupKeepsItsTitleAndColour) {

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/test/scoped_feature_list.h"
 #include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
+#include "browser/onboarding/onboarding_tab_helper.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
+#include "browser/ui/test/browser_process_window_test_base.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/widevine/pelva_drm_tab_helper.h"
 #include "chrome/browser/ui/tab_helpers.h"
@@ -13,6 +21,9 @@
 #include "components/favicon/content/content_favicon_driver.h"
 #include "components/pelva_palisar/core/common/features.h"
 #include "components/pelva_perf_predictor/browser/perf_predictor_tab_helper.h"
+#include "components/request_otr/browser/request_otr_component_installer.h"
+#include "components/request_otr/browser/request_otr_tab_helper.h"
+#include "content/public/browser/web_contents_user_data.h"
 
 namespace {
 
@@ -36,9 +47,8 @@ TEST_F(PelvaTabHelpersTest, ANewTabGetsItsPalisarStateOnce) {
 
 struct TabHelper {
   const char* name;
+  const void* key;
   const void* (*find)(content::WebContents*);
-  // Attached only while the "EphemeralStorage" feature is on.
-  bool needs_ephemeral_storage;
 };
 
 template <typename T>
@@ -46,55 +56,134 @@ const void* Find(content::WebContents* contents) {
   return T::FromWebContents(contents);
 }
 
-constexpr TabHelper kTabHelpers[] = {
-    {"PelvaPalisarWebContentsObserver",
-     &Find<pelva_palisar::PelvaPalisarWebContentsObserver>, false},
-    {"PalisarTabDataController", &Find<PalisarTabDataController>, false},
-    {"PerfPredictorTabHelper",
-     &Find<pelva_perf_predictor::PerfPredictorTabHelper>, false},
-    {"PelvaGeolocationPermissionTabHelper",
-     &Find<PelvaGeolocationPermissionTabHelper>, false},
-    {"EphemeralStorageTabHelper", &Find<EphemeralStorageTabHelper>, true},
-    {"PelvaDrmTabHelper", &Find<PelvaDrmTabHelper>, false},
+template <typename T>
+TabHelper Helper(const char* name) {
+  return {name, T::UserDataKey(), &Find<T>};
+}
+
+// Every helper of the system, in the order a new tab gets them.
+const TabHelper kTabHelpers[] = {
+    Helper<pelva_palisar::PelvaPalisarWebContentsObserver>(
+        "PelvaPalisarWebContentsObserver"),
+    Helper<PalisarTabDataController>("PalisarTabDataController"),
+    Helper<PelvaGeolocationPermissionTabHelper>(
+        "PelvaGeolocationPermissionTabHelper"),
+    Helper<PelvaDrmTabHelper>("PelvaDrmTabHelper"),
+    Helper<pelva_perf_predictor::PerfPredictorTabHelper>(
+        "PerfPredictorTabHelper"),
+    Helper<OnboardingTabHelper>("OnboardingTabHelper"),
+    Helper<EphemeralStorageTabHelper>("EphemeralStorageTabHelper"),
+    Helper<request_otr::RequestOTRTabHelper>("RequestOTRTabHelper"),
 };
 
-// The parameter: whether the "EphemeralStorage" feature is on.
-class PelvaTabHelpersFeatureTest : public BrowserWindowTestBase,
-                                   public testing::WithParamInterface<bool> {
+struct HelperCase {
+  const char* name;
+  bool ephemeral_storage;
+  bool request_otr;
+  bool off_the_record;
+  // The helpers left out of kTabHelpers' order.
+  std::vector<std::string> missing;
+};
+
+const HelperCase kHelperCases[] = {
+    {"AllFeatures", true, true, false, {}},
+    {"EphemeralStorageOff", false, true, false, {"EphemeralStorageTabHelper"}},
+    {"RequestOTROff", true, false, false, {"RequestOTRTabHelper"}},
+    {"OffTheRecord", true, true, true, {"RequestOTRTabHelper"}},
+};
+
+// Which of the system's helpers each new object is, in order of making.
+std::vector<std::pair<content::WebContents*, const void*>>* g_made = nullptr;
+
+void RecordMade(content::WebContents* contents, const void* key) {
+  g_made->emplace_back(contents, key);
+}
+
+// A fresh user-data directory: a first run, so the onboarding helper comes
+// at once.
+class PelvaTabHelpersOrderTest
+    : public BrowserProcessWindowTestBase,
+      public testing::WithParamInterface<HelperCase> {
  protected:
-  PelvaTabHelpersFeatureTest() {
-    features_.InitWithFeatureState(net::features::kPelvaEphemeralStorage,
-                                   GetParam());
+  PelvaTabHelpersOrderTest() {
+    std::vector<base::test::FeatureRef> on;
+    std::vector<base::test::FeatureRef> off;
+    (GetParam().ephemeral_storage ? on : off)
+        .push_back(net::features::kPelvaEphemeralStorage);
+    (GetParam().request_otr ? on : off)
+        .push_back(request_otr::features::kPelvaRequestOTRTab);
+    features_.InitWithFeatures(on, off);
+  }
+  void SetUp() override {
+    BrowserProcessWindowTestBase::SetUp();
+    g_made = &made_;
+    content::SetUserDataCreatedCallbackForTesting(&RecordMade);
+  }
+  void TearDown() override {
+    content::SetUserDataCreatedCallbackForTesting(nullptr);
+    g_made = nullptr;
+    BrowserProcessWindowTestBase::TearDown();
+  }
+
+  // The names of the system's helpers made for `contents`, in order.
+  std::vector<std::string> MadeFor(content::WebContents* contents) const {
+    std::vector<std::string> names;
+    for (const auto& [made_for, key] : made_) {
+      for (const TabHelper& helper : kTabHelpers) {
+        if (made_for == contents && helper.key == key) {
+          names.push_back(helper.name);
+        }
+      }
+    }
+    return names;
   }
 
   base::test::ScopedFeatureList features_;
+  std::vector<std::pair<content::WebContents*, const void*>> made_;
 };
 
-TEST_P(PelvaTabHelpersFeatureTest, ATabGetsEachHelperOnce) {
-  content::WebContents* tab = AddTab(AddWindow(), "https://p.example/");
+TEST_P(PelvaTabHelpersOrderTest, ANewTabGetsItsHelpersInOrderOnce) {
+  const HelperCase& test = GetParam();
+  Profile* profile = test.off_the_record
+                         ? profile_->GetPrimaryOTRProfile(true)
+                         : profile_.get();
+  content::WebContents* tab =
+      AddTab(AddWindow(Browser::TYPE_NORMAL, profile), "https://p.example/");
+
+  std::vector<std::string> expected;
   const void* attached[std::size(kTabHelpers)];
   for (size_t i = 0; i < std::size(kTabHelpers); ++i) {
     const TabHelper& helper = kTabHelpers[i];
+    const bool wanted = std::find(test.missing.begin(), test.missing.end(),
+                                  helper.name) == test.missing.end();
+    if (wanted) {
+      expected.push_back(helper.name);
+    }
     attached[i] = helper.find(tab);
-    EXPECT_EQ(!helper.needs_ephemeral_storage || GetParam(),
-              attached[i] != nullptr)
-        << helper.name;
+    EXPECT_EQ(wanted, attached[i] != nullptr) << helper.name;
   }
+  EXPECT_EQ(expected, MadeFor(tab));
 
   // Running the set-up again neither replaces nor adds a helper.
   TabHelpers::AttachTabHelpers(tab);
   pelva::CreateTabHelpers(tab);
+  task_environment_.RunUntilIdle();
+  EXPECT_EQ(expected, MadeFor(tab));
   for (size_t i = 0; i < std::size(kTabHelpers); ++i) {
     EXPECT_EQ(attached[i], kTabHelpers[i].find(tab)) << kTabHelpers[i].name;
   }
 }
 
+// Failure messages name the case.
+void PrintTo(const HelperCase& test, std::ostream* os) {
+  *os << test.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(,
-                         PelvaTabHelpersFeatureTest,
-                         testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return info.param ? "EphemeralStorageOn"
-                                             : "EphemeralStorageOff";
+                         PelvaTabHelpersOrderTest,
+                         testing::ValuesIn(kHelperCases),
+                         [](const testing::TestParamInfo<HelperCase>& info) {
+                           return info.param.name;
                          });
 
 }  // namespace

@@ -403,7 +403,7 @@ const Row kRows[] = {
        PelvaRenderViewContextMenu menu(params, {kPlatformCopyImageCommandId});
        menu.Init();
        return menu.menu_model()
-           .GetIndexOfCommandId(IDC_CONTENT_CONTEXT_IMAGE_TEXT_RECOGNITION)
+           .GetIndexOfCommandId(IDC_CONTENT_CONTEXT_RECOGNIZE_IMAGE_TEXT)
            .has_value();
      }},
     {"Accessibility help text", 110000,

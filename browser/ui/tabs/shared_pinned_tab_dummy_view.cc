@@ -7,7 +7,10 @@ SharedPinnedTabDummyView::SharedPinnedTabDummyView(
       dummy_contents_(dummy_contents),
       shared_contents_(shared_contents) {}
 
-SharedPinnedTabDummyView::~SharedPinnedTabDummyView() = default;
+SharedPinnedTabDummyView::~SharedPinnedTabDummyView() {
+  shared_contents_ = nullptr;
+  dummy_contents_ = nullptr;
+}
 
 // static
 SharedPinnedTabDummyView* SharedPinnedTabDummyView::Create(

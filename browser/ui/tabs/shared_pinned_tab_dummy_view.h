@@ -35,8 +35,9 @@ class SharedPinnedTabDummyView
   SharedPinnedTabDummyView(content::WebContents* dummy_contents,
                            content::WebContents* shared_contents);
 
-  content::WebContents* const dummy_contents_;
-  content::WebContents* const shared_contents_;
+  // Both dropped at destruction: the shared tab may already be gone.
+  content::WebContents* dummy_contents_;
+  content::WebContents* shared_contents_;
 
   WEB_CONTENTS_USER_DATA_KEY_DECL();
 };

@@ -21,6 +21,7 @@
 #include "base/test/bind.h"
 #include "base/test/task_environment.h"
 #include "base/test/test_future.h"
+#include "base/threading/scoped_blocking_call.h"
 #include "base/threading/thread.h"
 
 namespace base {
@@ -237,6 +238,30 @@ TEST_F(TaskRunnerTest, BindPostTaskRunsOnTheGivenRunner) {
 
 // An owner destroyed after its pool has been joined (the browser's services
 // at exit) deletes at once: nothing can run on the sequence any more.
+void PostBlockingMark(const TaskTraits& traits) {
+  ThreadPool::PostTask(FROM_HERE, traits, BindOnce([] {
+                         ScopedBlockingCall blocking(FROM_HERE,
+                                                     BlockingType::MAY_BLOCK);
+                       }));
+}
+
+TEST_F(TaskRunnerTest, BlockingMarksOnMayBlockWorkersAreCountedApart) {
+  const size_t marks = ScopedBlockingCall::CountForTesting();
+  const size_t on_workers = ScopedBlockingCall::CountOnMayBlockWorkersForTesting();
+  { ScopedBlockingCall on_main(FROM_HERE, BlockingType::MAY_BLOCK); }
+  PostBlockingMark({});
+  task_environment_.RunUntilIdle();
+  EXPECT_EQ(ScopedBlockingCall::CountForTesting(), marks + 2);
+  EXPECT_EQ(ScopedBlockingCall::CountOnMayBlockWorkersForTesting(), on_workers);
+
+  PostBlockingMark({MayBlock()});
+  task_environment_.RunUntilIdle();
+  EXPECT_EQ(ScopedBlockingCall::CountOnMayBlockWorkersForTesting(),
+            on_workers + 1);
+  EXPECT_STREQ(ScopedBlockingCall::LastMayBlockTaskPosterForTesting(),
+               "PostBlockingMark");
+}
+
 TEST(ThreadPoolTest, OnTaskRunnerDeleterDeletesInPlaceOnceThePoolIsJoined) {
   ThreadPoolInstance pool("Test");
   pool.Start(ThreadPoolInstance::InitParams(1));

@@ -13,6 +13,14 @@ TimerBase::TimerBase(const TickClock* tick_clock) : tick_clock_(tick_clock) {
   DETACH_FROM_SEQUENCE(sequence_checker_);
 }
 
+TimerBase::TimerBase(const Location& posted_from,
+                     TimeDelta delay,
+                     const TickClock* tick_clock)
+    : TimerBase(tick_clock) {
+  posted_from_ = posted_from;
+  delay_ = delay;
+}
+
 TimerBase::~TimerBase() {
   DCHECK_CALLED_ON_VALID_SEQUENCE(sequence_checker_);
   AbandonScheduledTask();
@@ -142,6 +150,14 @@ RetainingOneShotTimer::RetainingOneShotTimer()
     : RetainingOneShotTimer(nullptr) {}
 RetainingOneShotTimer::RetainingOneShotTimer(const TickClock* tick_clock)
     : internal::TimerBase(tick_clock) {}
+RetainingOneShotTimer::RetainingOneShotTimer(const Location& posted_from,
+                                             TimeDelta delay,
+                                             RepeatingClosure user_task,
+                                             const TickClock* tick_clock)
+    : internal::TimerBase(posted_from, delay, tick_clock),
+      user_task_(std::move(user_task)) {
+  CHECK(user_task_) << "a timer needs a task";
+}
 RetainingOneShotTimer::~RetainingOneShotTimer() = default;
 
 void RetainingOneShotTimer::Start(const Location& posted_from, TimeDelta delay,

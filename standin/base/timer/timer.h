@@ -50,6 +50,10 @@ class TimerBase {
 
  protected:
   explicit TimerBase(const TickClock* tick_clock);
+  // A timer that knows its delay before it starts (Reset() starts it).
+  TimerBase(const Location& posted_from,
+            TimeDelta delay,
+            const TickClock* tick_clock);
 
   void StartInternal(const Location& posted_from, TimeDelta delay);
   // Called when the scheduled run comes due.
@@ -137,6 +141,11 @@ class RetainingOneShotTimer : public internal::TimerBase {
  public:
   RetainingOneShotTimer();
   explicit RetainingOneShotTimer(const TickClock* tick_clock);
+  // Keeps `user_task` and `delay` without starting; Reset() starts it.
+  RetainingOneShotTimer(const Location& posted_from,
+                        TimeDelta delay,
+                        RepeatingClosure user_task,
+                        const TickClock* tick_clock = nullptr);
   ~RetainingOneShotTimer() override;
 
   void Start(const Location& posted_from,

@@ -112,6 +112,21 @@ TEST_F(MockTimeTest, RetainingTimerRunsAgainAfterReset) {
   EXPECT_EQ(fired, 2);
 }
 
+TEST_F(MockTimeTest, RetainingTimerMadeWithItsTaskWaitsForReset) {
+  int fired = 0;
+  RetainingOneShotTimer timer(FROM_HERE, Milliseconds(400),
+                              BindLambdaForTesting([&] { ++fired; }));
+  EXPECT_FALSE(timer.IsRunning());
+  EXPECT_EQ(timer.GetCurrentDelay(), Milliseconds(400));
+  task_environment_.FastForwardBy(Seconds(1));
+  EXPECT_EQ(fired, 0);
+  timer.Reset();
+  task_environment_.FastForwardBy(Milliseconds(399));
+  EXPECT_EQ(fired, 0);
+  task_environment_.FastForwardBy(Milliseconds(1));
+  EXPECT_EQ(fired, 1);
+}
+
 TEST_F(MockTimeTest, TimerMethodFormAndFireNow) {
   struct Receiver {
     void OnTimer() { ++calls; }

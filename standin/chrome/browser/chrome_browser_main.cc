@@ -8,6 +8,7 @@
 #include "chrome/browser/browser_process_impl.h"
 #include "chrome/browser/chrome_browser_main_extra_parts.h"
 #include "chrome/browser/first_run/first_run.h"
+#include "chrome/browser/headless/headless_page_load.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/startup_data.h"
@@ -92,6 +93,23 @@ int ChromeBrowserMainParts::PreMainMessageLoopRun() {
   return content::RESULT_CODE_NORMAL_EXIT;
 }
 
+void ChromeBrowserMainParts::RunMainMessageLoop() {
+  // Start-up's own work (the installed components read, the services they
+  // feed built) settles first, so the page meets the browser as it will be.
+  content::BrowserMainParts::RunMainMessageLoop();
+  headless_page_load_ =
+      headless::HeadlessPageLoad::MaybeCreate(profile_, browser_client_);
+  if (!headless_page_load_) {
+    return;
+  }
+  result_code_ = headless_page_load_->Run();
+  content::BrowserMainParts::RunMainMessageLoop();
+}
+
+content::WebContents* ChromeBrowserMainParts::headless_tab() const {
+  return headless_page_load_ ? headless_page_load_->tab() : nullptr;
+}
+
 void ChromeBrowserMainParts::PreProfileInit() {
   RunExtraParts(&ChromeBrowserMainExtraParts::PreProfileInit);
 }
@@ -114,6 +132,8 @@ void ChromeBrowserMainParts::PostBrowserStart() {
 void ChromeBrowserMainParts::PreShutdown() {}
 
 void ChromeBrowserMainParts::PostMainMessageLoopRun() {
+  // The tab goes while its profile still lives.
+  headless_page_load_.reset();
   RunExtraParts(&ChromeBrowserMainExtraParts::PostMainMessageLoopRun);
   if (browser_process_) {
     browser_process_->StartTearDown();

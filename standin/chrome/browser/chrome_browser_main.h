@@ -11,6 +11,9 @@
 //                           PreBrowserStart, PostBrowserStart, then the extra
 //                           parts' PreMainMessageLoopRun; a first run then
 //                           writes its sentinel
+//   RunMainMessageLoop      the UI loop until idle; headless with a target
+//                           page, then the page loaded in a tab
+//                           (HeadlessPageLoad) and the loop until idle again
 //   PreShutdown             after the main loop (nothing of the platform's)
 //   PostMainMessageLoopRun  sessions ended, both kinds of file written
 //   PostDestroyThreads      the browser-process object destroyed
@@ -28,6 +31,15 @@
 
 class BrowserProcessImpl;
 class ChromeBrowserMainExtraParts;
+
+namespace content {
+class ContentBrowserClient;
+class WebContents;
+}  // namespace content
+
+namespace headless {
+class HeadlessPageLoad;
+}
 class PrefService;
 class Profile;
 class StartupData;
@@ -52,6 +64,8 @@ class ChromeBrowserMainParts : public content::BrowserMainParts {
   int PreCreateThreads() override;
   void PostCreateThreads() override;
   int PreMainMessageLoopRun() override;
+  void RunMainMessageLoop() override;
+  int GetResultCode() const override { return result_code_; }
   void PreShutdown() override;
   void PostMainMessageLoopRun() override;
   void PostDestroyThreads() override;
@@ -63,6 +77,15 @@ class ChromeBrowserMainParts : public content::BrowserMainParts {
   Profile* profile() const { return profile_; }
   PrefService* profile_prefs() const;
   const base::FilePath& user_data_dir() const;
+
+  // Headless mode's target page loads through `client`'s factories; the
+  // client outlives the parts.
+  void set_browser_client(content::ContentBrowserClient* client) {
+    browser_client_ = client;
+  }
+  // The tab of headless mode's target page, from the main loop until the
+  // main loop's end (after PreShutdown); null otherwise.
+  content::WebContents* headless_tab() const;
 
  protected:
   // Before the first profile is created; runs the extra parts' step.
@@ -79,6 +102,10 @@ class ChromeBrowserMainParts : public content::BrowserMainParts {
   std::unique_ptr<BrowserProcessImpl> browser_process_;
   std::vector<std::unique_ptr<ChromeBrowserMainExtraParts>> extra_parts_;
   Profile* profile_ = nullptr;
+
+  content::ContentBrowserClient* browser_client_ = nullptr;
+  std::unique_ptr<headless::HeadlessPageLoad> headless_page_load_;
+  int result_code_ = 0;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_CHROME_BROWSER_MAIN_H_

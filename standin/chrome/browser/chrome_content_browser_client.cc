@@ -42,6 +42,7 @@ ChromeContentBrowserClient::CreateBrowserMainParts(bool is_integration_test) {
   std::unique_ptr<ChromeBrowserMainParts> parts = CreateChromeBrowserMainParts(
       is_integration_test, std::make_unique<StartupData>(user_data_dir));
   parts->AddParts(std::make_unique<ChromeBrowserMainExtraPartsProfiles>());
+  parts->set_browser_client(this);
   return parts;
 }
 

@@ -7,6 +7,8 @@ namespace chrome {
 
 inline constexpr char kChromeUINewTabURL[] = "chrome://newtab/";
 inline constexpr char kChromeUISettingsURL[] = "chrome://settings/";
+inline constexpr char kChromeUIWelcomeHost[] = "welcome";
+inline constexpr char kChromeUIWelcomeURL[] = "chrome://welcome/";
 // Settings sub-pages.
 inline constexpr char kSyncSetupSubPage[] = "syncSetup";
 

@@ -11,4 +11,19 @@ inline constexpr int IDS_UPGRADE_ERROR = 10701;
 // The heading above the updater's own error text on the About page.
 inline constexpr int IDS_UPGRADE_ERROR_DETAILS = 10702;
 
+// The tab menu's items, and its labels for reopening what was closed.
+inline constexpr int IDS_TAB_CXMENU_CLOSEOTHERTABS = 10801;
+inline constexpr int IDS_TAB_CXMENU_SOUND_MUTE_SITE = 10802;
+inline constexpr int IDS_REOPEN_TAB = 10803;
+inline constexpr int IDS_RESTORE_WINDOW = 10804;
+
+// The application menu's labels that the embedder reuses.
+inline constexpr int IDS_SHOW_DOWNLOADS = 284;
+inline constexpr int IDS_DEV_TOOLS = 295;
+inline constexpr int IDS_ABOUT = 302;
+inline constexpr int IDS_HELP_PAGE = 303;
+inline constexpr int IDS_HELP_MENU = 305;
+inline constexpr int IDS_OPEN_GUEST_PROFILE = 8905;
+inline constexpr int IDS_ADD_NEW_PROFILE = 8906;
+
 #endif  // STANDIN_CHROME_GRIT_GENERATED_RESOURCES_H_

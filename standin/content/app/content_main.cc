@@ -59,6 +59,7 @@ int RunBrowserProcess(ContentMainDelegate* delegate) {
   int result = parts->PreMainMessageLoopRun();
   if (result == RESULT_CODE_NORMAL_EXIT) {
     parts->RunMainMessageLoop();
+    result = parts->GetResultCode();
   }
   parts->PreShutdown();
   parts->PostMainMessageLoopRun();
@@ -100,6 +101,8 @@ int ContentMain(ContentMainParams params) {
   ContentMainDelegate* delegate = params.delegate;
   const base::CommandLine& command_line =
       *base::CommandLine::ForCurrentProcess();
+  // --v and --vmodule apply to every process type.
+  logging::InitLogging();
 
   if (std::optional<int> code = delegate->BasicStartupComplete()) {
     return *code;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/no_destructor.h"
+#include "base/task/sequenced_task_runner.h"
 
 #include "base/check.h"
 #include "base/functional/bind.h"
@@ -89,6 +90,51 @@ BrowserContext* RenderFrameHost::GetBrowserContext() const {
 
 RenderProcessHost* RenderFrameHost::GetProcess() const {
   return contents_->GetRenderProcessHost();
+}
+
+// static
+RenderFrameHost* RenderFrameHost::FromID(const GlobalRenderFrameHostId& id) {
+  return FromID(id.child_id, id.frame_routing_id);
+}
+
+// static
+RenderFrameHost* RenderFrameHost::FromID(int process_id, int routing_id) {
+  WebContents* contents = WebContents::FromFrameTreeNodeId(routing_id);
+  if (!contents) {
+    return nullptr;
+  }
+  RenderFrameHost* found = nullptr;
+  contents->ForEachRenderFrameHost([&](RenderFrameHost* frame) {
+    if (frame->GetGlobalId() ==
+        GlobalRenderFrameHostId{process_id, routing_id}) {
+      found = frame;
+    }
+  });
+  return found;
+}
+
+GlobalRenderFrameHostId RenderFrameHost::GetGlobalId() const {
+  RenderProcessHost* process = GetProcess();
+  return {process ? process->GetID() : 0, GetRoutingID()};
+}
+
+RenderFrameHost* RenderFrameHost::GetOutermostMainFrame() {
+  RenderFrameHost* frame = this;
+  while (frame->parent_) {
+    frame = frame->parent_;
+  }
+  return frame;
+}
+
+void RenderFrameHost::GetImageAt(int x, int y, ImageCallback callback) {
+  SkBitmap image;
+  for (const auto& [point, bitmap] : images_at_) {
+    if (point == std::make_pair(x, y)) {
+      image = bitmap;
+    }
+  }
+  base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
+      FROM_HERE, base::BindOnce(std::move(callback), std::move(image)));
 }
 
 // static
@@ -276,6 +322,10 @@ void WebContents::ExecuteEditCommand(
     const std::string& command,
     const std::optional<std::u16string>& value) {
   edit_commands_.emplace_back(command, value);
+}
+
+void WebContents::Replace(const std::u16string& word) {
+  replacements_.push_back(word);
 }
 
 void WebContents::Close() {

@@ -100,6 +100,11 @@ class NSMenu;
 // The Command key in a key equivalent's modifier mask.
 inline constexpr uint64_t NSEventModifierFlagCommand = 1 << 20;
 
+// The other keys of a key equivalent's modifier mask.
+inline constexpr uint64_t NSEventModifierFlagShift = 1 << 17;
+inline constexpr uint64_t NSEventModifierFlagControl = 1 << 18;
+inline constexpr uint64_t NSEventModifierFlagOption = 1 << 19;
+
 // Told before a menu opens or its key equivalents are looked up.
 class NSMenuDelegate {
  public:

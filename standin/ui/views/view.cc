@@ -83,4 +83,16 @@ gfx::Size View::CalculatePreferredSize() const {
   return gfx::Size(width, height);
 }
 
+View* View::GetViewByID(int id) {
+  if (id_ == id) {
+    return this;
+  }
+  for (const std::unique_ptr<View>& child : children_) {
+    if (View* found = child->GetViewByID(id)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace views

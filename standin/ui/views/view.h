@@ -11,6 +11,7 @@
 #ifndef STANDIN_UI_VIEWS_VIEW_H_
 #define STANDIN_UI_VIEWS_VIEW_H_
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/base/class_property.h"
+#include "ui/gfx/geometry/insets.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/geometry/size.h"
 
@@ -102,6 +105,24 @@ class View {
   }
   const std::u16string& GetAccessibleName() const { return accessible_name_; }
 
+  // Insets kept under a class-property key (views::kMarginsKey).
+  void SetProperty(const ui::ClassProperty<gfx::Insets*>* key,
+                   const gfx::Insets& value) {
+    insets_properties_[key] = value;
+  }
+  // Null when the property was never set.
+  const gfx::Insets* GetProperty(
+      const ui::ClassProperty<gfx::Insets*>* key) const {
+    auto it = insets_properties_.find(key);
+    return it == insets_properties_.end() ? nullptr : &it->second;
+  }
+  // An id the view's owner picks, 0 unless set.
+  void SetID(int id) { id_ = id; }
+  int GetID() const { return id_; }
+  // This view or the first descendant, depth first, with `id`; null when
+  // none has it.
+  View* GetViewByID(int id);
+
  protected:
   // Without a layout manager: the size that covers the children's bounds.
   virtual gfx::Size CalculatePreferredSize() const;
@@ -117,6 +138,10 @@ class View {
   std::optional<gfx::Size> preferred_size_;
   std::unique_ptr<LayoutManager> layout_manager_;
   std::u16string accessible_name_;
+
+  std::map<const ui::ClassProperty<gfx::Insets*>*, gfx::Insets>
+      insets_properties_;
+  int id_ = 0;
 };
 
 class LayoutManager {

@@ -4,6 +4,8 @@
 #include "ui/views/controls/label.h"
 #include "ui/views/layout/box_layout.h"
 #include "ui/views/view.h"
+#include "ui/views/view_class_properties.h"
+#include "ui/views/window/dialog_delegate.h"
 #include <gtest/gtest.h>
 
 namespace views {
@@ -52,6 +54,52 @@ TEST(BubbleDialogDelegateViewTest, FootnoteIsReplacedAndWidthFixed) {
   EXPECT_EQ(bubble.width(), 300);
   EXPECT_TRUE(bubble.IsA(View::MetaData()));
   EXPECT_EQ(bubble.GetClassName(), "BubbleDialogDelegateView");
+}
+
+TEST(DialogDelegateViewTest, ButtonsLabelsAndMargins) {
+  DialogDelegateView dialog;
+  EXPECT_EQ(dialog.buttons(),
+            static_cast<int>(ui::mojom::DialogButton::kOk) |
+                static_cast<int>(ui::mojom::DialogButton::kCancel));
+  dialog.SetButtons(static_cast<int>(ui::mojom::DialogButton::kOk));
+  dialog.SetButtonLabel(ui::mojom::DialogButton::kOk, u"Done");
+  EXPECT_EQ(dialog.buttons(), static_cast<int>(ui::mojom::DialogButton::kOk));
+  EXPECT_EQ(dialog.GetDialogButtonLabel(ui::mojom::DialogButton::kOk), u"Done");
+  EXPECT_EQ(dialog.GetDialogButtonLabel(ui::mojom::DialogButton::kCancel), u"");
+  dialog.set_margins(gfx::Insets::TLBR(1, 2, 3, 4));
+  EXPECT_EQ(dialog.margins(), gfx::Insets::TLBR(1, 2, 3, 4));
+  EXPECT_EQ(dialog.GetClassName(), "DialogDelegateView");
+  EXPECT_TRUE(dialog.IsA(View::MetaData()));
+}
+
+TEST(ViewTest, MarginsProperty) {
+  View view;
+  EXPECT_EQ(view.GetProperty(kMarginsKey), nullptr);
+  view.SetProperty(kMarginsKey, gfx::Insets::TLBR(0, 0, 10, 0));
+  ASSERT_NE(view.GetProperty(kMarginsKey), nullptr);
+  EXPECT_EQ(*view.GetProperty(kMarginsKey), gfx::Insets::TLBR(0, 0, 10, 0));
+}
+
+TEST(LabelTest, FontListDefaultsToTheBaseFont) {
+  Label label;
+  EXPECT_EQ(label.font_list(), Label::GetDefaultFontList());
+  EXPECT_EQ(Label::GetDefaultFontList(), gfx::FontList());
+  const gfx::FontList bigger = label.font_list().DeriveWithSizeDelta(2);
+  label.SetFontList(bigger);
+  EXPECT_EQ(label.font_list().GetFontSize(), gfx::FontList::kBaseFontSize + 2);
+}
+
+TEST(ViewTest, FindsTheFirstViewWithAnIdDepthFirst) {
+  View root;
+  View* a = root.AddChildView(std::make_unique<View>());
+  View* deep = a->AddChildView(std::make_unique<View>());
+  View* b = root.AddChildView(std::make_unique<View>());
+  deep->SetID(7);
+  b->SetID(7);
+  EXPECT_EQ(root.GetID(), 0);
+  EXPECT_EQ(root.GetViewByID(7), deep);
+  EXPECT_EQ(b->GetViewByID(7), b);
+  EXPECT_EQ(root.GetViewByID(8), nullptr);
 }
 
 }  // namespace

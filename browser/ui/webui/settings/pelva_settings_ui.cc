@@ -2,6 +2,12 @@
 
 #include <utility>
 
+#include "browser/ui/commands/accelerator_service.h"
+#include "browser/ui/commands/accelerator_service_factory.h"
+#include "chrome/browser/profiles/profile.h"
+#include "content/public/browser/web_contents.h"
+#include "content/public/browser/web_ui.h"
+
 PelvaSettingsUI::PelvaSettingsUI(content::WebUI* web_ui)
     : content::WebUIController(web_ui) {}
 
@@ -17,6 +23,11 @@ void PelvaSettingsUI::BindInterface(
 void BindCommandsService(
     PelvaSettingsUI* page,
     mojo::PendingReceiver<commands::mojom::CommandsService> receiver) {
-  // AcceleratorServiceFactory builds no service yet: `receiver` is dropped
-  // and its pipe closes.
+  Profile* profile = Profile::FromBrowserContext(
+      page->web_ui()->GetWebContents()->GetBrowserContext());
+  // A profile the factory does not serve drops `receiver`; its pipe closes.
+  if (commands::AcceleratorService* service =
+          commands::AcceleratorServiceFactory::GetForProfile(profile)) {
+    service->BindInterface(std::move(receiver));
+  }
 }

@@ -25,8 +25,8 @@ class PelvaSettingsUI : public content::WebUIController {
       mojo::PendingReceiver<commands::mojom::CommandsService> receiver);
 };
 
-// Binds `receiver` to the accelerator service of `page`'s profile. Until
-// that service exists, no profile has one and the receiver is dropped.
+// Binds `receiver` to the accelerator service of `page`'s profile, made on
+// demand; where the profile has none, the receiver is dropped.
 void BindCommandsService(
     PelvaSettingsUI* page,
     mojo::PendingReceiver<commands::mojom::CommandsService> receiver);

@@ -168,25 +168,12 @@ constexpr uint32_t kEmptyParamsSize = 8;
 constexpr uint32_t kOneFieldParamsSize = 16;
 constexpr size_t kFirstField = 8;
 
-// Runs `read` on a reply; a reply that does not validate closes the pipe.
-class ReplyReader : public MessageReceiver {
- public:
-  explicit ReplyReader(base::OnceCallback<bool(Message*)> read)
-      : read_(std::move(read)) {}
-  bool Accept(Message* message) override {
-    return std::move(read_).Run(message);
-  }
-
- private:
-  base::OnceCallback<bool(Message*)> read_;
-};
+using mojo::internal::ReplyReader;
 
 void Send(mojo::MessageReceiverWithResponder* sender,
           uint32_t name,
           MessageBuilder builder) {
-  std::vector<PipeEndpoint> handles = builder.TakeHandles();
-  Message message(name, builder.Take(), std::move(handles));
-  (void)sender->Accept(&message);
+  mojo::internal::SendMessage(sender, name, std::move(builder));
 }
 
 void SendWithReply(mojo::MessageReceiverWithResponder* sender,
@@ -225,8 +212,7 @@ void SendMode(mojo::MessageReceiverWithResponder* sender,
 }
 
 bool ClaimParams(ValidationContext* context, uint32_t size) {
-  uint32_t claimed = 0;
-  return context->ClaimStruct(0, size, &claimed);
+  return mojo::internal::ClaimParameters(context, size);
 }
 
 template <typename Mode>

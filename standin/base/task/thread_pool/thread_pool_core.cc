@@ -4,6 +4,7 @@
 
 #include "base/check.h"
 #include "base/threading/platform_thread.h"
+#include "base/threading/scoped_blocking_call.h"
 #include "base/threading/thread.h"
 
 namespace base::internal {
@@ -164,6 +165,8 @@ void ThreadPoolCore::WorkerMain() {
         if (!sequence->parallel()) {
           handle.emplace(sequence);
         }
+        internal::ScopedPoolTaskForBlockingCalls blocking_scope(
+            sequence->traits().may_block(), task.posted_from);
         std::move(task.task).Run();
       }
       task = PendingTask();

@@ -7,8 +7,11 @@
 #include "base/location.h"
 #include "base/no_destructor.h"
 #include "base/task/sequenced_task_runner.h"
+#include "chrome/browser/ui/browser_command_controller.h"
 #include "chrome/browser/ui/browser_commands.h"
+#include "chrome/browser/ui/browser_content_setting_bubble_model_delegate.h"
 #include "chrome/browser/ui/browser_list.h"
+#include "chrome/browser/ui/browser_location_bar_model_delegate.h"
 #include "chrome/browser/ui/browser_tab_strip_model_delegate.h"
 #include "chrome/browser/ui/browser_window.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
@@ -24,6 +27,13 @@ Browser::CreationSteps* g_creation_steps = nullptr;
 Browser::CreationSteps* Steps() {
   static base::NoDestructor<Browser::CreationSteps> platform_steps;
   return g_creation_steps ? g_creation_steps : platform_steps.get();
+}
+
+Browser::FeatureSteps* g_feature_steps = nullptr;
+
+Browser::FeatureSteps* Features() {
+  static base::NoDestructor<Browser::FeatureSteps> platform_steps;
+  return g_feature_steps ? g_feature_steps : platform_steps.get();
 }
 
 bool IsListed(const Browser* browser) {
@@ -68,6 +78,27 @@ void Browser::SetCreationSteps(CreationSteps* steps) {
   g_creation_steps = steps;
 }
 
+std::unique_ptr<chrome::BrowserCommandController>
+Browser::FeatureSteps::CreateCommandController(Browser* browser) {
+  return std::make_unique<chrome::BrowserCommandController>(browser);
+}
+
+std::unique_ptr<ContentSettingBubbleModelDelegate>
+Browser::FeatureSteps::CreateContentSettingBubbleModelDelegate(
+    Browser* browser) {
+  return std::make_unique<BrowserContentSettingBubbleModelDelegate>(browser);
+}
+
+std::unique_ptr<LocationBarModelDelegate>
+Browser::FeatureSteps::CreateLocationBarModelDelegate(Browser* browser) {
+  return std::make_unique<BrowserLocationBarModelDelegate>(browser);
+}
+
+// static
+void Browser::SetFeatureSteps(FeatureSteps* steps) {
+  g_feature_steps = steps;
+}
+
 // static
 Browser* Browser::Create(const CreateParams& params) {
   Browser* browser = Steps()->CreateBrowser(params).release();
@@ -90,6 +121,10 @@ Browser::Browser(const CreateParams& params)
       // its closing state settled when TabStripEmpty() reaches the window.
       unload_controller_(Steps()->CreateUnloadController(this)) {
   tab_strip_model_->AddObserver(this);
+  command_controller_ = Features()->CreateCommandController(this);
+  content_setting_bubble_model_delegate_ =
+      Features()->CreateContentSettingBubbleModelDelegate(this);
+  location_bar_model_delegate_ = Features()->CreateLocationBarModelDelegate(this);
   window_ = Steps()->CreateBrowserWindow(this);
 }
 

@@ -11,6 +11,11 @@
 // own subclasses of Browser, of the strip, its delegate and the unload
 // controller) through SetCreationSteps().
 //
+// While it is constructed a window makes its feature objects, in this
+// order: its command controller, its content-setting bubble delegate and
+// its location-bar model delegate. An embedder replaces them through
+// SetFeatureSteps().
+//
 // Closing: the window asks the unload controller whether it may close,
 // the controller's closing step closes the tabs, an empty strip closes the
 // window (in a posted task), and a closed window leaves the BrowserList at
@@ -28,10 +33,16 @@
 #include "content/public/browser/web_contents_delegate.h"
 
 class BrowserWindow;
+class ContentSettingBubbleModelDelegate;
+class LocationBarModelDelegate;
 class Profile;
 class TabStripModel;
 class TabStripModelDelegate;
 class UnloadController;
+
+namespace chrome {
+class BrowserCommandController;
+}
 
 class Browser : public TabStripModelObserver,
                 public content::WebContentsDelegate {
@@ -70,6 +81,23 @@ class Browser : public TabStripModelObserver,
   // platform's.
   static void SetCreationSteps(CreationSteps* steps);
 
+  // How a window's feature objects are made; the platform's steps make its
+  // own classes. Each runs once, while the window is constructed (before
+  // its BrowserWindow), and the window owns what it returns.
+  class FeatureSteps {
+   public:
+    virtual ~FeatureSteps() = default;
+    virtual std::unique_ptr<chrome::BrowserCommandController>
+    CreateCommandController(Browser* browser);
+    virtual std::unique_ptr<ContentSettingBubbleModelDelegate>
+    CreateContentSettingBubbleModelDelegate(Browser* browser);
+    virtual std::unique_ptr<LocationBarModelDelegate>
+    CreateLocationBarModelDelegate(Browser* browser);
+  };
+  // `steps` outlives every window made afterwards; null restores the
+  // platform's.
+  static void SetFeatureSteps(FeatureSteps* steps);
+
   // Made by the creation steps and added to the BrowserList. The window
   // owns itself until it closes.
   static Browser* Create(const CreateParams& params);
@@ -91,6 +119,16 @@ class Browser : public TabStripModelObserver,
   BrowserWindow* window() const { return window_.get(); }
   UnloadController* unload_controller() const {
     return unload_controller_.get();
+  }
+  chrome::BrowserCommandController* command_controller() const {
+    return command_controller_.get();
+  }
+  ContentSettingBubbleModelDelegate* content_setting_bubble_model_delegate()
+      const {
+    return content_setting_bubble_model_delegate_.get();
+  }
+  LocationBarModelDelegate* location_bar_model_delegate() const {
+    return location_bar_model_delegate_.get();
   }
   base::WeakPtr<Browser> AsWeakPtr() { return weak_factory_.GetWeakPtr(); }
 
@@ -129,6 +167,11 @@ class Browser : public TabStripModelObserver,
   std::unique_ptr<TabStripModel> tab_strip_model_;
   std::unique_ptr<UnloadController> unload_controller_;
   std::unique_ptr<BrowserWindow> window_;
+  // After the strip, which the command controller observes.
+  std::unique_ptr<chrome::BrowserCommandController> command_controller_;
+  std::unique_ptr<ContentSettingBubbleModelDelegate>
+      content_setting_bubble_model_delegate_;
+  std::unique_ptr<LocationBarModelDelegate> location_bar_model_delegate_;
   bool owned_by_self_ = false;
   bool closed_ = false;
   base::WeakPtrFactory<Browser> weak_factory_{this};

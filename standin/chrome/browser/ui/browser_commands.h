@@ -32,6 +32,17 @@ content::WebContents* AddTabAt(
     bool foreground,
     std::optional<tab_groups::TabGroupId> group = std::nullopt);
 
+// Reopens the profile's most recently closed entry: a tab at the end of
+// `browser`, in front, or a closed window as a new window. Nothing without
+// a tab-restore service or a closed entry.
+void RestoreTab(Browser* browser);
+
+// Whether the window's tabs may be bookmarked together: it holds more than
+// one and the profile lets bookmarks be edited.
+bool CanBookmarkAllTabs(const Browser* browser);
+// The addresses of the window's tabs, in order, as one new bookmark folder.
+void BookmarkAllTabs(Browser* browser);
+
 }  // namespace chrome
 
 #endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_COMMANDS_H_

@@ -6,6 +6,7 @@
 
 #include "chrome/browser/sessions/tab_restore_service_factory.h"
 #include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/browser_commands.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/unload_controller.h"
 #include "content/public/browser/web_contents.h"
@@ -67,6 +68,14 @@ void BrowserTabStripModelDelegate::CreateHistoricalTab(
           TabRestoreServiceFactory::GetForProfile(browser_->profile())) {
     service->CreateHistoricalTab(contents);
   }
+}
+
+void BrowserTabStripModelDelegate::AddTabAt(
+    const GURL& url,
+    int index,
+    bool foreground,
+    std::optional<tab_groups::TabGroupId> group) {
+  chrome::AddTabAt(browser_, url, index, foreground, group);
 }
 
 }  // namespace chrome

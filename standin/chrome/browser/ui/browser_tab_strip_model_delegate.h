@@ -22,6 +22,10 @@ class BrowserTabStripModelDelegate : public TabStripModelDelegate {
   void MoveGroupToNewWindow(const tab_groups::TabGroupId& group) override;
   // Kept by the profile's tab-restore service.
   void CreateHistoricalTab(content::WebContents* contents) override;
+  void AddTabAt(const GURL& url,
+                int index,
+                bool foreground,
+                std::optional<tab_groups::TabGroupId> group) override;
 
  protected:
   Browser* browser() const { return browser_; }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "chrome/browser/ui/exclusive_access/exclusive_access_bubble_type.h"
 #include "ui/gfx/geometry/rect.h"
 
 namespace content {
@@ -41,6 +42,12 @@ class BrowserWindow {
   virtual bool CanCopyCleanLink() const { return false; }
   // Copies that URL, cleaned, to the clipboard.
   virtual void CopyCleanLink() {}
+
+  // Shows, changes or hides (type none) the full-screen and pointer-lock
+  // bubble; `first_hide_callback` runs when it first hides.
+  virtual void UpdateExclusiveAccessBubble(
+      const ExclusiveAccessBubbleParams& params,
+      ExclusiveAccessBubbleHideCallback first_hide_callback) {}
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_

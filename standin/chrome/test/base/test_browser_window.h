@@ -46,6 +46,22 @@ class TestBrowserWindow : public BrowserWindow {
   bool CanCopyCleanLink() const override { return can_copy_clean_link_; }
   void CopyCleanLink() override { ++clean_link_copies_; }
 
+  // The embedder's step first; then the bubble of `params.type` is the one
+  // shown, and its hide callback is kept (the last one replaces the one
+  // before, unrun).
+  void UpdateExclusiveAccessBubble(
+      const ExclusiveAccessBubbleParams& params,
+      ExclusiveAccessBubbleHideCallback first_hide_callback) override;
+  ExclusiveAccessBubbleType exclusive_access_bubble_type() const {
+    return exclusive_access_bubble_type_;
+  }
+  int exclusive_access_bubble_updates() const {
+    return exclusive_access_bubble_updates_;
+  }
+  bool has_exclusive_access_bubble_hide_callback() const {
+    return !exclusive_access_bubble_hide_callback_.is_null();
+  }
+
   void set_can_copy_clean_link(bool can) { can_copy_clean_link_ = can; }
   int clean_link_copies() const { return clean_link_copies_; }
   void set_whole_window_tab_drag_active(bool active) {
@@ -77,6 +93,10 @@ class TestBrowserWindow : public BrowserWindow {
   std::vector<std::u16string> palisar_help_bubbles_;
   bool can_copy_clean_link_ = false;
   int clean_link_copies_ = 0;
+  ExclusiveAccessBubbleType exclusive_access_bubble_type_ =
+      EXCLUSIVE_ACCESS_BUBBLE_TYPE_NONE;
+  int exclusive_access_bubble_updates_ = 0;
+  ExclusiveAccessBubbleHideCallback exclusive_access_bubble_hide_callback_;
 };
 
 #endif  // STANDIN_CHROME_TEST_BASE_TEST_BROWSER_WINDOW_H_

@@ -26,7 +26,8 @@ namespace sessions {
 class TabRestoreService : public KeyedService {
  public:
   struct Entry {
-    enum Type { TAB, WINDOW };
+    // The platform's stored kinds.
+    enum Type { TAB = 0, WINDOW = 3 };
     Type type;
     // A tab's address, or a window's tabs in order.
     std::vector<GURL> urls;

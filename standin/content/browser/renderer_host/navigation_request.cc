@@ -102,9 +102,18 @@ NavigationRequest* NavigationRequest::ForFrameTreeNode(int frame_tree_node_id) {
   return it == navigations.end() ? nullptr : it->second;
 }
 
+void NavigationRequest::set_subframe(RenderFrameHost* frame) {
+  CHECK(frame->GetParent());
+  is_in_main_frame_ = false;
+  subframe_tree_node_id_ = frame->GetFrameTreeNodeId();
+}
+
 int NavigationRequest::GetFrameTreeNodeId() const {
   if (!contents_) {
     return frame_tree_node_id_;
+  }
+  if (subframe_tree_node_id_ != -1) {
+    return subframe_tree_node_id_;
   }
   // A subframe's node is the main frame's next one.
   return contents_->GetPrimaryMainFrameTreeNodeId() +
@@ -172,6 +181,9 @@ void NavigationRequest::CommitNavigation() {
     pending->SetURL(GetURL());
     contents_->GetController().CommitPendingEntry(this);
   } else {
+    if (RenderFrameHost* frame = FindFrame(); frame && !is_in_main_frame_) {
+      frame->last_committed_url_ = GetURL();
+    }
     contents_->DidFinishNavigation(this);
   }
   CreateSubresourceFactory();
@@ -181,10 +193,7 @@ void NavigationRequest::CommitNavigation() {
   }
 }
 
-void NavigationRequest::CreateSubresourceFactory() {
-  if (!client_ || !bind_network_factory_) {
-    return;
-  }
+RenderFrameHost* NavigationRequest::FindFrame() {
   const int frame_tree_node_id = GetFrameTreeNodeId();
   RenderFrameHost* frame = nullptr;
   contents_->ForEachRenderFrameHost([&](RenderFrameHost* candidate) {
@@ -192,6 +201,15 @@ void NavigationRequest::CreateSubresourceFactory() {
       frame = candidate;
     }
   });
+  return frame;
+}
+
+void NavigationRequest::CreateSubresourceFactory() {
+  if (!client_ || !bind_network_factory_) {
+    return;
+  }
+  const int frame_tree_node_id = GetFrameTreeNodeId();
+  RenderFrameHost* frame = FindFrame();
   if (!frame) {
     return;
   }
@@ -365,6 +383,11 @@ void NavigationRequest::Finish() {
                          return;
                        }
                        self->loader_.reset();
+                       // What the body pipe still holds belongs to the
+                       // document.
+                       if (self->body_.is_valid()) {
+                         self->ReadBody(MOJO_RESULT_OK);
+                       }
                        self->body_watcher_.Cancel();
                        self->body_.reset();
                        std::move(self->done_).Run();

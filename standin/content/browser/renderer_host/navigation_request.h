@@ -51,6 +51,7 @@ namespace content {
 
 class ContentBrowserClient;
 class NavigationURLLoader;
+class RenderFrameHost;
 
 class NavigationRequest : public NavigationHandle,
                           public network::mojom::URLLoaderClient {
@@ -88,6 +89,11 @@ class NavigationRequest : public NavigationHandle,
 
   // Before the navigation starts.
   void set_is_in_main_frame(bool value) { is_in_main_frame_ = value; }
+  // A sub-frame navigation of the tab's `frame`, which outlives it; the
+  // frame shows the document once it commits.
+  void set_subframe(RenderFrameHost* frame);
+  // The navigation's frame in the tab, or null.
+  RenderFrameHost* FindFrame();
   // A navigation without an entry (the first of a new tab): entry id 0.
   void set_without_entry() { with_entry_ = false; }
   void set_transition(ui::PageTransition value) { transition_ = value; }
@@ -200,6 +206,8 @@ class NavigationRequest : public NavigationHandle,
   std::unique_ptr<NavigationThrottleRegistry> registry_;
   std::vector<GURL> redirect_chain_;
   bool is_in_main_frame_ = true;
+  // Set for a navigation of a given sub-frame.
+  int subframe_tree_node_id_ = -1;
   bool with_entry_ = true;
   ui::PageTransition transition_ = ui::PAGE_TRANSITION_LINK;
   Referrer referrer_;

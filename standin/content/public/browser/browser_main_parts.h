@@ -19,6 +19,8 @@ class BrowserMainParts {
   virtual int PreMainMessageLoopRun() { return 0; }
   // Runs the UI loop; the default runs it until it has nothing left to do.
   virtual void RunMainMessageLoop();
+  // The process's exit code once the main loop has run.
+  virtual int GetResultCode() const { return 0; }
   // The main loop has ended; the browser threads still run.
   virtual void PreShutdown() {}
   virtual void PostMainMessageLoopRun() {}

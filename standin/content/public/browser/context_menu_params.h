@@ -1,6 +1,6 @@
 // What the renderer tells the browser about the place a context menu was
 // opened on: the kind of media, the link, the image's source and whether its
-// contents are at hand, the selection, and the frame.
+// contents are at hand, the selection, the frame and the point.
 //
 //   content::ContextMenuParams params;
 //   params.media_type = blink::mojom::ContextMenuDataMediaType::kImage;
@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "content/public/browser/global_routing_id.h"
 #include "url/gurl.h"
 
 namespace blink::mojom {
@@ -28,13 +29,6 @@ enum class ContextMenuDataMediaType {
 
 namespace content {
 
-// A frame by its renderer process and its routing id in it.
-struct GlobalRenderFrameHostId {
-  int child_id = 0;
-  int frame_routing_id = 0;
-  bool operator==(const GlobalRenderFrameHostId&) const = default;
-};
-
 struct ContextMenuParams {
   blink::mojom::ContextMenuDataMediaType media_type =
       blink::mojom::ContextMenuDataMediaType::kNone;
@@ -43,6 +37,9 @@ struct ContextMenuParams {
   bool has_image_contents = false;
   std::u16string selection_text;
   GlobalRenderFrameHostId frame_id;
+  // Where the menu was opened, in the frame's coordinates.
+  int x = 0;
+  int y = 0;
 };
 
 }  // namespace content

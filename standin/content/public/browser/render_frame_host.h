@@ -14,9 +14,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/functional/callback.h"
+#include "content/public/browser/global_routing_id.h"
 #include "mojo/public/cpp/bindings/remote.h"
 #include "services/network/public/mojom/url_loader_factory.mojom.h"
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_provider.h"
+#include "third_party/skia/include/core/SkBitmap.h"
 #include "url/gurl.h"
 #include "url/origin.h"
 
@@ -62,9 +65,25 @@ class RenderFrameHost {
                                            : nullptr;
   }
 
+  // A frame by its global id: its process's id (0 for a tab without a
+  // renderer) and its routing id. Null when no live tab holds it.
+  static RenderFrameHost* FromID(const GlobalRenderFrameHostId& id);
+  static RenderFrameHost* FromID(int process_id, int routing_id);
+  int GetRoutingID() const { return frame_tree_node_id_; }
+  GlobalRenderFrameHostId GetGlobalId() const;
+  // The main frame of the tab's frame tree (no frame here embeds another
+  // tab's page).
+  RenderFrameHost* GetOutermostMainFrame();
+  // The renderer answers later, on the current sequence, with the image
+  // under the point; an empty bitmap where there is none. The answer comes
+  // even when the frame has gone by then.
+  using ImageCallback = base::OnceCallback<void(const SkBitmap&)>;
+  void GetImageAt(int x, int y, ImageCallback callback);
+
  private:
   friend class NavigationController;
   friend class NavigationRequest;
+  friend class PageLoad;
   friend class WebContents;
   friend class WebContentsTester;
 
@@ -82,6 +101,8 @@ class RenderFrameHost {
   blink::AssociatedInterfaceProvider remote_associated_interfaces_;
   mojo::Remote<network::mojom::URLLoaderFactory> subresource_factory_;
   std::vector<std::unique_ptr<RenderFrameHost>> children_;
+  // What the page shows under each point (WebContentsTester).
+  std::vector<std::pair<std::pair<int, int>, SkBitmap>> images_at_;
 };
 
 }  // namespace content

@@ -129,6 +129,11 @@ class WebContents : public base::SupportsUserData {
   void ExecuteEditCommand(const std::string& command,
                           const std::optional<std::u16string>& value);
 
+  // Replaces the selection of the focused editable field by `word`, as an
+  // editing operation: the page's own paste handling never sees it. Kept
+  // for tests (WebContentsTester::GetReplacements()).
+  void Replace(const std::u16string& word);
+
   WebContentsDelegate* GetDelegate() const { return delegate_; }
   // `delegate` outlives its tenure (or is replaced first).
   void SetDelegate(WebContentsDelegate* delegate) { delegate_ = delegate; }
@@ -154,6 +159,8 @@ class WebContents : public base::SupportsUserData {
   friend class NavigationController;
   friend class RenderFrameHost;
   friend class WebContentsTester;
+  // The renderer's page load adds the frames its documents name.
+  friend class PageLoad;
 
   explicit WebContents(const CreateParams& params);
 
@@ -195,6 +202,7 @@ class WebContents : public base::SupportsUserData {
   bool is_muted_ = false;
   std::vector<std::pair<std::string, std::optional<std::u16string>>>
       edit_commands_;
+  std::vector<std::u16string> replacements_;
   WebContentsDelegate* delegate_ = nullptr;
   base::ObserverList<WebContentsObserver> observers_;
   scoped_refptr<SiteInstance> site_instance_;

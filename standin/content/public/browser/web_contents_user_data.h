@@ -25,6 +25,13 @@
 
 namespace content {
 
+// Tests: `callback` hears of each object that CreateForWebContents() makes,
+// with its tab and key, once the tab holds it; null stops that.
+using UserDataCreatedCallback = void (*)(WebContents* contents,
+                                         const void* key);
+void SetUserDataCreatedCallbackForTesting(UserDataCreatedCallback callback);
+void NotifyUserDataCreated(WebContents* contents, const void* key);
+
 template <typename T>
 class WebContentsUserData : public base::SupportsUserData::Data {
  public:
@@ -36,6 +43,7 @@ class WebContentsUserData : public base::SupportsUserData::Data {
       contents->SetUserData(UserDataKey(), std::unique_ptr<T>(new T(
                                                contents,
                                                std::forward<Args>(args)...)));
+      NotifyUserDataCreated(contents, UserDataKey());
     }
   }
 

@@ -98,6 +98,14 @@ class WebContentsTester {
   void SetLastActiveTimeTicks(base::TimeTicks time) {
     contents_->last_active_time_ = time;
   }
+  // The texts put into the focused field by WebContents::Replace, in order.
+  const std::vector<std::u16string>& GetReplacements() const {
+    return contents_->replacements_;
+  }
+  // What GetImageAt() answers for the point (x, y) of `frame`.
+  void SetImageAt(RenderFrameHost* frame, int x, int y, const SkBitmap& image) {
+    frame->images_at_.push_back({{x, y}, image});
+  }
 
  private:
   explicit WebContentsTester(WebContents* contents) : contents_(contents) {}

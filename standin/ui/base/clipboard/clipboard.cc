@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "base/functional/bind.h"
+#include "base/task/sequenced_task_runner.h"
+
 #include "ui/base/clipboard/scoped_clipboard_writer.h"
 
 namespace ui {
@@ -32,6 +35,19 @@ void Clipboard::ReadText(ClipboardBuffer buffer,
                          std::u16string* result) const {
   auto it = buffers_.find(buffer);
   *result = it == buffers_.end() ? std::u16string() : it->second.text;
+}
+
+void Clipboard::ReadText(ClipboardBuffer buffer,
+                         const DataTransferEndpoint* data_dst,
+                         ReadTextCallback callback) const {
+  last_read_destination_.reset();
+  if (data_dst) {
+    last_read_destination_.emplace(*data_dst);
+  }
+  std::u16string text;
+  ReadText(buffer, data_dst, &text);
+  base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
+      FROM_HERE, base::BindOnce(std::move(callback), std::move(text)));
 }
 
 uint64_t Clipboard::GetSequenceNumber(ClipboardBuffer buffer) const {

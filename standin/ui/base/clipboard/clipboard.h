@@ -1,6 +1,6 @@
-// The system clipboard of the current thread: plain text per buffer, and a
-// sequence number that each write raises. Writes go through
-// ScopedClipboardWriter.
+// The system clipboard of the current thread: plain text per buffer, read
+// at once or later, and a sequence number that each write raises. Writes go
+// through ScopedClipboardWriter.
 //
 //   std::u16string text;
 //   ui::Clipboard::GetForCurrentThread()->ReadText(
@@ -14,13 +14,15 @@
 #include <stdint.h>
 
 #include <map>
+#include <optional>
 #include <string>
+
+#include "base/functional/callback.h"
+#include "ui/base/data_transfer_policy/data_transfer_endpoint.h"
 
 namespace ui {
 
 enum class ClipboardBuffer { kCopyPaste, kSelection, kDrag };
-
-class DataTransferEndpoint;
 
 class Clipboard {
  public:
@@ -36,6 +38,17 @@ class Clipboard {
   void ReadText(ClipboardBuffer buffer,
                 const DataTransferEndpoint* data_dst,
                 std::u16string* result) const;
+  // The same, answered later on the current sequence, as the platform's
+  // clipboard answers a page; `data_dst` (may be null) is copied.
+  using ReadTextCallback = base::OnceCallback<void(std::u16string)>;
+  void ReadText(ClipboardBuffer buffer,
+                const DataTransferEndpoint* data_dst,
+                ReadTextCallback callback) const;
+  // The destination of the last asynchronous read; none when it had none
+  // (or before the first).
+  const std::optional<DataTransferEndpoint>& last_read_destination() const {
+    return last_read_destination_;
+  }
   // Raised by each write of the buffer; 0 before the first.
   uint64_t GetSequenceNumber(ClipboardBuffer buffer) const;
 
@@ -51,6 +64,7 @@ class Clipboard {
     uint64_t sequence_number = 0;
   };
   std::map<ClipboardBuffer, Contents> buffers_;
+  mutable std::optional<DataTransferEndpoint> last_read_destination_;
 };
 
 }  // namespace ui

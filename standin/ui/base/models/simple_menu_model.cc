@@ -15,6 +15,10 @@ bool SimpleMenuModel::Delegate::IsCommandIdEnabled(int command_id) const {
   return true;
 }
 
+bool SimpleMenuModel::Delegate::IsCommandIdVisible(int command_id) const {
+  return true;
+}
+
 SimpleMenuModel::SimpleMenuModel(Delegate* delegate) : delegate_(delegate) {}
 
 SimpleMenuModel::~SimpleMenuModel() = default;
@@ -32,6 +36,11 @@ void SimpleMenuModel::AddCheckItem(int command_id, std::u16string label) {
 }
 
 void SimpleMenuModel::AddSeparator(MenuSeparatorType separator_type) {
+  // A menu never opens with a rule nor shows two in a row.
+  if ((items_.empty() && separator_type == NORMAL_SEPARATOR) ||
+      (!items_.empty() && items_.back().type == TYPE_SEPARATOR)) {
+    return;
+  }
   InsertSeparatorAt(items_.size(), separator_type);
 }
 
@@ -40,6 +49,12 @@ void SimpleMenuModel::AddSubMenu(int command_id,
                                  SimpleMenuModel* model) {
   Insert(items_.size(),
          {command_id, std::move(label), TYPE_SUBMENU, NORMAL_SEPARATOR, model});
+}
+
+void SimpleMenuModel::AddSubMenuWithStringId(int command_id,
+                                             int string_id,
+                                             SimpleMenuModel* model) {
+  AddSubMenu(command_id, l10n_util::GetStringUTF16(string_id), model);
 }
 
 void SimpleMenuModel::InsertItemAt(size_t index,
@@ -58,6 +73,22 @@ void SimpleMenuModel::InsertSeparatorAt(size_t index,
                                         MenuSeparatorType separator_type) {
   Insert(index, {kSeparatorId, std::u16string(), TYPE_SEPARATOR,
                  separator_type});
+}
+
+void SimpleMenuModel::InsertSubMenuAt(size_t index,
+                                      int command_id,
+                                      std::u16string label,
+                                      SimpleMenuModel* model) {
+  Insert(index,
+         {command_id, std::move(label), TYPE_SUBMENU, NORMAL_SEPARATOR, model});
+}
+
+void SimpleMenuModel::InsertSubMenuWithStringIdAt(size_t index,
+                                                  int command_id,
+                                                  int string_id,
+                                                  SimpleMenuModel* model) {
+  InsertSubMenuAt(index, command_id, l10n_util::GetStringUTF16(string_id),
+                  model);
 }
 
 void SimpleMenuModel::RemoveItemAt(size_t index) {
@@ -108,12 +139,25 @@ void SimpleMenuModel::SetIsNewFeatureAt(size_t index, bool is_new_feature) {
   items_[index].is_new_feature = is_new_feature;
 }
 
+const ImageModel& SimpleMenuModel::GetIconAt(size_t index) const {
+  return At(index).icon;
+}
+
+void SimpleMenuModel::SetIcon(size_t index, const ImageModel& icon) {
+  CHECK_LT(index, items_.size());
+  items_[index].icon = icon;
+}
+
 bool SimpleMenuModel::IsItemCheckedAt(size_t index) const {
   return delegate_ && delegate_->IsCommandIdChecked(At(index).command_id);
 }
 
 bool SimpleMenuModel::IsEnabledAt(size_t index) const {
   return !delegate_ || delegate_->IsCommandIdEnabled(At(index).command_id);
+}
+
+bool SimpleMenuModel::IsVisibleAt(size_t index) const {
+  return !delegate_ || delegate_->IsCommandIdVisible(At(index).command_id);
 }
 
 void SimpleMenuModel::ActivatedAt(size_t index, int event_flags) {

@@ -1,7 +1,7 @@
 // A menu as a list of items: commands and check items with a command id and
 // a label, typed separators and submenus. Items can be inserted at an index
 // and found by command id; an item can be marked as a new feature (menus
-// draw a badge after its label). Nothing is drawn.
+// draw a badge after its label) and carry an icon. Nothing is drawn.
 //
 //   ui::SimpleMenuModel menu(&delegate);
 //   menu.AddItem(IDC_COPY, u"Copy");
@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/base/models/image_model.h"
 
 namespace ui {
 
@@ -39,6 +41,8 @@ class SimpleMenuModel {
     virtual ~Delegate() = default;
     virtual bool IsCommandIdChecked(int command_id) const;
     virtual bool IsCommandIdEnabled(int command_id) const;
+    // Hidden items stay in the model; menus leave them out when shown.
+    virtual bool IsCommandIdVisible(int command_id) const;
     virtual void ExecuteCommand(int command_id, int event_flags) = 0;
   };
 
@@ -52,13 +56,27 @@ class SimpleMenuModel {
   // The label is the localized text `string_id`.
   void AddItemWithStringId(int command_id, int string_id);
   void AddCheckItem(int command_id, std::u16string label);
+  // Skipped right after another separator, and for a normal one at the
+  // start.
   void AddSeparator(MenuSeparatorType separator_type);
   void AddSubMenu(int command_id, std::u16string label, SimpleMenuModel* model);
+  void AddSubMenuWithStringId(int command_id,
+                              int string_id,
+                              SimpleMenuModel* model);
 
   // REQUIRES: index <= GetItemCount().
   void InsertItemAt(size_t index, int command_id, std::u16string label);
   void InsertItemWithStringIdAt(size_t index, int command_id, int string_id);
   void InsertSeparatorAt(size_t index, MenuSeparatorType separator_type);
+  // `model` outlives this menu.
+  void InsertSubMenuAt(size_t index,
+                       int command_id,
+                       std::u16string label,
+                       SimpleMenuModel* model);
+  void InsertSubMenuWithStringIdAt(size_t index,
+                                   int command_id,
+                                   int string_id,
+                                   SimpleMenuModel* model);
   void RemoveItemAt(size_t index);
   void Clear();
 
@@ -73,9 +91,13 @@ class SimpleMenuModel {
   SimpleMenuModel* GetSubmenuModelAt(size_t index) const;
   bool IsNewFeatureAt(size_t index) const;
   void SetIsNewFeatureAt(size_t index, bool is_new_feature);
+  // Empty unless set.
+  const ImageModel& GetIconAt(size_t index) const;
+  void SetIcon(size_t index, const ImageModel& icon);
   // The delegate's answers (checked: false, enabled: true without one).
   bool IsItemCheckedAt(size_t index) const;
   bool IsEnabledAt(size_t index) const;
+  bool IsVisibleAt(size_t index) const;
   void ActivatedAt(size_t index, int event_flags);
 
   // Separators have this command id.
@@ -89,6 +111,7 @@ class SimpleMenuModel {
     MenuSeparatorType separator_type = NORMAL_SEPARATOR;
     SimpleMenuModel* submenu = nullptr;
     bool is_new_feature = false;
+    ImageModel icon;
   };
 
   const Item& At(size_t index) const;

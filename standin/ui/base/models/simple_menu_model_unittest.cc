@@ -62,5 +62,57 @@ TEST(SimpleMenuModelTest, InsertsAndFindsItems) {
   EXPECT_FALSE(menu.IsNewFeatureAt(2));
 }
 
+TEST(SimpleMenuModelTest, AddsNoLeadingOrDoubledSeparator) {
+  SimpleMenuModel menu(nullptr);
+  menu.AddSeparator(NORMAL_SEPARATOR);
+  EXPECT_EQ(menu.GetItemCount(), 0u);
+  menu.AddItem(1, u"One");
+  menu.AddSeparator(NORMAL_SEPARATOR);
+  menu.AddSeparator(NORMAL_SEPARATOR);
+  menu.AddItem(2, u"Two");
+  ASSERT_EQ(menu.GetItemCount(), 3u);
+  EXPECT_EQ(menu.GetTypeAt(1), SimpleMenuModel::TYPE_SEPARATOR);
+}
+
+TEST(SimpleMenuModelTest, InsertedSubmenuAndIconsStayWithTheirItems) {
+  static constexpr gfx::VectorIcon kIcon{"icon"};
+  SimpleMenuModel submenu(nullptr);
+  SimpleMenuModel menu(nullptr);
+  menu.AddItem(1, u"One");
+  menu.AddItem(2, u"Two");
+  menu.SetIcon(1, ImageModel::FromVectorIcon(kIcon, 369, 16));
+  menu.InsertSubMenuAt(1, 3, u"Three", &submenu);
+
+  ASSERT_EQ(menu.GetItemCount(), 3u);
+  EXPECT_EQ(menu.GetTypeAt(1), SimpleMenuModel::TYPE_SUBMENU);
+  EXPECT_EQ(menu.GetSubmenuModelAt(1), &submenu);
+  EXPECT_TRUE(menu.GetIconAt(0).IsEmpty());
+  EXPECT_TRUE(menu.GetIconAt(1).IsEmpty());
+  EXPECT_EQ(menu.GetIconAt(2).vector_icon(), &kIcon);
+  EXPECT_EQ(menu.GetIconAt(2).color_id(), 369);
+  EXPECT_EQ(menu.GetIconAt(2).size(), 16);
+  menu.RemoveItemAt(1);
+  EXPECT_EQ(menu.GetIndexOfCommandId(3), std::nullopt);
+  EXPECT_EQ(menu.GetIconAt(1).vector_icon(), &kIcon);
+}
+
+TEST(SimpleMenuModelTest, VisibilityIsTheDelegates) {
+  class HidingDelegate : public SimpleMenuModel::Delegate {
+   public:
+    bool IsCommandIdVisible(int command_id) const override {
+      return command_id != 2;
+    }
+    void ExecuteCommand(int command_id, int event_flags) override {}
+  } delegate;
+  SimpleMenuModel menu(&delegate);
+  menu.AddItem(1, u"One");
+  menu.AddItem(2, u"Two");
+  EXPECT_TRUE(menu.IsVisibleAt(0));
+  EXPECT_FALSE(menu.IsVisibleAt(1));
+  SimpleMenuModel without_delegate(nullptr);
+  without_delegate.AddItem(2, u"Two");
+  EXPECT_TRUE(without_delegate.IsVisibleAt(0));
+}
+
 }  // namespace
 }  // namespace ui

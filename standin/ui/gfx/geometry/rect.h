@@ -7,6 +7,7 @@
 #ifndef STANDIN_UI_GFX_GEOMETRY_RECT_H_
 #define STANDIN_UI_GFX_GEOMETRY_RECT_H_
 
+#include "ui/gfx/geometry/insets.h"
 #include "ui/gfx/geometry/size.h"
 
 namespace gfx {
@@ -22,6 +23,16 @@ class Rect {
   constexpr int height() const { return size_.height(); }
   constexpr const Size& size() const { return size_; }
   bool operator==(const Rect&) const = default;
+
+  // At the origin.
+  constexpr explicit Rect(const Size& size) : size_(size) {}
+  // Moves each edge inwards by its inset.
+  constexpr void Inset(const Insets& insets) {
+    x_ += insets.left();
+    y_ += insets.top();
+    size_ = Size(size_.width() - insets.width(),
+                 size_.height() - insets.height());
+  }
 
  private:
   int x_ = 0;

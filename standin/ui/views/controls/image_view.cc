@@ -1,20 +1,5 @@
 #include "ui/views/controls/image_view.h"
 
-namespace ui {
-
-// static
-ImageModel ImageModel::FromVectorIcon(const gfx::VectorIcon& icon,
-                                      int color_id,
-                                      int icon_size) {
-  ImageModel model;
-  model.icon_ = &icon;
-  model.color_id_ = color_id;
-  model.size_ = icon_size;
-  return model;
-}
-
-}  // namespace ui
-
 namespace views {
 
 ImageView::ImageView() = default;

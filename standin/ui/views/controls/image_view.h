@@ -9,27 +9,8 @@
 #ifndef STANDIN_UI_VIEWS_CONTROLS_IMAGE_VIEW_H_
 #define STANDIN_UI_VIEWS_CONTROLS_IMAGE_VIEW_H_
 
-#include "ui/gfx/vector_icon_types.h"
+#include "ui/base/models/image_model.h"
 #include "ui/views/view.h"
-
-namespace ui {
-
-class ImageModel {
- public:
-  static ImageModel FromVectorIcon(const gfx::VectorIcon& icon,
-                                   int color_id,
-                                   int icon_size);
-  const gfx::VectorIcon* vector_icon() const { return icon_; }
-  int color_id() const { return color_id_; }
-  int size() const { return size_; }
-
- private:
-  const gfx::VectorIcon* icon_ = nullptr;
-  int color_id_ = 0;
-  int size_ = 0;
-};
-
-}  // namespace ui
 
 namespace views {
 

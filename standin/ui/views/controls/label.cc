@@ -13,6 +13,12 @@ Label::Label(std::u16string text, int text_context, int text_style)
 
 Label::~Label() = default;
 
+// static
+const gfx::FontList& Label::GetDefaultFontList() {
+  static const gfx::FontList font_list;
+  return font_list;
+}
+
 gfx::Size Label::CalculatePreferredSize() const {
   const int width = static_cast<int>(text_.size()) * kCharWidth;
   if (!multi_line_ || maximum_width_ <= 0 || width <= maximum_width_) {

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "ui/gfx/font_list.h"
 #include "ui/views/view.h"
 
 namespace views {
@@ -55,6 +56,12 @@ class Label : public View {
   }
   HorizontalAlignment GetHorizontalAlignment() const { return alignment_; }
 
+  // The platform's base UI font, which a label draws in unless given
+  // another. (Preferred sizes keep the fixed advance above.)
+  static const gfx::FontList& GetDefaultFontList();
+  void SetFontList(const gfx::FontList& font_list) { font_list_ = font_list; }
+  const gfx::FontList& font_list() const { return font_list_; }
+
  protected:
   gfx::Size CalculatePreferredSize() const override;
 
@@ -65,6 +72,8 @@ class Label : public View {
   bool multi_line_ = false;
   int maximum_width_ = 0;
   HorizontalAlignment alignment_ = HorizontalAlignment::kCenter;
+
+  gfx::FontList font_list_;
 };
 
 }  // namespace views

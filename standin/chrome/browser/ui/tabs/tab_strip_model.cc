@@ -7,6 +7,7 @@
 #include "chrome/browser/ui/tabs/tab_strip_model_delegate.h"
 #include "chrome/browser/ui/tabs/tab_strip_model_observer.h"
 #include "content/public/browser/web_contents.h"
+#include "url/gurl.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ std::vector<int> Shifted(const std::vector<int>& selected,
   }
   return result;
 }
+
+TabStripModel::ContextMenuHooks g_context_menu_hooks;
 
 // The index a tab at `index` gets when the tab at `from` moves to `to`.
 int IndexAfterMove(int index, int from, int to) {
@@ -517,9 +520,59 @@ void TabStripModel::OpenTabGroupEditor(const tab_groups::TabGroupId& group) {
 }
 
 void TabStripModel::CloseAllTabsInGroup(const tab_groups::TabGroupId& group) {
+  // A window whose every tab goes keeps a new tab page and stays open.
+  bool holds_every_tab = !empty();
+  for (const Tab& tab : tabs_) {
+    holds_every_tab = holds_every_tab && tab.group == group;
+  }
+  if (holds_every_tab && delegate_) {
+    delegate_->AddTabAt(GURL(), -1, /*foreground=*/true, std::nullopt);
+  }
   for (int index = count() - 1; index >= 0; --index) {
     if (ContainsIndex(index) && tabs_[index].group == group) {
       CloseWebContentsAt(index, CLOSE_CREATE_HISTORICAL_TAB);
     }
+  }
+}
+
+// static
+void TabStripModel::SetContextMenuHooks(ContextMenuHooks hooks) {
+  g_context_menu_hooks = hooks;
+}
+
+std::vector<int> TabStripModel::GetIndicesForCommand(int index) const {
+  if (IsTabSelected(index)) {
+    return selected_;
+  }
+  return {index};
+}
+
+bool TabStripModel::IsContextMenuCommandEnabled(int context_index,
+                                                int command_id) const {
+  if (!ContainsIndex(context_index)) {
+    return false;
+  }
+  if (command_id >= CommandLast) {
+    return g_context_menu_hooks.is_enabled &&
+           g_context_menu_hooks.is_enabled(*this, context_index, command_id);
+  }
+  switch (command_id) {
+    case CommandCloseOtherTabs:
+      return count() >
+             static_cast<int>(GetIndicesForCommand(context_index).size());
+    case CommandToggleSiteMuted:
+      return true;
+  }
+  return false;
+}
+
+void TabStripModel::ExecuteContextMenuCommand(int context_index,
+                                              int command_id) {
+  // The platform's own commands are not run here; no caller needs them.
+  if (!ContainsIndex(context_index) || command_id < CommandLast) {
+    return;
+  }
+  if (g_context_menu_hooks.execute) {
+    g_context_menu_hooks.execute(*this, context_index, command_id);
   }
 }

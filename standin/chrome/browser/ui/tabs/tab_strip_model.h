@@ -150,7 +150,34 @@ class TabStripModel {
   void ChangeTabGroupVisuals(const tab_groups::TabGroupId& group,
                              const tab_groups::TabGroupVisualData& visual_data);
   void OpenTabGroupEditor(const tab_groups::TabGroupId& group);
+  // When the group holds every tab, a new tab page is added first, so the
+  // window stays open.
   void CloseAllTabsInGroup(const tab_groups::TabGroupId& group);
+
+  // The tab menu's commands. The platform's own are numbered below
+  // CommandLast; the embedder numbers its own from there and answers for
+  // them through SetContextMenuHooks().
+  enum ContextMenuCommand {
+    CommandCloseOtherTabs = 4,
+    CommandToggleSiteMuted = 8,
+    CommandLast = 29,
+  };
+  struct ContextMenuHooks {
+    bool (*is_enabled)(const TabStripModel& model,
+                       int context_index,
+                       int command_id) = nullptr;
+    void (*execute)(TabStripModel& model,
+                    int context_index,
+                    int command_id) = nullptr;
+  };
+  static void SetContextMenuHooks(ContextMenuHooks hooks);
+  // The tabs a menu command on the tab at `index` applies to: the whole
+  // selection when that tab is selected, else the tab alone.
+  std::vector<int> GetIndicesForCommand(int index) const;
+  // False, and nothing done, for an index outside the strip. Of the
+  // platform's own commands the stand-in only enables; it runs none.
+  bool IsContextMenuCommandEnabled(int context_index, int command_id) const;
+  void ExecuteContextMenuCommand(int context_index, int command_id);
 
  protected:
   // Activates the next or the previous tab, wrapping around.

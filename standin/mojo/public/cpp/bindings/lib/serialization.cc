@@ -149,4 +149,17 @@ bool ReadRequiredHandle(ValidationContext* context,
   return true;
 }
 
+bool ClaimParameters(ValidationContext* context, uint32_t size) {
+  uint32_t claimed = 0;
+  return context->ClaimStruct(0, size, &claimed);
+}
+
+void SendMessage(MessageReceiver* sender,
+                 uint32_t name,
+                 MessageBuilder builder) {
+  std::vector<PipeEndpoint> handles = builder.TakeHandles();
+  Message message(name, builder.Take(), std::move(handles));
+  (void)sender->Accept(&message);
+}
+
 }  // namespace mojo::internal

@@ -13,8 +13,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/functional/callback.h"
 #include "mojo/public/cpp/bindings/message.h"
 
 namespace mojo::internal {
@@ -61,6 +63,29 @@ void WriteStringArray(MessageBuilder* builder,
 [[nodiscard]] bool ReadRequiredHandle(ValidationContext* context,
                                       size_t offset,
                                       PipeEndpoint* out);
+
+// The parameter block at offset 0 of a message, of at least `size` bytes.
+[[nodiscard]] bool ClaimParameters(ValidationContext* context, uint32_t size);
+
+// Sends what `builder` holds, its handles included, as the call `name`.
+// A remote's sender takes every message.
+void SendMessage(MessageReceiver* sender,
+                 uint32_t name,
+                 MessageBuilder builder);
+
+// The responder of a call with a reply: runs `read` on the reply, whose
+// false (a reply that does not validate) closes the pipe.
+class ReplyReader : public MessageReceiver {
+ public:
+  explicit ReplyReader(base::OnceCallback<bool(Message*)> read)
+      : read_(std::move(read)) {}
+  bool Accept(Message* message) override {
+    return std::move(read_).Run(message);
+  }
+
+ private:
+  base::OnceCallback<bool(Message*)> read_;
+};
 
 }  // namespace mojo::internal
 

@@ -1,0 +1,47 @@
+// The built-in keyboard accelerators of browser windows, from which the
+// accelerator service starts:
+//
+//   - the platform's accelerator table, with the system's entries appended
+//     (Control+M mutes or unmutes the active tab);
+//   - the key equivalents that the application's main menu gives to
+//     commands of the command table. The menu handles those itself, so they
+//     are also the system-managed set: shown as unmodifiable and never
+//     taken from their command.
+//
+//   commands::DefaultAccelerators defaults =
+//   commands::BuildDefaultAccelerators();
+//
+// Threading: the UI thread (it builds the main menu).
+
+#ifndef BROWSER_UI_COMMANDS_DEFAULT_ACCELERATORS_H_
+#define BROWSER_UI_COMMANDS_DEFAULT_ACCELERATORS_H_
+
+#include <vector>
+
+#include "base/containers/span.h"
+#include "browser/ui/commands/accelerators.h"
+#include "chrome/browser/ui/views/accelerator_table.h"
+
+namespace commands {
+
+struct DefaultAccelerators {
+  DefaultAccelerators();
+  DefaultAccelerators(DefaultAccelerators&&);
+  DefaultAccelerators& operator=(DefaultAccelerators&&);
+  ~DefaultAccelerators();
+
+  Accelerators defaults;
+  // The main menu's accelerators, in menu order (the service sorts them).
+  std::vector<ui::Accelerator> system_managed;
+};
+
+// The platform's table followed by the system's entries.
+std::vector<AcceleratorMapping> GetExtendedAcceleratorList();
+// The system's entries alone.
+base::span<const AcceleratorMapping> GetPelvaAcceleratorList();
+
+DefaultAccelerators BuildDefaultAccelerators();
+
+}  // namespace commands
+
+#endif  // BROWSER_UI_COMMANDS_DEFAULT_ACCELERATORS_H_

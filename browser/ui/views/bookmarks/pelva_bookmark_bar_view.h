@@ -1,0 +1,30 @@
+// The system's bookmark bar: while its folder is empty (once the bookmarks
+// have loaded) it shows a BookmarkBarInstructionsView just after the
+// left-side items. The view is made the first time it is needed, then only
+// shown and hidden.
+//
+//   auto bar = std::make_unique<PelvaBookmarkBarView>(browser);
+//
+// `browser` and its profile outlive the bar. Threading: the UI thread.
+
+#ifndef BROWSER_UI_VIEWS_BOOKMARKS_PELVA_BOOKMARK_BAR_VIEW_H_
+#define BROWSER_UI_VIEWS_BOOKMARKS_PELVA_BOOKMARK_BAR_VIEW_H_
+
+#include "chrome/browser/ui/views/bookmarks/bookmark_bar_view.h"
+
+class PelvaBookmarkBarView : public BookmarkBarView {
+  VIEWS_METADATA("PelvaBookmarkBarView", BookmarkBarView)
+
+ public:
+  using BookmarkBarView::BookmarkBarView;
+  ~PelvaBookmarkBarView() override;
+
+ protected:
+  // BookmarkBarView:
+  void LayoutBookmarkBarInstructions(int x,
+                                     int y,
+                                     int height,
+                                     int width_left) override;
+};
+
+#endif  // BROWSER_UI_VIEWS_BOOKMARKS_PELVA_BOOKMARK_BAR_VIEW_H_

@@ -1,0 +1,41 @@
+// An image of the native UI: here a vector icon of a size in a colour of
+// the colour provider, by id. Empty until made from an icon.
+//
+//   ui::ImageModel icon = ui::ImageModel::FromVectorIcon(kIcon, 369, 16);
+//
+// Copyable. Threading: any.
+
+#ifndef STANDIN_UI_BASE_MODELS_IMAGE_MODEL_H_
+#define STANDIN_UI_BASE_MODELS_IMAGE_MODEL_H_
+
+#include "ui/gfx/vector_icon_types.h"
+
+namespace ui {
+
+class ImageModel {
+ public:
+  // `icon` is a constant that outlives the model.
+  static ImageModel FromVectorIcon(const gfx::VectorIcon& icon,
+                                   int color_id,
+                                   int icon_size) {
+    ImageModel model;
+    model.icon_ = &icon;
+    model.color_id_ = color_id;
+    model.size_ = icon_size;
+    return model;
+  }
+
+  bool IsEmpty() const { return icon_ == nullptr; }
+  const gfx::VectorIcon* vector_icon() const { return icon_; }
+  int color_id() const { return color_id_; }
+  int size() const { return size_; }
+
+ private:
+  const gfx::VectorIcon* icon_ = nullptr;
+  int color_id_ = 0;
+  int size_ = 0;
+};
+
+}  // namespace ui
+
+#endif  // STANDIN_UI_BASE_MODELS_IMAGE_MODEL_H_

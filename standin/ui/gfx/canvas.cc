@@ -1,0 +1,39 @@
+#include "ui/gfx/canvas.h"
+
+namespace gfx {
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+// static
+void Canvas::SizeStringInt(const std::u16string& text,
+                           const FontList& font_list,
+                           int* width,
+                           int* height,
+                           int line_height,
+                           int flags) {
+  *width = font_list.GetStringWidth(text);
+  *height = font_list.GetHeight();
+}
+
+void Canvas::DrawRoundRect(const Rect& rect, int radius, SkColor color) {
+  calls_.push_back({.kind = Call::Kind::kRoundRect,
+                    .rect = rect,
+                    .color = color,
+                    .radius = radius});
+}
+
+void Canvas::DrawStringRectWithFlags(const std::u16string& text,
+                                     const FontList& font_list,
+                                     SkColor color,
+                                     const Rect& rect,
+                                     int flags) {
+  calls_.push_back({.kind = Call::Kind::kText,
+                    .rect = rect,
+                    .color = color,
+                    .text = text,
+                    .font_list = font_list,
+                    .flags = flags});
+}
+
+}  // namespace gfx

@@ -1,0 +1,79 @@
+// A recording canvas: nothing is drawn; each drawing call is kept, in
+// order, so that tests read what was painted where and in which colour.
+// Text is measured with the font list's fixed metrics.
+//
+//   gfx::Canvas canvas;
+//   canvas.DrawRoundRect(gfx::Rect(0, 0, 12, 12), 5, SK_ColorRED);
+//   canvas.calls().front().radius;  // 5
+//
+// Threading: one sequence at a time.
+
+#ifndef STANDIN_UI_GFX_CANVAS_H_
+#define STANDIN_UI_GFX_CANVAS_H_
+
+#include <string>
+#include <vector>
+
+#include "third_party/skia/include/core/SkColor.h"
+#include "ui/gfx/font_list.h"
+#include "ui/gfx/geometry/rect.h"
+
+namespace gfx {
+
+class Canvas {
+ public:
+  // Text flags.
+  enum {
+    TEXT_ALIGN_LEFT = 1 << 0,
+    TEXT_ALIGN_CENTER = 1 << 1,
+    TEXT_ALIGN_RIGHT = 1 << 2,
+    NO_ELLIPSIS = 1 << 8,
+  };
+
+  // One recorded call: a filled rounded rectangle or a text.
+  struct Call {
+    enum class Kind { kRoundRect, kText };
+    Kind kind;
+    Rect rect;
+    SkColor color;
+    // Rounded rectangles.
+    int radius = 0;
+    // Texts.
+    std::u16string text;
+    FontList font_list;
+    int flags = 0;
+  };
+
+  Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  ~Canvas();
+
+  // The width and one line's height of `text` (`line_height` and `flags`
+  // are accepted for the platform's signature; the stand-in lays out one
+  // line).
+  static void SizeStringInt(const std::u16string& text,
+                            const FontList& font_list,
+                            int* width,
+                            int* height,
+                            int line_height,
+                            int flags);
+
+  // Fills `rect` with corners of `radius` in `color` (the platform takes
+  // paint flags; a fill colour is all its callers here set).
+  void DrawRoundRect(const Rect& rect, int radius, SkColor color);
+  void DrawStringRectWithFlags(const std::u16string& text,
+                               const FontList& font_list,
+                               SkColor color,
+                               const Rect& rect,
+                               int flags);
+
+  const std::vector<Call>& calls() const { return calls_; }
+
+ private:
+  std::vector<Call> calls_;
+};
+
+}  // namespace gfx
+
+#endif  // STANDIN_UI_GFX_CANVAS_H_
