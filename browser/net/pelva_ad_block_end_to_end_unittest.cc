@@ -1,7 +1,8 @@
 // The ad-block check on the whole road: a tab's proxied factory in front of
 // a libcurl network context whose resolver asks a loopback DNS server, and
 // a loopback HTTP server that every name resolves to. Which requests reach
-// the server, which get a stub, which fail.
+// the server, which get a stub, which fail. The tab's WebSockets go through
+// the same check to a loopback WebSocket server.
 
 #include <gtest/gtest.h>
 
@@ -12,74 +13,32 @@
 #include <vector>
 
 #include "base/functional/bind.h"
-#include "base/run_loop.h"
 #include "base/test/task_environment.h"
 #include "browser/net/pelva_proxying_url_loader_factory.h"
+#include "browser/net/pelva_proxying_websocket.h"
 #include "browser/net/test/ad_block_pipeline_test_support.h"
+#include "browser/net/test/proxied_tab_loads.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "chrome/test/base/testing_profile.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/storage_partition.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/test/web_contents_tester.h"
-#include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
 #include "net/base/net_errors.h"
+#include "net/cookies/site_for_cookies.h"
 #include "services/network/network_context.h"
-#include "services/network/public/cpp/url_loader_factory_builder.h"
 #include "services/network/test/loopback_dns_server.h"
 #include "services/network/test/loopback_server.h"
+#include "services/network/test/loopback_websocket_server.h"
+#include "services/network/test/test_websocket_handshake_client.h"
+#include "services/network/websocket/websocket_factory.h"
 #include "url/origin.h"
 
 namespace pelva {
 namespace {
 
 constexpr int32_t kScript = 3;
-
-// How one load ended, and the body it brought.
-class Client : public network::mojom::URLLoaderClient {
- public:
-  explicit Client(base::RunLoop* loop) : loop_(loop) {}
-
-  void OnReceiveEarlyHints() override {}
-  void OnReceiveResponse(network::mojom::URLResponseHeadPtr head,
-                         mojo::ScopedDataPipeConsumerHandle body,
-                         std::optional<std::vector<uint8_t>>) override {
-    status = head->headers->response_code();
-    body_ = std::move(body);
-  }
-  void OnReceiveRedirect(const net::RedirectInfo&,
-                         network::mojom::URLResponseHeadPtr) override {}
-  void OnUploadProgress(int64_t, int64_t, base::OnceClosure) override {}
-  void OnTransferSizeUpdated(int32_t) override {}
-  void OnComplete(const network::URLLoaderCompletionStatus& status) override {
-    error = status.error_code;
-    loop_->Quit();
-  }
-
-  // The body, once the load completed (it fits in the pipe).
-  std::string ReadBody() {
-    std::string out;
-    while (body_.is_valid()) {
-      uint8_t buffer[256];
-      size_t read = 0;
-      if (body_->ReadData(buffer, read) != MOJO_RESULT_OK) {
-        break;
-      }
-      out.append(reinterpret_cast<char*>(buffer), read);
-    }
-    return out;
-  }
-
-  std::optional<int> status;
-  std::optional<int> error;
-  mojo::Receiver<network::mojom::URLLoaderClient> receiver{this};
-  mojo::Remote<network::mojom::URLLoader> loader;
-
- private:
-  base::RunLoop* const loop_;
-  mojo::ScopedDataPipeConsumerHandle body_;
-};
 
 class AdBlockEndToEndTest : public testing::Test {
  protected:
@@ -91,11 +50,16 @@ class AdBlockEndToEndTest : public testing::Test {
           res.set_content("server", "application/javascript");
         });
     ASSERT_TRUE(server_.Start());
-    for (const char* host : {"news.test", "ads.example", "tracker.example"}) {
+    for (const char* host :
+         {"news.test", "ads.example", "tracker.example", "ws.example"}) {
       dns_.AddAddress(host, "127.0.0.1");
     }
     dns_.AddAlias("cloak.other.test", "tracker.example");
     ASSERT_TRUE(dns_.Start());
+    ASSERT_TRUE(websocket_server_.Start());
+    websocket_network_.emplace(network::HostResolverRules::Parse(
+        "MAP ws.example 127.0.0.1:" +
+        std::to_string(websocket_server_.port())));
 
     network_context_ =
         std::make_unique<network::NetworkContext>(network::HostResolverRules());
@@ -110,23 +74,8 @@ class AdBlockEndToEndTest : public testing::Test {
         ->NavigateAndCommit(GURL(Url("news.test", "/")));
     task_environment_.RunUntilIdle();
 
-    network::URLLoaderFactoryBuilder builder;
-    mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
-        header_client;
-    PelvaProxyingURLLoaderFactory::MaybeProxyRequest(
-        &profile_, 1, contents_->GetPrimaryMainFrame()->GetFrameTreeNodeId(),
-        builder,
-        PelvaProxyingURLLoaderFactory::FactoryType::kDocumentSubResource,
-        nullptr, std::nullopt, &header_client);
-    factory_.Bind(std::move(builder).Finish(base::BindOnce(
-        [](network::NetworkContext* context,
-           mojo::PendingRemote<network::mojom::TrustedURLLoaderHeaderClient>
-               header_client,
-           network::URLLoaderFactoryBuilder::Receiver receiver) {
-          context->CreateURLLoaderFactory(std::move(receiver),
-                                          std::move(header_client));
-        },
-        base::Unretained(network_context_.get()), std::move(header_client))));
+    factory_ = test::BindProxiedSubresourceFactory(&profile_, contents_.get(),
+                                                   network_context_.get());
   }
 
   void TearDown() override {
@@ -135,9 +84,11 @@ class AdBlockEndToEndTest : public testing::Test {
     task_environment_.RunUntilIdle();
     profile_.GetDefaultStoragePartition()->SetNetworkContextForTesting(nullptr);
     network_context_.reset();
+    websocket_network_.reset();
     task_environment_.RunUntilIdle();
     server_.Stop();
     dns_.Stop();
+    websocket_server_.Stop();
   }
 
   std::string Url(const std::string& host, const std::string& path) const {
@@ -157,22 +108,49 @@ class AdBlockEndToEndTest : public testing::Test {
     request.url = GURL(url);
     request.resource_type = kScript;
     request.initiator = url::Origin::Create(GURL(Url("news.test", "/")));
-    base::RunLoop loop;
-    Client client(&loop);
-    factory_->CreateLoaderAndStart(client.loader.BindNewPipeAndPassReceiver(),
-                                   1, 0, request,
-                                   client.receiver.BindNewPipeAndPassRemote(),
-                                   net::MutableNetworkTrafficAnnotationTag());
-    loop.Run();
+    const test::ProxiedLoad load =
+        test::LoadThrough(*factory_.get(), request, &task_environment_);
     Outcome outcome;
-    outcome.error = client.error.value_or(1);
-    outcome.status = client.status;
-    outcome.body = client.ReadBody();
-    client.loader.reset();
-    task_environment_.RunUntilIdle();
+    outcome.error = load.error;
+    outcome.status = load.status;
+    outcome.body = load.body;
     std::lock_guard lock(seen_lock_);
     outcome.seen = std::exchange(seen_, {});
     return outcome;
+  }
+
+  // A WebSocket of the page to `url`, started as the browser client starts
+  // one without a header client; true when the server saw its handshake.
+  bool OpenWebSocket(const GURL& url) {
+    const size_t handshakes_before = websocket_server_.handshakes().size();
+    network::test::TestWebSocketHandshakeClient page;
+    PelvaProxyingWebSocket* proxy = PelvaProxyingWebSocket::ProxyWebSocket(
+        contents_->GetPrimaryMainFrame(),
+        base::BindOnce(
+            [](network::WebSocketFactory* network, const GURL& url,
+               std::vector<network::mojom::HttpHeader> headers,
+               mojo::PendingRemote<network::mojom::WebSocketHandshakeClient>
+                   handshake_client,
+               mojo::PendingRemote<
+                   network::mojom::WebSocketAuthenticationHandler>
+                   auth_handler,
+               mojo::PendingRemote<network::mojom::TrustedHeaderClient>
+                   header_client) {
+              network->CreateWebSocket(url, std::move(headers),
+                                       std::move(handshake_client),
+                                       std::move(auth_handler),
+                                       std::move(header_client));
+            },
+            &*websocket_network_),
+        url, net::SiteForCookies::FromUrl(GURL(Url("news.test", "/"))),
+        std::nullopt, page.Bind());
+    proxy->Start({});
+    page.Wait();
+    const bool connected = page.status() == 101;
+    page.CloseSocket();
+    task_environment_.RunUntilIdle();
+    return connected &&
+           websocket_server_.handshakes().size() == handshakes_before + 1;
   }
 
   base::test::TaskEnvironment task_environment_;
@@ -180,6 +158,8 @@ class AdBlockEndToEndTest : public testing::Test {
   TestingProfile profile_;
   network::test::LoopbackServer server_;
   network::test::LoopbackDnsServer dns_;
+  network::test::LoopbackWebSocketServer websocket_server_;
+  std::optional<network::WebSocketFactory> websocket_network_;
   std::mutex seen_lock_;
   std::vector<std::string> seen_;
   std::unique_ptr<network::NetworkContext> network_context_;
@@ -248,6 +228,31 @@ TEST_F(AdBlockEndToEndTest, RedirectRulesStubOnlyWhatIsBlocked) {
         break;
     }
   }
+}
+
+// A WebSocket the lists block never connects, though a redirect rule gives
+// its block a stub: a socket has nothing a stub could answer. A redirect
+// rule alone does not block it.
+TEST_F(AdBlockEndToEndTest, BlockedWebSocketNeverConnects) {
+  struct Case {
+    const char* default_list;
+    bool connects;
+  };
+  static const Case kCases[] = {
+      {"||ws.example^\n||ws.example^$redirect-rule=noop.js", false},
+      {"||ws.example^", false},
+      {"||ws.example^$redirect-rule=noop.js", true},
+      {"||ads.example^", true},
+  };
+  for (const Case& c : kCases) {
+    browser_process_.SetLists(c.default_list, "");
+    EXPECT_EQ(OpenWebSocket(GURL("ws://ws.example/chat")), c.connects)
+        << c.default_list;
+  }
+  const std::vector<network::test::LoopbackWebSocketServer::Handshake>
+      handshakes = websocket_server_.handshakes();
+  ASSERT_EQ(handshakes.size(), 2u);
+  EXPECT_EQ(handshakes[0].target, "/chat");
 }
 
 }  // namespace

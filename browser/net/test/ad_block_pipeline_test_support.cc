@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/base64.h"
 #include "base/files/file_path.h"
 #include "base/functional/bind.h"
 #include "base/task/thread_pool.h"
@@ -75,9 +74,7 @@ void AdBlockPipelineBrowserProcess::SetLists(
   default_provider_->SetList(default_list);
   additional_provider_->SetList(additional_list);
   task_environment_->RunUntilIdle();
-  UseResources(R"([{"name":"noop.js","aliases":[],)"
-               R"("kind":{"mime":"application/javascript"},"content":")" +
-               base::Base64Encode(kNoopJs) + R"("}])");
+  UseResources(NoopJsResources());
 }
 
 void AdBlockPipelineBrowserProcess::UseResources(std::string resources) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "base/test/task_environment.h"
+#include "browser/net/test/noop_js_resource.h"
 #include "browser/pelva_browser_process.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/pelva_palisar/core/browser/vremming_session_tokens.h"
@@ -26,9 +27,6 @@
 #include "url/gurl.h"
 
 namespace pelva::test {
-
-// The body of the resource "noop.js".
-inline constexpr char kNoopJs[] = "(function() {})()";
 
 // The browser process as far as the pipeline reads it: the session's
 // tokens, and no service unless a subclass gives one. It is the global
