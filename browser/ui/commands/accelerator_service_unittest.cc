@@ -288,11 +288,12 @@ TEST_F(AcceleratorServiceTest, ResetAllStoresTheDefaultsOfEveryCommand) {
 
   const base::Value::Dict& stored = prefs_.GetDict(kAcceleratorsPref);
   EXPECT_EQ(stored.size(), kCommandCount);
+  const Defaults defaults = TestDefaults();
   for (int id : GetCommandIds()) {
-    auto it = TestDefaults().defaults.find(id);
+    auto it = defaults.defaults.find(id);
     const std::vector<std::string> expected =
-        it == TestDefaults().defaults.end() ? std::vector<std::string>()
-                                            : Texts(it->second);
+        it == defaults.defaults.end() ? std::vector<std::string>()
+                                      : Texts(it->second);
     EXPECT_EQ(Stored(id), expected) << "command " << id;
     EXPECT_EQ(Current(id), expected) << "command " << id;
   }
