@@ -208,7 +208,7 @@ class PelvaFrameBindersTest : public testing::Test {
   // The settings page reads local state as it is built.
   TestingBrowserProcess browser_process_;
   const bool local_state_registered_ = [this] {
-    browser_process_.local_state()->registry()->RegisterBooleanPref(
+    browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
         kWidevineOptedIn, false);
     return true;
   }();

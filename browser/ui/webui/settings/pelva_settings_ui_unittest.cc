@@ -21,7 +21,7 @@ namespace {
 class PelvaSettingsUITest : public testing::Test {
  protected:
   PelvaSettingsUITest() {
-    browser_process_.local_state()->registry()->RegisterBooleanPref(
+    browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
         kWidevineOptedIn, false);
   }
 

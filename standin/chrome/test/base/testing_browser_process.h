@@ -1,9 +1,10 @@
-// A browser-process object for tests that need only local state: it owns an
-// in-memory local state the test registers into, and hands out nothing else.
-// It is g_browser_process while it lives.
+// A browser-process object for tests: it owns an in-memory local state the
+// test registers into (or hands out the test's own), hands out the component
+// updater the test sets, and nothing else. It is g_browser_process while it
+// lives.
 //
 //   TestingBrowserProcess process;
-//   process.local_state()->registry()->RegisterBooleanPref("a.b", false);
+//   process.testing_local_state()->registry()->RegisterBooleanPref("a", false);
 //
 // Threading: the test's thread.
 
@@ -12,6 +13,7 @@
 
 #include <string>
 
+#include "base/memory/raw_ptr.h"
 #include "chrome/browser/browser_process.h"
 #include "components/prefs/testing_pref_service.h"
 
@@ -21,10 +23,20 @@ class TestingBrowserProcess : public BrowserProcess {
   TestingBrowserProcess();
   ~TestingBrowserProcess() override;
 
-  TestingPrefServiceSimple* local_state() override { return &local_state_; }
+  // The owned local state until SetLocalState() names another.
+  PrefService* local_state() override { return local_state_; }
+  TestingPrefServiceSimple* testing_local_state() {
+    return &owned_local_state_;
+  }
+  // `local_state` and `cus` outlive the process object.
+  void SetLocalState(PrefService* local_state) { local_state_ = local_state; }
+  void SetComponentUpdater(component_updater::ComponentUpdateService* cus) {
+    component_updater_ = cus;
+  }
+
   ProfileManager* profile_manager() override { return nullptr; }
   component_updater::ComponentUpdateService* component_updater() override {
-    return nullptr;
+    return component_updater_;
   }
   network_time::NetworkTimeTracker* network_time_tracker() override {
     return nullptr;
@@ -41,7 +53,10 @@ class TestingBrowserProcess : public BrowserProcess {
       override;
 
  private:
-  TestingPrefServiceSimple local_state_;
+  TestingPrefServiceSimple owned_local_state_;
+  raw_ptr<PrefService> local_state_ = &owned_local_state_;
+  raw_ptr<component_updater::ComponentUpdateService> component_updater_ =
+      nullptr;
   std::string locale_ = "en-US";
 };
 
