@@ -72,8 +72,9 @@ TEST_F(PelvaLocationBarViewTest, TheSystemsSchemeIsTakenAsAnAddress) {
           bar->omnibox_view()->controller()->ClassifyText(
               base::UTF8ToUTF16(c.typed));
       const bool is_url = *expected != '\0';
-      EXPECT_EQ(match.type, is_url ? AutocompleteMatchType::URL_WHAT_YOU_TYPED
-                                   : AutocompleteMatchType::SEARCH_WHAT_YOU_TYPED)
+      EXPECT_EQ(match.type, is_url
+                                ? AutocompleteMatchType::URL_WHAT_YOU_TYPED
+                                : AutocompleteMatchType::SEARCH_WHAT_YOU_TYPED)
           << c.typed << (bar == system_bar.get() ? " (system)" : " (platform)");
       if (is_url) {
         EXPECT_EQ(match.destination_url.spec(), expected) << c.typed;

@@ -63,8 +63,10 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
     const char* name;
     Is is;
   } kExpected[] = {
-#define ENTRY(T) \
-  {#T, [](WebUIMessageHandler* h) { return dynamic_cast<T*>(h) != nullptr; }}
+#define ENTRY(T)                                                               \
+  {                                                                            \
+#T, [](WebUIMessageHandler * h) { return dynamic_cast<T*>(h) != nullptr; } \
+  }
       ENTRY(settings::MetricsReportingHandler),
       ENTRY(PelvaPrivacySettingsHandler),
       ENTRY(PelvaDefaultPalisarHandler),
@@ -99,7 +101,8 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
             browser_process_.local_state());
 }
 
-TEST_F(PelvaSettingsUITest, WidevineHandlerKeepsTheValueReadWhenThePageWasBuilt) {
+TEST_F(PelvaSettingsUITest,
+       WidevineHandlerKeepsTheValueReadWhenThePageWasBuilt) {
   // The browser started opted out; the user opted in before opening the page.
   browser_process_.local_state()->SetBoolean(kWidevineOptedIn, true);
   Page opened_after_opt_in = LoadPage();

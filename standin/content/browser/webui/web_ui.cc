@@ -45,8 +45,4 @@ bool WebUI::ProcessWebUIMessage(std::string_view message,
   return true;
 }
 
-bool WebUI::HasMessageCallback(std::string_view message) const {
-  return message_callbacks_.contains(message);
-}
-
 }  // namespace content

@@ -37,7 +37,8 @@ class WebUI {
   void SetController(std::unique_ptr<WebUIController> controller);
 
   // The page's message handlers, each owned here and registered as it comes.
-  using MessageCallback = base::RepeatingCallback<void(const base::Value::List&)>;
+  using MessageCallback =
+      base::RepeatingCallback<void(const base::Value::List&)>;
   void AddMessageHandler(std::unique_ptr<WebUIMessageHandler> handler);
   // REQUIRES: no other callback takes `message`.
   void RegisterMessageCallback(std::string_view message,
@@ -45,9 +46,8 @@ class WebUI {
   // Runs the callback of `message` with `args`; false when none takes it.
   bool ProcessWebUIMessage(std::string_view message,
                            const base::Value::List& args);
-  bool HasMessageCallback(std::string_view message) const;
-  const std::vector<std::unique_ptr<WebUIMessageHandler>>& GetHandlersForTesting()
-      const {
+  const std::vector<std::unique_ptr<WebUIMessageHandler>>&
+  GetHandlersForTesting() const {
     return handlers_;
   }
 
