@@ -27,7 +27,9 @@
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
 #include "browser/widevine/pelva_drm_tab_helper.h"
 #include "chrome/browser/search_engines/template_url_service_factory.h"
+#include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
+#include "components/constants/pref_names.h"
 #include "components/cosmetic_filters/common/cosmetic_filters.mojom.h"
 #include "components/omnibox/browser/searchbox.mojom.h"
 #include "components/pelva_new_tab_ui/features.h"
@@ -201,6 +203,13 @@ class PelvaFrameBindersTest : public testing::Test {
   // so that profiles register its preferences.
   const bool factories_made_ = [] {
     commands::AcceleratorServiceFactory::GetInstance();
+    return true;
+  }();
+  // The settings page reads local state as it is built.
+  TestingBrowserProcess browser_process_;
+  const bool local_state_registered_ = [this] {
+    browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
+        kWidevineOptedIn, false);
     return true;
   }();
   TestingProfile profile_;

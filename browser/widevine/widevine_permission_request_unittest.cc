@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "base/memory/raw_ptr.h"
-#include "base/memory/scoped_refptr.h"
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
-#include "chrome/browser/browser_process.h"
+#include "chrome/test/base/testing_browser_process.h"
 #include "components/component_updater/component_updater_paths.h"
 #include "components/component_updater/component_updater_service.h"
 #include "components/component_updater/widevine_cdm_component_installer_policy.h"
@@ -18,7 +16,6 @@
 #include "components/prefs/testing_pref_service.h"
 #include "content/public/browser/browser_context.h"
 #include "content/public/browser/web_contents.h"
-#include "services/network/public/cpp/shared_url_loader_factory.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,43 +59,6 @@ class RecordingUpdateService : public component_updater::ComponentUpdateService,
 
   std::vector<std::string> registered;
   std::vector<std::string> updated;
-};
-
-// Hands the prompt's allow path the test's local state and updater.
-class TestBrowserProcess : public BrowserProcess {
- public:
-  TestBrowserProcess(PrefService* local_state,
-                     component_updater::ComponentUpdateService* cus)
-      : local_state_(local_state), cus_(cus) {
-    g_browser_process = this;
-  }
-  ~TestBrowserProcess() override { g_browser_process = nullptr; }
-
-  PrefService* local_state() override { return local_state_; }
-  ProfileManager* profile_manager() override { return nullptr; }
-  component_updater::ComponentUpdateService* component_updater() override {
-    return cus_;
-  }
-  network_time::NetworkTimeTracker* network_time_tracker() override {
-    return nullptr;
-  }
-  os_crypt_async::OSCryptAsync* os_crypt_async() override { return nullptr; }
-  policy::ChromeBrowserPolicyConnector* browser_policy_connector() override {
-    return nullptr;
-  }
-  const std::string& GetApplicationLocale() override { return locale_; }
-  void SetApplicationLocale(const std::string& locale) override {
-    locale_ = locale;
-  }
-  scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory()
-      override {
-    return nullptr;
-  }
-
- private:
-  const raw_ptr<PrefService> local_state_;
-  const raw_ptr<component_updater::ComponentUpdateService> cus_;
-  std::string locale_ = "en-US";
 };
 
 class WidevinePermissionRequestTest : public testing::Test {
@@ -164,7 +124,10 @@ TEST_F(WidevinePermissionRequestTest, EnablingTwiceInstallsOnce) {
 // Allowing the prompt in two tabs, through the browser process's updater:
 // one foreground update of the module, asked by the first.
 TEST_F(WidevinePermissionRequestTest, AllowingThePromptUpdatesTheModuleOnce) {
-  TestBrowserProcess browser_process(&local_state_, &cus_);
+  // The prompt's allow path finds the test's local state and updater.
+  TestingBrowserProcess browser_process;
+  browser_process.SetLocalState(&local_state_);
+  browser_process.SetComponentUpdater(&cus_);
   for (int tab = 0; tab < 2; ++tab) {
     std::unique_ptr<content::WebContents> contents = OpenTabWithPrompt();
     auto* prompt =

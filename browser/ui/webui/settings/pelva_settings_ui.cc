@@ -1,15 +1,33 @@
 #include "browser/ui/webui/settings/pelva_settings_ui.h"
 
+#include <memory>
 #include <utility>
 
 #include "browser/ui/commands/accelerator_service.h"
 #include "browser/ui/commands/accelerator_service_factory.h"
+#include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "chrome/browser/browser_process.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ui/webui/settings/metrics_reporting_handler.h"
+#include "components/constants/pref_names.h"
+#include "components/prefs/pref_service.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 
 PelvaSettingsUI::PelvaSettingsUI(content::WebUI* web_ui)
-    : content::WebUIController(web_ui) {}
+    : SettingsPageUI(web_ui) {
+  web_ui->AddMessageHandler(
+      std::make_unique<settings::MetricsReportingHandler>());
+  web_ui->AddMessageHandler(std::make_unique<PelvaPrivacySettingsHandler>());
+  web_ui->AddMessageHandler(std::make_unique<PelvaDefaultPalisarHandler>());
+  // Read now, not at browser start: the page compares later values with it.
+  web_ui->AddMessageHandler(std::make_unique<WidevineSettingsHandler>(
+      g_browser_process->local_state()->GetBoolean(kWidevineOptedIn)));
+  web_ui->AddMessageHandler(std::make_unique<PelvaAppearanceHandler>());
+  web_ui->AddMessageHandler(std::make_unique<PelvaSyncHandler>());
+  web_ui->AddMessageHandler(std::make_unique<PelvaAdblockSettingsHandler>());
+  web_ui->AddMessageHandler(std::make_unique<PinShortcutHandler>());
+}
 
 PelvaSettingsUI::~PelvaSettingsUI() = default;
 

@@ -1,6 +1,8 @@
-// The system's settings page ("chrome://settings"). Its data source,
-// handlers and strings come with the settings page itself; for now it is
-// the controller that the page's interfaces are bound through.
+// The system's settings page ("chrome://settings"): the platform's settings
+// controller plus the handlers of the system's sections, and the controller
+// that the page's interfaces are bound through.
+//
+//   web_ui->SetController(std::make_unique<PelvaSettingsUI>(web_ui));
 //
 // Threading: the UI thread.
 
@@ -8,11 +10,13 @@
 #define BROWSER_UI_WEBUI_SETTINGS_PELVA_SETTINGS_UI_H_
 
 #include "browser/ui/commands/commands.mojom.h"
+#include "chrome/browser/ui/webui/settings/settings_page_ui.h"
 #include "content/public/browser/web_ui_controller.h"
 #include "mojo/public/cpp/bindings/pending_receiver.h"
 
-class PelvaSettingsUI : public content::WebUIController {
+class PelvaSettingsUI : public SettingsPageUI {
  public:
+  // REQUIRES: the browser process's local state exists.
   explicit PelvaSettingsUI(content::WebUI* web_ui);
   PelvaSettingsUI(const PelvaSettingsUI&) = delete;
   PelvaSettingsUI& operator=(const PelvaSettingsUI&) = delete;

@@ -36,6 +36,14 @@ void AutocompleteClassifier::Classify(const std::u16string& text,
                                       bool allow_exact_keyword_match,
                                       AutocompleteMatch* match,
                                       GURL* alternate_nav_url) const {
+  ClassifyWith(*scheme_classifier_, text, match);
+}
+
+// static
+void AutocompleteClassifier::ClassifyWith(
+    const AutocompleteSchemeClassifier& scheme_classifier,
+    const std::u16string& text,
+    AutocompleteMatch* match) {
   *match = AutocompleteMatch();
   const std::string input = std::string(
       base::TrimWhitespaceASCII(base::UTF16ToUTF8(text), base::TRIM_ALL));
@@ -44,7 +52,7 @@ void AutocompleteClassifier::Classify(const std::u16string& text,
   }
   const GURL with_scheme(input);
   if (with_scheme.is_valid() && with_scheme.has_scheme() &&
-      scheme_classifier_->GetInputTypeForScheme(
+      scheme_classifier.GetInputTypeForScheme(
           base::ToLowerASCII(with_scheme.scheme())) == metrics::URL) {
     match->type = AutocompleteMatchType::URL_WHAT_YOU_TYPED;
     match->destination_url = with_scheme;

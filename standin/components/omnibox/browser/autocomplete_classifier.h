@@ -39,6 +39,13 @@ class AutocompleteClassifier {
                 AutocompleteMatch* match,
                 GURL* alternate_nav_url) const;
 
+  // Classify's answer under `scheme_classifier`, for callers that hold a
+  // scheme classifier they do not hand over.
+  static void ClassifyWith(
+      const AutocompleteSchemeClassifier& scheme_classifier,
+      const std::u16string& text,
+      AutocompleteMatch* match);
+
  private:
   const std::unique_ptr<AutocompleteSchemeClassifier> scheme_classifier_;
 };

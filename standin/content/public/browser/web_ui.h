@@ -9,9 +9,16 @@
 #ifndef STANDIN_CONTENT_PUBLIC_BROWSER_WEB_UI_H_
 #define STANDIN_CONTENT_PUBLIC_BROWSER_WEB_UI_H_
 
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "base/functional/callback.h"
+#include "base/values.h"
 #include "content/public/browser/web_ui_controller.h"
+#include "content/public/browser/web_ui_message_handler.h"
 
 namespace content {
 
@@ -29,9 +36,26 @@ class WebUI {
   WebUIController* GetController() const { return controller_.get(); }
   void SetController(std::unique_ptr<WebUIController> controller);
 
+  // The page's message handlers, each owned here and registered as it comes.
+  using MessageCallback =
+      base::RepeatingCallback<void(const base::Value::List&)>;
+  void AddMessageHandler(std::unique_ptr<WebUIMessageHandler> handler);
+  // REQUIRES: no other callback takes `message`.
+  void RegisterMessageCallback(std::string_view message,
+                               MessageCallback callback);
+  // Runs the callback of `message` with `args`; false when none takes it.
+  bool ProcessWebUIMessage(std::string_view message,
+                           const base::Value::List& args);
+  const std::vector<std::unique_ptr<WebUIMessageHandler>>&
+  GetHandlersForTesting() const {
+    return handlers_;
+  }
+
  private:
   WebContents* const contents_;
   std::unique_ptr<WebUIController> controller_;
+  std::vector<std::unique_ptr<WebUIMessageHandler>> handlers_;
+  std::map<std::string, MessageCallback, std::less<>> message_callbacks_;
 };
 
 }  // namespace content

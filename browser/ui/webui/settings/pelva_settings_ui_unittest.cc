@@ -1,0 +1,126 @@
+#include "browser/ui/webui/settings/pelva_settings_ui.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/test/task_environment.h"
+#include "base/values.h"
+#include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "chrome/browser/ui/webui/settings/metrics_reporting_handler.h"
+#include "chrome/test/base/testing_browser_process.h"
+#include "chrome/test/base/testing_profile.h"
+#include "components/constants/pref_names.h"
+#include "content/public/browser/web_contents.h"
+#include "content/public/browser/web_ui.h"
+
+namespace {
+
+class PelvaSettingsUITest : public testing::Test {
+ protected:
+  PelvaSettingsUITest() {
+    browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
+        kWidevineOptedIn, false);
+  }
+
+  // A settings page loaded in a fresh tab.
+  struct Page {
+    std::unique_ptr<content::WebContents> contents;
+    std::unique_ptr<content::WebUI> web_ui;
+  };
+  Page LoadPage() {
+    Page page;
+    page.contents = content::WebContents::Create(
+        content::WebContents::CreateParams(&profile_));
+    page.web_ui = std::make_unique<content::WebUI>(page.contents.get());
+    page.web_ui->SetController(
+        std::make_unique<PelvaSettingsUI>(page.web_ui.get()));
+    return page;
+  }
+
+  template <typename T>
+  static T* HandlerOf(const Page& page) {
+    for (const auto& handler : page.web_ui->GetHandlersForTesting()) {
+      if (auto* found = dynamic_cast<T*>(handler.get())) {
+        return found;
+      }
+    }
+    return nullptr;
+  }
+
+  base::test::TaskEnvironment task_environment_;
+  TestingBrowserProcess browser_process_;
+  TestingProfile profile_;
+};
+
+TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
+  Page page = LoadPage();
+  using content::WebUIMessageHandler;
+  using Is = bool (*)(WebUIMessageHandler*);
+  const struct {
+    const char* name;
+    Is is;
+  } kExpected[] = {
+#define ENTRY(T)                                                               \
+  {                                                                            \
+#T, [](WebUIMessageHandler * h) { return dynamic_cast<T*>(h) != nullptr; } \
+  }
+      ENTRY(settings::MetricsReportingHandler),
+      ENTRY(PelvaPrivacySettingsHandler),
+      ENTRY(PelvaDefaultPalisarHandler),
+      ENTRY(WidevineSettingsHandler),
+      ENTRY(PelvaAppearanceHandler),
+      ENTRY(PelvaSyncHandler),
+      ENTRY(PelvaAdblockSettingsHandler),
+      ENTRY(PinShortcutHandler),
+#undef ENTRY
+  };
+  const auto& handlers = page.web_ui->GetHandlersForTesting();
+  ASSERT_EQ(handlers.size(), std::size(kExpected));
+  for (size_t i = 0; i < handlers.size(); ++i) {
+    EXPECT_TRUE(kExpected[i].is(handlers[i].get()))
+        << "handler " << i << " should be " << kExpected[i].name;
+  }
+
+  // The page reaches the metrics switch's messages, and only registered ones.
+  base::Value::List args;
+  args.Append(true);
+  for (const char* message : {settings::kSetMetricsReportingEnabledMessage,
+                              settings::kGetMetricsReportingMessage}) {
+    EXPECT_TRUE(page.web_ui->ProcessWebUIMessage(message, args)) << message;
+  }
+  EXPECT_FALSE(
+      page.web_ui->ProcessWebUIMessage("noSuchMessage", base::Value::List()));
+
+  // The privacy section follows local state.
+  EXPECT_EQ(HandlerOf<PelvaPrivacySettingsHandler>(page)
+                ->local_state_change_registrar()
+                .prefs(),
+            browser_process_.local_state());
+}
+
+TEST_F(PelvaSettingsUITest,
+       WidevineHandlerKeepsTheValueReadWhenThePageWasBuilt) {
+  // The browser started opted out; the user opted in before opening the page.
+  browser_process_.local_state()->SetBoolean(kWidevineOptedIn, true);
+  Page opened_after_opt_in = LoadPage();
+  auto* handler = HandlerOf<WidevineSettingsHandler>(opened_after_opt_in);
+  ASSERT_TRUE(handler);
+  EXPECT_TRUE(handler->was_widevine_opted_in_at_start());
+  EXPECT_FALSE(handler->OptInChangedSinceStart());
+
+  browser_process_.local_state()->SetBoolean(kWidevineOptedIn, false);
+  EXPECT_TRUE(handler->was_widevine_opted_in_at_start());
+  EXPECT_TRUE(handler->OptInChangedSinceStart());
+
+  // A page built now starts from the new value.
+  Page opened_later = LoadPage();
+  auto* later = HandlerOf<WidevineSettingsHandler>(opened_later);
+  ASSERT_TRUE(later);
+  EXPECT_FALSE(later->was_widevine_opted_in_at_start());
+  EXPECT_FALSE(later->OptInChangedSinceStart());
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "chrome/browser/ui/omnibox/chrome_omnibox_client.h"
+
+ChromeOmniboxClient::ChromeOmniboxClient(LocationBarView* location_bar,
+                                         Browser* browser,
+                                         Profile* profile)
+    : location_bar_(location_bar), browser_(browser), profile_(profile) {}
+
+ChromeOmniboxClient::~ChromeOmniboxClient() = default;
+
+const AutocompleteSchemeClassifier& ChromeOmniboxClient::GetSchemeClassifier()
+    const {
+  return scheme_classifier_;
+}

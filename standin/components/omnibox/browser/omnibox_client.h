@@ -1,0 +1,21 @@
+// What the address bar asks of the browser it sits in; the browser's client
+// and an embedder's subclass of it answer.
+//
+//   client->GetSchemeClassifier().GetInputTypeForScheme("https");
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_COMPONENTS_OMNIBOX_BROWSER_OMNIBOX_CLIENT_H_
+#define STANDIN_COMPONENTS_OMNIBOX_BROWSER_OMNIBOX_CLIENT_H_
+
+#include "components/omnibox/browser/autocomplete_scheme_classifier.h"
+
+class OmniboxClient {
+ public:
+  virtual ~OmniboxClient() = default;
+
+  // Lives as long as the client.
+  virtual const AutocompleteSchemeClassifier& GetSchemeClassifier() const = 0;
+};
+
+#endif  // STANDIN_COMPONENTS_OMNIBOX_BROWSER_OMNIBOX_CLIENT_H_
