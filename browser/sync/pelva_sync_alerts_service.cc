@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "base/command_line.h"
 #include "browser/infobars/sync_account_deleted_infobar_delegate.h"
 #include "browser/infobars/sync_failed_decrypt_seed_infobar_delegate.h"
 #include "chrome/browser/profiles/profile.h"
@@ -14,7 +13,6 @@
 #include "components/infobars/content/content_infobar_manager.h"
 #include "components/pelva_sync/pref_names.h"
 #include "components/prefs/pref_service.h"
-#include "components/sync/base/command_line_switches.h"
 #include "components/sync/service/pelva_sync_service_impl.h"
 
 namespace {
@@ -32,7 +30,8 @@ content::WebContents* FirstWindowActiveTab(Browser** browser) {
 }  // namespace
 
 syncer::PelvaSyncServiceImpl* GetPelvaSyncServiceIfAllowed(Profile* profile) {
-  if (base::CommandLine::ForCurrentProcess()->HasSwitch(syncer::kDisableSync)) {
+  // The platform's check also covers "disable-sync": there is no service.
+  if (!SyncServiceFactory::IsSyncAllowed(profile)) {
     return nullptr;
   }
   // Without the system's service builder the platform's own service runs:

@@ -21,8 +21,8 @@ namespace syncer {
 class PelvaSyncServiceImpl;
 }
 
-// The profile's sync chain service; null with "disable-sync" or when the
-// profile has none (or only the platform's own).
+// The profile's sync chain service; null with "disable-sync", when a policy
+// disables sync, or when the profile has none (or only the platform's own).
 syncer::PelvaSyncServiceImpl* GetPelvaSyncServiceIfAllowed(Profile* profile);
 // Whether `sync`'s stored seed is there but does not decrypt; the words of a
 // readable seed are wiped at once.

@@ -17,6 +17,7 @@
 #include "browser/sync/pelva_sync_alerts_service_factory.h"
 #include "browser/ui/views/infobars/pelva_confirm_infobar_variant.h"
 #include "chrome/browser/lifetime/browser_shutdown.h"
+#include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/profiles/profile_manager.h"
@@ -52,6 +53,7 @@ class PelvaSyncAlertsServiceTest : public testing::Test {
     startup_data_->CreateLocalState();
     process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
     process_->BrowserProcessImpl::PreMainMessageLoopRun();
+    process_->browser_policy_connector()->SetPolicies(Policies());
     profile_ = process_->profile_manager()->GetProfile(
         temp_dir_.GetPath().Append("Default"));
     ASSERT_NE(PelvaSyncAlertsServiceFactory::GetForProfile(profile_), nullptr);
@@ -71,6 +73,9 @@ class PelvaSyncAlertsServiceTest : public testing::Test {
     tab()->SetDelegate(&opened_);
     BrowserList::AddBrowser(browser_.get());
   }
+
+  // The policies the profile loads with.
+  virtual policy::PolicyMap Policies() { return {}; }
 
   void TearDown() override {
     if (browser_) {
@@ -210,6 +215,26 @@ TEST_F(PelvaSyncAlertsServiceTest, EmptySeedNeverGivesTheDecryptNotice) {
   EXPECT_TRUE(manager()->infobars().empty());
   // Also not through the notice's own check.
   SyncFailedDecryptSeedInfoBarDelegate::MaybeCreate(manager(), browser_.get());
+  EXPECT_TRUE(manager()->infobars().empty());
+}
+
+class PelvaSyncAlertsServiceSyncDisabledByPolicyTest
+    : public PelvaSyncAlertsServiceTest {
+ protected:
+  policy::PolicyMap Policies() override {
+    policy::PolicyMap policies;
+    policies.Set(policy::key::kSyncDisabled, base::Value(true));
+    return policies;
+  }
+};
+
+// The service is there but disabled: both notices would otherwise show.
+TEST_F(PelvaSyncAlertsServiceSyncDisabledByPolicyTest, ObservesNothing) {
+  EXPECT_EQ(GetPelvaSyncServiceIfAllowed(profile_), nullptr);
+  prefs()->SetBoolean(pelva_sync::prefs::kSyncAccountDeletedNoticePending,
+                      true);
+  prefs()->SetString(pelva_sync::prefs::kSyncV2Seed, kUnreadableSeed);
+  sync_->NotifyObservers();
   EXPECT_TRUE(manager()->infobars().empty());
 }
 

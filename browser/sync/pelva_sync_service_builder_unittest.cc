@@ -1,5 +1,6 @@
 // The platform's sync service factory builds the chain's service, or none
-// while the process runs with "disable-sync".
+// while the process runs with "disable-sync"; its sync-allowed check also
+// follows the policy that disables sync.
 
 #include "browser/sync/pelva_sync_service_builder.h"
 
@@ -14,6 +15,7 @@
 #include "browser/pelva_browser_process_impl.h"
 #include "chrome/browser/history/history_service_factory.h"
 #include "chrome/browser/lifetime/browser_shutdown.h"
+#include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/profiles/profile_manager.h"
@@ -22,6 +24,7 @@
 #include "components/prefs/pref_service.h"
 #include "components/sync/base/command_line_switches.h"
 #include "components/sync/service/pelva_sync_service_impl.h"
+#include "components/sync/service/sync_user_settings.h"
 
 namespace {
 
@@ -87,6 +90,45 @@ TEST_F(PelvaSyncServiceBuilderTest, BuildsWithHistorySavingDisabled) {
   Profile* profile = GetProfile("Default");
   profile->GetPrefs()->SetBoolean(prefs::kSavingBrowserHistoryDisabled, true);
   EXPECT_NE(SyncServiceFactory::GetForProfile(profile), nullptr);
+}
+
+TEST_F(PelvaSyncServiceBuilderTest, SyncAllowedNeedsAServiceAndNoPolicy) {
+  static constexpr struct {
+    const char* name;
+    bool disable_switch;
+    bool off_the_record;
+    bool policy;
+    bool allowed;
+  } kCases[] = {
+      {"Switch", true, false, false, false},
+      {"NoService", false, true, false, false},
+      {"Policy", false, false, true, false},
+      {"Allowed", false, false, false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    base::CommandLine* command_line = base::CommandLine::ForCurrentProcess();
+    command_line->RemoveSwitch(syncer::kDisableSync);
+    if (c.disable_switch) {
+      command_line->AppendSwitch(syncer::kDisableSync);
+    }
+    policy::PolicyMap policies;
+    if (c.policy) {
+      policies.Set(policy::key::kSyncDisabled, base::Value(true));
+    }
+    process_->browser_policy_connector()->SetPolicies(std::move(policies));
+    Profile* profile = GetProfile(c.name);
+    if (c.off_the_record) {
+      profile = profile->GetPrimaryOTRProfile(/*create_if_needed=*/true);
+    }
+    EXPECT_EQ(SyncServiceFactory::IsSyncAllowed(profile), c.allowed);
+    if (c.policy) {
+      EXPECT_TRUE(profile->GetPrefs()->IsManagedPreference(
+          syncer::kSyncManaged));
+      EXPECT_NE(SyncServiceFactory::GetForProfile(profile), nullptr)
+          << "the service is there, only disabled";
+    }
+  }
 }
 
 }  // namespace

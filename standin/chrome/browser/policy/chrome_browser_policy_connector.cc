@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "components/policy/core/browser/configuration_policy_handler.h"
 #include "components/policy/core/browser/configuration_policy_handler_list.h"
 #include "components/prefs/in_memory_pref_store.h"
 #include "components/prefs/pref_value_map.h"
+#include "components/sync/service/sync_user_settings.h"
 
 namespace policy {
 
@@ -17,8 +19,10 @@ void SetPolicyHandlersHook(PolicyHandlersHook hook) {
 }
 
 std::unique_ptr<ConfigurationPolicyHandlerList> BuildHandlerList() {
-  // None of the platform's own handlers is stood in.
+  // Of the platform's own handlers only the one that disables sync.
   auto list = std::make_unique<ConfigurationPolicyHandlerList>();
+  list->AddHandler(std::make_unique<SimplePolicyHandler>(
+      key::kSyncDisabled, syncer::kSyncManaged, base::Value::Type::BOOLEAN));
   if (g_handlers_hook) {
     g_handlers_hook(list.get());
   }

@@ -19,6 +19,11 @@ class PrefStore;
 
 namespace policy {
 
+namespace key {
+// Boolean; true disables sync ("sync.managed").
+inline constexpr char kSyncDisabled[] = "SyncDisabled";
+}  // namespace key
+
 class ConfigurationPolicyHandlerList;
 
 // Adds the embedder's handlers after the platform's; null removes.

@@ -28,6 +28,13 @@ syncer::SyncServiceImpl* SyncServiceFactory::GetForProfile(Profile* profile) {
 }
 
 // static
+bool SyncServiceFactory::IsSyncAllowed(Profile* profile) {
+  syncer::SyncServiceImpl* sync = GetForProfile(profile);
+  return sync && !sync->HasDisableReason(
+                     syncer::SyncServiceImpl::DisableReason::kEnterprisePolicy);
+}
+
+// static
 void SyncServiceFactory::SetEmbedderServiceBuilder(ServiceBuilder builder) {
   g_service_builder = builder;
 }

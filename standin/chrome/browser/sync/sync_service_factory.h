@@ -1,7 +1,8 @@
 // Each original profile's sync service, over the profile's device-info
 // service and its identity manager. None while the process runs with
-// "disable-sync". The embedder may build its own service from the prepared
-// parameters; the factory then initialises whatever it was given.
+// "disable-sync"; a policy may disable the one there is. The embedder may
+// build its own service from the prepared parameters; the factory then
+// initialises whatever it was given.
 //
 //   SyncServiceFactory::SetEmbedderServiceBuilder(&BuildMySyncService);
 //   syncer::SyncServiceImpl* sync = SyncServiceFactory::GetForProfile(profile);
@@ -29,6 +30,9 @@ class SyncServiceFactory : public ProfileKeyedServiceFactory {
   // Built on first use; null for an off-the-record profile or with
   // "disable-sync".
   static syncer::SyncServiceImpl* GetForProfile(Profile* profile);
+  // Whether `profile` has a sync service (building it on first use) and no
+  // policy disables it.
+  static bool IsSyncAllowed(Profile* profile);
   // Null restores the platform's own service.
   static void SetEmbedderServiceBuilder(ServiceBuilder builder);
 

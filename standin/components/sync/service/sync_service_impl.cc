@@ -251,6 +251,14 @@ SyncServiceImpl::TransportState SyncServiceImpl::GetTransportState() const {
   return TransportState::PENDING_DESIRED_CONFIGURATION;
 }
 
+bool SyncServiceImpl::HasDisableReason(DisableReason reason) const {
+  switch (reason) {
+    case DisableReason::kEnterprisePolicy:
+      return prefs_ && prefs_->GetBoolean(kSyncManaged);
+  }
+  return false;
+}
+
 std::unique_ptr<SyncSetupInProgressHandle>
 SyncServiceImpl::GetSetupInProgressHandle() {
   ++outstanding_setup_in_progress_handles_;

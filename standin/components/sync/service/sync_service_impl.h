@@ -122,6 +122,12 @@ class SyncServiceImpl : public KeyedService,
   void TriggerRefresh();
 
   TransportState GetTransportState() const;
+
+  enum class DisableReason {
+    // "sync.managed" is true.
+    kEnterprisePolicy = 0,
+  };
+  bool HasDisableReason(DisableReason reason) const;
   std::unique_ptr<SyncSetupInProgressHandle> GetSetupInProgressHandle();
   SyncUserSettings* GetUserSettings() { return &user_settings_; }
   const SyncUserSettings* GetUserSettings() const { return &user_settings_; }

@@ -18,6 +18,7 @@ void SyncUserSettings::RegisterProfilePrefs(PrefRegistrySimple* registry) {
   registry->RegisterBooleanPref(kSyncInitialSyncFeatureSetupComplete, false);
   registry->RegisterBooleanPref(kSyncKeepEverythingSynced, true);
   registry->RegisterStringPref(kSyncCacheGuid, std::string());
+  registry->RegisterBooleanPref(kSyncManaged, false);
 }
 
 bool SyncUserSettings::IsInitialSyncFeatureSetupComplete() const {

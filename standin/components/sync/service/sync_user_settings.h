@@ -27,6 +27,8 @@ inline constexpr char kSyncKeepEverythingSynced[] =
     "sync.keep_everything_synced";
 // This client's id in the account, made when the engine first starts.
 inline constexpr char kSyncCacheGuid[] = "sync.cache_guid";
+// Set (managed) by the policy that disables sync; never by the user.
+inline constexpr char kSyncManaged[] = "sync.managed";
 
 class SyncUserSettings {
  public:
