@@ -28,10 +28,12 @@ namespace views {
 
 class LayoutManager;
 
-// A class's name and its parent class's metadata.
+// A class's name and its parent class's metadata; `file` is the declaring
+// source file without its extension, null when not recorded.
 struct ClassMetaData {
   const char* type_name;
   const ClassMetaData* parent;
+  const char* file = nullptr;
 };
 
 // In a class body: the class's metadata, with `parent` that of its base.
@@ -40,6 +42,21 @@ struct ClassMetaData {
   static const ::views::ClassMetaData* MetaData() {                    \
     static const ::views::ClassMetaData data{name,                     \
                                              parent_class::MetaData()}; \
+    return &data;                                                      \
+  }                                                                    \
+  const ::views::ClassMetaData* GetClassMetaData() const override {    \
+    return MetaData();                                                 \
+  }                                                                    \
+                                                                       \
+ private:
+
+// As VIEWS_METADATA, with the file that declares the class. Built on first
+// request and kept for the process's life.
+#define VIEWS_METADATA_DECLARED_IN(name, file_name, parent_class)      \
+ public:                                                               \
+  static const ::views::ClassMetaData* MetaData() {                    \
+    static const ::views::ClassMetaData data{                          \
+        name, parent_class::MetaData(), file_name};                    \
     return &data;                                                      \
   }                                                                    \
   const ::views::ClassMetaData* GetClassMetaData() const override {    \
@@ -75,6 +92,9 @@ class View {
     return children_;
   }
   View* parent() const { return parent_; }
+  // Moves the child `view` to `index` among the children; an index past the
+  // end moves it last. REQUIRES: it is a child.
+  void ReorderChildView(View* view, size_t index);
 
   void SetBoundsRect(const gfx::Rect& bounds);
   const gfx::Rect& bounds() const { return bounds_; }
