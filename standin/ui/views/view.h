@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,12 +29,20 @@ namespace views {
 
 class LayoutManager;
 
+// A property a class's metadata lists: its name and its type's name.
+struct ClassMemberMetaData {
+  const char* name;
+  const char* type_name;
+};
+
 // A class's name and its parent class's metadata; `file` is the declaring
-// source file without its extension, null when not recorded.
+// source file without its extension, null when not recorded; `members` the
+// properties the class itself declares.
 struct ClassMetaData {
   const char* type_name;
   const ClassMetaData* parent;
   const char* file = nullptr;
+  std::span<const ClassMemberMetaData> members = {};
 };
 
 // In a class body: the class's metadata, with `parent` that of its base.
