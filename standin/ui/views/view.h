@@ -45,22 +45,9 @@ struct ClassMetaData {
   std::span<const ClassMemberMetaData> members = {};
 };
 
-// In a class body: the class's metadata, with `parent` that of its base.
-#define VIEWS_METADATA(name, parent_class)                             \
- public:                                                               \
-  static const ::views::ClassMetaData* MetaData() {                    \
-    static const ::views::ClassMetaData data{name,                     \
-                                             parent_class::MetaData()}; \
-    return &data;                                                      \
-  }                                                                    \
-  const ::views::ClassMetaData* GetClassMetaData() const override {    \
-    return MetaData();                                                 \
-  }                                                                    \
-                                                                       \
- private:
-
-// As VIEWS_METADATA, with the file that declares the class. Built on first
-// request and kept for the process's life.
+// In a class body: the class's metadata, with `parent` that of its base and
+// the file that declares the class. Built on first request and kept for the
+// process's life.
 #define VIEWS_METADATA_DECLARED_IN(name, file_name, parent_class)      \
  public:                                                               \
   static const ::views::ClassMetaData* MetaData() {                    \
@@ -73,6 +60,10 @@ struct ClassMetaData {
   }                                                                    \
                                                                        \
  private:
+
+// As VIEWS_METADATA_DECLARED_IN, without the declaring file.
+#define VIEWS_METADATA(name, parent_class) \
+  VIEWS_METADATA_DECLARED_IN(name, nullptr, parent_class)
 
 class View {
  public:
