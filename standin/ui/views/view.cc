@@ -42,6 +42,17 @@ void View::RemoveChildViewT(View* view) {
   children_.erase(it);
 }
 
+void View::ReorderChildView(View* view, size_t index) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [view](const auto& child) { return child.get() == view; });
+  CHECK(it != children_.end());
+  std::unique_ptr<View> moved = std::move(*it);
+  children_.erase(it);
+  index = std::min(index, children_.size());
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index),
+                   std::move(moved));
+}
+
 void View::SetBoundsRect(const gfx::Rect& bounds) {
   bounds_ = bounds;
   Layout();

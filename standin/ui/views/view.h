@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,18 +29,30 @@ namespace views {
 
 class LayoutManager;
 
-// A class's name and its parent class's metadata.
+// A property a class's metadata lists: its name and its type's name.
+struct ClassMemberMetaData {
+  const char* name;
+  const char* type_name;
+};
+
+// A class's name and its parent class's metadata; `file` is the declaring
+// source file without its extension, null when not recorded; `members` the
+// properties the class itself declares.
 struct ClassMetaData {
   const char* type_name;
   const ClassMetaData* parent;
+  const char* file = nullptr;
+  std::span<const ClassMemberMetaData> members = {};
 };
 
-// In a class body: the class's metadata, with `parent` that of its base.
-#define VIEWS_METADATA(name, parent_class)                             \
+// In a class body: the class's metadata, with `parent` that of its base and
+// the file that declares the class. Built on first request and kept for the
+// process's life.
+#define VIEWS_METADATA_DECLARED_IN(name, file_name, parent_class)      \
  public:                                                               \
   static const ::views::ClassMetaData* MetaData() {                    \
-    static const ::views::ClassMetaData data{name,                     \
-                                             parent_class::MetaData()}; \
+    static const ::views::ClassMetaData data{                          \
+        name, parent_class::MetaData(), file_name};                    \
     return &data;                                                      \
   }                                                                    \
   const ::views::ClassMetaData* GetClassMetaData() const override {    \
@@ -47,6 +60,10 @@ struct ClassMetaData {
   }                                                                    \
                                                                        \
  private:
+
+// As VIEWS_METADATA_DECLARED_IN, without the declaring file.
+#define VIEWS_METADATA(name, parent_class) \
+  VIEWS_METADATA_DECLARED_IN(name, nullptr, parent_class)
 
 class View {
  public:
@@ -75,6 +92,9 @@ class View {
     return children_;
   }
   View* parent() const { return parent_; }
+  // Moves the child `view` to `index` among the children; an index past the
+  // end moves it last. REQUIRES: it is a child.
+  void ReorderChildView(View* view, size_t index);
 
   void SetBoundsRect(const gfx::Rect& bounds);
   const gfx::Rect& bounds() const { return bounds_; }

@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include "ui/views/bubble/bubble_dialog_delegate_view.h"
 #include "ui/views/controls/label.h"
@@ -10,6 +11,40 @@
 
 namespace views {
 namespace {
+
+class DeclaredView : public View {
+  VIEWS_METADATA_DECLARED_IN("DeclaredView", "ui/views/declared_view", View)
+};
+
+TEST(ViewTest, MetadataRecordsTheDeclaringFileOnceAndChecksAlongTheChain) {
+  DeclaredView view;
+  EXPECT_EQ(view.GetClassMetaData(), DeclaredView::MetaData());
+  EXPECT_STREQ(DeclaredView::MetaData()->file, "ui/views/declared_view");
+  EXPECT_EQ(DeclaredView::MetaData()->parent, View::MetaData());
+  EXPECT_EQ(View::MetaData()->file, nullptr);
+  EXPECT_TRUE(view.IsA(View::MetaData()));
+  EXPECT_FALSE(View().IsA(DeclaredView::MetaData()));
+}
+
+TEST(ViewTest, ReorderChildViewMovesOneChild) {
+  View host;
+  View* a = host.AddChildView(std::make_unique<View>());
+  View* b = host.AddChildView(std::make_unique<View>());
+  View* c = host.AddChildView(std::make_unique<View>());
+  auto order = [&host] {
+    std::vector<View*> views;
+    for (const auto& child : host.children()) {
+      views.push_back(child.get());
+    }
+    return views;
+  };
+  host.ReorderChildView(c, 0);
+  EXPECT_EQ(order(), (std::vector<View*>{c, a, b}));
+  host.ReorderChildView(c, 99);  // past the end: last
+  EXPECT_EQ(order(), (std::vector<View*>{a, b, c}));
+  host.ReorderChildView(a, 1);
+  EXPECT_EQ(order(), (std::vector<View*>{b, a, c}));
+}
 
 TEST(BoxLayoutTest, SpacingInsetsAndFlex) {
   View host;

@@ -1,0 +1,34 @@
+// The saved tab group buttons the bookmark bar shows, under a class of
+// their own so the bar can tell them from its other children, and where a
+// dragged group lands among them.
+//
+// Threading: the UI thread.
+
+#ifndef BROWSER_UI_VIEWS_BOOKMARKS_SAVED_TAB_GROUPS_PELVA_SAVED_TAB_GROUP_BUTTON_H_
+#define BROWSER_UI_VIEWS_BOOKMARKS_SAVED_TAB_GROUPS_PELVA_SAVED_TAB_GROUP_BUTTON_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_bar.h"
+#include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_button.h"
+
+class PelvaSavedTabGroupButton : public SavedTabGroupButton {
+ public:
+  // Built on first use and kept for the process's life.
+  static const views::ClassMetaData* MetaDataInstance();
+  static const views::ClassMetaData* MetaData() { return MetaDataInstance(); }
+  const views::ClassMetaData* GetClassMetaData() const override;
+};
+
+// The children of `bar`, in order, that are saved tab group buttons.
+std::vector<views::View*> CollectSavedTabGroupButtons(const views::View& bar);
+
+// Where a group dropped at `x` goes among the bar's buttons: the index of
+// the button it follows, -1 before the first or when there is none.
+int32_t CalculateSavedTabGroupDropIndex(const views::View& bar, int32_t x);
+
+// The drop point, from the bar's leading edge, for a drop at `x`.
+int32_t GetSavedTabGroupDropX(const SavedTabGroupBar& bar, int32_t x);
+
+#endif  // BROWSER_UI_VIEWS_BOOKMARKS_SAVED_TAB_GROUPS_PELVA_SAVED_TAB_GROUP_BUTTON_H_

@@ -1,0 +1,90 @@
+// The platform's toolbar button base and the toolbar buttons built on it.
+// The buttons take the base they derive from as a parameter, so an
+// embedder can place its own toolbar button class between them and this
+// base (`ToolbarButtonImpl` is this base under the name the embedder's
+// class derives from):
+//
+//   class ToolbarButton : public ToolbarButtonImpl { ... };
+//   using AppMenuButton = AppMenuButtonT<ToolbarButton>;
+//
+// Each button's class metadata names the base it was given as its parent.
+// Nothing is drawn. Threading: the UI thread.
+
+#ifndef STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
+#define STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
+
+#include "ui/views/view.h"
+
+class ToolbarButtonImpl : public views::View {
+  VIEWS_METADATA_DECLARED_IN("ToolbarButton",
+                             "chrome/browser/ui/views/toolbar/toolbar_button",
+                             views::View)
+};
+
+#define STANDIN_TOOLBAR_BUTTON(class_name, parent_template_arg, file)       \
+  template <typename Base>                                                  \
+  class class_name##T : public parent_template_arg {                        \
+    VIEWS_METADATA_DECLARED_IN(#class_name, file, parent_template_arg)      \
+  };
+
+STANDIN_TOOLBAR_BUTTON(AppMenuButton,
+                       Base,
+                       "chrome/browser/ui/views/frame/app_menu_button")
+STANDIN_TOOLBAR_BUTTON(BrowserAppMenuButton,
+                       AppMenuButtonT<Base>,
+                       "chrome/browser/ui/views/toolbar/browser_app_menu_button")
+STANDIN_TOOLBAR_BUTTON(
+    BatterySaverButton,
+    Base,
+    "chrome/browser/ui/views/performance_controls/battery_saver_button")
+STANDIN_TOOLBAR_BUTTON(PerformanceInterventionButton,
+                       Base,
+                       "chrome/browser/ui/views/performance_controls/"
+                       "performance_intervention_button")
+STANDIN_TOOLBAR_BUTTON(
+    ContextualTasksButton,
+    Base,
+    "chrome/browser/ui/views/contextual_tasks/contextual_tasks_button")
+STANDIN_TOOLBAR_BUTTON(ContextualTasksCloseTabButton,
+                       Base,
+                       "chrome/browser/ui/views/contextual_tasks/"
+                       "contextual_tasks_close_tab_button")
+STANDIN_TOOLBAR_BUTTON(OverflowButton,
+                       Base,
+                       "chrome/browser/ui/views/toolbar/overflow_button")
+STANDIN_TOOLBAR_BUTTON(
+    ToolbarGlicActorTaskIcon,
+    Base,
+    "chrome/browser/ui/views/toolbar/toolbar_glic_actor_task_icon")
+STANDIN_TOOLBAR_BUTTON(ToolbarGlicButton,
+                       Base,
+                       "chrome/browser/ui/views/toolbar/toolbar_glic_button")
+STANDIN_TOOLBAR_BUTTON(MediaToolbarButtonView,
+                       Base,
+                       "chrome/browser/ui/views/global_media_controls/"
+                       "media_toolbar_button_view")
+STANDIN_TOOLBAR_BUTTON(
+    AvatarToolbarButton,
+    Base,
+    "chrome/browser/ui/views/profiles/avatar_toolbar_button")
+
+#undef STANDIN_TOOLBAR_BUTTON
+
+// A toolbar button shown as a chip; it lists its flat edge as a property.
+template <typename Base>
+class ToolbarChipButtonT : public Base {
+ public:
+  static const views::ClassMetaData* MetaData() {
+    static constexpr views::ClassMemberMetaData kMembers[] = {
+        {"FlatEdge", "std::optional<ToolbarButton::Edge>"}};
+    static const views::ClassMetaData data{
+        "ToolbarChipButton", Base::MetaData(),
+        "chrome/browser/ui/views/toolbar/toolbar_chip_button", kMembers};
+    return &data;
+  }
+  const views::ClassMetaData* GetClassMetaData() const override {
+    return MetaData();
+  }
+};
+
+#endif  // STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
