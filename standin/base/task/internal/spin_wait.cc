@@ -43,7 +43,6 @@ bool SpinWaiter::SpinUntil(const std::atomic<bool>& posted,
   if (!Enabled()) {
     return false;
   }
-  using Clock = std::chrono::steady_clock;
   std::chrono::nanoseconds limit = budget_;
   if (max_wait) {
     limit = std::min(
@@ -51,7 +50,8 @@ bool SpinWaiter::SpinUntil(const std::atomic<bool>& posted,
                    0, max_wait->is_max() ? limit.count()
                                          : max_wait->InMicroseconds() * 1000)));
   }
-  const Clock::time_point deadline = Clock::now() + limit;
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + limit;
   do {
     for (int i = 0; i < 16; ++i) {
       CpuRelax();
@@ -61,8 +61,18 @@ bool SpinWaiter::SpinUntil(const std::atomic<bool>& posted,
       }
     }
   } while (Clock::now() < deadline);
-  budget_ = std::max(budget_ / 2, kMinSpin);
+  unsettled_since_ = start;
   return false;
+}
+
+void SpinWaiter::WaitEnded() {
+  if (!unsettled_since_) {
+    return;
+  }
+  budget_ = Clock::now() - *unsettled_since_ <= kMaxSpin
+                ? std::min(budget_ * 2, kMaxSpin)
+                : std::max(budget_ / 2, kMinSpin);
+  unsettled_since_.reset();
 }
 
 }  // namespace base::internal

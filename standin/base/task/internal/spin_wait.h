@@ -6,8 +6,8 @@
 // afterwards, exactly as after a wake-up. Internal to base/task and
 // base/run_loop.
 //
-// Threading: one SpinWaiter per waiting thread; `posted` is read from that
-// thread while others set it.
+// Threading: a SpinWaiter is used by one thread at a time, the waiting
+// one; `posted` is read from that thread while others set it.
 
 #ifndef BASE_TASK_INTERNAL_SPIN_WAIT_H_
 #define BASE_TASK_INTERNAL_SPIN_WAIT_H_
@@ -22,9 +22,12 @@ namespace base::internal {
 
 class SpinWaiter {
  public:
-  // Longest and shortest spin. A spin that times out halves the next one,
-  // so a thread that stays idle soon spins only briefly; one that catches
-  // a post doubles it again.
+  // Longest and shortest spin. A wait that ends within the longest spin,
+  // caught by the spin or not, doubles the next one; a longer wait halves
+  // it, so a thread that stays idle soon spins only briefly. Judged by the
+  // whole wait, not by the spin alone: once the budget is shorter than a
+  // cross-core wake-up, every wait outlasts it, and a spin that had to
+  // catch a post to grow would stay short for good.
   static constexpr std::chrono::nanoseconds kMaxSpin{50'000};
   static constexpr std::chrono::nanoseconds kMinSpin{2'000};
 
@@ -38,11 +41,20 @@ class SpinWaiter {
 
   // Spins until `posted` is true, at most the current budget and `max_wait`.
   // Answers whether `posted` was seen; without spinning unless Enabled().
+  // After a false answer the caller blocks, and WaitEnded() is called once
+  // what it waits for arrives.
   bool SpinUntil(const std::atomic<bool>& posted,
                  std::optional<TimeDelta> max_wait = std::nullopt);
+  // The wait that a spin without a post began has ended; sizes the next
+  // spin by how long it took. Does nothing without such a wait.
+  void WaitEnded();
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   std::chrono::nanoseconds budget_ = kMaxSpin;
+  // When the spin that saw no post began; null when none is pending.
+  std::optional<Clock::time_point> unsettled_since_;
 };
 
 }  // namespace base::internal

@@ -119,7 +119,7 @@ size_t ThreadTaskQueue::PendingTaskCount() {
 void ThreadTaskQueue::Wait(std::optional<TimeDelta> max_wait) {
   const auto spin_start = std::chrono::steady_clock::now();
   // What the spin saw is checked again under the lock, as after a wake-up.
-  spinner_.SpinUntil(wake_pending_, max_wait);
+  const bool caught = spinner_.SpinUntil(wake_pending_, max_wait);
   AutoLock guard(lock_);
   if (!wake_pending_ && immediate_.empty()) {
     if (max_wait) {
@@ -133,6 +133,9 @@ void ThreadTaskQueue::Wait(std::optional<TimeDelta> max_wait) {
     }
   }
   wake_pending_ = false;
+  if (!caught) {
+    spinner_.WaitEnded();
+  }
 }
 
 void ThreadTaskQueue::Shutdown() {

@@ -93,6 +93,9 @@ bool ThreadPoolCore::Post(scoped_refptr<PoolSequence> sequence,
           DelayedTask{std::move(sequence), std::move(pending)});
       service_cv_.Broadcast();
     } else {
+      if (!worker_spinning_) {
+        spinner_.WaitEnded();  // The pool's idle spell, if any, ends here.
+      }
       wake_worker = EnqueueLocked(sequence, std::move(pending));
       if (wake_worker && worker_spinning_ &&
           !spin_claimed_.load(std::memory_order_relaxed)) {
@@ -149,7 +152,6 @@ scoped_refptr<PoolSequence> ThreadPoolCore::PopReadyLocked() {
 }
 
 void ThreadPoolCore::WorkerMain() {
-  SpinWaiter spinner;
   AutoLock guard(lock_);
   while (true) {
     bool spun = false;
@@ -162,7 +164,7 @@ void ThreadPoolCore::WorkerMain() {
         spin_claimed_.store(false, std::memory_order_relaxed);
         {
           AutoUnlock unlock(lock_);
-          spinner.SpinUntil(spin_claimed_);
+          spinner_.SpinUntil(spin_claimed_);
         }
         worker_spinning_ = false;
         continue;

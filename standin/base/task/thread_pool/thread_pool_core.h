@@ -24,6 +24,7 @@
 #include "base/sequence_token.h"
 #include "base/synchronization/condition_variable.h"
 #include "base/synchronization/lock.h"
+#include "base/task/internal/spin_wait.h"
 #include "base/task/internal/thread_task_queue.h"
 #include "base/task/sequenced_task_runner.h"
 #include "base/task/single_thread_task_runner.h"
@@ -135,6 +136,12 @@ class ThreadPoolCore : public RefCountedThreadSafe<ThreadPoolCore> {
   // `spin_claimed_` (written under `lock_`, read by the spin without it).
   bool worker_spinning_ GUARDED_BY(lock_) = false;
   std::atomic<bool> spin_claimed_{false};
+  // The spin's budget is the pool's, judged by how long the pool stays
+  // without work, not by one worker's sleep: workers take turns, so each
+  // one alone would see several gaps and keep its spin short. Used by the
+  // one spinning worker without `lock_`, otherwise under it while no worker
+  // spins.
+  SpinWaiter spinner_;
   std::function<void()> idle_callback_ GUARDED_BY(lock_);
   std::vector<std::thread> workers_ GUARDED_BY(lock_);
   std::thread service_thread_ GUARDED_BY(lock_);
