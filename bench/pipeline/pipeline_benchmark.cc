@@ -15,14 +15,17 @@
 // and the UI thread's share a few more; the rest is the two thread
 // wake-ups. On one core the kernel's two-thread round trip alone is 8.5-9 µs
 // median, so the stage cannot get much under 25 µs there (measured 26-28,
-// p90 ~37, p99 ~54, before and after the idle threads' spin, which is off
-// on one core). On two free cores a cross-core wake costs ~11 µs each way
-// (round trip 23 µs); with the spin the bare hop drops from ~24 µs to
-// ~2.5 µs. The stage gains less (45 -> 31-33 µs on a busy pair): between
-// two requests the worker's spin usually runs out, so the next post still
-// pays one cross-core wake. On a loaded pair the spinner shares its core
-// and the hop is back to the one-core figure; a longer fixed spin there
-// made it 120 µs.
+// p90 ~37, p99 ~53; the idle threads' spin is off on one core). On two
+// free cores a cross-core wake costs ~11 µs each way (round trip 23 µs);
+// with the spin the bare hop is ~3.5 µs and the stage 14-16 µs (p90 ~23).
+// The stage once stayed at 45-90 µs there: a spin that missed a post
+// halved the next one, and once shorter than a wake-up it missed every
+// time, on the UI thread and on each worker in turn, so both hops paid a
+// wake per request (perf sched: ~1.2 wakes each way per request, now
+// ~0.04). Spins are now sized by how long the wait really lasted, the
+// pool's by its idle gap. On a loaded pair the spinner shares its core and
+// the hop is back to the one-core figure; a longer fixed spin there made
+// it 120 µs.
 
 #include <benchmark/benchmark.h>
 
