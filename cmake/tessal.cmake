@@ -13,15 +13,17 @@
 #     A libFuzzer target (only when TESSAL_BUILD_FUZZERS is on).
 
 # Release keeps assertions on: DCHECK and assert stay live in every build we ship
-# to tests. Asan is ASan+UBSan; Tsan is ThreadSanitizer.
+# to tests. Asan is ASan+UBSan; Tsan is ThreadSanitizer. The sanitizer builds keep
+# line tables only (-g1): enough for symbolized reports, and full debug info in
+# every statically linked test binary would fill the CI disk.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1" CACHE STRING "" FORCE)
 set(CMAKE_C_FLAGS_RELEASE "-O2 -g1" CACHE STRING "" FORCE)
-set(_tessal_asan "-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all")
+set(_tessal_asan "-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all")
 set(CMAKE_CXX_FLAGS_ASAN "${_tessal_asan}" CACHE STRING "" FORCE)
 set(CMAKE_C_FLAGS_ASAN "${_tessal_asan}" CACHE STRING "" FORCE)
 set(CMAKE_EXE_LINKER_FLAGS_ASAN "-fsanitize=address,undefined" CACHE STRING "" FORCE)
 set(CMAKE_SHARED_LINKER_FLAGS_ASAN "-fsanitize=address,undefined" CACHE STRING "" FORCE)
-set(_tessal_tsan "-O1 -g -fno-omit-frame-pointer -fsanitize=thread")
+set(_tessal_tsan "-O1 -g1 -fno-omit-frame-pointer -fsanitize=thread")
 set(CMAKE_CXX_FLAGS_TSAN "${_tessal_tsan}" CACHE STRING "" FORCE)
 set(CMAKE_C_FLAGS_TSAN "${_tessal_tsan}" CACHE STRING "" FORCE)
 set(CMAKE_EXE_LINKER_FLAGS_TSAN "-fsanitize=thread" CACHE STRING "" FORCE)
