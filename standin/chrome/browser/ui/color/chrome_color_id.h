@@ -1,0 +1,19 @@
+// The browser's colour ids, numbered on from the native UI's.
+//
+//   provider->GetColor(kColorToolbarButtonIcon);
+//
+// Threading: constants only.
+
+#ifndef STANDIN_CHROME_BROWSER_UI_COLOR_CHROME_COLOR_ID_H_
+#define STANDIN_CHROME_BROWSER_UI_COLOR_CHROME_COLOR_ID_H_
+
+#include "ui/color/color_id.h"
+
+enum ChromeColorIds : ui::ColorId {
+  kChromeColorsStart = ui::kUiColorsEnd,
+  kColorToolbarButtonIcon = kChromeColorsStart,
+  kColorToolbarButtonIconInactive,
+  kChromeColorsEnd,
+};
+
+#endif  // STANDIN_CHROME_BROWSER_UI_COLOR_CHROME_COLOR_ID_H_
