@@ -3,6 +3,8 @@
 namespace gfx {
 
 Canvas::Canvas() = default;
+Canvas::Canvas(float image_scale)
+    : image_scale_(image_scale), scale_(image_scale) {}
 Canvas::~Canvas() = default;
 
 // static
@@ -20,7 +22,26 @@ void Canvas::DrawRoundRect(const Rect& rect, int radius, SkColor color) {
   calls_.push_back({.kind = Call::Kind::kRoundRect,
                     .rect = rect,
                     .color = color,
-                    .radius = radius});
+                    .radius = radius,
+                    .scale = scale_});
+}
+
+void Canvas::DrawRoundRect(const Rect& rect,
+                           int radius,
+                           const cc::PaintFlags& flags) {
+  const cc::DrawLooper* looper = flags.getLooper();
+  calls_.push_back({.kind = Call::Kind::kRoundRect,
+                    .rect = rect,
+                    .color = flags.getColor(),
+                    .radius = radius,
+                    .scale = scale_,
+                    .anti_alias = flags.isAntiAlias(),
+                    .shadows = looper ? looper->shadows : ShadowValues()});
+}
+
+float Canvas::UndoDeviceScaleFactor() {
+  scale_ /= image_scale_;
+  return image_scale_;
 }
 
 void Canvas::DrawStringRectWithFlags(const std::u16string& text,
@@ -33,7 +54,8 @@ void Canvas::DrawStringRectWithFlags(const std::u16string& text,
                     .color = color,
                     .text = text,
                     .font_list = font_list,
-                    .flags = flags});
+                    .flags = flags,
+                    .scale = scale_});
 }
 
 }  // namespace gfx

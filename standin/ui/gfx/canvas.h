@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "cc/paint/paint_flags.h"
 #include "third_party/skia/include/core/SkColor.h"
 #include "ui/gfx/font_list.h"
 #include "ui/gfx/geometry/rect.h"
+#include "ui/gfx/shadow_value.h"
 
 namespace gfx {
 
@@ -42,9 +44,18 @@ class Canvas {
     std::u16string text;
     FontList font_list;
     int flags = 0;
+
+    // Drawing state of the call: the surface's scale (device pixels per
+    // coordinate unit), anti-aliasing and the looper's shadows.
+    float scale = 1.0f;
+    bool anti_alias = false;
+    ShadowValues shadows;
   };
 
   Canvas();
+  // A canvas for a surface of `image_scale` device pixels per point: its
+  // coordinates are points until UndoDeviceScaleFactor().
+  explicit Canvas(float image_scale);
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
   ~Canvas();
@@ -68,10 +79,22 @@ class Canvas {
                                const Rect& rect,
                                int flags);
 
+  // Fills `rect` with corners of `radius` as `flags` say (colour,
+  // anti-aliasing, shadow looper).
+  void DrawRoundRect(const Rect& rect, int radius, const cc::PaintFlags& flags);
+
+  float image_scale() const { return image_scale_; }
+  // Scales the surface by 1 / image_scale(), so that later coordinates are
+  // device pixels; returns image_scale().
+  float UndoDeviceScaleFactor();
+
   const std::vector<Call>& calls() const { return calls_; }
 
  private:
   std::vector<Call> calls_;
+  float image_scale_ = 1.0f;
+  // Device pixels per coordinate unit of the next call.
+  float scale_ = 1.0f;
 };
 
 }  // namespace gfx

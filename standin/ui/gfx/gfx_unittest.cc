@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ui/gfx/canvas.h"
 #include "ui/gfx/font_list.h"
+#include "ui/gfx/geometry/rect.h"
+#include "ui/gfx/shadow_value.h"
+#include "ui/gfx/skia_paint_util.h"
 
 namespace gfx {
 namespace {
@@ -69,6 +74,110 @@ TEST(CanvasTest, RecordsCallsInOrder) {
   Canvas::SizeStringInt(u"abc", font, &width, &height, 0, Canvas::NO_ELLIPSIS);
   EXPECT_EQ(width, 15);
   EXPECT_EQ(height, 10);
+}
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
+std::string Describe(const Rect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+         std::to_string(r.width()) + "x" + std::to_string(r.height());
+}
+
+TEST(RectTest, InsetAndOutsetSaturate) {
+  const struct {
+    Rect rect;
+    Insets insets;
+    Rect inset;
+    Rect outset;
+  } kCases[] = {
+      {{10, 20, 300, 34}, Insets::TLBR(7, 8, 9, 8), {18, 27, 284, 18},
+       {2, 13, 316, 50}},
+      // Insets wider than the rectangle leave it empty, never negative.
+      {{0, 0, 7, 16}, Insets::TLBR(0, 5, 0, 5), {5, 0, 0, 16},
+       {-5, 0, 17, 16}},
+      {{0, 0, 10, 10}, Insets(kMax), {kMax, kMax, 0, 0}, {-kMax, -kMax, kMax, kMax}},
+      {{kMax - 1, 0, 1, 1}, Insets::TLBR(0, kMin, 0, kMin), {-2, 0, kMax, 1},
+       {kMax, 0, 0, 1}},
+  };
+  for (const auto& c : kCases) {
+    Rect inset = c.rect;
+    inset.Inset(c.insets);
+    EXPECT_EQ(inset, c.inset) << Describe(c.rect) << " -> " << Describe(inset);
+    Rect outset = c.rect;
+    outset.Outset(c.insets);
+    EXPECT_EQ(outset, c.outset)
+        << Describe(c.rect) << " -> " << Describe(outset);
+  }
+}
+
+TEST(RectTest, ScaleToEnclosedRectRoundsInwardsAndSaturates) {
+  const struct {
+    Rect rect;
+    float scale;
+    Rect expected;
+  } kCases[] = {
+      {{3, 0, 1, 16}, 1.0f, {3, 0, 1, 16}},
+      {{3, 0, 1, 16}, 2.0f, {6, 0, 2, 32}},
+      {{3, 0, 1, 16}, 1.5f, {5, 0, 1, 24}},
+      {{1, 1, 1, 1}, 1.5f, {2, 2, 1, 1}},
+      {{1, 1, 0, 0}, 1.5f, {2, 2, 0, 0}},
+      {{0, 0, kMax, 10}, 2.0f, {0, 0, kMax, 20}},
+      {{-kMax, 0, 10, 10}, 4.0f, {kMin, 0, 0, 40}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(ScaleToEnclosedRect(c.rect, c.scale), c.expected)
+        << Describe(c.rect) << " * " << c.scale << " -> "
+        << Describe(ScaleToEnclosedRect(c.rect, c.scale));
+  }
+}
+
+TEST(ShadowValueTest, MarginIsHalfTheBlurLessOrPlusTheOffset) {
+  const struct {
+    ShadowValues shadows;
+    Insets margin;
+  } kCases[] = {
+      {{}, Insets()},
+      {{ShadowValue({0, 1}, 16, SK_ColorBLACK)}, Insets::TLBR(7, 8, 9, 8)},
+      {{ShadowValue({-2, 3}, 5, SK_ColorBLACK)}, Insets::TLBR(0, 5, 6, 1)},
+      // An offset past the blur leaves that side at 0.
+      {{ShadowValue({0, 20}, 4, SK_ColorBLACK)}, Insets::TLBR(0, 2, 22, 2)},
+      // The widest shadow wins on each side.
+      {{ShadowValue({0, 4}, 2, SK_ColorBLACK),
+        ShadowValue({3, 0}, 8, SK_ColorBLACK)},
+       Insets::TLBR(4, 1, 5, 7)},
+      {{ShadowValue({0, kMax}, 4, SK_ColorBLACK)}, Insets::TLBR(0, 2, kMax, 2)},
+  };
+  for (const auto& c : kCases) {
+    const Insets margin = ShadowValue::GetMargin(c.shadows);
+    EXPECT_EQ(margin, c.margin)
+        << c.shadows.size() << " shadows: " << margin.top() << ","
+        << margin.left() << "," << margin.bottom() << "," << margin.right();
+  }
+}
+
+TEST(CanvasTest, RecordsScaleAntiAliasingAndShadowsOfEachCall) {
+  Canvas canvas(2.0f);
+  canvas.DrawRoundRect(Rect(0, 0, 4, 4), 1, SK_ColorRED);
+  EXPECT_EQ(canvas.UndoDeviceScaleFactor(), 2.0f);
+  cc::PaintFlags flags;
+  flags.setColor(SK_ColorWHITE);
+  flags.setAntiAlias(true);
+  const ShadowValues shadows{ShadowValue({0, 1}, 16, SK_ColorBLACK)};
+  flags.setLooper(CreateShadowDrawLooper(shadows));
+  canvas.DrawRoundRect(Rect(1, 2, 3, 4), 2, flags);
+
+  ASSERT_EQ(canvas.calls().size(), 2u);
+  const Canvas::Call& before = canvas.calls()[0];
+  EXPECT_EQ(before.scale, 2.0f);
+  EXPECT_FALSE(before.anti_alias);
+  EXPECT_TRUE(before.shadows.empty());
+  const Canvas::Call& after = canvas.calls()[1];
+  EXPECT_EQ(after.scale, 1.0f);
+  EXPECT_EQ(after.color, SK_ColorWHITE);
+  EXPECT_TRUE(after.anti_alias);
+  EXPECT_EQ(after.shadows, shadows);
+  EXPECT_EQ(CreateShadowDrawLooper({}), nullptr);
 }
 
 }  // namespace
