@@ -3,12 +3,26 @@
 #include <algorithm>
 
 #include "base/check.h"
+#include "ui/compositor/layer.h"
+#include "ui/compositor/paint_context.h"
+#include "ui/views/border.h"
+#include "ui/views/view_observer.h"
 
 namespace views {
 
 View::View() = default;
 
-View::~View() = default;
+View::~View() {
+  for (ViewObserver& observer : observers_) {
+    observer.OnViewIsDeleting(this);
+  }
+  for (ui::Layer* layer : layers_below_) {
+    layer->RemoveObserver(this);
+  }
+  for (ui::Layer* layer : layers_above_) {
+    layer->RemoveObserver(this);
+  }
+}
 
 // static
 const ClassMetaData* View::MetaData() {
@@ -54,8 +68,128 @@ void View::ReorderChildView(View* view, size_t index) {
 }
 
 void View::SetBoundsRect(const gfx::Rect& bounds) {
+  const bool changed = bounds != bounds_;
   bounds_ = bounds;
+  if (layer()) {
+    layer()->SetBounds(bounds_);
+  }
   Layout();
+  if (changed) {
+    for (ViewObserver& observer : observers_) {
+      observer.OnViewBoundsChanged(this);
+    }
+  }
+}
+
+void View::SetVisible(bool visible) {
+  if (visible == visible_) {
+    return;
+  }
+  visible_ = visible;
+  for (ViewObserver& observer : observers_) {
+    observer.OnViewVisibilityChanged(this, this);
+  }
+}
+
+void View::AddObserver(ViewObserver* observer) {
+  observers_.AddObserver(observer);
+}
+
+void View::RemoveObserver(ViewObserver* observer) {
+  observers_.RemoveObserver(observer);
+}
+
+void View::SetBorder(std::unique_ptr<Border> border) {
+  border_ = std::move(border);
+}
+
+gfx::Insets View::GetInsets() const {
+  return border_ ? border_->GetInsets() : gfx::Insets();
+}
+
+gfx::Rect View::GetContentsBounds() const {
+  gfx::Rect contents = GetLocalBounds();
+  contents.Inset(GetInsets());
+  return contents;
+}
+
+ui::ColorProvider* View::GetColorProvider() const {
+  const View* root = this;
+  while (root->parent_) {
+    root = root->parent_;
+  }
+  return root->color_provider_;
+}
+
+void View::SetAccessibilityProperties(std::optional<ax::mojom::Role> role,
+                                      std::optional<std::u16string> name) {
+  if (role) {
+    accessible_role_ = *role;
+  }
+  if (name) {
+    accessible_name_ = std::move(*name);
+  }
+}
+
+void View::SetPaintToLayer(ui::LayerType type) {
+  if (layer() && layer()->type() == type) {
+    return;
+  }
+  auto layer = std::make_unique<ui::Layer>(type);
+  layer->SetBounds(bounds_);
+  layer->set_delegate(this);
+  SetLayer(std::move(layer));
+}
+
+void View::AddLayerToRegion(ui::Layer* new_layer, LayerRegion region) {
+  CHECK(layer()) << "the view paints to no layer";
+  CHECK(new_layer && new_layer != layer());
+  RemoveLayerFromRegions(new_layer);
+  std::vector<ui::Layer*>& layers =
+      region == LayerRegion::kBelow ? layers_below_ : layers_above_;
+  layers.push_back(new_layer);
+  new_layer->AddObserver(this);
+  if (ui::Layer* parent = layer()->parent()) {
+    parent->Add(new_layer);
+    if (region == LayerRegion::kBelow) {
+      parent->StackBelow(new_layer, layer());
+    }
+  }
+}
+
+void View::RemoveLayerFromRegions(ui::Layer* old_layer) {
+  for (std::vector<ui::Layer*>* layers : {&layers_below_, &layers_above_}) {
+    auto it = std::find(layers->begin(), layers->end(), old_layer);
+    if (it == layers->end()) {
+      continue;
+    }
+    layers->erase(it);
+    old_layer->RemoveObserver(this);
+    if (layer() && old_layer->parent() &&
+        old_layer->parent() == layer()->parent()) {
+      old_layer->parent()->Remove(old_layer);
+    }
+  }
+}
+
+std::vector<ui::Layer*> View::GetLayersInOrder() const {
+  std::vector<ui::Layer*> layers(layers_below_);
+  if (layer()) {
+    layers.push_back(const_cast<ui::Layer*>(layer()));
+  }
+  layers.insert(layers.end(), layers_above_.begin(), layers_above_.end());
+  return layers;
+}
+
+void View::OnPaintLayer(const ui::PaintContext& context) {
+  OnPaint(context.canvas());
+}
+
+void View::LayerDestroyed(ui::Layer* destroyed) {
+  for (std::vector<ui::Layer*>* layers : {&layers_below_, &layers_above_}) {
+    std::erase(*layers, destroyed);
+  }
+  destroyed->RemoveObserver(this);
 }
 
 gfx::Size View::GetPreferredSize() const {

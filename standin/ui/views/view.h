@@ -20,14 +20,32 @@
 #include <utility>
 #include <vector>
 
+#include "base/observer_list.h"
+#include "ui/accessibility/ax_enums.mojom.h"
 #include "ui/base/class_property.h"
+#include "ui/compositor/layer_delegate.h"
+#include "ui/compositor/layer_observer.h"
+#include "ui/compositor/layer_owner.h"
 #include "ui/gfx/geometry/insets.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/geometry/size.h"
 
+namespace gfx {
+class Canvas;
+}
+
+namespace ui {
+class ColorProvider;
+}
+
 namespace views {
 
+class Border;
 class LayoutManager;
+class ViewObserver;
+
+// Where a layer added beside a view's own layer goes.
+enum class LayerRegion { kBelow, kAbove };
 
 // A property a class's metadata lists: its name and its type's name.
 struct ClassMemberMetaData {
@@ -65,7 +83,11 @@ struct ClassMetaData {
 #define VIEWS_METADATA(name, parent_class) \
   VIEWS_METADATA_DECLARED_IN(name, nullptr, parent_class)
 
-class View {
+// A view may paint to a layer of its own (it owns it as a layer owner and
+// paints it as its delegate) and keep layers of others below or above it.
+class View : public ui::LayerOwner,
+             public ui::LayerDelegate,
+             public ui::LayerObserver {
  public:
   View();
   View(const View&) = delete;
@@ -99,7 +121,8 @@ class View {
   void SetBoundsRect(const gfx::Rect& bounds);
   const gfx::Rect& bounds() const { return bounds_; }
   int width() const { return bounds_.width(); }
-  void SetVisible(bool visible) { visible_ = visible; }
+  // Tells observers when the visibility changes.
+  void SetVisible(bool visible);
   bool GetVisible() const { return visible_; }
 
   // The explicit size when set, else the layout manager's, else the view's
@@ -143,6 +166,57 @@ class View {
   // none has it.
   View* GetViewByID(int id);
 
+  // Observers, told of bounds, visibility and deletion.
+  void AddObserver(ViewObserver* observer);
+  void RemoveObserver(ViewObserver* observer);
+
+  // Borders and insets: the border's insets, none without a border.
+  void SetBorder(std::unique_ptr<Border> border);
+  const Border* GetBorder() const { return border_.get(); }
+  gfx::Insets GetInsets() const;
+  // The view's own coordinates: at the origin, of the view's size.
+  gfx::Rect GetLocalBounds() const { return gfx::Rect(bounds_.size()); }
+  // The local bounds less the insets.
+  gfx::Rect GetContentsBounds() const;
+
+  // Painting. Nothing is drawn: a paint request is counted, and OnPaint
+  // records into the canvas it is given.
+  void SchedulePaint() { ++schedule_paint_count_; }
+  int schedule_paint_count() const { return schedule_paint_count_; }
+  virtual void OnPaint(gfx::Canvas* canvas) {}
+
+  // The colour provider of the tree the view is in: the one set on its
+  // root (by the widget that hosts the tree), null when none is.
+  ui::ColorProvider* GetColorProvider() const;
+  // `provider` outlives the tree or is cleared first.
+  void SetColorProvider(ui::ColorProvider* provider) {
+    color_provider_ = provider;
+  }
+
+  // Accessibility: a role and a name.
+  void SetAccessibilityProperties(std::optional<ax::mojom::Role> role,
+                                  std::optional<std::u16string> name);
+  ax::mojom::Role GetAccessibleRole() const { return accessible_role_; }
+
+  // Layers. The view's own layer is textured and follows its bounds.
+  void SetPaintToLayer(ui::LayerType type = ui::LAYER_TEXTURED);
+  void DestroyLayer() { ui::LayerOwner::DestroyLayer(); }
+  // Keeps `layer` below or above the view's own layer; under the own
+  // layer's parent when it has one. A layer that is destroyed leaves the
+  // regions. `layer` outlives its place here or is removed first.
+  // REQUIRES: the view has a layer (checked).
+  void AddLayerToRegion(ui::Layer* layer, LayerRegion region);
+  // Removes `layer` from the regions (and from the tree under the own
+  // layer's parent); nothing when it is not in them.
+  void RemoveLayerFromRegions(ui::Layer* layer);
+  // Bottom first: the layers below, the own layer, the layers above.
+  std::vector<ui::Layer*> GetLayersInOrder() const;
+
+  // ui::LayerDelegate: paints the view into its layer.
+  void OnPaintLayer(const ui::PaintContext& context) override;
+  // ui::LayerObserver: a region layer going leaves the regions.
+  void LayerDestroyed(ui::Layer* layer) override;
+
  protected:
   // Without a layout manager: the size that covers the children's bounds.
   virtual gfx::Size CalculatePreferredSize() const;
@@ -162,6 +236,16 @@ class View {
   std::map<const ui::ClassProperty<gfx::Insets*>*, gfx::Insets>
       insets_properties_;
   int id_ = 0;
+
+  base::ObserverList<ViewObserver> observers_;
+  std::unique_ptr<Border> border_;
+  int schedule_paint_count_ = 0;
+  ui::ColorProvider* color_provider_ = nullptr;
+  ax::mojom::Role accessible_role_ = ax::mojom::Role::kNone;
+  // Layers of others beside the own layer, bottom first; observed so that a
+  // destroyed one leaves.
+  std::vector<ui::Layer*> layers_below_;
+  std::vector<ui::Layer*> layers_above_;
 };
 
 class LayoutManager {
