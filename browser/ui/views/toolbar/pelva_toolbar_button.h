@@ -14,6 +14,9 @@ class ToolbarButton : public ToolbarButtonImpl {
       "ToolbarButton",
       "pelva/chromium_src/chrome/browser/ui/views/toolbar/toolbar_button",
       ToolbarButtonImpl)
+
+ public:
+  using ToolbarButtonImpl::ToolbarButtonImpl;
 };
 
 using AppMenuButton = AppMenuButtonT<ToolbarButton>;

@@ -13,12 +13,28 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
 #define STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
 
+#include <utility>
+
+#include "ui/base/pointer/touch_ui_controller.h"
+#include "ui/views/controls/button/label_button.h"
 #include "ui/views/view.h"
 
-class ToolbarButtonImpl : public views::View {
+class ToolbarButtonImpl : public views::LabelButton {
   VIEWS_METADATA_DECLARED_IN("ToolbarButton",
                              "chrome/browser/ui/views/toolbar/toolbar_button",
-                             views::View)
+                             views::LabelButton)
+
+ public:
+  // A toolbar button running `callback` when pressed; menus of toolbar
+  // buttons are not stood in.
+  explicit ToolbarButtonImpl(PressedCallback callback = PressedCallback())
+      : views::LabelButton(std::move(callback)) {}
+
+  // The side of the button's square icon: 20, or 24 when the UI is laid out
+  // for touch.
+  int GetIconSize() const {
+    return ui::TouchUiController::Get()->touch_ui() ? 24 : 20;
+  }
 };
 
 #define STANDIN_TOOLBAR_BUTTON(class_name, parent_template_arg, file)       \

@@ -1,0 +1,81 @@
+// A view the user presses. The pressed callback runs on each click, with
+// the click's event (its flags: a modifier held, a synthesized press).
+// A button also carries a tooltip and a tag, a number its owner picks
+// (often the command it runs).
+//
+//   auto* button = parent->AddChildView(std::make_unique<views::Button>(
+//       base::BindRepeating(&OnPressed)));
+//   button->NotifyClick(ui::Event(ui::EF_COMMAND_DOWN));
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_UI_VIEWS_CONTROLS_BUTTON_BUTTON_H_
+#define STANDIN_UI_VIEWS_CONTROLS_BUTTON_BUTTON_H_
+
+#include <string>
+#include <utility>
+
+#include "base/functional/callback.h"
+#include "ui/events/event.h"
+#include "ui/views/view.h"
+
+namespace views {
+
+class Button : public View {
+  VIEWS_METADATA("Button", View)
+
+ public:
+  enum ButtonState {
+    STATE_NORMAL = 0,
+    STATE_HOVERED,
+    STATE_PRESSED,
+    STATE_DISABLED,
+    STATE_COUNT,
+  };
+
+  // What a press runs: a closure, or a callback given the click's event.
+  class PressedCallback {
+   public:
+    PressedCallback() = default;
+    PressedCallback(base::RepeatingClosure closure);  // NOLINT: implicit.
+    PressedCallback(  // NOLINT: implicit.
+        base::RepeatingCallback<void(const ui::Event&)> callback)
+        : callback_(std::move(callback)) {}
+
+    explicit operator bool() const { return !callback_.is_null(); }
+    void Run(const ui::Event& event) const {
+      if (callback_) {
+        callback_.Run(event);
+      }
+    }
+
+   private:
+    base::RepeatingCallback<void(const ui::Event&)> callback_;
+  };
+
+  explicit Button(PressedCallback callback = PressedCallback());
+  ~Button() override;
+
+  void SetCallback(PressedCallback callback) {
+    callback_ = std::move(callback);
+  }
+
+  void SetTooltipText(std::u16string tooltip) { tooltip_ = std::move(tooltip); }
+  const std::u16string& GetTooltipText() const { return tooltip_; }
+
+  void set_tag(int tag) { tag_ = tag; }
+  int tag() const { return tag_; }
+
+  // The click hook: as the user's click with `event`'s flags; runs the
+  // pressed callback.
+  virtual void NotifyClick(const ui::Event& event);
+
+ private:
+  PressedCallback callback_;
+  std::u16string tooltip_;
+  int tag_ = 0;
+};
+
+}  // namespace views
+
+#endif  // STANDIN_UI_VIEWS_CONTROLS_BUTTON_BUTTON_H_

@@ -1,0 +1,38 @@
+// A button with an image per state: a vector icon in a colour of the
+// colour provider at a size. A state without its own image shows the
+// normal state's.
+//
+//   button->SetImageModel(views::Button::STATE_NORMAL,
+//                         ui::ImageModel::FromVectorIcon(kIcon, id, 20));
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_UI_VIEWS_CONTROLS_BUTTON_LABEL_BUTTON_H_
+#define STANDIN_UI_VIEWS_CONTROLS_BUTTON_LABEL_BUTTON_H_
+
+#include <array>
+
+#include "ui/base/models/image_model.h"
+#include "ui/views/controls/button/button.h"
+
+namespace views {
+
+class LabelButton : public Button {
+  VIEWS_METADATA("LabelButton", Button)
+
+ public:
+  explicit LabelButton(PressedCallback callback = PressedCallback());
+  ~LabelButton() override;
+
+  // REQUIRES: `state` is below STATE_COUNT (checked).
+  void SetImageModel(ButtonState state, const ui::ImageModel& image);
+  // The state's image, else the normal state's (empty when neither is set).
+  const ui::ImageModel& GetImageModel(ButtonState state) const;
+
+ private:
+  std::array<ui::ImageModel, STATE_COUNT> images_;
+};
+
+}  // namespace views
+
+#endif  // STANDIN_UI_VIEWS_CONTROLS_BUTTON_LABEL_BUTTON_H_
