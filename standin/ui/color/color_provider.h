@@ -23,7 +23,8 @@ namespace ui {
 
 // The colour a view paints when it has no provider or an id is unknown:
 // loud on purpose, so that a missed colour shows.
-inline constexpr SkColor kPlaceholderColor = SkColorSetARGB(0xFF, 0xFE, 0, 0xFE);
+inline constexpr SkColor kPlaceholderColor =
+    SkColorSetARGB(0xFF, 0xFE, 0, 0xFE);
 
 // What a provider is made for.
 struct ColorProviderKey {

@@ -66,7 +66,9 @@ class Layer {
   // the platform; tests call it here.
   void Paint(const PaintContext& context);
 
-  void AddObserver(LayerObserver* observer) { observers_.AddObserver(observer); }
+  void AddObserver(LayerObserver* observer) {
+    observers_.AddObserver(observer);
+  }
   void RemoveObserver(LayerObserver* observer) {
     observers_.RemoveObserver(observer);
   }

@@ -79,11 +79,6 @@ TEST(CanvasTest, RecordsCallsInOrder) {
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
 
-std::string Describe(const Rect& r) {
-  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
-         std::to_string(r.width()) + "x" + std::to_string(r.height());
-}
-
 TEST(RectTest, InsetAndOutsetSaturate) {
   const struct {
     Rect rect;
@@ -91,23 +86,30 @@ TEST(RectTest, InsetAndOutsetSaturate) {
     Rect inset;
     Rect outset;
   } kCases[] = {
-      {{10, 20, 300, 34}, Insets::TLBR(7, 8, 9, 8), {18, 27, 284, 18},
+      {{10, 20, 300, 34},
+       Insets::TLBR(7, 8, 9, 8),
+       {18, 27, 284, 18},
        {2, 13, 316, 50}},
       // Insets wider than the rectangle leave it empty, never negative.
-      {{0, 0, 7, 16}, Insets::TLBR(0, 5, 0, 5), {5, 0, 0, 16},
-       {-5, 0, 17, 16}},
-      {{0, 0, 10, 10}, Insets(kMax), {kMax, kMax, 0, 0}, {-kMax, -kMax, kMax, kMax}},
-      {{kMax - 1, 0, 1, 1}, Insets::TLBR(0, kMin, 0, kMin), {-2, 0, kMax, 1},
+      {{0, 0, 7, 16}, Insets::TLBR(0, 5, 0, 5), {5, 0, 0, 16}, {-5, 0, 17, 16}},
+      {{0, 0, 10, 10},
+       Insets(kMax),
+       {kMax, kMax, 0, 0},
+       {-kMax, -kMax, kMax, kMax}},
+      {{kMax - 1, 0, 1, 1},
+       Insets::TLBR(0, kMin, 0, kMin),
+       {-2, 0, kMax, 1},
        {kMax, 0, 0, 1}},
   };
   for (const auto& c : kCases) {
     Rect inset = c.rect;
     inset.Inset(c.insets);
-    EXPECT_EQ(inset, c.inset) << Describe(c.rect) << " -> " << Describe(inset);
+    EXPECT_EQ(inset, c.inset)
+        << c.rect.ToString() << " -> " << inset.ToString();
     Rect outset = c.rect;
     outset.Outset(c.insets);
     EXPECT_EQ(outset, c.outset)
-        << Describe(c.rect) << " -> " << Describe(outset);
+        << c.rect.ToString() << " -> " << outset.ToString();
   }
 }
 
@@ -127,8 +129,8 @@ TEST(RectTest, ScaleToEnclosedRectRoundsInwardsAndSaturates) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(ScaleToEnclosedRect(c.rect, c.scale), c.expected)
-        << Describe(c.rect) << " * " << c.scale << " -> "
-        << Describe(ScaleToEnclosedRect(c.rect, c.scale));
+        << c.rect.ToString() << " * " << c.scale << " -> "
+        << ScaleToEnclosedRect(c.rect, c.scale).ToString();
   }
 }
 

@@ -27,8 +27,7 @@ class TouchUiController {
       Get()->touch_ui_ = enabled;
     }
     TouchUiScoperForTesting(const TouchUiScoperForTesting&) = delete;
-    TouchUiScoperForTesting& operator=(const TouchUiScoperForTesting&) =
-        delete;
+    TouchUiScoperForTesting& operator=(const TouchUiScoperForTesting&) = delete;
     ~TouchUiScoperForTesting() { Get()->touch_ui_ = previous_; }
 
    private:

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "ui/gfx/geometry/insets.h"
 #include "ui/gfx/geometry/size.h"
@@ -19,9 +20,8 @@ namespace gfx {
 namespace internal {
 
 constexpr int ClampToInt(int64_t value) {
-  return static_cast<int>(
-      std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                          std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<int64_t>(
+      value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 constexpr int ClampAdd(int a, int b) {
   return ClampToInt(int64_t{a} + b);
@@ -37,9 +37,8 @@ inline int ClampFloatToInt(double value) {
   if (std::isnan(value)) {
     return 0;
   }
-  return static_cast<int>(
-      std::clamp<double>(value, std::numeric_limits<int>::min(),
-                         std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<double>(
+      value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace internal
@@ -55,6 +54,11 @@ class Rect {
   constexpr int height() const { return size_.height(); }
   constexpr const Size& size() const { return size_; }
   bool operator==(const Rect&) const = default;
+  // "x,y widthxheight", for messages.
+  std::string ToString() const {
+    return std::to_string(x_) + "," + std::to_string(y_) + " " +
+           std::to_string(width()) + "x" + std::to_string(height());
+  }
 
   // At the origin.
   constexpr explicit Rect(const Size& size) : size_(size) {}
@@ -102,12 +106,14 @@ class Rect {
 inline Rect ScaleToEnclosedRect(const Rect& rect,
                                 float x_scale,
                                 float y_scale) {
-  const int x = internal::ClampFloatToInt(std::ceil(double{rect.x()} * x_scale));
-  const int y = internal::ClampFloatToInt(std::ceil(double{rect.y()} * y_scale));
-  const int right =
-      internal::ClampFloatToInt(std::floor(double{rect.right()} * x_scale));
-  const int bottom =
-      internal::ClampFloatToInt(std::floor(double{rect.bottom()} * y_scale));
+  const int x = internal::ClampFloatToInt(
+      std::ceil(static_cast<double>(rect.x()) * x_scale));
+  const int y = internal::ClampFloatToInt(
+      std::ceil(static_cast<double>(rect.y()) * y_scale));
+  const int right = internal::ClampFloatToInt(
+      std::floor(static_cast<double>(rect.right()) * x_scale));
+  const int bottom = internal::ClampFloatToInt(
+      std::floor(static_cast<double>(rect.bottom()) * y_scale));
   Rect result(x, y, 0, 0);
   result.SetRightBottom(right, bottom);
   return result;

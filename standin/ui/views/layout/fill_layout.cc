@@ -14,10 +14,10 @@ gfx::Size FillLayout::GetPreferredSize(const View* host) const {
   }
   const gfx::Insets insets = host->GetInsets();
   return gfx::Size(
-      gfx::internal::ClampAdd(width, gfx::internal::ClampAdd(insets.left(),
-                                                             insets.right())),
-      gfx::internal::ClampAdd(height, gfx::internal::ClampAdd(insets.top(),
-                                                              insets.bottom())));
+      gfx::internal::ClampAdd(
+          width, gfx::internal::ClampAdd(insets.left(), insets.right())),
+      gfx::internal::ClampAdd(
+          height, gfx::internal::ClampAdd(insets.top(), insets.bottom())));
 }
 
 void FillLayout::Layout(View* host) {

@@ -1,9 +1,10 @@
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/color/chrome_color_mixer.h"
 #include "chrome/browser/ui/views/chrome_layout_provider.h"
-#include <gtest/gtest.h>
 #include "ui/color/color_provider.h"
 #include "ui/views/layout/layout_provider.h"
 
@@ -74,9 +75,9 @@ TEST(LayoutProviderTest, CornerRadiiByEmphasisAndSize) {
   ChromeLayoutProvider provider;
   for (const Case& c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.emphasis));
-    EXPECT_EQ(views::LayoutProvider::Get()->GetCornerRadiusMetric(c.emphasis,
-                                                                  c.size),
-              c.radius);
+    EXPECT_EQ(
+        views::LayoutProvider::Get()->GetCornerRadiusMetric(c.emphasis, c.size),
+        c.radius);
   }
 }
 

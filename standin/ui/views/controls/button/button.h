@@ -37,9 +37,9 @@ class Button : public View {
   class PressedCallback {
    public:
     PressedCallback() = default;
-    PressedCallback(base::RepeatingClosure closure);  // NOLINT: implicit.
-    PressedCallback(  // NOLINT: implicit.
-        base::RepeatingCallback<void(const ui::Event&)> callback)
+    // Implicit, so that either binds where a callback is taken.
+    PressedCallback(base::RepeatingClosure closure);
+    PressedCallback(base::RepeatingCallback<void(const ui::Event&)> callback)
         : callback_(std::move(callback)) {}
 
     explicit operator bool() const { return !callback_.is_null(); }

@@ -29,8 +29,8 @@ TEST(ButtonTest, ClickRunsTheCallbackWithTheEventsFlags) {
                                      ui::EF_COMMAND_DOWN | ui::EF_SHIFT_DOWN}));
 
   int closure_runs = 0;
-  button.SetCallback(base::BindRepeating([](int* runs) { ++*runs; },
-                                         &closure_runs));
+  button.SetCallback(
+      base::BindRepeating([](int* runs) { ++*runs; }, &closure_runs));
   button.NotifyClick(ui::Event(ui::EF_ALT_DOWN));
   EXPECT_EQ(closure_runs, 1);
   // No callback: a click does nothing.
