@@ -7,6 +7,7 @@
 #include "chrome/browser/chrome_browser_main_mac.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/startup_data.h"
+#include "chrome/browser/ui/views/chrome_browser_main_extra_parts_views.h"
 #include "chrome/common/chrome_paths.h"
 #include "components/embedder_support/user_agent_utils.h"
 #include "base/no_destructor.h"
@@ -42,6 +43,7 @@ ChromeContentBrowserClient::CreateBrowserMainParts(bool is_integration_test) {
   std::unique_ptr<ChromeBrowserMainParts> parts = CreateChromeBrowserMainParts(
       is_integration_test, std::make_unique<StartupData>(user_data_dir));
   parts->AddParts(std::make_unique<ChromeBrowserMainExtraPartsProfiles>());
+  parts->AddParts(std::make_unique<ChromeBrowserMainExtraPartsViews>());
   parts->set_browser_client(this);
   return parts;
 }
