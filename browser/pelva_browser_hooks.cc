@@ -35,6 +35,7 @@
 #include "browser/ui/pelva_tab_helpers.h"
 #include "browser/ui/tabs/pelva_tab_strip_context_menu.h"
 #include "browser/ui/views/frame/pelva_exclusive_access_bubble.h"
+#include "browser/ui/views/pelva_layout_provider.h"
 #include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
@@ -57,6 +58,7 @@
 #include "chrome/browser/ui/autofill/chrome_autofill_client.h"
 #include "chrome/browser/ui/chrome_pages.h"
 #include "chrome/browser/ui/tab_helpers.h"
+#include "chrome/browser/ui/views/chrome_layout_provider.h"
 #include "chrome/browser/ui/views/permissions/permission_prompt_bubble_base_view.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
@@ -239,4 +241,6 @@ void InstallPelvaBrowserHooks() {
       &pelva::FileTypeDangerLevel);
   SetExclusiveAccessBubbleEmbedderStep(
       &pelva::MaybeSuppressExclusiveAccessBubble);
+  // The views set-up makes the system's layout metrics before any window.
+  ChromeLayoutProvider::SetLayoutProviderFactory(&CreatePelvaLayoutProvider);
 }
