@@ -71,4 +71,10 @@ inline constexpr gfx::VectorIcon kTivraWindowScrewdriverIcon{
 inline constexpr gfx::VectorIcon kTivraFileSearchIcon{"tivra_file_search"};
 inline constexpr gfx::VectorIcon kTivraSearchZoomInIcon{"tivra_search_zoom_in"};
 
+// The toolbar's bookmark star: plain, and filled for a bookmarked page.
+inline constexpr gfx::VectorIcon kStarChromeRefreshOldIcon{
+    "star_chrome_refresh_old"};
+inline constexpr gfx::VectorIcon kStarActiveChromeRefreshOldIcon{
+    "star_active_chrome_refresh_old"};
+
 #endif  // COMPONENTS_VECTOR_ICONS_PELVA_VECTOR_ICONS_H_

@@ -26,4 +26,8 @@ inline constexpr int IDS_HELP_MENU = 305;
 inline constexpr int IDS_OPEN_GUEST_PROFILE = 8905;
 inline constexpr int IDS_ADD_NEW_PROFILE = 8906;
 
+// The toolbar's star: bookmark the tab, or edit the tab's bookmark.
+inline constexpr int IDS_TOOLTIP_STAR = 273;
+inline constexpr int IDS_TOOLTIP_STARRED = 2052;
+
 #endif  // STANDIN_CHROME_GRIT_GENERATED_RESOURCES_H_
