@@ -73,8 +73,11 @@ TEST_F(LocationBarShadowTest, EqualParametersShareOneCachedList) {
   EXPECT_EQ(second.shadow_values(), first.shadow_values());
   EXPECT_EQ(LocationBarShadow::GetShadowCacheSizeForTesting(), cached);
 
+  // The cache lives as long as the process: a colour no earlier run of this
+  // test used adds an entry.
+  static SkColor unused_color = SkColorSetARGB(0xFF, 0, 0, 0);
   views::View third_view;
-  LocationBarShadow third(&third_view, 8, 3, 4, 5, SK_ColorBLACK);
+  LocationBarShadow third(&third_view, 8, 3, 4, 5, unused_color++);
   EXPECT_NE(third.shadow_values(), first.shadow_values());
   EXPECT_EQ(LocationBarShadow::GetShadowCacheSizeForTesting(), cached + 1);
 }
