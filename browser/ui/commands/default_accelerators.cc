@@ -105,7 +105,7 @@ void CollectMenuAccelerators(const NSMenu& menu, DefaultAccelerators& out) {
     AppendAccelerator(
         GetOrAddCommandAccelerators(out.defaults, static_cast<int>(item->tag)),
         accelerator);
-    out.system_managed.push_back(accelerator);
+    out.system_managed.insert(accelerator);
   }
 }
 

@@ -30,9 +30,8 @@ struct DefaultAccelerators {
   DefaultAccelerators& operator=(DefaultAccelerators&&);
   ~DefaultAccelerators();
 
-  Accelerators defaults;
-  // The main menu's accelerators, in menu order (the service sorts them).
-  std::vector<ui::Accelerator> system_managed;
+  CommandAccelerators defaults;
+  SystemManagedAccelerators system_managed;
 };
 
 // The platform's table followed by the system's entries.
