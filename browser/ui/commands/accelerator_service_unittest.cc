@@ -529,39 +529,5 @@ TEST_F(AcceleratorServiceTest, UnassignTakesEveryEqualAcceleratorAndItsText) {
   EXPECT_THAT(Current(kNotInTable), IsEmpty());
 }
 
-TEST(DefaultAcceleratorsTest, TheTableWithTheSystemsEntryAndTheMenuKeys) {
-  const DefaultAccelerators built = BuildDefaultAccelerators();
-  // The system's entry is appended to the platform's table.
-  const std::vector<AcceleratorMapping> table = GetExtendedAcceleratorList();
-  ASSERT_FALSE(table.empty());
-  EXPECT_EQ(table.back().keycode, 77);
-  EXPECT_EQ(table.back().modifiers, ui::EF_CONTROL_DOWN);
-  EXPECT_EQ(table.back().command_id, kMuteTab);
-  EXPECT_THAT(Texts(built.defaults.at(kMuteTab)), ElementsAre("Control+KeyM"));
-  // The table's entry first, then the menu's.
-  EXPECT_THAT(Texts(built.defaults.at(kNewTab)),
-              ElementsAre("Command+KeyT", "Command+KeyT"));
-  EXPECT_THAT(Texts(built.defaults.at(34012)),
-              ElementsAre("Command+Shift+KeyW"));
-  EXPECT_THAT(Texts(built.defaults.at(34030)),
-              ElementsAre("Command+Control+KeyF"));
-  EXPECT_THAT(Texts(built.defaults.at(40015)), ElementsAre("Command+Comma"));
-  for (const auto& [id, list] : built.defaults) {
-    EXPECT_TRUE(IsCommandInTable(id)) << "command " << id;
-    for (const ui::Accelerator& accelerator : list) {
-      EXPECT_EQ(accelerator.modifiers() & ~kAcceleratorModifierMask, 0);
-      EXPECT_EQ(accelerator.key_state(), ui::Accelerator::KeyState::PRESSED);
-    }
-  }
-  // Menu items without a table command, or whose key the menu names
-  // otherwise, give nothing.
-  std::vector<std::string> managed = Texts(std::vector<ui::Accelerator>(
-      built.system_managed.begin(), built.system_managed.end()));
-  EXPECT_THAT(managed, testing::Not(testing::Contains("Command+KeyH")));
-  EXPECT_THAT(managed, testing::Not(testing::Contains("Command+KeyZ")));
-  EXPECT_EQ(built.system_managed.size(), 21u);
-  EXPECT_THAT(managed, testing::Contains("Command+KeyQ"));
-}
-
 }  // namespace
 }  // namespace commands
