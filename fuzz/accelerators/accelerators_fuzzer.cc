@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }());
   if (std::optional<base::Value::Dict> stored =
           base::JSONReader::ReadDict(text)) {
-    const commands::Accelerators read =
+    const commands::CommandAccelerators read =
         commands::ReadAcceleratorsDict(*stored, *command_ids);
     for (const auto& [id, list] : read) {
       CHECK(commands::IsCommandInTable(id));

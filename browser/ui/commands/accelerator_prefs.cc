@@ -26,9 +26,10 @@ void RegisterAcceleratorPrefs(PrefRegistrySimple* registry) {
   registry->RegisterDictionaryPref(kDefaultAcceleratorsPref);
 }
 
-Accelerators ReadAcceleratorsDict(const base::Value::Dict& stored,
-                                  const base::flat_set<int>& command_ids) {
-  Accelerators result;
+CommandAccelerators ReadAcceleratorsDict(
+    const base::Value::Dict& stored,
+    const base::flat_set<int>& command_ids) {
+  CommandAccelerators result;
   for (const auto [key, value] : stored) {
     int command_id = 0;
     if (!base::StringToInt(key, &command_id) ||
@@ -46,9 +47,10 @@ Accelerators ReadAcceleratorsDict(const base::Value::Dict& stored,
   return result;
 }
 
-Accelerators ReadAcceleratorsPref(const PrefService* prefs,
-                                  std::string_view pref_name,
-                                  const base::flat_set<int>& command_ids) {
+CommandAccelerators ReadAcceleratorsPref(
+    const PrefService* prefs,
+    std::string_view pref_name,
+    const base::flat_set<int>& command_ids) {
   return ReadAcceleratorsDict(prefs->GetDict(pref_name), command_ids);
 }
 
@@ -76,7 +78,7 @@ void ClearCommandInPrefs(PrefService* prefs, int command_id) {
 }
 
 void WriteDefaultAcceleratorsPref(PrefService* prefs,
-                                  const Accelerators& defaults) {
+                                  const CommandAccelerators& defaults) {
   ScopedDictPrefUpdate update(prefs, kDefaultAcceleratorsPref);
   update->clear();
   for (const auto& [command_id, list] : defaults) {

@@ -35,12 +35,14 @@ inline constexpr char kDefaultAcceleratorsPref[] = "pelva.default_accelerators";
 void RegisterAcceleratorPrefs(PrefRegistrySimple* registry);
 
 // `prefs` outlives each call.
-Accelerators ReadAcceleratorsPref(const PrefService* prefs,
-                                  std::string_view pref_name,
-                                  const base::flat_set<int>& command_ids);
+CommandAccelerators ReadAcceleratorsPref(
+    const PrefService* prefs,
+    std::string_view pref_name,
+    const base::flat_set<int>& command_ids);
 // The reader's work on a stored dictionary.
-Accelerators ReadAcceleratorsDict(const base::Value::Dict& stored,
-                                  const base::flat_set<int>& command_ids);
+CommandAccelerators ReadAcceleratorsDict(
+    const base::Value::Dict& stored,
+    const base::flat_set<int>& command_ids);
 
 void AddAcceleratorToPrefs(PrefService* prefs,
                            int command_id,
@@ -50,7 +52,7 @@ void RemoveAcceleratorFromPrefs(PrefService* prefs,
                                 const ui::Accelerator& accelerator);
 void ClearCommandInPrefs(PrefService* prefs, int command_id);
 void WriteDefaultAcceleratorsPref(PrefService* prefs,
-                                  const Accelerators& defaults);
+                                  const CommandAccelerators& defaults);
 
 }  // namespace commands
 

@@ -26,24 +26,23 @@ base::flat_set<int> MakeCommandIdSet() {
 
 }  // namespace
 
-AcceleratorService::AcceleratorService(
-    PrefService* pref_service,
-    Accelerators default_accelerators,
-    std::vector<ui::Accelerator> system_managed)
+AcceleratorService::AcceleratorService(PrefService* pref_service,
+                                       CommandAccelerators default_accelerators,
+                                       SystemManagedAccelerators system_managed)
     : pref_service_(pref_service),
       command_ids_(MakeCommandIdSet()),
       default_accelerators_(std::move(default_accelerators)),
-      system_managed_(system_managed.begin(), system_managed.end()) {
+      system_managed_(std::move(system_managed)) {
   accelerators_ =
       ReadAcceleratorsPref(pref_service_, kAcceleratorsPref, command_ids_);
-  const Accelerators previous_defaults = ReadAcceleratorsPref(
+  const CommandAccelerators previous_defaults = ReadAcceleratorsPref(
       pref_service_, kDefaultAcceleratorsPref, command_ids_);
 
   // Merge the built-in defaults of this build into the user's assignment:
   // new defaults (and every system-managed one) are assigned, withdrawn ones
   // unassigned, unchanged ones left as the user has them.
-  Accelerators to_add;
-  Accelerators to_remove;
+  CommandAccelerators to_add;
+  CommandAccelerators to_remove;
   for (const auto& [command_id, defaults] : default_accelerators_) {
     auto previous_it = previous_defaults.find(command_id);
     const std::vector<ui::Accelerator> none;
@@ -73,7 +72,7 @@ AcceleratorService::AcceleratorService(
   }
   for (const auto& [command_id, list] : to_remove) {
     for (const ui::Accelerator& accelerator : list) {
-      UnassignAcceleratorImpl(command_id, accelerator);
+      UnassignAccelerator(command_id, accelerator);
     }
   }
   for (const auto& [command_id, list] : to_add) {
@@ -104,7 +103,7 @@ void AcceleratorService::AddObserver(Observer* observer) {
   } else {
     observers_.AddObserver(observer);
   }
-  Accelerators all;
+  CommandAccelerators all;
   for (const auto& [command_id, list] : accelerators_) {
     all.try_emplace(command_id, ObservedAcceleratorsOf(command_id));
   }
@@ -129,7 +128,7 @@ void AcceleratorService::UnassignAccelerator(int32_t command_id,
   if (!CheckCommandId(command_id) || code_text.empty()) {
     return;
   }
-  UnassignAcceleratorImpl(command_id, AcceleratorFromString(code_text));
+  UnassignAccelerator(command_id, AcceleratorFromString(code_text));
   NotifyCommandsChanged({command_id});
 }
 
@@ -207,7 +206,7 @@ std::vector<int> AcceleratorService::AssignAcceleratorImpl(
   return affected;
 }
 
-void AcceleratorService::UnassignAcceleratorImpl(
+void AcceleratorService::UnassignAccelerator(
     int command_id,
     const ui::Accelerator& accelerator) {
   std::erase(GetOrAddCommandAccelerators(accelerators_, command_id),
@@ -218,7 +217,7 @@ void AcceleratorService::UnassignAcceleratorImpl(
 void AcceleratorService::NotifyCommandsChanged(
     const std::vector<int>& command_ids) {
   auto event = std::make_unique<mojom::CommandsEvent>();
-  Accelerators changed;
+  CommandAccelerators changed;
   for (int command_id : command_ids) {
     event->changed.insert_or_assign(command_id, MakeCommandRecord(command_id));
     // A command reported twice (it lost the accelerator it was given) is
@@ -250,7 +249,8 @@ const std::vector<ui::Accelerator>& AcceleratorService::DefaultsOf(
 
 bool AcceleratorService::IsSystemManaged(
     const ui::Accelerator& accelerator) const {
-  return system_managed_.contains(accelerator);
+  auto it = FindAcceleratorLowerBound(system_managed_, accelerator);
+  return it != system_managed_.end() && !(accelerator < *it);
 }
 
 std::vector<ui::Accelerator> AcceleratorService::ObservedAcceleratorsOf(

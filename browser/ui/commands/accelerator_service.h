@@ -47,13 +47,13 @@ class AcceleratorService : public mojom::CommandsService, public KeyedService {
    public:
     // `changed`: the changed commands (every command on AddObserver), each
     // with its accelerators that are not system-managed.
-    virtual void OnAcceleratorsChanged(const Accelerators& changed) = 0;
+    virtual void OnAcceleratorsChanged(const CommandAccelerators& changed) = 0;
   };
 
   // `pref_service` outlives the service.
   AcceleratorService(PrefService* pref_service,
-                     Accelerators default_accelerators,
-                     std::vector<ui::Accelerator> system_managed);
+                     CommandAccelerators default_accelerators,
+                     SystemManagedAccelerators system_managed);
   AcceleratorService(const AcceleratorService&) = delete;
   AcceleratorService& operator=(const AcceleratorService&) = delete;
   ~AcceleratorService() override;
@@ -71,6 +71,10 @@ class AcceleratorService : public mojom::CommandsService, public KeyedService {
                          const std::string& code_text) override;
   void UnassignAccelerator(int32_t command_id,
                            const std::string& code_text) override;
+  // Takes every accelerator equal to `accelerator` from the command's list
+  // (an empty list is made for a command without one), keeping the order of
+  // the rest, and its text from the command's stored list. Tells no one.
+  void UnassignAccelerator(int command_id, const ui::Accelerator& accelerator);
   void ResetCommand(int32_t command_id) override;
   void ResetAllCommands() override;
   void AddListener(
@@ -81,14 +85,18 @@ class AcceleratorService : public mojom::CommandsService, public KeyedService {
   // KeyedService:
   void Shutdown() override;
 
-  const Accelerators& accelerators() const { return accelerators_; }
+  const CommandAccelerators& accelerators() const { return accelerators_; }
+  const CommandAccelerators& default_accelerators() const {
+    return default_accelerators_;
+  }
+  const SystemManagedAccelerators& system_managed_accelerators() const {
+    return system_managed_;
+  }
 
  private:
-  // REQUIRES (all three): `command_id` is a command of the table.
+  // REQUIRES (both): `command_id` is a command of the table.
   std::vector<int> AssignAcceleratorImpl(int command_id,
                                          const ui::Accelerator& accelerator);
-  void UnassignAcceleratorImpl(int command_id,
-                               const ui::Accelerator& accelerator);
   void NotifyCommandsChanged(const std::vector<int>& command_ids);
 
   // False, after reporting a bad message, for an id outside the table.
@@ -101,9 +109,9 @@ class AcceleratorService : public mojom::CommandsService, public KeyedService {
 
   const raw_ptr<PrefService> pref_service_;
   const base::flat_set<int> command_ids_;
-  Accelerators accelerators_;
-  Accelerators default_accelerators_;
-  const AcceleratorSet system_managed_;
+  CommandAccelerators accelerators_;
+  CommandAccelerators default_accelerators_;
+  const SystemManagedAccelerators system_managed_;
   mojo::ReceiverSet<mojom::CommandsService> receivers_;
   mojo::RemoteSet<mojom::CommandsListener> listeners_;
   base::ObserverList<Observer> observers_;

@@ -16,6 +16,7 @@
 #include "browser/ui/commands/accelerator_prefs.h"
 #include "browser/ui/commands/command_table.h"
 #include "browser/ui/commands/default_accelerators.h"
+#include "components/prefs/scoped_user_pref_update.h"
 #include "components/prefs/testing_pref_service.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "ui/events/event_constants.h"
@@ -25,7 +26,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 constexpr int kBack = 33000;
 constexpr int kReload = 33002;
@@ -51,10 +51,10 @@ std::vector<std::string> Texts(const std::vector<ui::Accelerator>& list) {
 // What the windows see.
 class RecordingObserver : public AcceleratorService::Observer {
  public:
-  void OnAcceleratorsChanged(const Accelerators& changed) override {
+  void OnAcceleratorsChanged(const CommandAccelerators& changed) override {
     calls.push_back(changed);
   }
-  std::vector<Accelerators> calls;
+  std::vector<CommandAccelerators> calls;
 };
 
 // What the settings page sees, over a pipe.
@@ -73,8 +73,8 @@ class RecordingListener : public mojom::CommandsListener {
 };
 
 struct Defaults {
-  Accelerators defaults;
-  std::vector<ui::Accelerator> system_managed;
+  CommandAccelerators defaults;
+  SystemManagedAccelerators system_managed;
 };
 
 // A small build's defaults: two menu key equivalents (system-managed) and
@@ -456,7 +456,7 @@ constexpr StoredCase kStoredCases[] = {
     {R"({"33002": []})", "33002:"},
 };
 
-std::string Describe(const Accelerators& map) {
+std::string Describe(const CommandAccelerators& map) {
   std::string out;
   for (const auto& [id, list] : map) {
     if (!out.empty()) {
@@ -496,37 +496,37 @@ TEST_F(AcceleratorServiceTest, StartsOverAStoredEntryThatIsNoList) {
   EXPECT_THAT(Stored(kReload), ElementsAre("Command+KeyR"));
 }
 
-TEST(DefaultAcceleratorsTest, TheTableWithTheSystemsEntryAndTheMenuKeys) {
-  const DefaultAccelerators built = BuildDefaultAccelerators();
-  // The system's entry is appended to the platform's table.
-  const std::vector<AcceleratorMapping> table = GetExtendedAcceleratorList();
-  ASSERT_FALSE(table.empty());
-  EXPECT_EQ(table.back().keycode, 77);
-  EXPECT_EQ(table.back().modifiers, ui::EF_CONTROL_DOWN);
-  EXPECT_EQ(table.back().command_id, kMuteTab);
-  EXPECT_THAT(Texts(built.defaults.at(kMuteTab)), ElementsAre("Control+KeyM"));
-  // The table's entry first, then the menu's.
-  EXPECT_THAT(Texts(built.defaults.at(kNewTab)),
-              ElementsAre("Command+KeyT", "Command+KeyT"));
-  EXPECT_THAT(Texts(built.defaults.at(34012)),
-              ElementsAre("Command+Shift+KeyW"));
-  EXPECT_THAT(Texts(built.defaults.at(34030)),
-              ElementsAre("Command+Control+KeyF"));
-  EXPECT_THAT(Texts(built.defaults.at(40015)), ElementsAre("Command+Comma"));
-  for (const auto& [id, list] : built.defaults) {
-    EXPECT_TRUE(IsCommandInTable(id)) << "command " << id;
-    for (const ui::Accelerator& accelerator : list) {
-      EXPECT_EQ(accelerator.modifiers() & ~kAcceleratorModifierMask, 0);
-      EXPECT_EQ(accelerator.key_state(), ui::Accelerator::KeyState::PRESSED);
-    }
+TEST_F(AcceleratorServiceTest, UnassignTakesEveryEqualAcceleratorAndItsText) {
+  // Command+T is system-managed: assigned again, it stays twice.
+  Defaults defaults = TestDefaults();
+  defaults.defaults[kNewTab] = {A("Command+KeyT"), A("Control+KeyT")};
+  AcceleratorService& service = Start(std::move(defaults));
+  service.AssignAccelerator(kNewTab, "Command+KeyT");
+  service.AssignAccelerator(kNewTab, "Shift+KeyT");
+  ASSERT_THAT(Current(kNewTab), ElementsAre("Command+KeyT", "Control+KeyT",
+                                            "Command+KeyT", "Shift+KeyT"));
+
+  // Equal by the accelerator's equality: the repeat bit plays no part.
+  service.UnassignAccelerator(
+      kNewTab, ui::Accelerator(static_cast<ui::KeyboardCode>('T'),
+                               ui::EF_COMMAND_DOWN | ui::EF_IS_REPEAT));
+  EXPECT_THAT(Current(kNewTab), ElementsAre("Control+KeyT", "Shift+KeyT"));
+  EXPECT_THAT(Stored(kNewTab), ElementsAre("Control+KeyT", "Shift+KeyT"));
+
+  // A key the command does not hold leaves its list, not its stored text.
+  {
+    ScopedDictPrefUpdate update(&prefs_, kAcceleratorsPref);
+    update->FindList(base::NumberToString(kReload))->Append("F5");
   }
-  // Menu items without a table command, or whose key the menu names
-  // otherwise, give nothing.
-  std::vector<std::string> managed = Texts(built.system_managed);
-  EXPECT_THAT(managed, Not(testing::Contains("Command+KeyH")));
-  EXPECT_THAT(managed, Not(testing::Contains("Command+KeyZ")));
-  EXPECT_EQ(built.system_managed.size(), 21u);
-  EXPECT_THAT(managed, testing::Contains("Command+KeyQ"));
+  service.UnassignAccelerator(kReload, A("F5"));
+  EXPECT_THAT(Current(kReload), ElementsAre("Command+KeyR"));
+  EXPECT_THAT(Stored(kReload), ElementsAre("Command+KeyR"));
+
+  // A command without an entry gets an empty one.
+  constexpr int kNotInTable = 33004;
+  ASSERT_FALSE(service.accelerators().contains(kNotInTable));
+  service.UnassignAccelerator(kNotInTable, A("F5"));
+  EXPECT_THAT(Current(kNotInTable), IsEmpty());
 }
 
 }  // namespace

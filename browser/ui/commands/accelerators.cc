@@ -1,11 +1,10 @@
 #include "browser/ui/commands/accelerators.h"
 
-#include <algorithm>
-
 namespace commands {
 
-std::vector<ui::Accelerator>& GetOrAddCommandAccelerators(Accelerators& map,
-                                                          int command_id) {
+std::vector<ui::Accelerator>& GetOrAddCommandAccelerators(
+    CommandAccelerators& map,
+    int command_id) {
   return map.try_emplace(command_id).first->second;
 }
 
@@ -14,10 +13,10 @@ ui::Accelerator& AppendAccelerator(std::vector<ui::Accelerator>& list,
   return list.emplace_back(accelerator);
 }
 
-std::vector<ui::Accelerator>::const_iterator FindAcceleratorLowerBound(
-    const std::vector<ui::Accelerator>& list,
+SystemManagedAccelerators::const_iterator FindAcceleratorLowerBound(
+    const SystemManagedAccelerators& set,
     const ui::Accelerator& accelerator) {
-  return std::lower_bound(list.begin(), list.end(), accelerator);
+  return set.lower_bound(accelerator);
 }
 
 }  // namespace commands

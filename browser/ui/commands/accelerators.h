@@ -1,8 +1,15 @@
-// Which accelerators trigger which command: a map from command id to a
-// list of accelerators, kept sorted by id (a sorted vector, binary search);
-// each list keeps insertion order and may hold equal accelerators.
+// Which accelerators trigger which command, and which accelerators the
+// application's main menu handles itself:
 //
-//   commands::Accelerators map;
+//   - CommandAccelerators: command id to the command's list, one sorted
+//     array of entries (binary search by id, no id twice); each list keeps
+//     insertion order and may hold equal accelerators;
+//   - SystemManagedAccelerators: one sorted array of accelerators without
+//     duplicates, in the accelerator's order (key code, key state, then the
+//     modifiers of mask 0x7e). Its insert finds the lower bound and leaves
+//     the set as it was, answering false, when an equal one is there.
+//
+//   commands::CommandAccelerators map;
 //   commands::AppendAccelerator(commands::GetOrAddCommandAccelerators(map, id),
 //                               accelerator);
 //
@@ -19,20 +26,22 @@
 
 namespace commands {
 
-using Accelerators = base::flat_map<int, std::vector<ui::Accelerator>>;
-// Sorted by the accelerator's order (key code, key state, modifiers).
-using AcceleratorSet = base::flat_set<ui::Accelerator>;
+using CommandAccelerators = base::flat_map<int, std::vector<ui::Accelerator>>;
+using SystemManagedAccelerators = base::flat_set<ui::Accelerator>;
 
 // The command's list, an empty one inserted (in id order) when it is
 // missing. The reference is valid until the map next grows.
-std::vector<ui::Accelerator>& GetOrAddCommandAccelerators(Accelerators& map,
-                                                          int command_id);
+std::vector<ui::Accelerator>& GetOrAddCommandAccelerators(
+    CommandAccelerators& map,
+    int command_id);
 // Appends at the end, without looking for an equal one.
 ui::Accelerator& AppendAccelerator(std::vector<ui::Accelerator>& list,
                                    const ui::Accelerator& accelerator);
-// The first element of the sorted `list` not ordered before `accelerator`.
-std::vector<ui::Accelerator>::const_iterator FindAcceleratorLowerBound(
-    const std::vector<ui::Accelerator>& list,
+// The first element of `set` not ordered before `accelerator`, or the end.
+// `accelerator` is a member when that is not the end and is not ordered
+// after it.
+SystemManagedAccelerators::const_iterator FindAcceleratorLowerBound(
+    const SystemManagedAccelerators& set,
     const ui::Accelerator& accelerator);
 
 }  // namespace commands

@@ -96,11 +96,11 @@ class CommandsInterfaceTest : public testing::Test {
  protected:
   CommandsInterfaceTest() {
     RegisterAcceleratorPrefs(prefs_.registry());
-    Accelerators defaults;
+    CommandAccelerators defaults;
     defaults[33002] = {ui::Accelerator(static_cast<ui::KeyboardCode>('R'),
                                        ui::EF_COMMAND_DOWN)};
     service_ = std::make_unique<AcceleratorService>(
-        &prefs_, std::move(defaults), std::vector<ui::Accelerator>());
+        &prefs_, std::move(defaults), SystemManagedAccelerators());
     mojo::SetDefaultProcessErrorHandler(base::BindRepeating(
         [](std::vector<std::string>* errors, const std::string& error) {
           errors->push_back(error);

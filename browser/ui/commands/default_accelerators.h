@@ -2,16 +2,17 @@
 // accelerator service starts:
 //
 //   - the platform's accelerator table, with the system's entries appended
-//     (Control+M mutes or unmutes the active tab);
-//   - the key equivalents that the application's main menu gives to
-//     commands of the command table. The menu handles those itself, so they
-//     are also the system-managed set: shown as unmodifiable and never
+//     (Control+M mutes or unmutes the active tab), then the keys the macOS
+//     main menu gives (CollectMainMenuAccelerators), after the table's keys
+//     of the same command;
+//   - the main menu's keys once more as the system-managed set: the menu
+//     handles those itself, so they are shown as unmodifiable and never
 //     taken from their command.
 //
 //   commands::DefaultAccelerators defaults =
 //   commands::BuildDefaultAccelerators();
 //
-// Threading: the UI thread (it builds the main menu).
+// Each build reads the live main menu again. Threading: the UI thread.
 
 #ifndef BROWSER_UI_COMMANDS_DEFAULT_ACCELERATORS_H_
 #define BROWSER_UI_COMMANDS_DEFAULT_ACCELERATORS_H_
@@ -24,15 +25,15 @@
 
 namespace commands {
 
+// The default map, then the system-managed set; the caller owns both.
 struct DefaultAccelerators {
   DefaultAccelerators();
   DefaultAccelerators(DefaultAccelerators&&);
   DefaultAccelerators& operator=(DefaultAccelerators&&);
   ~DefaultAccelerators();
 
-  Accelerators defaults;
-  // The main menu's accelerators, in menu order (the service sorts them).
-  std::vector<ui::Accelerator> system_managed;
+  CommandAccelerators defaults;
+  SystemManagedAccelerators system_managed;
 };
 
 // The platform's table followed by the system's entries.

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "chrome/browser/chrome_browser_main_posix.h"
+#include "chrome/browser/ui/cocoa/main_menu_builder.h"
+#include "mac/app_kit/ns_application.h"
 
 template <typename ParentParts = ChromeBrowserMainParts>
 class ChromeBrowserMainPartsMac
@@ -20,12 +22,18 @@ class ChromeBrowserMainPartsMac
       : ChromeBrowserMainPartsPosix<ParentParts>(is_integration_test,
                                                  std::move(startup_data)) {}
 
-  // The application's main-menu and bundle set-up is not stood in.
+  // The bundle set-up is not stood in.
   int PreEarlyInitialization() override {
     return ChromeBrowserMainPartsPosix<ParentParts>::PreEarlyInitialization();
   }
+  // Gives the application its main menu before the main loop runs; a menu
+  // already there (a test's) stays.
   void PreCreateMainMessageLoop() override {
     ChromeBrowserMainPartsPosix<ParentParts>::PreCreateMainMessageLoop();
+    NSApplication* app = NSApplication::sharedApplication();
+    if (!app->mainMenu()) {
+      app->setMainMenu(chrome::BuildMainMenu());
+    }
   }
   void PostProfileInit(Profile* profile, bool is_initial_profile) override {
     ChromeBrowserMainPartsPosix<ParentParts>::PostProfileInit(

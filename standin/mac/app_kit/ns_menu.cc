@@ -57,3 +57,41 @@ std::string NSAttributedString::string() const {
   }
   return text;
 }
+
+namespace {
+
+constexpr mac::NewerSymbol kLocalizationFlag = {
+    "allowsAutomaticKeyEquivalentLocalization", 12, 0};
+constexpr mac::NewerSymbol kMirroringFlag = {
+    "allowsAutomaticKeyEquivalentMirroring", 12, 0};
+
+}  // namespace
+
+std::string NSMenuItem::keyEquivalent() const {
+  // Older systems do not localize key equivalents at all.
+  if (localized_key_equivalent && allows_key_equivalent_localization_ &&
+      mac::RunningOSVersion().major >= 12) {
+    return *localized_key_equivalent;
+  }
+  return key_equivalent;
+}
+
+bool NSMenuItem::allowsAutomaticKeyEquivalentLocalization() const {
+  mac::TouchNewerSymbol(kLocalizationFlag);
+  return allows_key_equivalent_localization_;
+}
+
+void NSMenuItem::setAllowsAutomaticKeyEquivalentLocalization(bool allows) {
+  mac::TouchNewerSymbol(kLocalizationFlag);
+  allows_key_equivalent_localization_ = allows;
+}
+
+bool NSMenuItem::allowsAutomaticKeyEquivalentMirroring() const {
+  mac::TouchNewerSymbol(kMirroringFlag);
+  return allows_key_equivalent_mirroring_;
+}
+
+void NSMenuItem::setAllowsAutomaticKeyEquivalentMirroring(bool allows) {
+  mac::TouchNewerSymbol(kMirroringFlag);
+  allows_key_equivalent_mirroring_ = allows;
+}

@@ -1,8 +1,9 @@
 // AppKit's menus as plain models: menu items with their title, attributed
-// title, tag, key equivalent, image, alternate and hidden states and
-// submenu; attributed strings of text and text attachments; attachments
-// with an image and bounds (macOS 10.15 draws those) or with an attachment
-// cell that sizes and places what it draws. Nothing is drawn.
+// title, tag, key equivalent (with its modifier mask and, from macOS 12,
+// its automatic localization and mirroring flags), image, alternate and
+// hidden states and submenu; attributed strings of text and text attachments;
+// attachments with an image and bounds (macOS 10.15 draws those) or with an
+// attachment cell that sizes and places what it draws. Nothing is drawn.
 //
 //   NSMenuItem item;
 //   item.setAttributedTitle(NSAttributedString("Tabs").append(attachment));
@@ -105,6 +106,10 @@ inline constexpr uint64_t NSEventModifierFlagShift = 1 << 17;
 inline constexpr uint64_t NSEventModifierFlagControl = 1 << 18;
 inline constexpr uint64_t NSEventModifierFlagOption = 1 << 19;
 
+// Caps lock and the function key in a key equivalent's modifier mask.
+inline constexpr uint64_t NSEventModifierFlagCapsLock = 1 << 16;
+inline constexpr uint64_t NSEventModifierFlagFunction = 1 << 23;
+
 // Told before a menu opens or its key equivalents are looked up.
 class NSMenuDelegate {
  public:
@@ -132,6 +137,21 @@ class NSMenuItem {
   void setAttributedTitle(NSAttributedString text) {
     attributed_title = std::move(text);
   }
+
+  // Automatic key-equivalent localization (macOS 12 and later; both flags
+  // start on). `key_equivalent` is the key as written; while localization
+  // is on, keyEquivalent() answers `localized_key_equivalent` instead, when
+  // the keyboard layout gives one.
+  std::optional<std::string> localized_key_equivalent;
+  std::string keyEquivalent() const;
+  bool allowsAutomaticKeyEquivalentLocalization() const;
+  void setAllowsAutomaticKeyEquivalentLocalization(bool allows);
+  bool allowsAutomaticKeyEquivalentMirroring() const;
+  void setAllowsAutomaticKeyEquivalentMirroring(bool allows);
+
+ private:
+  bool allows_key_equivalent_localization_ = true;
+  bool allows_key_equivalent_mirroring_ = true;
 };
 
 class NSMenu {

@@ -16,6 +16,7 @@ enum EventFlags : int {
   EF_COMMAND_DOWN = 1 << 4,
   EF_FUNCTION_DOWN = 1 << 5,
   EF_ALTGR_DOWN = 1 << 6,
+  EF_CAPS_LOCK_ON = 1 << 9,
   EF_IS_REPEAT = 1 << 17,
 };
 

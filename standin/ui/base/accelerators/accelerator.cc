@@ -11,7 +11,7 @@ Accelerator::Accelerator(KeyboardCode key_code,
                          int source_device_id)
     : key_code_(key_code),
       key_state_(key_state),
-      modifiers_(modifiers),
+      modifiers_(modifiers & kModifierMask),
       time_stamp_(time_stamp),
       source_device_id_(source_device_id) {}
 

@@ -3,6 +3,8 @@
 //
 //   ui::Accelerator a(ui::VKEY_T, ui::EF_COMMAND_DOWN | ui::EF_SHIFT_DOWN);
 //
+// The constructor keeps the modifier bits of kModifierMask (the key
+// modifiers, synthesized and repeat) and drops the rest (caps lock).
 // Two accelerators are equal when key code, key state, the interesting
 // modifiers (Shift, Control, Alt, Command, Fn, AltGr: mask 0x7e) and the
 // interrupted flag are; they are ordered by key code, key state, then the
@@ -27,6 +29,9 @@ class Accelerator {
   static constexpr int kInterestingFlagsMask = EF_SHIFT_DOWN | EF_CONTROL_DOWN |
                                                EF_ALT_DOWN | EF_COMMAND_DOWN |
                                                EF_FUNCTION_DOWN | EF_ALTGR_DOWN;
+
+  // The modifier bits an accelerator keeps.
+  static constexpr int kModifierMask = 0x2007f;
 
   Accelerator() = default;
   Accelerator(KeyboardCode key_code,
