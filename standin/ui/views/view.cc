@@ -1,8 +1,10 @@
 #include "ui/views/view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/check.h"
+#include "ui/views/layout/fill_layout.h"
 
 namespace views {
 
@@ -65,6 +67,9 @@ gfx::Size View::GetPreferredSize() const {
   if (layout_manager_) {
     return layout_manager_->GetPreferredSize(this);
   }
+  if (default_fill_layout_) {
+    return default_fill_layout_->GetPreferredSize(this);
+  }
   return CalculatePreferredSize();
 }
 
@@ -81,6 +86,8 @@ void View::SetLayoutManagerImpl(std::unique_ptr<LayoutManager> manager) {
 void View::Layout() {
   if (layout_manager_) {
     layout_manager_->Layout(this);
+  } else if (default_fill_layout_) {
+    default_fill_layout_->Layout(this);
   }
 }
 
@@ -104,6 +111,22 @@ View* View::GetViewByID(int id) {
     }
   }
   return nullptr;
+}
+
+void View::SetUseDefaultFillLayout(bool use) {
+  default_fill_layout_ = use ? std::make_unique<FillLayout>() : nullptr;
+}
+
+Widget* View::GetWidget() {
+  return const_cast<Widget*>(std::as_const(*this).GetWidget());
+}
+
+const Widget* View::GetWidget() const {
+  const View* root = this;
+  while (root->parent_) {
+    root = root->parent_;
+  }
+  return root->root_of_widget_;
 }
 
 }  // namespace views

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/accessibility/ax_enums.mojom.h"
 #include "ui/base/class_property.h"
 #include "ui/gfx/geometry/insets.h"
 #include "ui/gfx/geometry/rect.h"
@@ -28,6 +29,7 @@
 namespace views {
 
 class LayoutManager;
+class Widget;
 
 // A property a class's metadata lists: its name and its type's name.
 struct ClassMemberMetaData {
@@ -162,6 +164,25 @@ class View {
   std::map<const ui::ClassProperty<gfx::Insets*>*, gfx::Insets>
       insets_properties_;
   int id_ = 0;
+
+  // The widget a view belongs to, and the role it announces.
+ public:
+  // The widget whose root view is this view's root; null outside one.
+  Widget* GetWidget();
+  const Widget* GetWidget() const;
+  void SetAccessibleRole(ax::mojom::Role role) { accessible_role_ = role; }
+  ax::mojom::Role GetAccessibleRole() const { return accessible_role_; }
+  // Without a layout manager, the children are laid out (and the preferred
+  // size found) as a FillLayout does.
+  void SetUseDefaultFillLayout(bool use);
+  bool GetUseDefaultFillLayout() const { return !!default_fill_layout_; }
+
+ private:
+  friend class Widget;
+  std::unique_ptr<LayoutManager> default_fill_layout_;
+  // Set on a widget's root view only.
+  Widget* root_of_widget_ = nullptr;
+  ax::mojom::Role accessible_role_ = ax::mojom::Role::kNone;
 };
 
 class LayoutManager {
