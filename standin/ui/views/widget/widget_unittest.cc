@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/functional/bind.h"
 #include "base/scoped_observation.h"
+#include "ui/base/test/scoped_test_strings.h"
+#include "ui/strings/grit/ui_strings.h"
 #include "ui/views/test/views_test_base.h"
 #include "ui/views/view.h"
 #include "ui/views/widget/widget_delegate.h"
 #include "ui/views/widget/widget_observer.h"
+#include "ui/views/window/dialog_delegate.h"
 
 namespace views {
 namespace {
@@ -186,6 +190,130 @@ TEST_F(WidgetTest, NativeOwnedWidgetDeletesItselfAndItsParentClosesIt) {
   parent->CloseNow();
   EXPECT_EQ(log_,
             (Log{"closing", "destroying", "child view deleted", "destroyed"}));
+}
+
+// The callback a dialog ran, written to a log.
+base::OnceClosure Record(Log* log, std::string name) {
+  return base::BindOnce(
+      [](Log* log, std::string name) { log->push_back(name); }, log,
+      std::move(name));
+}
+
+class DialogOnWidgetTest : public ViewsTestBase {
+ protected:
+  // A dialog in a window over `parent_`, its callbacks writing to log_.
+  DialogDelegateView* ShowDialog() {
+    auto dialog = std::make_unique<DialogDelegateView>();
+    dialog->SetAcceptCallback(Record(&log_, "accept"));
+    dialog->SetCancelCallback(Record(&log_, "cancel"));
+    dialog->SetCloseCallback(Record(&log_, "close"));
+    DialogDelegateView* raw = dialog.get();
+    Widget* widget = DialogDelegate::CreateDialogWidget(
+        std::move(dialog), nullptr, parent_->GetNativeWindow());
+    widget->Show();
+    return raw;
+  }
+
+  std::unique_ptr<Widget> parent_ = CreateTestWidget();
+  Log log_;
+};
+
+TEST_F(DialogOnWidgetTest, EachEndRunsOneCallbackOnce) {
+  using Reason = Widget::ClosedReason;
+  enum class End { kAccept, kCancel, kClose, kCloseNow, kParentGone };
+  const struct {
+    End end;
+    Reason reason;
+    const char* ran;
+  } kCases[] = {
+      {End::kAccept, Reason::kUnspecified, "accept"},
+      {End::kCancel, Reason::kUnspecified, "cancel"},
+      {End::kClose, Reason::kEscKeyPressed, "cancel"},
+      {End::kClose, Reason::kCancelButtonClicked, "cancel"},
+      {End::kClose, Reason::kCloseButtonClicked, "close"},
+      {End::kClose, Reason::kLostFocus, "close"},
+      {End::kClose, Reason::kUnspecified, "close"},
+      {End::kClose, Reason::kAcceptButtonClicked, "close"},
+      {End::kCloseNow, Reason::kUnspecified, "close"},
+      {End::kParentGone, Reason::kUnspecified, "close"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message()
+                 << "end " << static_cast<int>(c.end) << ", reason "
+                 << static_cast<int>(c.reason));
+    log_.clear();
+    DialogDelegateView* dialog = ShowDialog();
+    Widget* widget = dialog->GetWidget();
+    switch (c.end) {
+      case End::kAccept:
+        dialog->Accept();
+        EXPECT_EQ(widget->closed_reason(), Reason::kAcceptButtonClicked);
+        break;
+      case End::kCancel:
+        dialog->Cancel();
+        EXPECT_EQ(widget->closed_reason(), Reason::kCancelButtonClicked);
+        break;
+      case End::kClose:
+        widget->CloseWithReason(c.reason);
+        // Asked again while the window waits for its destruction.
+        dialog->Accept();
+        dialog->Cancel();
+        break;
+      case End::kCloseNow:
+        widget->CloseNow();
+        break;
+      case End::kParentGone:
+        parent_->CloseNow();
+        parent_ = CreateTestWidget();
+        break;
+    }
+    EXPECT_EQ(log_, Log{c.ran});
+    task_environment()->RunUntilIdle();
+    EXPECT_EQ(log_, Log{c.ran});
+  }
+}
+
+TEST_F(DialogOnWidgetTest, DialogIsTheWidgetsContents) {
+  auto dialog = std::make_unique<DialogDelegateView>();
+  dialog->SetUseDefaultFillLayout(true);
+  View* child = dialog->AddChildView(std::make_unique<View>());
+  child->SetPreferredSize(gfx::Size(30, 10));
+  DialogDelegateView* raw = dialog.get();
+  Widget* widget = DialogDelegate::CreateDialogWidget(
+      std::move(dialog), nullptr, parent_->GetNativeWindow());
+  EXPECT_EQ(widget->GetContentsView(), raw);
+  EXPECT_EQ(widget->widget_delegate(), raw);
+  EXPECT_EQ(widget->parent(), parent_.get());
+  EXPECT_EQ(widget->type(), Widget::InitParams::TYPE_WINDOW);
+  EXPECT_EQ(raw->GetPreferredSize(), gfx::Size(30, 10));
+  widget->SetBounds(gfx::Rect(0, 0, 60, 40));
+  EXPECT_EQ(child->bounds(), gfx::Rect(0, 0, 60, 40));
+  EXPECT_EQ(raw->GetAccessibleRole(), ax::mojom::Role::kDialog);
+  widget->CloseNow();
+}
+
+TEST(DialogDelegateTest, WithoutAWidgetAcceptRunsItsCallbackOnce) {
+  Log log;
+  DialogDelegateView dialog;
+  dialog.SetAcceptCallback(Record(&log, "accept"));
+  dialog.SetCancelCallback(Record(&log, "cancel"));
+  dialog.Accept();
+  dialog.Accept();
+  dialog.Cancel();
+  EXPECT_EQ(log, Log{"accept"});
+  EXPECT_TRUE(dialog.has_ended());
+}
+
+TEST(DialogDelegateTest, ButtonLabelsDefaultToTheToolkitsTexts) {
+  ui::ScopedTestStrings strings(
+      {{IDS_APP_OK, "OK text"}, {IDS_APP_CANCEL, "Cancel text"}});
+  DialogDelegateView dialog;
+  EXPECT_EQ(dialog.GetDialogButtonLabel(ui::mojom::DialogButton::kOk),
+            u"OK text");
+  EXPECT_EQ(dialog.GetDialogButtonLabel(ui::mojom::DialogButton::kCancel),
+            u"Cancel text");
+  dialog.SetButtonLabel(ui::mojom::DialogButton::kOk, u"Done");
+  EXPECT_EQ(dialog.GetDialogButtonLabel(ui::mojom::DialogButton::kOk), u"Done");
 }
 
 }  // namespace
