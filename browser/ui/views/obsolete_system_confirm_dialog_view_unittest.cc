@@ -48,8 +48,9 @@ class ObsoleteSystemConfirmDialogViewTest : public views::ViewsTestBase {
     return raw;
   }
 
-  std::unique_ptr<views::Widget> parent_ = CreateTestWidget();
+  // Before the parent, whose going closes the dialog, which answers.
   std::vector<bool> answers_;
+  std::unique_ptr<views::Widget> parent_ = CreateTestWidget();
 };
 
 TEST_F(ObsoleteSystemConfirmDialogViewTest, IsBuiltAsAWindowModalMessage) {

@@ -214,8 +214,9 @@ class DialogOnWidgetTest : public ViewsTestBase {
     return raw;
   }
 
-  std::unique_ptr<Widget> parent_ = CreateTestWidget();
+  // Before the parent, whose going closes the dialogs, which write to it.
   Log log_;
+  std::unique_ptr<Widget> parent_ = CreateTestWidget();
 };
 
 TEST_F(DialogOnWidgetTest, EachEndRunsOneCallbackOnce) {
