@@ -1,11 +1,12 @@
 #include "ui/views/widget/widget.h"
 
-#include <set>
+#include <algorithm>
 #include <utility>
 
 #include "base/check.h"
 #include "base/functional/bind.h"
 #include "base/location.h"
+#include "base/no_destructor.h"
 #include "base/task/sequenced_task_runner.h"
 #include "ui/views/view.h"
 #include "ui/views/widget/widget_delegate.h"
@@ -14,11 +15,12 @@
 namespace views {
 namespace {
 
-// The widgets not yet destroyed: tokens resolve only through this set, so a
-// stale token finds nothing.
-std::set<const Widget*>& LiveWidgets() {
-  static std::set<const Widget*> widgets;
-  return widgets;
+// The widgets not yet destroyed, oldest first: tokens resolve only through
+// this list, so a stale token finds nothing, and children close in the
+// order they were made.
+std::vector<const Widget*>& LiveWidgets() {
+  static base::NoDestructor<std::vector<const Widget*>> widgets;
+  return *widgets;
 }
 
 Widget* g_active_widget = nullptr;
@@ -34,7 +36,10 @@ Widget::InitParams::~InitParams() = default;
 // static
 Widget* Widget::GetWidgetForNativeWindow(gfx::NativeWindow window) {
   auto* widget = static_cast<Widget*>(window);
-  return window && LiveWidgets().contains(widget) ? widget : nullptr;
+  const std::vector<const Widget*>& live = LiveWidgets();
+  return window && std::find(live.begin(), live.end(), widget) != live.end()
+             ? widget
+             : nullptr;
 }
 
 Widget::Widget() = default;
@@ -59,7 +64,7 @@ void Widget::Init(InitParams params) {
   name_ = std::move(params.name);
   parent_ = params.parent;
   delegate_ = params.delegate;
-  LiveWidgets().insert(this);
+  LiveWidgets().push_back(this);
 
   root_view_ = std::make_unique<View>();
   root_view_->root_of_widget_ = this;
@@ -224,7 +229,7 @@ void Widget::Destroy() {
   for (WidgetObserver& observer : observers_) {
     observer.OnWidgetDestroying(this);
   }
-  LiveWidgets().erase(this);
+  std::erase(LiveWidgets(), this);
 
   // A delegate that is a view of the tree goes with the tree.
   WidgetDelegate* delegate = std::exchange(delegate_, nullptr);

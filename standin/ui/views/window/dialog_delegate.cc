@@ -65,26 +65,23 @@ base::OnceClosure DialogDelegate::End(base::OnceClosure& callback) {
 }
 
 void DialogDelegate::Accept() {
-  if (ended_) {
-    return;
-  }
-  if (base::OnceClosure callback = End(accept_callback_)) {
-    std::move(callback).Run();
-  }
-  if (Widget* widget = GetWidget()) {
-    widget->CloseWithReason(Widget::ClosedReason::kAcceptButtonClicked);
-  }
+  EndByButton(accept_callback_, Widget::ClosedReason::kAcceptButtonClicked);
 }
 
 void DialogDelegate::Cancel() {
+  EndByButton(cancel_callback_, Widget::ClosedReason::kCancelButtonClicked);
+}
+
+void DialogDelegate::EndByButton(base::OnceClosure& callback,
+                                 Widget::ClosedReason reason) {
   if (ended_) {
     return;
   }
-  if (base::OnceClosure callback = End(cancel_callback_)) {
-    std::move(callback).Run();
+  if (base::OnceClosure run = End(callback)) {
+    std::move(run).Run();
   }
   if (Widget* widget = GetWidget()) {
-    widget->CloseWithReason(Widget::ClosedReason::kCancelButtonClicked);
+    widget->CloseWithReason(reason);
   }
 }
 

@@ -89,6 +89,8 @@ class DialogDelegate : public WidgetDelegate {
   // Marks the end and hands back `callback` to run; an empty one after the
   // end.
   base::OnceClosure End(base::OnceClosure& callback);
+  // A button's end: its callback, then the widget's close for `reason`.
+  void EndByButton(base::OnceClosure& callback, Widget::ClosedReason reason);
 
   int buttons_ = static_cast<int>(ui::mojom::DialogButton::kOk) |
                  static_cast<int>(ui::mojom::DialogButton::kCancel);
