@@ -1,8 +1,14 @@
-// A message whose replacements are links: replacement number i opens URL
-// number i in a new foreground tab of the browser.
+// A sentence whose filled-in words are links: the format's placeholders
+// ("$1", "$2", ...; "$$" is a dollar sign) take the replacements, and the
+// first occurrence of replacement i becomes a link that opens address i in
+// a new foreground tab of the window.
 //
 //   std::unique_ptr<views::StyledLabel> footnote = AddFormattedTextLabel(
-//       browser, IDS_FOOTNOTE, {link_text_1, link_text_2}, {url_1, url_2});
+//       browser, l10n_util::GetStringUTF16(IDS_FOOTNOTE),
+//       {link_text_1, link_text_2}, {url_1, url_2});
+//
+// A replacement without an address stays plain; an address without a
+// replacement, or whose replacement the format never places, gives no link.
 //
 // Threading: the UI thread.
 
@@ -21,11 +27,11 @@ namespace views {
 class StyledLabel;
 }
 
-// `browser` (may be null: the links then open nothing) must outlive the
-// label. REQUIRES: as many URLs as replacements.
+// The label belongs to the caller, not yet added to any view. `browser` may
+// be null, or go before the label: its links then open nothing.
 std::unique_ptr<views::StyledLabel> AddFormattedTextLabel(
     Browser* browser,
-    int message_id,
+    const std::u16string& format,
     const std::vector<std::u16string>& replacements,
     const std::vector<GURL>& urls);
 

@@ -75,9 +75,8 @@ void TextRecognitionDialogView::ShowStoredResult() {
 void ShowTextRecognitionDialog(content::WebContents* web_contents,
                                const SkBitmap& image) {
   CHECK(web_contents);
-  auto* dialog = static_cast<TextRecognitionDialogView*>(
-      constrained_window::ShowWebModalDialogViews(
-          std::make_unique<TextRecognitionDialogView>(image, false),
-          web_contents));
-  dialog->StartExtractingText();
+  auto dialog = std::make_unique<TextRecognitionDialogView>(image, false);
+  TextRecognitionDialogView* shown = dialog.get();
+  constrained_window::ShowWebModalDialogViews(std::move(dialog), web_contents);
+  shown->StartExtractingText();
 }

@@ -5,6 +5,7 @@
 #include <absl/strings/str_join.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "base/strings/internal/absl_view.h"
 #include "base/strings/utf_string_conversion_utils.h"
@@ -142,6 +143,41 @@ void ReplaceFirstSubstringAfterOffset(std::string* str,
   if (pos != std::string::npos) {
     str->replace(pos, find_this.size(), replace_with);
   }
+}
+
+std::u16string ReplaceStringPlaceholders(std::u16string_view format,
+                                         const std::vector<std::u16string>& subst,
+                                         std::vector<size_t>* offsets) {
+  std::u16string out;
+  out.reserve(format.size());
+  std::vector<std::pair<size_t, size_t>> positions;  // (index, offset)
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == u'$' && i + 1 < format.size()) {
+      const char16_t next = format[i + 1];
+      if (next == u'$') {
+        out += u'$';
+        ++i;
+        continue;
+      }
+      const size_t index = next - u'1';
+      if (next >= u'1' && next <= u'9' && index < subst.size()) {
+        positions.emplace_back(index, out.size());
+        out += subst[index];
+        ++i;
+        continue;
+      }
+    }
+    out += format[i];
+  }
+  if (offsets) {
+    std::stable_sort(
+        positions.begin(), positions.end(),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, offset] : positions) {
+      offsets->push_back(offset);
+    }
+  }
+  return out;
 }
 
 }  // namespace base

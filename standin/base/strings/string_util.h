@@ -114,6 +114,14 @@ void ReplaceFirstSubstringAfterOffset(std::string* str,
                                       std::string_view find_this,
                                       std::string_view replace_with);
 
+// `format` with "$1" to "$9" replaced by `subst` in order ("$$" is a dollar
+// sign); a placeholder without a replacement stays as is. `offsets` (when
+// given) gets where each placeholder's replacement starts in the result,
+// ordered by placeholder number, one entry per occurrence.
+std::u16string ReplaceStringPlaceholders(std::u16string_view format,
+                                         const std::vector<std::u16string>& subst,
+                                         std::vector<size_t>* offsets);
+
 }  // namespace base
 
 #endif  // BASE_STRINGS_STRING_UTIL_H_

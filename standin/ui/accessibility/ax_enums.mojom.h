@@ -1,14 +1,19 @@
-// Accessibility roles a view reports, with the platform's numbers.
+// The roles a view announces to assistive technology, with the platform's
+// numbers where a caller depends on them.
 //
-// Threading: constants only.
+//   view->SetAccessibleRole(ax::mojom::Role::kDialog);
+//
+// Plain values.
 
 #ifndef STANDIN_UI_ACCESSIBILITY_AX_ENUMS_MOJOM_H_
 #define STANDIN_UI_ACCESSIBILITY_AX_ENUMS_MOJOM_H_
 
 namespace ax::mojom {
 
-enum class Role {
+enum class Role : int {
   kNone = 0,
+  kButton,
+  kDialog,
   // What a separator between controls reports.
   kSplitter = 157,
 };

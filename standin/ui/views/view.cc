@@ -1,12 +1,15 @@
 #include "ui/views/view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/check.h"
 #include "ui/compositor/layer.h"
 #include "ui/compositor/paint_context.h"
 #include "ui/views/border.h"
+#include "ui/views/layout/fill_layout.h"
 #include "ui/views/view_observer.h"
+#include "ui/views/widget/widget.h"
 
 namespace views {
 
@@ -118,6 +121,9 @@ ui::ColorProvider* View::GetColorProvider() const {
   while (root->parent_) {
     root = root->parent_;
   }
+  if (root->root_of_widget_ && root->root_of_widget_->GetColorProvider()) {
+    return root->root_of_widget_->GetColorProvider();
+  }
   return root->color_provider_;
 }
 
@@ -199,6 +205,9 @@ gfx::Size View::GetPreferredSize() const {
   if (layout_manager_) {
     return layout_manager_->GetPreferredSize(this);
   }
+  if (default_fill_layout_) {
+    return default_fill_layout_->GetPreferredSize(this);
+  }
   return CalculatePreferredSize();
 }
 
@@ -215,6 +224,8 @@ void View::SetLayoutManagerImpl(std::unique_ptr<LayoutManager> manager) {
 void View::Layout() {
   if (layout_manager_) {
     layout_manager_->Layout(this);
+  } else if (default_fill_layout_) {
+    default_fill_layout_->Layout(this);
   }
 }
 
@@ -238,6 +249,22 @@ View* View::GetViewByID(int id) {
     }
   }
   return nullptr;
+}
+
+void View::SetUseDefaultFillLayout(bool use) {
+  default_fill_layout_ = use ? std::make_unique<FillLayout>() : nullptr;
+}
+
+Widget* View::GetWidget() {
+  return const_cast<Widget*>(std::as_const(*this).GetWidget());
+}
+
+const Widget* View::GetWidget() const {
+  const View* root = this;
+  while (root->parent_) {
+    root = root->parent_;
+  }
+  return root->root_of_widget_;
 }
 
 }  // namespace views

@@ -43,6 +43,7 @@ namespace views {
 class Border;
 class LayoutManager;
 class ViewObserver;
+class Widget;
 
 // Where a layer added beside a view's own layer goes.
 enum class LayerRegion { kBelow, kAbove };
@@ -185,8 +186,8 @@ class View : public ui::LayerOwner,
   int schedule_paint_count() const { return schedule_paint_count_; }
   virtual void OnPaint(gfx::Canvas* canvas) {}
 
-  // The colour provider of the tree the view is in: the one set on its
-  // root (by the widget that hosts the tree), null when none is.
+  // The colour provider of the tree the view is in: its widget's, else the
+  // one set on its root; null when neither is.
   ui::ColorProvider* GetColorProvider() const;
   // `provider` outlives the tree or is cleared first.
   void SetColorProvider(ui::ColorProvider* provider) {
@@ -246,6 +247,23 @@ class View : public ui::LayerOwner,
   // destroyed one leaves.
   std::vector<ui::Layer*> layers_below_;
   std::vector<ui::Layer*> layers_above_;
+
+  // The widget a view belongs to, and the role it announces.
+ public:
+  // The widget whose root view is this view's root; null outside one.
+  Widget* GetWidget();
+  const Widget* GetWidget() const;
+  void SetAccessibleRole(ax::mojom::Role role) { accessible_role_ = role; }
+  // Without a layout manager, the children are laid out (and the preferred
+  // size found) as a FillLayout does.
+  void SetUseDefaultFillLayout(bool use);
+  bool GetUseDefaultFillLayout() const { return !!default_fill_layout_; }
+
+ private:
+  friend class Widget;
+  std::unique_ptr<LayoutManager> default_fill_layout_;
+  // Set on a widget's root view only.
+  Widget* root_of_widget_ = nullptr;
 };
 
 class LayoutManager {

@@ -82,7 +82,8 @@ void AddPelvaPermissionPromptContent(PermissionPromptBubbleBaseView* bubble) {
 
   if (widevine) {
     bubble->SetFootnoteView(AddFormattedTextLabel(
-        bubble->browser(), IDS_WIDEVINE_PERMISSIONS_BUBBLE_FOOTNOTE,
+        bubble->browser(),
+        l10n_util::GetStringUTF16(IDS_WIDEVINE_PERMISSIONS_BUBBLE_FOOTNOTE),
         {l10n_util::GetStringUTF16(IDS_WIDEVINE_PERMISSIONS_BUBBLE_LEARN_MORE),
          l10n_util::GetStringUTF16(
              IDS_WIDEVINE_PERMISSIONS_BUBBLE_EXTENSIONS_SETTINGS)},
@@ -90,7 +91,8 @@ void AddPelvaPermissionPromptContent(PermissionPromptBubbleBaseView* bubble) {
   } else if (base::FeatureList::IsEnabled(
                  permissions::features::kPermissionLifetime)) {
     bubble->SetFootnoteView(AddFormattedTextLabel(
-        bubble->browser(), IDS_PERMISSIONS_BUBBLE_FOOTNOTE_TEXT,
+        bubble->browser(),
+        l10n_util::GetStringUTF16(IDS_PERMISSIONS_BUBBLE_FOOTNOTE_TEXT),
         {l10n_util::GetStringUTF16(IDS_PERMISSIONS_BUBBLE_SITE_SETTINGS_LINK),
          l10n_util::GetStringUTF16(IDS_PERMISSIONS_BUBBLE_LEARN_MORE_LINK)},
         {GURL("chrome://settings/content"), HelpPage("permisos")}));

@@ -209,6 +209,14 @@ content::WebContents* Browser::OpenURLFromTab(
   }
 }
 
+content::WebContents* Browser::OpenURL(const content::OpenURLParams& params) {
+  content::WebContents* active = tab_strip_model_->GetActiveWebContents();
+  if (!active && params.disposition == WindowOpenDisposition::CURRENT_TAB) {
+    return nullptr;
+  }
+  return OpenURLFromTab(active, params);
+}
+
 void Browser::CloseFrame() {
   window_->Close();
 }

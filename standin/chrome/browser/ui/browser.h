@@ -157,6 +157,11 @@ class Browser : public TabStripModelObserver,
       content::WebContents* source,
       const content::OpenURLParams& params) override;
 
+  // Opens `params` from the window itself, as OpenURLFromTab() does with the
+  // active tab as the source; null when nothing opened (the current tab
+  // with no tab).
+  content::WebContents* OpenURL(const content::OpenURLParams& params);
+
  private:
   void CloseFrame();
   void ScheduleDestruction();

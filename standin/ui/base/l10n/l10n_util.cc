@@ -1,14 +1,12 @@
 #include "ui/base/l10n/l10n_util.h"
 
-#include <algorithm>
-#include <utility>
-
 #include <unicode/fieldpos.h>
 #include <unicode/fmtable.h>
 #include <unicode/locid.h>
 #include <unicode/msgfmt.h>
 #include <unicode/unistr.h>
 
+#include "base/strings/string_util.h"
 #include "base/strings/utf_string_conversions.h"
 #include "ui/base/resource/resource_bundle.h"
 
@@ -32,36 +30,8 @@ std::u16string GetStringFUTF16(int message_id, const std::u16string& a) {
 std::u16string GetStringFUTF16(int message_id,
                                const std::vector<std::u16string>& replacements,
                                std::vector<size_t>* offsets) {
-  std::u16string format = GetStringUTF16(message_id);
-  std::u16string out;
-  out.reserve(format.size());
-  std::vector<std::pair<size_t, size_t>> positions;  // (index, offset)
-  for (size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == u'$' && i + 1 < format.size()) {
-      const char16_t next = format[i + 1];
-      if (next == u'$') {
-        out += u'$';
-        ++i;
-        continue;
-      }
-      const size_t index = next - u'1';
-      if (next >= u'1' && next <= u'9' && index < replacements.size()) {
-        positions.emplace_back(index, out.size());
-        out += replacements[index];
-        ++i;
-        continue;
-      }
-    }
-    out += format[i];
-  }
-  if (offsets) {
-    std::stable_sort(positions.begin(), positions.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [index, offset] : positions) {
-      offsets->push_back(offset);
-    }
-  }
-  return out;
+  return base::ReplaceStringPlaceholders(GetStringUTF16(message_id),
+                                         replacements, offsets);
 }
 
 std::u16string GetPluralStringFUTF16(int message_id, int number) {

@@ -8,6 +8,9 @@ gfx::Size FillLayout::GetPreferredSize(const View* host) const {
   int width = 0;
   int height = 0;
   for (const auto& child : host->children()) {
+    if (!child->GetVisible()) {
+      continue;
+    }
     const gfx::Size size = child->GetPreferredSize();
     width = std::max(width, size.width());
     height = std::max(height, size.height());
@@ -23,7 +26,9 @@ gfx::Size FillLayout::GetPreferredSize(const View* host) const {
 void FillLayout::Layout(View* host) {
   const gfx::Rect contents = host->GetContentsBounds();
   for (const auto& child : host->children()) {
-    child->SetBoundsRect(contents);
+    if (child->GetVisible()) {
+      child->SetBoundsRect(contents);
+    }
   }
 }
 

@@ -1,5 +1,5 @@
-// Gives every child the host's contents bounds; the preferred size is the
-// largest child's plus the host's insets.
+// Gives every visible child the host's contents bounds; the preferred size is
+// the largest visible child's plus the host's insets.
 //
 //   host->SetLayoutManager(std::make_unique<views::FillLayout>());
 //

@@ -1,0 +1,266 @@
+#include "ui/views/widget/widget.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/check.h"
+#include "base/functional/bind.h"
+#include "base/location.h"
+#include "base/no_destructor.h"
+#include "base/task/sequenced_task_runner.h"
+#include "ui/views/view.h"
+#include "ui/views/widget/widget_delegate.h"
+#include "ui/views/widget/widget_observer.h"
+
+namespace views {
+namespace {
+
+// The widgets not yet destroyed, oldest first: tokens resolve only through
+// this list, so a stale token finds nothing, and children close in the
+// order they were made.
+std::vector<const Widget*>& LiveWidgets() {
+  static base::NoDestructor<std::vector<const Widget*>> widgets;
+  return *widgets;
+}
+
+Widget* g_active_widget = nullptr;
+
+}  // namespace
+
+Widget::InitParams::InitParams(Type type, Ownership ownership)
+    : type(type), ownership(ownership) {}
+Widget::InitParams::InitParams(InitParams&&) = default;
+Widget::InitParams& Widget::InitParams::operator=(InitParams&&) = default;
+Widget::InitParams::~InitParams() = default;
+
+// static
+Widget* Widget::GetWidgetForNativeWindow(gfx::NativeWindow window) {
+  auto* widget = static_cast<Widget*>(window);
+  const std::vector<const Widget*>& live = LiveWidgets();
+  return window && std::find(live.begin(), live.end(), widget) != live.end()
+             ? widget
+             : nullptr;
+}
+
+Widget::Widget() = default;
+
+Widget::Widget(InitParams params) {
+  Init(std::move(params));
+}
+
+Widget::~Widget() {
+  if (initialized_ && !destroyed_) {
+    // The owner deletes it: destroy without deleting again.
+    ownership_ = InitParams::CLIENT_OWNS_WIDGET;
+    CloseNow();
+  }
+}
+
+void Widget::Init(InitParams params) {
+  CHECK(!initialized_);
+  initialized_ = true;
+  type_ = params.type;
+  ownership_ = params.ownership;
+  name_ = std::move(params.name);
+  parent_ = params.parent;
+  delegate_ = params.delegate;
+  LiveWidgets().push_back(this);
+
+  root_view_ = std::make_unique<View>();
+  root_view_->root_of_widget_ = this;
+  root_view_->SetUseDefaultFillLayout(true);
+  if (delegate_) {
+    CHECK(!delegate_->widget_);
+    delegate_->widget_ = this;
+    View* contents = delegate_->GetContentsView();
+    if (contents && !contents->parent()) {
+      SetContentsViewImpl(std::unique_ptr<View>(contents));
+    }
+  }
+  bounds_ = params.bounds;
+  root_view_->SetBoundsRect(gfx::Rect(bounds_.size()));
+}
+
+Widget* Widget::parent() const {
+  return GetWidgetForNativeWindow(parent_);
+}
+
+std::vector<Widget*> Widget::GetChildWidgets() const {
+  std::vector<Widget*> children;
+  for (const Widget* widget : LiveWidgets()) {
+    if (widget->parent_ == GetNativeWindow()) {
+      children.push_back(const_cast<Widget*>(widget));
+    }
+  }
+  return children;
+}
+
+void Widget::SetContentsViewImpl(std::unique_ptr<View> view) {
+  CHECK(root_view_);
+  if (contents_view_) {
+    root_view_->RemoveChildViewT(contents_view_);
+  }
+  contents_view_ = root_view_->AddChildView(std::move(view));
+  root_view_->Layout();
+}
+
+void Widget::SetBounds(const gfx::Rect& bounds) {
+  if (bounds == bounds_) {
+    return;
+  }
+  bounds_ = bounds;
+  if (root_view_) {
+    root_view_->SetBoundsRect(gfx::Rect(bounds_.size()));
+  }
+  for (WidgetObserver& observer : observers_) {
+    observer.OnWidgetBoundsChanged(this, bounds_);
+  }
+}
+
+void Widget::SetSize(const gfx::Size& size) {
+  SetBounds(gfx::Rect(bounds_.x(), bounds_.y(), size.width(), size.height()));
+}
+
+void Widget::Show() {
+  ShowInactive();
+  Activate();
+}
+
+void Widget::ShowInactive() {
+  if (destroyed_ || closing_ || visible_) {
+    return;
+  }
+  visible_ = true;
+  for (WidgetObserver& observer : observers_) {
+    observer.OnWidgetVisibilityChanged(this, true);
+  }
+}
+
+void Widget::Hide() {
+  if (!visible_) {
+    return;
+  }
+  Deactivate();
+  visible_ = false;
+  for (WidgetObserver& observer : observers_) {
+    observer.OnWidgetVisibilityChanged(this, false);
+  }
+}
+
+void Widget::Activate() {
+  if (destroyed_ || closing_ || active_) {
+    return;
+  }
+  if (g_active_widget) {
+    g_active_widget->Deactivate();
+  }
+  active_ = true;
+  g_active_widget = this;
+  for (WidgetObserver& observer : observers_) {
+    observer.OnWidgetActivationChanged(this, true);
+  }
+}
+
+void Widget::Deactivate() {
+  if (!active_) {
+    return;
+  }
+  active_ = false;
+  if (g_active_widget == this) {
+    g_active_widget = nullptr;
+  }
+  for (WidgetObserver& observer : observers_) {
+    observer.OnWidgetActivationChanged(this, false);
+  }
+}
+
+gfx::NativeWindow Widget::GetNativeWindow() const {
+  return const_cast<Widget*>(this);
+}
+
+void Widget::Close() {
+  CloseWithReason(ClosedReason::kUnspecified);
+}
+
+void Widget::CloseWithReason(ClosedReason reason) {
+  if (destroyed_ || !StartClosing(reason)) {
+    return;
+  }
+  base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
+      FROM_HERE, base::BindOnce(&Widget::Destroy, weak_factory_.GetWeakPtr()));
+}
+
+void Widget::CloseNow() {
+  if (destroyed_) {
+    return;
+  }
+  StartClosing(ClosedReason::kUnspecified);
+  Destroy();
+}
+
+bool Widget::StartClosing(ClosedReason reason) {
+  if (closing_) {
+    return false;
+  }
+  closing_ = true;
+  closed_reason_ = reason;
+  if (delegate_) {
+    delegate_->WindowWillClose();
+  }
+  for (WidgetObserver& observer : observers_) {
+    observer.OnWidgetClosing(this);
+  }
+  return true;
+}
+
+void Widget::Destroy() {
+  if (destroyed_) {
+    return;
+  }
+  destroyed_ = true;
+  for (Widget* child : GetChildWidgets()) {
+    child->CloseNow();
+  }
+  if (g_active_widget == this) {
+    g_active_widget = nullptr;
+  }
+  active_ = false;
+  visible_ = false;
+  for (WidgetObserver& observer : observers_) {
+    observer.OnWidgetDestroying(this);
+  }
+  std::erase(LiveWidgets(), this);
+
+  // A delegate that is a view of the tree goes with the tree.
+  WidgetDelegate* delegate = std::exchange(delegate_, nullptr);
+  const bool delete_delegate = delegate && delegate->owned_by_widget();
+  if (delegate) {
+    delegate->widget_ = nullptr;
+  }
+  contents_view_ = nullptr;
+  root_view_.reset();
+  if (delete_delegate) {
+    delete delegate;
+  }
+
+  for (WidgetObserver& observer : observers_) {
+    observer.OnWidgetDestroyed(this);
+  }
+  if (ownership_ == InitParams::NATIVE_WIDGET_OWNS_WIDGET) {
+    delete this;
+  }
+}
+
+void Widget::AddObserver(WidgetObserver* observer) {
+  observers_.AddObserver(observer);
+}
+
+void Widget::RemoveObserver(WidgetObserver* observer) {
+  observers_.RemoveObserver(observer);
+}
+
+bool Widget::HasObserver(const WidgetObserver* observer) const {
+  return observers_.HasObserver(observer);
+}
+
+}  // namespace views
