@@ -4,7 +4,10 @@
 
 namespace views {
 
-ViewsTestBase::ViewsTestBase() = default;
+ViewsTestBase::ViewsTestBase() {
+  ui::AddUiColorMixer(&color_provider_, ui::ColorProviderKey());
+}
+
 ViewsTestBase::~ViewsTestBase() = default;
 
 void ViewsTestBase::TearDown() {
@@ -22,7 +25,9 @@ Widget::InitParams ViewsTestBase::CreateParams(
 
 std::unique_ptr<Widget> ViewsTestBase::CreateTestWidget(
     Widget::InitParams::Type type) {
-  return std::make_unique<Widget>(CreateParams(type));
+  auto widget = std::make_unique<Widget>(CreateParams(type));
+  widget->SetColorProvider(&color_provider_);
+  return widget;
 }
 
 }  // namespace views

@@ -1,5 +1,6 @@
-// A fixture for tests of views: a UI main thread with mock time, and test
-// widgets the test owns. Whatever the test posted (a widget's destruction
+// A fixture for tests of views: a UI main thread with mock time, the views
+// layout provider as the current one, a light-mode colour provider, and test
+// widgets the test owns (CreateTestWidget gives them that colour provider). Whatever the test posted (a widget's destruction
 // after Close() among it) runs before the fixture goes.
 //
 //   std::unique_ptr<views::Widget> widget = CreateTestWidget();
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "base/test/task_environment.h"
+#include "ui/color/color_provider.h"
+#include "ui/views/layout/layout_provider.h"
 #include "ui/views/widget/widget.h"
 
 namespace views {
@@ -41,11 +44,15 @@ class ViewsTestBase : public testing::Test {
           Widget::InitParams::TYPE_WINDOW_FRAMELESS);
 
   base::test::TaskEnvironment* task_environment() { return &task_environment_; }
+  ui::ColorProvider* color_provider() { return &color_provider_; }
+  LayoutProvider* layout_provider() { return &layout_provider_; }
 
  private:
   base::test::TaskEnvironment task_environment_{
       base::test::TaskEnvironment::MainThreadType::UI,
       base::test::TaskEnvironment::TimeSource::MOCK_TIME};
+  LayoutProvider layout_provider_;
+  ui::ColorProvider color_provider_;
 };
 
 }  // namespace views

@@ -9,6 +9,7 @@
 #include "base/functional/bind.h"
 #include "base/scoped_observation.h"
 #include "ui/base/test/scoped_test_strings.h"
+#include "ui/color/color_id.h"
 #include "ui/strings/grit/ui_strings.h"
 #include "ui/views/test/views_test_base.h"
 #include "ui/views/view.h"
@@ -98,6 +99,17 @@ TEST_F(WidgetTest, RootViewOwnsTheContentsAndViewsFindTheirWidget) {
   EXPECT_EQ(Widget::GetWidgetForNativeWindow(widget->GetNativeWindow()),
             widget.get());
   EXPECT_EQ(Widget::GetWidgetForNativeWindow(nullptr), nullptr);
+}
+
+TEST_F(WidgetTest, ViewsReadTheirWidgetsColourProviderAndTheCurrentLayout) {
+  std::unique_ptr<Widget> widget = CreateTestWidget();
+  View* inner = widget->SetContentsView(std::make_unique<View>())
+                    ->AddChildView(std::make_unique<View>());
+  ASSERT_EQ(inner->GetColorProvider(), color_provider());
+  EXPECT_NE(inner->GetColorProvider()->GetColor(ui::kColorSeparator),
+            ui::kPlaceholderColor);
+  EXPECT_EQ(View().GetColorProvider(), nullptr);
+  EXPECT_EQ(LayoutProvider::Get(), layout_provider());
 }
 
 TEST_F(WidgetTest, ObserversHearOfVisibilityActivationAndBounds) {
