@@ -8,17 +8,30 @@
 //   using AppMenuButton = AppMenuButtonT<ToolbarButton>;
 //
 // Each button's class metadata names the base it was given as its parent.
+// The application menu button is in browser_app_menu_button.h.
 // Nothing is drawn. Threading: the UI thread.
 
 #ifndef STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
 #define STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
 
+#include <string>
+#include <utility>
+
 #include "ui/views/view.h"
+
+class Browser;
 
 class ToolbarButtonImpl : public views::View {
   VIEWS_METADATA_DECLARED_IN("ToolbarButton",
                              "chrome/browser/ui/views/toolbar/toolbar_button",
                              views::View)
+
+ public:
+  void SetTooltipText(std::u16string text) { tooltip_text_ = std::move(text); }
+  const std::u16string& GetTooltipText() const { return tooltip_text_; }
+
+ private:
+  std::u16string tooltip_text_;
 };
 
 #define STANDIN_TOOLBAR_BUTTON(class_name, parent_template_arg, file)       \
@@ -30,9 +43,6 @@ class ToolbarButtonImpl : public views::View {
 STANDIN_TOOLBAR_BUTTON(AppMenuButton,
                        Base,
                        "chrome/browser/ui/views/frame/app_menu_button")
-STANDIN_TOOLBAR_BUTTON(BrowserAppMenuButton,
-                       AppMenuButtonT<Base>,
-                       "chrome/browser/ui/views/toolbar/browser_app_menu_button")
 STANDIN_TOOLBAR_BUTTON(
     BatterySaverButton,
     Base,
@@ -63,12 +73,27 @@ STANDIN_TOOLBAR_BUTTON(MediaToolbarButtonView,
                        Base,
                        "chrome/browser/ui/views/global_media_controls/"
                        "media_toolbar_button_view")
-STANDIN_TOOLBAR_BUTTON(
-    AvatarToolbarButton,
-    Base,
-    "chrome/browser/ui/views/profiles/avatar_toolbar_button")
 
 #undef STANDIN_TOOLBAR_BUTTON
+
+// The profile button of a window's toolbar.
+template <typename Base>
+class AvatarToolbarButtonT : public Base {
+  VIEWS_METADATA_DECLARED_IN(
+      "AvatarToolbarButton",
+      "chrome/browser/ui/views/profiles/avatar_toolbar_button",
+      Base)
+
+ public:
+  // `browser` outlives the button; null only where no window is needed.
+  explicit AvatarToolbarButtonT(Browser* browser = nullptr)
+      : browser_(browser) {}
+
+  Browser* browser() const { return browser_; }
+
+ private:
+  Browser* const browser_;
+};
 
 // A toolbar button shown as a chip; it lists its flat edge as a property.
 template <typename Base>
