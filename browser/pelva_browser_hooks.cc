@@ -29,6 +29,7 @@
 #include "browser/ssl/pelva_https_upgrades_gate.h"
 #include "browser/sync/pelva_sync_service_builder.h"
 #include "browser/ui/autofill/pelva_autofill_client.h"
+#include "browser/ui/bookmark/pelva_bookmark_context_menu_controller.h"
 #include "browser/ui/pelva_browser_commands.h"
 #include "browser/ui/pelva_browser_window_features.h"
 #include "browser/ui/pelva_browser_window_hooks.h"
@@ -59,6 +60,7 @@
 #include "chrome/browser/ui/chrome_pages.h"
 #include "chrome/browser/ui/tab_helpers.h"
 #include "chrome/browser/ui/views/chrome_layout_provider.h"
+#include "chrome/browser/ui/views/bookmarks/bookmark_context_menu.h"
 #include "chrome/browser/ui/views/permissions/permission_prompt_bubble_base_view.h"
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
@@ -243,4 +245,9 @@ void InstallPelvaBrowserHooks() {
       &pelva::MaybeSuppressExclusiveAccessBubble);
   // The views set-up makes the system's layout metrics before any window.
   ChromeLayoutProvider::SetLayoutProviderFactory(&CreatePelvaLayoutProvider);
+  // The bookmark context menu's controller, with the all-bookmarks item.
+  BookmarkContextMenu::SetControllerFactory(
+      [](auto... args) -> std::unique_ptr<BookmarkContextMenuController> {
+        return std::make_unique<PelvaBookmarkContextMenuController>(args...);
+      });
 }

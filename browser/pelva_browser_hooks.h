@@ -10,7 +10,8 @@
 // the history recording's question whether a tab browses off the record, and
 // the savings predictor among the observers of each page load, and in a
 // window's pages the download danger decision's last step and the
-// full-screen bubble, and the layout provider of the views set-up. The
+// full-screen bubble, the layout provider of the views set-up, and the
+// bookmark context menu's controller. The
 // browser installs them at start-up; tests of the system's browser code do so
 // before their first test.
 //

@@ -11,6 +11,7 @@
 #include "browser/ui/test/browser_window_test_base.h"
 #include "chrome/app/chrome_command_ids.h"
 #include "chrome/browser/bookmarks/bookmark_model_factory.h"
+#include "chrome/browser/ui/views/bookmarks/bookmark_context_menu.h"
 #include "components/bookmarks/browser/bookmark_model.h"
 #include "components/constants/pref_names.h"
 #include "components/prefs/pref_service.h"
@@ -110,6 +111,22 @@ TEST_F(PelvaBookmarkContextMenuControllerTest, PlatformItemsStayThePlatforms) {
   menu->ActivatedAt(manager, 0);
   EXPECT_EQ(delegate_.closed, 1);
   EXPECT_TRUE(prefs()->GetBoolean(kShowAllBookmarksButton));
+}
+
+TEST_F(PelvaBookmarkContextMenuControllerTest,
+       ViewsMenuMakesTheSystemsControllerAndIsItsDelegate) {
+  BookmarkContextMenu menu(nullptr, browser_, profile_.get(),
+                           BookmarkLaunchLocation::kAttachedBar,
+                           {model_->bookmark_bar_node()});
+  auto* controller =
+      dynamic_cast<PelvaBookmarkContextMenuController*>(menu.controller());
+  ASSERT_TRUE(controller);
+  ui::SimpleMenuModel* items = controller->menu_model();
+  EXPECT_EQ(items->GetCommandIdAt(items->GetItemCount() - 1),
+            IDC_TOGGLE_ALL_BOOKMARKS_BUTTON);
+  EXPECT_FALSE(menu.closed());
+  controller->ExecuteCommand(IDC_BOOKMARK_MANAGER, 0);
+  EXPECT_TRUE(menu.closed());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "browser/ui/pelva_menu_strings.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "chrome/app/chrome_command_ids.h"
-#include "chrome/browser/command_updater_impl.h"
+#include "chrome/browser/ui/browser_command_controller.h"
 #include "chrome/grit/generated_resources.h"
 #include "components/vector_icons/pelva_vector_icons.h"
 #include "ui/base/test/scoped_test_strings.h"
@@ -71,6 +71,11 @@ class PelvaAppMenuModelTest : public BrowserWindowTestBase {
     }
     strings_ = std::make_unique<ui::ScopedTestStrings>(texts);
     browser_ = AddWindow();
+    // A window enables its profile and sync items; each test turns on what
+    // it needs.
+    SetEnabled(
+        {IDC_ADD_NEW_PROFILE, IDC_OPEN_GUEST_PROFILE, IDC_OPEN_SYNC_SETUP},
+        false);
   }
 
   void TearDown() override {
@@ -87,23 +92,22 @@ class PelvaAppMenuModelTest : public BrowserWindowTestBase {
     return std::u16string(label.begin(), label.end());
   }
 
-  void Enable(std::initializer_list<int> command_ids) {
+  // The menu reads the window's own command states.
+  void SetEnabled(std::initializer_list<int> command_ids, bool enabled) {
     for (int id : command_ids) {
-      updater_.UpdateCommandEnabled(id, true);
+      browser_->command_controller()->UpdateCommandEnabled(id, enabled);
     }
   }
 
   std::unique_ptr<PelvaAppMenuModel> Open() {
     auto menu = std::make_unique<PelvaAppMenuModel>(nullptr, browser_, nullptr,
                                                     AlertMenuItem::kNone);
-    menu->set_command_updater(&updater_);
     menu->Init();
     return menu;
   }
 
   std::unique_ptr<ui::ScopedTestStrings> strings_;
   Browser* browser_ = nullptr;
-  CommandUpdaterImpl updater_;
 };
 
 TEST_F(PelvaAppMenuModelTest, ReshapesTheTopMenu) {
@@ -153,12 +157,11 @@ TEST_F(PelvaAppMenuModelTest, MoreToolsOpensWithTheEnabledProfileItems) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    for (int id :
-         {IDC_ADD_NEW_PROFILE, IDC_OPEN_GUEST_PROFILE, IDC_OPEN_SYNC_SETUP}) {
-      updater_.UpdateCommandEnabled(id, false);
-    }
+    SetEnabled(
+        {IDC_ADD_NEW_PROFILE, IDC_OPEN_GUEST_PROFILE, IDC_OPEN_SYNC_SETUP},
+        false);
     for (int id : c.enabled) {
-      updater_.UpdateCommandEnabled(id, true);
+      SetEnabled({id}, true);
     }
     std::unique_ptr<PelvaAppMenuModel> menu = Open();
     const ui::SimpleMenuModel* tools = SubmenuOf(*menu, IDC_MORE_TOOLS_MENU);
@@ -181,7 +184,7 @@ TEST_F(PelvaAppMenuModelTest, MoreToolsOpensWithTheEnabledProfileItems) {
 }
 
 TEST_F(PelvaAppMenuModelTest, EnabledAutofillItemsLeaveTheirSubmenu) {
-  Enable({IDC_SHOW_PASSWORD_CHECKUP});
+  SetEnabled({IDC_SHOW_PASSWORD_CHECKUP}, true);
   std::unique_ptr<PelvaAppMenuModel> menu = Open();
   const ui::SimpleMenuModel* autofill =
       SubmenuOf(*menu, IDC_PASSWORDS_AND_AUTOFILL_MENU);

@@ -12,6 +12,7 @@
 #include "chrome/browser/chrome_content_browser_client.h"
 #include "chrome/common/chrome_paths.h"
 #include "chrome/common/chrome_result_codes.h"
+#include "components/startup_metric_utils/browser/startup_metric_utils.h"
 #include "content/public/common/content_switches.h"
 #include "ui/base/resource/resource_bundle.h"
 
@@ -22,7 +23,13 @@ constexpr char kSingletonLockName[] = "SingletonLock";
 }  // namespace
 
 ChromeMainDelegate::ChromeMainDelegate(base::TimeTicks exe_entry_point_ticks)
-    : exe_entry_point_ticks_(exe_entry_point_ticks) {}
+    : exe_entry_point_ticks_(exe_entry_point_ticks) {
+  // Start-up steps are measured from the executable's entry.
+  if (!exe_entry_point_ticks_.is_null()) {
+    startup_metric_utils::GetBrowser().RecordApplicationStartTime(
+        exe_entry_point_ticks_);
+  }
+}
 
 ChromeMainDelegate::~ChromeMainDelegate() {
   if (profile_lock_fd_ >= 0) {

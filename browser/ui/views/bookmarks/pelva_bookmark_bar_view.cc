@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/functional/bind.h"
 #include "browser/ui/views/bookmarks/bookmark_bar_instructions_view.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ui/browser.h"
 #include "components/bookmarks/browser/bookmark_model.h"
+#include "components/constants/pref_names.h"
 
 namespace {
 
@@ -13,7 +17,38 @@ constexpr int kInstructionsPadding = 6;
 
 }  // namespace
 
+PelvaBookmarkBarView::PelvaBookmarkBarView(Browser* browser)
+    : BookmarkBarView(browser) {
+  show_all_bookmarks_button_.Init(
+      kShowAllBookmarksButton, browser->profile()->GetPrefs(),
+      base::BindRepeating(
+          &PelvaBookmarkBarView::OnShowAllBookmarksButtonChanged,
+          base::Unretained(this)));
+  // The platform's bar ran only its own rule while it was made.
+  if (bookmark_model()->loaded()) {
+    UpdateOtherAndManagedButtonsVisibility();
+  }
+}
+
 PelvaBookmarkBarView::~PelvaBookmarkBarView() = default;
+
+bool PelvaBookmarkBarView::UpdateOtherAndManagedButtonsVisibility() {
+  const bool changed =
+      BookmarkBarView::UpdateOtherAndManagedButtonsVisibility();
+  if (other_bookmarks_button()->GetVisible() &&
+      !show_all_bookmarks_button_.GetValue()) {
+    other_bookmarks_button()->SetVisible(false);
+    bookmarks_separator()->SetVisible(false);
+    return true;
+  }
+  return changed;
+}
+
+void PelvaBookmarkBarView::OnShowAllBookmarksButtonChanged() {
+  if (UpdateOtherAndManagedButtonsVisibility()) {
+    Layout();
+  }
+}
 
 void PelvaBookmarkBarView::LayoutBookmarkBarInstructions(int x,
                                                          int y,

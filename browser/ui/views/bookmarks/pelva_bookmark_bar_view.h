@@ -1,7 +1,8 @@
 // The system's bookmark bar: while its folder is empty (once the bookmarks
 // have loaded) it shows a BookmarkBarInstructionsView just after the
 // left-side items. The view is made the first time it is needed, then only
-// shown and hidden.
+// shown and hidden. The all-bookmarks (other bookmarks) button and its
+// separator stay hidden while the profile turned the button off.
 //
 //   auto bar = std::make_unique<PelvaBookmarkBarView>(browser);
 //
@@ -11,20 +12,27 @@
 #define BROWSER_UI_VIEWS_BOOKMARKS_PELVA_BOOKMARK_BAR_VIEW_H_
 
 #include "chrome/browser/ui/views/bookmarks/bookmark_bar_view.h"
+#include "components/prefs/pref_member.h"
 
 class PelvaBookmarkBarView : public BookmarkBarView {
   VIEWS_METADATA("PelvaBookmarkBarView", BookmarkBarView)
 
  public:
-  using BookmarkBarView::BookmarkBarView;
+  explicit PelvaBookmarkBarView(Browser* browser);
   ~PelvaBookmarkBarView() override;
 
  protected:
   // BookmarkBarView:
+  bool UpdateOtherAndManagedButtonsVisibility() override;
   void LayoutBookmarkBarInstructions(int x,
                                      int y,
                                      int height,
                                      int width_left) override;
+
+ private:
+  void OnShowAllBookmarksButtonChanged();
+
+  BooleanPrefMember show_all_bookmarks_button_;
 };
 
 #endif  // BROWSER_UI_VIEWS_BOOKMARKS_PELVA_BOOKMARK_BAR_VIEW_H_

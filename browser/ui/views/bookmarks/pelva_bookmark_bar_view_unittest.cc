@@ -9,6 +9,8 @@
 #include "browser/ui/views/bookmarks/bookmark_bar_instructions_view.h"
 #include "chrome/browser/bookmarks/bookmark_model_factory.h"
 #include "components/bookmarks/browser/bookmark_model.h"
+#include "components/constants/pref_names.h"
+#include "components/prefs/pref_service.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ class PelvaBookmarkBarViewTest : public BrowserWindowTestBase {
   void SetUp() override {
     BrowserWindowTestBase::SetUp();
     browser_ = AddWindow();
+    // Something for the other-bookmarks button to open, so it shows.
+    bookmarks::BookmarkModel* model =
+        BookmarkModelFactory::GetForBrowserContext(profile_.get());
+    model->AddURL(model->other_node(), 0, u"O", GURL("https://o.example/"));
     MakeBar();
   }
 
@@ -141,6 +147,35 @@ TEST_F(PelvaBookmarkBarViewTest, BarWithBookmarksMakesNoView) {
                                  u"A", GURL("https://a.example/"));
   LayOut(800);
   EXPECT_EQ(CountInstructions(), 0);
+}
+
+TEST_F(PelvaBookmarkBarViewTest, AllBookmarksButtonFollowsThePreference) {
+  auto shown = [this] {
+    EXPECT_EQ(bar_->bookmarks_separator()->GetVisible(),
+              bar_->other_bookmarks_button()->GetVisible());
+    return bar_->other_bookmarks_button()->GetVisible();
+  };
+  bookmarks::BookmarkModel* model = bar_->bookmark_model();
+  EXPECT_TRUE(shown()) << "shown by default";
+
+  profile_->GetPrefs()->SetBoolean(kShowAllBookmarksButton, false);
+  EXPECT_FALSE(shown()) << "hidden at once";
+  bar_.reset();
+  MakeBar();
+  EXPECT_FALSE(shown()) << "hidden from the start";
+  model->AddURL(model->other_node(), 0, u"P", GURL("https://p.example/"));
+  LayOut(800);
+  EXPECT_FALSE(shown()) << "hidden after bookmarks change";
+
+  profile_->GetPrefs()->SetBoolean(kShowAllBookmarksButton, true);
+  EXPECT_TRUE(shown()) << "shown again at once";
+
+  profile_->GetPrefs()->SetBoolean(kShowAllBookmarksButton, false);
+  while (!model->other_node()->children().empty()) {
+    model->Remove(model->other_node()->children().front().get());
+  }
+  profile_->GetPrefs()->SetBoolean(kShowAllBookmarksButton, true);
+  EXPECT_FALSE(shown()) << "nothing to open";
 }
 
 }  // namespace

@@ -4,6 +4,14 @@
 
 #include "browser/ui/omnibox/pelva_omnibox_client.h"
 #include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
+#include "browser/ui/views/pelva_actions/pelva_actions_container.h"
+
+void PelvaLocationBarView::Init() {
+  LocationBarView::Init();
+  actions_container_ = AddChildView(
+      std::make_unique<PelvaActionsContainer>(browser(), profile()));
+  actions_container_->Init();
+}
 
 std::unique_ptr<OmniboxClient> PelvaLocationBarView::CreateOmniboxClient() {
   return std::make_unique<PelvaOmniboxClient>(this, browser(), profile());

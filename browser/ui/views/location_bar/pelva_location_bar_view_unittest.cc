@@ -10,11 +10,21 @@
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
 #include "components/omnibox/browser/autocomplete_match.h"
+#include "components/startup_metric_utils/browser/startup_metric_utils.h"
 
 namespace {
 
 class PelvaLocationBarViewTest : public BrowserWindowTestBase {
  protected:
+  void SetUp() override {
+    BrowserWindowTestBase::SetUp();
+    startup_metric_utils::GetBrowser().ResetForTesting();
+  }
+  void TearDown() override {
+    startup_metric_utils::GetBrowser().ResetForTesting();
+    BrowserWindowTestBase::TearDown();
+  }
+
   // The bar of `browser`, built as its toolbar builds it.
   template <typename Bar = PelvaLocationBarView>
   std::unique_ptr<LocationBarView> BarOf(Browser* browser) {
@@ -81,6 +91,23 @@ TEST_F(PelvaLocationBarViewTest, TheSystemsSchemeIsTakenAsAnAddress) {
       }
     }
   }
+}
+
+TEST_F(PelvaLocationBarViewTest, FirstBarRecordsTheTimeSinceStart) {
+  startup_metric_utils::BrowserStartupMetricRecorder& recorder =
+      startup_metric_utils::GetBrowser();
+  Browser* browser = AddWindow();
+  BarOf(browser);
+  EXPECT_FALSE(recorder.GetStartupStep(LocationBarView::kStartupToInitMetric))
+      << "nothing before the start is known";
+
+  recorder.RecordApplicationStartTime(base::TimeTicks::Now());
+  task_environment_.FastForwardBy(base::Milliseconds(250));
+  BarOf(browser);
+  task_environment_.FastForwardBy(base::Milliseconds(100));
+  BarOf(browser);
+  EXPECT_EQ(recorder.GetStartupStep(LocationBarView::kStartupToInitMetric),
+            base::Milliseconds(250));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #ifndef BROWSER_UI_VIEWS_TOOLBAR_PELVA_TOOLBAR_BUTTON_H_
 #define BROWSER_UI_VIEWS_TOOLBAR_PELVA_TOOLBAR_BUTTON_H_
 
+#include "chrome/browser/ui/views/toolbar/browser_app_menu_button.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_button.h"
 
 class ToolbarButton : public ToolbarButtonImpl {

@@ -10,6 +10,10 @@
 
 enum ViewID {
   VIEW_ID_NONE = 0,
+  VIEW_ID_TOOLBAR,
+  VIEW_ID_LOCATION_BAR,
+  VIEW_ID_AVATAR_BUTTON,
+  VIEW_ID_APP_MENU,
   // The toolbar's bookmark star.
   VIEW_ID_STAR_BUTTON = 1005,
 };

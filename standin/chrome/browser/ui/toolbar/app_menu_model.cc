@@ -2,13 +2,18 @@
 
 #include "base/check.h"
 #include "chrome/app/chrome_command_ids.h"
-#include "chrome/browser/command_updater.h"
+#include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/browser_command_controller.h"
 
 namespace {
 
 base::RepeatingCallback<void(AppMenuModel*)>* g_build_editor = nullptr;
 
 }  // namespace
+
+AlertMenuItem GetAppMenuAlertItem(Browser* browser) {
+  return AlertMenuItem::kNone;
+}
 
 AppMenuModel::AppMenuModel(ui::AcceleratorProvider* provider,
                            Browser* browser,
@@ -25,12 +30,15 @@ void AppMenuModel::Init() {
 }
 
 bool AppMenuModel::IsCommandIdEnabled(int command_id) const {
-  return command_updater_ && command_updater_->IsCommandEnabled(command_id);
+  const chrome::BrowserCommandController* controller =
+      browser_->command_controller();
+  return controller && controller->IsCommandEnabled(command_id);
 }
 
 void AppMenuModel::ExecuteCommand(int command_id, int event_flags) {
-  if (command_updater_) {
-    command_updater_->ExecuteCommand(command_id);
+  if (chrome::BrowserCommandController* controller =
+          browser_->command_controller()) {
+    controller->ExecuteCommand(command_id);
   }
 }
 

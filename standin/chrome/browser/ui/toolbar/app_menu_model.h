@@ -1,13 +1,14 @@
 // The application (main) menu of a window: a fixed menu of the platform's
 // items and submenus, built by Build() when Init() runs. Its command
-// states and execution are the window's command updater's.
+// states and execution are the window's command controller's.
 //
 //   AppMenuModel menu(provider, browser, icon_controller,
-//   AlertMenuItem::kNone); menu.set_command_updater(updater); menu.Init();
+//                     GetAppMenuAlertItem(browser));
+//   menu.Init();
 //
 // A subclass reshapes the menu by overriding Build() and running the
-// platform's first. The browser and the command updater outlive the menu.
-// Threading: the UI thread.
+// platform's first. The browser outlives the menu. Threading: the UI
+// thread.
 
 #ifndef STANDIN_CHROME_BROWSER_UI_TOOLBAR_APP_MENU_MODEL_H_
 #define STANDIN_CHROME_BROWSER_UI_TOOLBAR_APP_MENU_MODEL_H_
@@ -20,7 +21,6 @@
 
 class AppMenuIconController;
 class Browser;
-class CommandUpdater;
 
 namespace ui {
 class AcceleratorProvider;
@@ -28,6 +28,10 @@ class AcceleratorProvider;
 
 // The alert that the platform shows as the menu's first item.
 enum class AlertMenuItem { kNone, kPasswordManager };
+
+// The alert the platform puts at the top of `browser`'s menu; no alert is
+// raised here.
+AlertMenuItem GetAppMenuAlertItem(Browser* browser);
 
 class AppMenuModel : public ui::SimpleMenuModel,
                      public ui::SimpleMenuModel::Delegate {
@@ -40,11 +44,6 @@ class AppMenuModel : public ui::SimpleMenuModel,
   AppMenuModel(const AppMenuModel&) = delete;
   AppMenuModel& operator=(const AppMenuModel&) = delete;
   ~AppMenuModel() override;
-
-  // The window's command updater; without one every command is disabled.
-  void set_command_updater(CommandUpdater* command_updater) {
-    command_updater_ = command_updater;
-  }
 
   void Init();
 
@@ -75,7 +74,6 @@ class AppMenuModel : public ui::SimpleMenuModel,
 
  private:
   Browser* const browser_;
-  CommandUpdater* command_updater_ = nullptr;
   std::vector<std::unique_ptr<ui::SimpleMenuModel>> sub_menus_;
   std::unique_ptr<ui::SimpleMenuModel> reading_list_menu_model_;
 };

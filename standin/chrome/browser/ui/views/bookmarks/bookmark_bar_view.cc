@@ -5,6 +5,7 @@
 #include "chrome/browser/bookmarks/bookmark_model_factory.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
+#include "components/bookmarks/browser/bookmark_model.h"
 
 // The bar lays its own items out.
 class BookmarkBarView::BarLayout : public views::LayoutManager {
@@ -32,6 +33,9 @@ BookmarkBarView::BookmarkBarView(Browser* browser)
       bookmarks_separator_(AddChildView(std::make_unique<views::View>())),
       overflow_button_(AddChildView(std::make_unique<views::View>())) {
   SetLayoutManager(std::make_unique<BarLayout>(this));
+  if (bookmark_model_->loaded()) {
+    UpdateOtherAndManagedButtonsVisibility();
+  }
 }
 
 BookmarkBarView::~BookmarkBarView() = default;
@@ -41,7 +45,16 @@ void BookmarkBarView::LayoutBookmarkBarInstructions(int x,
                                                     int height,
                                                     int width_left) {}
 
+bool BookmarkBarView::UpdateOtherAndManagedButtonsVisibility() {
+  const bool show = !bookmark_model_->other_node()->children().empty();
+  const bool changed = other_bookmarks_button_->GetVisible() != show;
+  other_bookmarks_button_->SetVisible(show);
+  bookmarks_separator_->SetVisible(show);
+  return changed;
+}
+
 void BookmarkBarView::LayoutItems() {
+  UpdateOtherAndManagedButtonsVisibility();
   const int y = 0;
   const int item_height = bounds().height();
   int x = 0;

@@ -4,7 +4,8 @@
 // separator and the overflow button. Each item takes its preferred width
 // and the bar's full height; hidden items take none. Bookmark buttons are
 // not stood in, so the bar's folder only decides what an embedder shows
-// there.
+// there. The other-bookmarks button and its separator show while that
+// folder holds something.
 //
 //   auto* bar = parent->AddChildView(std::make_unique<BookmarkBarView>(b));
 //   bar->SetBoundsRect(gfx::Rect(0, 0, 800, 28));
@@ -51,6 +52,12 @@ class BookmarkBarView : public views::View {
   views::View* overflow_button() const { return overflow_button_; }
 
  protected:
+  // Shows the other-bookmarks button and its separator while that folder
+  // holds something; true when a visibility changed. Managed bookmarks are
+  // not stood in. Run when the bar is made with loaded bookmarks and before
+  // each layout (the model here tells no one of its changes).
+  virtual bool UpdateOtherAndManagedButtonsVisibility();
+
   // Called by the layout when width is left for bookmark items: `x` is the
   // position after the left-side items, `width_left` the width up to the
   // right-side ones. The platform shows nothing of its own there.

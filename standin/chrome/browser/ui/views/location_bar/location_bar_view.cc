@@ -5,6 +5,7 @@
 #include "base/check.h"
 #include "base/trace_event/trace_event.h"
 #include "chrome/browser/ui/omnibox/chrome_omnibox_client.h"
+#include "components/startup_metric_utils/browser/startup_metric_utils.h"
 
 LocationBarView::LocationBarView(Browser* browser,
                                  Profile* profile,
@@ -17,6 +18,7 @@ void LocationBarView::Init() {
   CHECK(!omnibox_view_);
   TRACE_EVENT0("ui", "LocationBarView::Init");
   TRACE_EVENT0("startup", "LocationBarView::StartupToInit");
+  startup_metric_utils::GetBrowser().RecordStartupStep(kStartupToInitMetric);
   auto controller = std::make_unique<OmniboxController>(CreateOmniboxClient());
   omnibox_view_ = AddChildView(CreateOmniboxView(
       is_popup_mode_, std::move(controller), gfx::FontList()));

@@ -7,7 +7,8 @@
 //   bar->Init();
 //   bar->omnibox_view()->controller()->ClassifyText(u"a.example");
 //
-// Threading: the UI thread.
+// The first Init() in the process records the time since the application
+// started as a start-up step. Threading: the UI thread.
 
 #ifndef STANDIN_CHROME_BROWSER_UI_VIEWS_LOCATION_BAR_LOCATION_BAR_VIEW_H_
 #define STANDIN_CHROME_BROWSER_UI_VIEWS_LOCATION_BAR_LOCATION_BAR_VIEW_H_
@@ -26,6 +27,9 @@ class Profile;
 
 class LocationBarView : public views::View {
  public:
+  // The start-up step that the first bar's Init() records.
+  static constexpr char kStartupToInitMetric[] = "startup_to_init_ms";
+
   // `browser` and `profile` outlive the bar; `is_popup_mode` for the bar of
   // a popup window.
   LocationBarView(Browser* browser, Profile* profile, bool is_popup_mode);

@@ -8,6 +8,7 @@
 //   using AppMenuButton = AppMenuButtonT<ToolbarButton>;
 //
 // Each button's class metadata names the base it was given as its parent.
+// The application menu button is in browser_app_menu_button.h.
 // Nothing is drawn. Threading: the UI thread.
 
 #ifndef STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
@@ -46,9 +47,6 @@ class ToolbarButtonImpl : public views::LabelButton {
 STANDIN_TOOLBAR_BUTTON(AppMenuButton,
                        Base,
                        "chrome/browser/ui/views/frame/app_menu_button")
-STANDIN_TOOLBAR_BUTTON(BrowserAppMenuButton,
-                       AppMenuButtonT<Base>,
-                       "chrome/browser/ui/views/toolbar/browser_app_menu_button")
 STANDIN_TOOLBAR_BUTTON(
     BatterySaverButton,
     Base,
@@ -79,12 +77,27 @@ STANDIN_TOOLBAR_BUTTON(MediaToolbarButtonView,
                        Base,
                        "chrome/browser/ui/views/global_media_controls/"
                        "media_toolbar_button_view")
-STANDIN_TOOLBAR_BUTTON(
-    AvatarToolbarButton,
-    Base,
-    "chrome/browser/ui/views/profiles/avatar_toolbar_button")
 
 #undef STANDIN_TOOLBAR_BUTTON
+
+// The profile button of a window's toolbar.
+template <typename Base>
+class AvatarToolbarButtonT : public Base {
+  VIEWS_METADATA_DECLARED_IN(
+      "AvatarToolbarButton",
+      "chrome/browser/ui/views/profiles/avatar_toolbar_button",
+      Base)
+
+ public:
+  // `browser` outlives the button; null only where no window is needed.
+  explicit AvatarToolbarButtonT(Browser* browser = nullptr)
+      : browser_(browser) {}
+
+  Browser* browser() const { return browser_; }
+
+ private:
+  Browser* const browser_;
+};
 
 // A toolbar button shown as a chip; it lists its flat edge as a property.
 template <typename Base>

@@ -1,0 +1,31 @@
+// The application menu button of the system's toolbars: each showing of the
+// menu builds the system's menu model.
+//
+//   auto button = std::make_unique<PelvaBrowserAppMenuButton>(toolbar_view);
+//   button->ShowMenu();  // menu_model() is a PelvaAppMenuModel
+//
+// The toolbar outlives the button. Threading: the UI thread.
+
+#ifndef BROWSER_UI_VIEWS_TOOLBAR_PELVA_BROWSER_APP_MENU_BUTTON_H_
+#define BROWSER_UI_VIEWS_TOOLBAR_PELVA_BROWSER_APP_MENU_BUTTON_H_
+
+#include <memory>
+
+#include "browser/ui/views/toolbar/pelva_toolbar_button.h"
+
+class PelvaBrowserAppMenuButton : public BrowserAppMenuButton {
+  VIEWS_METADATA_DECLARED_IN(
+      "PelvaBrowserAppMenuButton",
+      "pelva/browser/ui/views/toolbar/pelva_browser_app_menu_button",
+      BrowserAppMenuButton)
+
+ public:
+  explicit PelvaBrowserAppMenuButton(ToolbarView* toolbar_view);
+  ~PelvaBrowserAppMenuButton() override;
+
+ protected:
+  // BrowserAppMenuButton:
+  std::unique_ptr<AppMenuModel> CreateAppMenuModel() override;
+};
+
+#endif  // BROWSER_UI_VIEWS_TOOLBAR_PELVA_BROWSER_APP_MENU_BUTTON_H_
