@@ -69,11 +69,6 @@ void RenderFrame::Navigate(const Navigation& navigation) {
   if (content_setting_rules_handler_) {
     content_setting_rules_handler_.Run(navigation.content_setting_rules);
   }
-  blink::WebDocumentLoader loader(navigation.url);
-  for (RenderFrameObserver& observer : observers_) {
-    observer.ReadyToCommitNavigation(&loader);
-  }
-
   url::Origin origin;
   if (navigation.origin) {
     origin = *navigation.origin;
@@ -83,7 +78,13 @@ void RenderFrame::Navigate(const Navigation& navigation) {
   } else {
     origin = url::Origin::Create(navigation.url);
   }
+  // The frame holds the new document, with the origin the browser chose,
+  // from the moment its commit is ready.
   web_frame_.CommitDocument(navigation.url, origin);
+  blink::WebDocumentLoader loader(navigation.url);
+  for (RenderFrameObserver& observer : observers_) {
+    observer.ReadyToCommitNavigation(&loader);
+  }
   for (RenderFrameObserver& observer : observers_) {
     observer.DidCommitProvisionalLoad(ui::PAGE_TRANSITION_LINK);
   }

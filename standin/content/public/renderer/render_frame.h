@@ -7,7 +7,9 @@
 // The stand-in drives a navigation whole: Navigate() gives the frame's
 // content-setting rules to their handler (they come with the commit,
 // before the commit is ready), then notifies observers in the platform's
-// order and ends with the client's RunScriptsAtDocumentStart.
+// order and ends with the client's RunScriptsAtDocumentStart. From
+// ReadyToCommitNavigation on, the frame's document has the new URL and
+// origin.
 //
 //   content::RenderFrame main_frame;
 //   content::RenderFrame child(&main_frame);
