@@ -23,12 +23,13 @@ class RenderFrameObserverTracker {
  public:
   static T* Get(const RenderFrame* render_frame) {
     auto it = Map().find(render_frame);
-    return it == Map().end() ? nullptr : it->second;
+    return it == Map().end() ? nullptr : static_cast<T*>(it->second);
   }
 
   explicit RenderFrameObserverTracker(const RenderFrame* render_frame)
       : render_frame_(render_frame) {
-    Map()[render_frame] = static_cast<T*>(this);
+    // Cast only when asked for: T is not made yet here.
+    Map()[render_frame] = this;
   }
   RenderFrameObserverTracker(const RenderFrameObserverTracker&) = delete;
   RenderFrameObserverTracker& operator=(const RenderFrameObserverTracker&) =
@@ -36,8 +37,10 @@ class RenderFrameObserverTracker {
   ~RenderFrameObserverTracker() { Map().erase(render_frame_); }
 
  private:
-  static std::map<const RenderFrame*, T*>& Map() {
-    static base::NoDestructor<std::map<const RenderFrame*, T*>> map;
+  using TrackerMap =
+      std::map<const RenderFrame*, RenderFrameObserverTracker<T>*>;
+  static TrackerMap& Map() {
+    static base::NoDestructor<TrackerMap> map;
     return *map;
   }
 
