@@ -6,6 +6,7 @@
 #include "chrome/renderer/chrome_content_renderer_client.h"
 #include "components/ephemeral_storage/renderer/pelva_memory_cache_partition.h"
 #include "components/ephemeral_storage/renderer/pelva_worker_ephemeral_storage.h"
+#include "components/pelva_drm/renderer/pelva_widevine_request_notifier.h"
 #include "components/permissions/renderer/pelva_geolocation_high_accuracy.h"
 
 class PelvaContentRendererClient : public ChromeContentRendererClient {
@@ -14,6 +15,7 @@ class PelvaContentRendererClient : public ChromeContentRendererClient {
     ephemeral_storage::InstallPelvaMemoryCachePartition();
     ephemeral_storage::InstallPelvaWorkerEphemeralStorage();
     permissions::InstallPelvaGeolocationHighAccuracy();
+    pelva_drm::InstallPelvaWidevineRequestNotifier();
   }
   PelvaContentRendererClient(const PelvaContentRendererClient&) = delete;
   PelvaContentRendererClient& operator=(const PelvaContentRendererClient&) =
