@@ -18,6 +18,7 @@
 
 #include "base/memory/weak_ptr.h"
 #include "components/pelva_renderer_configuration/common/pelva_renderer_configuration.mojom.h"
+#include "content/public/renderer/render_thread_observer.h"
 #include "mojo/public/cpp/bindings/associated_receiver.h"
 #include "mojo/public/cpp/bindings/scoped_interface_endpoint_handle.h"
 
@@ -40,7 +41,8 @@ class PelvaRendererConfiguration {
 };
 
 class PelvaRendererSettingsObserver
-    : public pelva::mojom::PelvaRendererConfiguration {
+    : public content::RenderThreadObserver,
+      public pelva::mojom::PelvaRendererConfiguration {
  public:
   PelvaRendererSettingsObserver();
   PelvaRendererSettingsObserver(const PelvaRendererSettingsObserver&) = delete;
@@ -48,10 +50,12 @@ class PelvaRendererSettingsObserver
       const PelvaRendererSettingsObserver&) = delete;
   ~PelvaRendererSettingsObserver() override;
 
-  // Binds every endpoint asked for under the interface's name, for as long
-  // as this observer lives.
-  void RegisterMojoInterfaces(blink::AssociatedInterfaceRegistry* registry);
-  void UnregisterMojoInterfaces(blink::AssociatedInterfaceRegistry* registry);
+  // content::RenderThreadObserver: binds every endpoint asked for under the
+  // interface's name, for as long as this observer lives.
+  void RegisterMojoInterfaces(
+      blink::AssociatedInterfaceRegistry* registry) override;
+  void UnregisterMojoInterfaces(
+      blink::AssociatedInterfaceRegistry* registry) override;
 
   // pelva::mojom::PelvaRendererConfiguration: an absent record changes
   // nothing.
