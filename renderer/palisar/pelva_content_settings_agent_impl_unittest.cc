@@ -151,15 +151,20 @@ class PelvaContentSettingsAgentImplTest : public testing::Test {
     frame->Navigate({.url = GURL(url), .content_setting_rules = rules});
   }
 
-  // The browser's message, through the frame's registry.
-  void AllowOnce(content::RenderFrame* frame,
-                 const std::vector<std::string>& origins) {
+  // The browser's end of the frame's settings, bound through its registry.
+  static mojo::AssociatedRemote<PelvaPalisar> ConnectPalisar(
+      content::RenderFrame* frame) {
     mojo::AssociatedRemote<PelvaPalisar> remote;
     mojo::ScopedInterfaceEndpointHandle handle =
         remote.BindNewEndpointAndPassReceiver().PassEndpoint();
-    ASSERT_TRUE(frame->GetAssociatedInterfaceRegistry()->TryBindInterface(
+    EXPECT_TRUE(frame->GetAssociatedInterfaceRegistry()->TryBindInterface(
         PelvaPalisar::Name_, &handle));
-    remote->SetScriptsAllowedOnce(origins);
+    return remote;
+  }
+
+  static void AllowOnce(content::RenderFrame* frame,
+                        const std::vector<std::string>& origins) {
+    ConnectPalisar(frame)->SetScriptsAllowedOnce(origins);
     base::RunLoop().RunUntilIdle();
   }
 
@@ -456,12 +461,7 @@ TEST_F(PelvaContentSettingsAgentImplTest,
 TEST_F(PelvaContentSettingsAgentImplTest, ReduceLanguageFollowsTheBrowser) {
   content::RenderFrame* frame = MakeFrame();
   EXPECT_FALSE(Agent(frame)->ReduceLanguageEnabled());
-  mojo::AssociatedRemote<PelvaPalisar> remote;
-  mojo::ScopedInterfaceEndpointHandle handle =
-      remote.BindNewEndpointAndPassReceiver().PassEndpoint();
-  ASSERT_TRUE(frame->GetAssociatedInterfaceRegistry()->TryBindInterface(
-      PelvaPalisar::Name_, &handle));
-  remote->SetReduceLanguage(true);
+  ConnectPalisar(frame)->SetReduceLanguage(true);
   base::RunLoop().RunUntilIdle();
   EXPECT_TRUE(Agent(frame)->ReduceLanguageEnabled());
   // A navigation keeps it.
