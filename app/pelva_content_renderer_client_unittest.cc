@@ -50,21 +50,22 @@ class PelvaContentRendererClientTest : public testing::Test {
                                       content::RenderFrame* frame) {
     std::vector<std::string> names;
     client.GetSupportedKeySystems(
-        frame, base::BindRepeating(
-                   [](std::vector<std::string>* names,
-                      media::KeySystemInfos infos) {
-                     for (const auto& info : infos) {
-                       names->push_back(info->GetBaseKeySystemName());
-                     }
-                   },
-                   &names));
+        frame,
+        base::BindRepeating(
+            [](std::vector<std::string>* names, media::KeySystemInfos infos) {
+              for (const auto& info : infos) {
+                names->push_back(info->GetBaseKeySystemName());
+              }
+            },
+            &names));
     return names;
   }
 
   base::test::TaskEnvironment task_environment_;
 };
 
-TEST_F(PelvaContentRendererClientTest, ARendererStartsWithItsFeaturesAndSettings) {
+TEST_F(PelvaContentRendererClientTest,
+       ARendererStartsWithItsFeaturesAndSettings) {
   PelvaContentRendererClient client;
   content::RenderThread thread(&client);
   EXPECT_EQ(blink::WebRuntimeFeatures::IsFeatureEnabledForTesting("WebNFC"),
@@ -76,11 +77,13 @@ TEST_F(PelvaContentRendererClientTest, ARendererStartsWithItsFeaturesAndSettings
 
   SendSettings(thread, {.de_amp = false, .widevine = true});
   EXPECT_FALSE(PelvaRendererConfiguration::GetSettings().de_amp_enabled);
-  EXPECT_EQ(KeySystems(client, &frame),
-            (std::vector<std::string>{"org.w3.clearkey", "com.widevine.alpha"}));
+  EXPECT_EQ(
+      KeySystems(client, &frame),
+      (std::vector<std::string>{"org.w3.clearkey", "com.widevine.alpha"}));
 }
 
-TEST_F(PelvaContentRendererClientTest, EveryFrameGetsTheAgentAndCosmeticObserver) {
+TEST_F(PelvaContentRendererClientTest,
+       EveryFrameGetsTheAgentAndCosmeticObserver) {
   struct Case {
     bool cosmetic_filtering;
   } const kCases[] = {{true}, {false}};
@@ -98,10 +101,9 @@ TEST_F(PelvaContentRendererClientTest, EveryFrameGetsTheAgentAndCosmeticObserver
                     PelvaContentSettingsAgentImpl>::Get(frame),
                 nullptr)
           << c.cosmetic_filtering;
-      EXPECT_EQ(
-          cosmetic_filters::CosmeticFiltersJsRenderFrameObserver::Get(frame) !=
-              nullptr,
-          c.cosmetic_filtering);
+      EXPECT_EQ(cosmetic_filters::CosmeticFiltersJsRenderFrameObserver::Get(
+                    frame) != nullptr,
+                c.cosmetic_filtering);
     }
     // Document start runs with or without the observer.
     main.Navigate({.url = GURL("about:blank")});

@@ -4,7 +4,6 @@
 
 #include "base/feature_list.h"
 #include "base/functional/bind.h"
-#include "base/strings/string_util.h"
 #include "base/strings/utf_string_conversions.h"
 #include "components/cosmetic_filters/common/features.h"
 #include "components/pelva_palisar/core/common/features.h"
@@ -36,8 +35,7 @@ std::optional<ContentSetting> LookUp(const ContentSettingsForOneType& rules,
 // A URL whose own scheme says nothing of where its script came from.
 bool IsLocalScheme(const GURL& url) {
   return url.SchemeIs(url::kAboutScheme) || url.SchemeIs(url::kBlobScheme) ||
-         url.SchemeIs(url::kDataScheme) ||
-         url.SchemeIs(url::kFileSystemScheme);
+         url.SchemeIs(url::kDataScheme) || url.SchemeIs(url::kFileSystemScheme);
 }
 
 GURL OriginUrl(const url::Origin& origin) {
@@ -69,8 +67,9 @@ void PelvaContentSettingsAgentImpl::BindPelvaPalisar(
   receivers_.push_back(
       std::make_unique<
           mojo::AssociatedReceiver<pelva_palisar::mojom::PelvaPalisar>>(
-          this, mojo::PendingAssociatedReceiver<
-                    pelva_palisar::mojom::PelvaPalisar>(std::move(handle))));
+          this,
+          mojo::PendingAssociatedReceiver<pelva_palisar::mojom::PelvaPalisar>(
+              std::move(handle))));
 }
 
 url::Origin PelvaContentSettingsAgentImpl::FrameOrigin() const {
@@ -78,8 +77,7 @@ url::Origin PelvaContentSettingsAgentImpl::FrameOrigin() const {
 }
 
 url::Origin PelvaContentSettingsAgentImpl::TopFrameOrigin() const {
-  return url::Origin(
-      render_frame()->GetWebFrame()->Top()->GetSecurityOrigin());
+  return url::Origin(render_frame()->GetWebFrame()->Top()->GetSecurityOrigin());
 }
 
 GURL PelvaContentSettingsAgentImpl::FrameOriginUrl() const {
@@ -97,9 +95,8 @@ GURL PelvaContentSettingsAgentImpl::TopOriginOrUrl() const {
 
 bool PelvaContentSettingsAgentImpl::IsPalisarDown(const GURL& url) const {
   const RendererContentSettingRules* rules = content_setting_rules();
-  return rules &&
-         LookUp(rules->pelva_palisar_rules, TopOriginOrUrl(), url) ==
-             CONTENT_SETTING_BLOCK;
+  return rules && LookUp(rules->pelva_palisar_rules, TopOriginOrUrl(), url) ==
+                      CONTENT_SETTING_BLOCK;
 }
 
 bool PelvaContentSettingsAgentImpl::IsScriptAllowedOnce(const GURL& url) const {
@@ -107,8 +104,8 @@ bool PelvaContentSettingsAgentImpl::IsScriptAllowedOnce(const GURL& url) const {
       allowed_once_.contains(url.spec())) {
     return true;
   }
-  content::RenderFrame* main_frame = content::RenderFrame::FromWebFrame(
-      render_frame()->GetWebFrame()->Top());
+  content::RenderFrame* main_frame =
+      content::RenderFrame::FromWebFrame(render_frame()->GetWebFrame()->Top());
   PelvaContentSettingsAgentImpl* main =
       main_frame ? content::RenderFrameObserverTracker<
                        PelvaContentSettingsAgentImpl>::Get(main_frame)

@@ -52,9 +52,10 @@ class RecordingHost : public PelvaPalisarHost {
     reports.push_back("once " + base::UTF16ToUTF8(details));
   }
   void Bind(mojo::ScopedInterfaceEndpointHandle handle) {
-    receivers.push_back(std::make_unique<mojo::AssociatedReceiver<PelvaPalisarHost>>(
-        this, mojo::PendingAssociatedReceiver<PelvaPalisarHost>(
-                  std::move(handle))));
+    receivers.push_back(
+        std::make_unique<mojo::AssociatedReceiver<PelvaPalisarHost>>(
+            this, mojo::PendingAssociatedReceiver<PelvaPalisarHost>(
+                      std::move(handle))));
   }
 
   std::vector<std::string> reports;
@@ -117,7 +118,8 @@ class PelvaContentSettingsAgentImplTest : public testing::Test {
     frames_.push_back(std::make_unique<content::RenderFrame>(parent));
     content::RenderFrame* frame = frames_.back().get();
     new PelvaContentSettingsAgentImpl(
-        frame, std::make_unique<content_settings::ContentSettingsAgentImpl::Delegate>());
+        frame, std::make_unique<
+                   content_settings::ContentSettingsAgentImpl::Delegate>());
     frame->GetRemoteAssociatedInterfaces()->OverrideBinderForTesting(
         PelvaPalisarHost::Name_,
         base::BindRepeating(&RecordingHost::Bind, base::Unretained(&host_)));
@@ -130,10 +132,9 @@ class PelvaContentSettingsAgentImplTest : public testing::Test {
               auto receiver =
                   std::make_unique<mojo::Receiver<ContentSettingsManager>>(
                       manager);
-              receiver->Bind(
-                  mojo::PendingReceiver<ContentSettingsManager>(
-                      std::move(endpoint)),
-                  runner);
+              receiver->Bind(mojo::PendingReceiver<ContentSettingsManager>(
+                                 std::move(endpoint)),
+                             runner);
               manager->receivers.push_back(std::move(receiver));
             },
             &manager_, browser_thread_.task_runner()));
@@ -178,8 +179,8 @@ class PelvaContentSettingsAgentImplTest : public testing::Test {
   void FlushBrowser() {
     base::WaitableEvent done;
     browser_thread_.task_runner()->PostTask(
-        FROM_HERE, base::BindOnce(&base::WaitableEvent::Signal,
-                                  base::Unretained(&done)));
+        FROM_HERE,
+        base::BindOnce(&base::WaitableEvent::Signal, base::Unretained(&done)));
     done.Wait();
   }
   std::vector<ContentSettingsType> Blocked() {
@@ -215,7 +216,8 @@ TEST_F(PelvaContentSettingsAgentImplTest, WithoutRulesEverythingIsAllowed) {
   EXPECT_EQ(frame->GetWebFrame()->GetContentSettingsClient(), agent);
 }
 
-TEST_F(PelvaContentSettingsAgentImplTest, PalisarDownRunsBlockedScriptsSilently) {
+TEST_F(PelvaContentSettingsAgentImplTest,
+       PalisarDownRunsBlockedScriptsSilently) {
   content::RenderFrame* frame = MakeFrame();
   RendererContentSettingRules rules;
   rules.pelva_palisar_rules = {Rule("[*.]a.test", "*", CONTENT_SETTING_BLOCK)};
@@ -224,7 +226,8 @@ TEST_F(PelvaContentSettingsAgentImplTest, PalisarDownRunsBlockedScriptsSilently)
   PelvaContentSettingsAgentImpl* agent = Agent(frame);
   EXPECT_TRUE(agent->HasRendererRules());
   EXPECT_TRUE(agent->AllowScript(false));
-  EXPECT_TRUE(agent->AllowScriptFromSource(false, GURL("https://cdn.test/x.js")));
+  EXPECT_TRUE(
+      agent->AllowScriptFromSource(false, GURL("https://cdn.test/x.js")));
   EXPECT_TRUE(TakeReports().empty());
 }
 
@@ -243,17 +246,20 @@ TEST_F(PelvaContentSettingsAgentImplTest, ScriptsBySourceAndTheirReports) {
       {"https://cdn.test/a.js", true, {"once https://cdn.test/a.js"}},
       {"https://cdn.test/a.mjs", true, {}},
       {"https://other.test/lib/full.mjs", true, {}},
-      {"https://other.test/lib/other.js", false,
+      {"https://other.test/lib/other.js",
+       false,
        {"blocked https://other.test/lib/other.js"}},
       // Judged by the frame's origin, which is not allowed once.
       {"data:text/javascript,1", false, {"blocked https://a.test/"}},
       {"about:blank", false, {"blocked https://a.test/"}},
       {"blob:https://cdn.test/0f4a", false, {"blocked https://a.test/"}},
-      {"filesystem:https://cdn.test/temporary/x.js", false,
+      {"filesystem:https://cdn.test/temporary/x.js",
+       false,
        {"blocked https://a.test/"}},
   };
   for (const Case& c : kCases) {
-    const bool allowed = agent->AllowScriptFromSource(false, GURL(c.script_url));
+    const bool allowed =
+        agent->AllowScriptFromSource(false, GURL(c.script_url));
     EXPECT_EQ(allowed, c.allowed) << c.script_url;
     if (!allowed) {
       agent->DidNotAllowScript();
@@ -267,7 +273,8 @@ TEST_F(PelvaContentSettingsAgentImplTest, ScriptsBySourceAndTheirReports) {
   EXPECT_EQ(Blocked(), std::vector<ContentSettingsType>{T::JAVASCRIPT});
 }
 
-TEST_F(PelvaContentSettingsAgentImplTest, AnAllowedOnceOriginRunsAndReportsItsRoot) {
+TEST_F(PelvaContentSettingsAgentImplTest,
+       AnAllowedOnceOriginRunsAndReportsItsRoot) {
   content::RenderFrame* frame = MakeFrame();
   Navigate(frame, "https://a.test/page", RendererContentSettingRules());
   PelvaContentSettingsAgentImpl* agent = Agent(frame);
@@ -278,9 +285,10 @@ TEST_F(PelvaContentSettingsAgentImplTest, AnAllowedOnceOriginRunsAndReportsItsRo
   AllowOnce(frame, {"https://a.test"});
   EXPECT_TRUE(agent->AllowScript(false));
   // A local script of the page is judged, and reported, by the page's origin.
-  EXPECT_TRUE(agent->AllowScriptFromSource(false, GURL("blob:https://a.test/1")));
+  EXPECT_TRUE(
+      agent->AllowScriptFromSource(false, GURL("blob:https://a.test/1")));
   EXPECT_EQ(TakeReports(), (std::vector<std::string>{"once https://a.test/",
-                                                      "once https://a.test/"}));
+                                                     "once https://a.test/"}));
   // A refusal with nothing stored reports the frame's origin.
   AllowOnce(frame, {});
   agent->DidNotAllowScript();
@@ -299,8 +307,8 @@ TEST_F(PelvaContentSettingsAgentImplTest, TheMainFramesSetServesAnIframe) {
   // Not the other way round.
   AllowOnce(main, {});
   AllowOnce(child, {"https://cdn.test"});
-  EXPECT_FALSE(Agent(main)->AllowScriptFromSource(
-      false, GURL("https://cdn.test/x.js")));
+  EXPECT_FALSE(
+      Agent(main)->AllowScriptFromSource(false, GURL("https://cdn.test/x.js")));
 }
 
 TEST_F(PelvaContentSettingsAgentImplTest, AutoplayAndItsNotice) {
@@ -391,10 +399,16 @@ TEST_F(PelvaContentSettingsAgentImplTest, CosmeticFilteringPerPage) {
        {},
        true,
        true},
-      {"ads allowed", {Rule("[*.]a.test", "*", CONTENT_SETTING_ALLOW)}, {},
-       false, false},
-      {"palisar down", {}, {Rule("[*.]a.test", "*", CONTENT_SETTING_BLOCK)},
-       false, false},
+      {"ads allowed",
+       {Rule("[*.]a.test", "*", CONTENT_SETTING_ALLOW)},
+       {},
+       false,
+       false},
+      {"palisar down",
+       {},
+       {Rule("[*.]a.test", "*", CONTENT_SETTING_BLOCK)},
+       false,
+       false},
   };
   for (const Case& c : kCases) {
     RendererContentSettingRules rules;
@@ -445,10 +459,12 @@ TEST_F(PelvaContentSettingsAgentImplTest,
   EXPECT_EQ(Agent(third_party)->GetEphemeralStorageOriginSync(), ephemeral);
   // Refused regular storage lives in the partition, for DOM storage only.
   using StorageType = blink::WebContentSettingsClient::StorageType;
-  EXPECT_TRUE(Agent(third_party)->AllowStorageAccessSync(StorageType::kLocalStorage));
+  EXPECT_TRUE(
+      Agent(third_party)->AllowStorageAccessSync(StorageType::kLocalStorage));
   EXPECT_TRUE(
       Agent(third_party)->AllowStorageAccessSync(StorageType::kSessionStorage));
-  EXPECT_FALSE(Agent(third_party)->AllowStorageAccessSync(StorageType::kIndexedDB));
+  EXPECT_FALSE(
+      Agent(third_party)->AllowStorageAccessSync(StorageType::kIndexedDB));
   EXPECT_EQ(EphemeralRequests(), std::vector<std::string>{"https://b.com"});
 
   // A new document asks again.

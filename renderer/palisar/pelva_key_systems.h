@@ -3,7 +3,8 @@
 // opt-in is read when the list is delivered, so a list delivered after the
 // browser's message reflects it; one delivered earlier stays as it was.
 //
-//   client->GetSupportedKeySystems(frame, WrapWithWidevineFilter(std::move(cb)));
+//   client->GetSupportedKeySystems(frame,
+//   WrapWithWidevineFilter(std::move(cb)));
 //
 // Threading: the renderer's main thread.
 

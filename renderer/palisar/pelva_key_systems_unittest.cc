@@ -20,7 +20,9 @@ media::KeySystemInfos Infos(const std::vector<std::string>& names) {
 
 class PelvaKeySystemsTest : public testing::Test {
  protected:
-  void SetUp() override { PelvaRendererConfiguration::ResetSettingsForTesting(); }
+  void SetUp() override {
+    PelvaRendererConfiguration::ResetSettingsForTesting();
+  }
   void TearDown() override {
     PelvaRendererConfiguration::ResetSettingsForTesting();
   }
@@ -44,8 +46,9 @@ class PelvaKeySystemsTest : public testing::Test {
 
 TEST_F(PelvaKeySystemsTest, WidevineIsHiddenUntilTheUserOptsIn) {
   const std::vector<std::string> kOffered = {
-      "org.w3.clearkey", "com.widevine.alpha", "com.Widevine.alpha",
-      "com.widevine.alpha.experiment", "com.widevine.alpha", "org.example.b"};
+      "org.w3.clearkey",    "com.widevine.alpha",
+      "com.Widevine.alpha", "com.widevine.alpha.experiment",
+      "com.widevine.alpha", "org.example.b"};
   struct Case {
     bool widevine_enabled;
     std::vector<std::string> delivered;

@@ -49,6 +49,7 @@ void PelvaRendererSettingsObserver::BindConfiguration(
     mojo::ScopedInterfaceEndpointHandle handle) {
   receivers_.push_back(std::make_unique<mojo::AssociatedReceiver<
                            pelva::mojom::PelvaRendererConfiguration>>(
-      this, mojo::PendingAssociatedReceiver<
-                pelva::mojom::PelvaRendererConfiguration>(std::move(handle))));
+      this,
+      mojo::PendingAssociatedReceiver<pelva::mojom::PelvaRendererConfiguration>(
+          std::move(handle))));
 }

@@ -37,7 +37,8 @@ class PelvaRendererSettingsObserverTest : public testing::Test {
   blink::AssociatedInterfaceRegistry registry_;
 };
 
-TEST_F(PelvaRendererSettingsObserverTest, BeforeAnyMessageDeAmpIsOnWidevineOff) {
+TEST_F(PelvaRendererSettingsObserverTest,
+       BeforeAnyMessageDeAmpIsOnWidevineOff) {
   EXPECT_TRUE(::PelvaRendererConfiguration::GetSettings().de_amp_enabled);
   EXPECT_FALSE(::PelvaRendererConfiguration::GetSettings().widevine_enabled);
 }
@@ -56,8 +57,9 @@ TEST_F(PelvaRendererSettingsObserverTest, EachMessageReplacesBothValues) {
     bool widevine_enabled;
   };
   Step steps[] = {
-      {&first, std::make_unique<RendererSettings>(RendererSettings{false, true}),
-       false, true},
+      {&first,
+       std::make_unique<RendererSettings>(RendererSettings{false, true}), false,
+       true},
       {&second, nullptr, false, true},
       {&second,
        std::make_unique<RendererSettings>(RendererSettings{true, false}), true,

@@ -47,7 +47,8 @@ bool Applies(When when) {
     case When::kAlways:
       return true;
     case When::kFileSystemAccessOff:
-      return !base::FeatureList::IsEnabled(blink::features::kFileSystemAccessAPI);
+      return !base::FeatureList::IsEnabled(
+          blink::features::kFileSystemAccessAPI);
     case When::kMiddleButtonAutoscrollOn:
       return base::FeatureList::IsEnabled(
           pelva_renderer::features::kMiddleButtonClickAutoscroll);

@@ -42,9 +42,10 @@ TEST(PelvaRuntimeFeaturesTest, FeaturesAfterThePlatformDefaults) {
     blink::WebRuntimeFeatures::ResetForTesting();
     SetPelvaRuntimeFeatureDefaults();
     for (const Expected& e : kExpected) {
-      const bool expected = setting == kPlain              ? e.plain
-                            : setting == kFileSystemAccess ? e.file_system_access
-                                                           : e.autoscroll;
+      const bool expected = setting == kPlain ? e.plain
+                            : setting == kFileSystemAccess
+                                ? e.file_system_access
+                                : e.autoscroll;
       EXPECT_EQ(blink::WebRuntimeFeatures::IsFeatureEnabledForTesting(e.name),
                 std::optional<bool>(expected))
           << e.name << " under setting " << setting;

@@ -58,9 +58,7 @@ class PelvaWidevineRequestNotifierTest : public testing::Test {
     window_.encrypted_media_client = &client_;
     window_.frame_interfaces = &frame_interfaces_;
   }
-  void TearDown() override {
-    blink::SetMediaKeySystemAccessRequestedHook({});
-  }
+  void TearDown() override { blink::SetMediaKeySystemAccessRequestedHook({}); }
 
   base::test::TaskEnvironment task_environment_;
   CountingDRM drm_;
@@ -69,7 +67,8 @@ class PelvaWidevineRequestNotifierTest : public testing::Test {
   blink::MediaKeySystemAccessWindow window_;
 };
 
-TEST_F(PelvaWidevineRequestNotifierTest, OnlyAnAcceptedWidevineRequestNotifies) {
+TEST_F(PelvaWidevineRequestNotifierTest,
+       OnlyAnAcceptedWidevineRequestNotifies) {
   const std::vector<MediaKeySystemConfiguration> kOne = {{"a"}};
   struct Case {
     const char* key_system;
@@ -88,7 +87,12 @@ TEST_F(PelvaWidevineRequestNotifierTest, OnlyAnAcceptedWidevineRequestNotifies) 
        ""},
       {"org.example.none", kOne, true, true, 0, State::kRejected,
        "Unsupported keySystem"},
-      {"com.widevine.alpha", {}, true, true, 0, State::kRejected,
+      {"com.widevine.alpha",
+       {},
+       true,
+       true,
+       0,
+       State::kRejected,
        "The supportedConfigurations parameter is empty."},
       {"", kOne, true, true, 0, State::kRejected,
        "The keySystem parameter is empty."},

@@ -37,9 +37,9 @@ ContentSettingsAgentImpl::ContentSettingsAgentImpl(
       frame_token_(base::UnguessableToken::Create()) {
   render_frame->GetWebFrame()->SetContentSettingsClient(this);
   // The frame outlives its observers' use of the handler.
-  render_frame->SetContentSettingRulesHandler(base::BindRepeating(
-      &ContentSettingsAgentImpl::OnContentSettingRules,
-      base::Unretained(this)));
+  render_frame->SetContentSettingRulesHandler(
+      base::BindRepeating(&ContentSettingsAgentImpl::OnContentSettingRules,
+                          base::Unretained(this)));
 }
 
 ContentSettingsAgentImpl::~ContentSettingsAgentImpl() {
@@ -58,14 +58,15 @@ bool ContentSettingsAgentImpl::HasRendererRules() {
   return rules_.has_value();
 }
 
-bool ContentSettingsAgentImpl::AllowStorageAccessSync(StorageType storage_type) {
+bool ContentSettingsAgentImpl::AllowStorageAccessSync(
+    StorageType storage_type) {
   blink::WebLocalFrame* frame = render_frame()->GetWebFrame();
   const url::Origin origin(frame->GetSecurityOrigin());
   const url::Origin top(frame->Top()->GetSecurityOrigin());
   bool allowed = false;
   if (!GetContentSettingsManager().AllowStorageAccess(
-          frame_token_, ToManagerType(storage_type), origin, GetSiteForCookies(), top,
-          &allowed)) {
+          frame_token_, ToManagerType(storage_type), origin,
+          GetSiteForCookies(), top, &allowed)) {
     return false;
   }
   return allowed;

@@ -106,9 +106,9 @@ struct MediaKeySystemAccessWindow {
 
 // The embedder's step after a request was handed to the client. One per
 // process, installed at start-up; a null hook removes it.
-using MediaKeySystemAccessRequestedHook =
-    base::RepeatingCallback<void(std::string_view key_system,
-                                 AssociatedInterfaceProvider* frame_interfaces)>;
+using MediaKeySystemAccessRequestedHook = base::RepeatingCallback<void(
+    std::string_view key_system,
+    AssociatedInterfaceProvider* frame_interfaces)>;
 void SetMediaKeySystemAccessRequestedHook(
     MediaKeySystemAccessRequestedHook hook);
 
