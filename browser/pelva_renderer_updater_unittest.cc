@@ -13,7 +13,6 @@
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
 #include "components/de_amp/common/features.h"
-#include "components/pelva_renderer_configuration/renderer/pelva_render_thread_observer.h"
 #include "components/prefs/pref_service.h"
 #include "components/prefs/testing_pref_service.h"
 #include "content/public/test/mock_render_process_host.h"
@@ -172,26 +171,6 @@ TEST_F(PelvaRendererUpdaterTest, OffTheRecordRendererHearsBothUpdaters) {
   local_state_.SetBoolean(kWidevineOptedIn, true);
   base::RunLoop().RunUntilIdle();
   EXPECT_EQ(2u, renderer.received.size());
-}
-
-TEST(PelvaRenderThreadObserverTest, RendererWithoutMessagesHasDeAmpOnly) {
-  base::test::TaskEnvironment task_environment;
-  PelvaRenderThreadObserver::ResetDynamicParamsForTesting();
-  EXPECT_TRUE(PelvaRenderThreadObserver::GetDynamicParams().de_amp);
-  EXPECT_FALSE(PelvaRenderThreadObserver::GetDynamicParams().widevine);
-
-  IPC::ChannelProxy channel;
-  PelvaRenderThreadObserver observer;
-  observer.RegisterMojoInterfaces(&channel);
-  mojo::AssociatedRemote<PelvaRendererConfiguration> remote;
-  channel.GetRemoteAssociatedInterface(&remote);
-  remote->ApplySettings(std::make_unique<RendererSettings>(
-      RendererSettings{.de_amp = false, .widevine = true}));
-  remote->ApplySettings(nullptr);  // Absent: nothing changes.
-  base::RunLoop().RunUntilIdle();
-  EXPECT_FALSE(PelvaRenderThreadObserver::GetDynamicParams().de_amp);
-  EXPECT_TRUE(PelvaRenderThreadObserver::GetDynamicParams().widevine);
-  PelvaRenderThreadObserver::ResetDynamicParamsForTesting();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ inline constexpr char kAboutScheme[] = "about";
 inline constexpr char kBlobScheme[] = "blob";
 inline constexpr char kDataScheme[] = "data";
 inline constexpr char kFileScheme[] = "file";
+inline constexpr char kFileSystemScheme[] = "filesystem";
 inline constexpr char kFtpScheme[] = "ftp";
 inline constexpr char kHttpScheme[] = "http";
 inline constexpr char kHttpsScheme[] = "https";

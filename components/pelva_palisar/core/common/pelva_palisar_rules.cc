@@ -40,6 +40,16 @@ ContentSetting GetFingerprintingSettingFromRules(
   return CONTENT_SETTING_DEFAULT;
 }
 
+ContentSetting FindWebcompatSettingInRules(
+    const std::map<ContentSettingsType, ContentSettingsForOneType>&
+        webcompat_rules,
+    const GURL& url,
+    ContentSettingsType webcompat_type) {
+  auto it = webcompat_rules.find(webcompat_type);
+  return it == webcompat_rules.end() ? CONTENT_SETTING_DEFAULT
+                                     : FirstMatchingSetting(it->second, url);
+}
+
 VremmingRules::VremmingRules() = default;
 VremmingRules::VremmingRules(VremmingRules&&) = default;
 VremmingRules& VremmingRules::operator=(VremmingRules&&) = default;
@@ -69,9 +79,8 @@ VremmingLevel GetVremmingLevel(const VremmingRules* rules,
   if (fingerprinting == CONTENT_SETTING_ALLOW) {
     return VremmingLevel::kOff;
   }
-  auto webcompat = rules->webcompat_rules.find(webcompat_type);
-  if (webcompat != rules->webcompat_rules.end() &&
-      FirstMatchingSetting(webcompat->second, url) == CONTENT_SETTING_ALLOW) {
+  if (FindWebcompatSettingInRules(rules->webcompat_rules, url,
+                                  webcompat_type) == CONTENT_SETTING_ALLOW) {
     return VremmingLevel::kOff;
   }
   return fingerprinting == CONTENT_SETTING_BLOCK ? VremmingLevel::kMaximum

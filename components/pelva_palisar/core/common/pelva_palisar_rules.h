@@ -27,6 +27,20 @@ ContentSetting GetFingerprintingSettingFromRules(
     const ContentSettingsForOneType& rules,
     const GURL& url);
 
+// The URL form of the first-party marker: the secondary URL under which a
+// renderer reads the first-party half of cosmetic filtering. It names no
+// real host; the browser stores that half under the marker's pattern.
+inline constexpr char kFirstPartyMarkerUrl[] = "https://firstParty/";
+
+// The value of the first rule of `webcompat_type` whose primary pattern
+// matches `url`; CONTENT_SETTING_DEFAULT when the type has no list, no rule
+// matches or the value is out of range.
+ContentSetting FindWebcompatSettingInRules(
+    const std::map<ContentSettingsType, ContentSettingsForOneType>&
+        webcompat_rules,
+    const GURL& url,
+    ContentSettingsType webcompat_type);
+
 // The fingerprinting-protection level of a page for one web feature.
 enum class VremmingLevel {
   kBalanced = 0,

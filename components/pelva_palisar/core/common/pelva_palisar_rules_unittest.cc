@@ -44,6 +44,31 @@ TEST(FingerprintingRulesTest, FirstMatchingRuleSkippingBalanced) {
             GetFingerprintingSettingFromRules(odd, url));
 }
 
+TEST(WebcompatRulesTest, FirstMatchingRuleOfTheType) {
+  std::map<T, ContentSettingsForOneType> rules;
+  rules[T::PELVA_WEBCOMPAT_CANVAS] = {Rule("b.test", CONTENT_SETTING_BLOCK),
+                                      Rule("[*.]a.test", CONTENT_SETTING_ALLOW),
+                                      Rule("*", CONTENT_SETTING_BLOCK)};
+  rules[T::PELVA_WEBCOMPAT_AUDIO] = {Rule("a.test", CONTENT_SETTING_ASK)};
+  rules[T::PELVA_WEBCOMPAT_AUDIO][0].setting_value = base::Value("1");
+  struct Case {
+    const char* url;
+    T type;
+    ContentSetting expected;
+  } const kCases[] = {
+      {"https://www.a.test/", T::PELVA_WEBCOMPAT_CANVAS, CONTENT_SETTING_ALLOW},
+      {"https://c.test/", T::PELVA_WEBCOMPAT_CANVAS, CONTENT_SETTING_BLOCK},
+      // A text value is out of range.
+      {"https://a.test/", T::PELVA_WEBCOMPAT_AUDIO, CONTENT_SETTING_DEFAULT},
+      {"https://a.test/", T::PELVA_WEBCOMPAT_FONT, CONTENT_SETTING_DEFAULT},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(FindWebcompatSettingInRules(rules, GURL(c.url), c.type),
+              c.expected)
+        << c.url << " " << static_cast<int>(c.type);
+  }
+}
+
 class VremmingLevelTest : public testing::Test {
  protected:
   VremmingLevel Level(const char* origin, T type = T::PELVA_WEBCOMPAT_CANVAS) {

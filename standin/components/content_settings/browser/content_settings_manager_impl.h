@@ -33,6 +33,7 @@ class ContentSettingsManagerImpl : public mojom::ContentSettingsManager {
   void Bind(mojo::PendingReceiver<mojom::ContentSettingsManager> receiver);
 
   // mojom::ContentSettingsManager:
+  using mojom::ContentSettingsManager::AllowStorageAccess;
   void AllowStorageAccess(const base::UnguessableToken& frame_token,
                           StorageType storage_type,
                           const url::Origin& origin,

@@ -20,6 +20,7 @@
 
 #include "base/functional/callback.h"
 #include "base/unguessable_token.h"
+#include "components/content_settings/core/common/content_settings_types.h"
 #include "mojo/public/cpp/bindings/lib/binding_templates.h"
 #include "mojo/public/cpp/bindings/sync_call.h"
 #include "net/cookies/site_for_cookies.h"
@@ -47,6 +48,21 @@ class ContentSettingsManager {
       const net::SiteForCookies& site_for_cookies,
       const url::Origin& top_frame_origin,
       AllowStorageAccessCallback callback) = 0;
+
+  // The synchronous form, for remotes: false when no answer came.
+  virtual bool AllowStorageAccess(const base::UnguessableToken& frame_token,
+                                  StorageType storage_type,
+                                  const url::Origin& origin,
+                                  const net::SiteForCookies& site_for_cookies,
+                                  const url::Origin& top_frame_origin,
+                                  bool* out_allowed) {
+    return false;
+  }
+
+  // The frame's page had content of `type` blocked. A receiver that keeps
+  // no per-page record ignores it.
+  virtual void OnContentBlocked(const base::UnguessableToken& frame_token,
+                                ContentSettingsType type) {}
 
   // The storage origin of `origin`'s ephemeral area under the top-level
   // site, none when its storage is not ephemeral. `frame_token` names the
@@ -80,10 +96,33 @@ class ContentSettingsManager::Proxy_ : public ContentSettingsManager {
                           const net::SiteForCookies& site_for_cookies,
                           const url::Origin& top_frame_origin,
                           AllowStorageAccessCallback callback) override {
-    mojo::internal::SendCall(sender_, &ContentSettingsManager::AllowStorageAccess,
+    mojo::internal::SendCall(sender_, kAllowStorageAccess,
                              frame_token, storage_type, origin,
                              site_for_cookies, top_frame_origin,
                              std::move(callback));
+  }
+
+  bool AllowStorageAccess(const base::UnguessableToken& frame_token,
+                          StorageType storage_type,
+                          const url::Origin& origin,
+                          const net::SiteForCookies& site_for_cookies,
+                          const url::Origin& top_frame_origin,
+                          bool* out_allowed) override {
+    // The reply takes its bool by value, which SendSyncCall's does not.
+    auto reply = base::MakeRefCounted<mojo::internal::SyncReply<bool>>();
+    AllowStorageAccess(
+        frame_token, storage_type, origin, site_for_cookies, top_frame_origin,
+        base::BindOnce(
+            [](mojo::internal::SyncReplyFinisher<bool> finisher, bool allowed) {
+              finisher.reply()->Set(allowed);
+            },
+            mojo::internal::SyncReplyFinisher<bool>(reply)));
+    return reply->Wait(out_allowed);
+  }
+  void OnContentBlocked(const base::UnguessableToken& frame_token,
+                        ContentSettingsType type) override {
+    mojo::internal::SendCall(sender_, &ContentSettingsManager::OnContentBlocked,
+                             frame_token, type);
   }
 
   void AllowEphemeralStorageAccess(
@@ -108,7 +147,14 @@ class ContentSettingsManager::Proxy_ : public ContentSettingsManager {
   }
 
  private:
-  // The asynchronous form, which the receiver implements.
+  // The asynchronous forms, which the receiver implements.
+  static constexpr void (ContentSettingsManager::*kAllowStorageAccess)(
+      const base::UnguessableToken&,
+      StorageType,
+      const url::Origin&,
+      const net::SiteForCookies&,
+      const url::Origin&,
+      AllowStorageAccessCallback) = &ContentSettingsManager::AllowStorageAccess;
   static constexpr void (ContentSettingsManager::*kAllowEphemeralStorageAccess)(
       const base::UnguessableToken&,
       const url::Origin&,

@@ -1,0 +1,91 @@
+#include "app/pelva_content_renderer_client.h"
+
+#include <utility>
+
+#include "base/feature_list.h"
+#include "base/functional/bind.h"
+#include "components/cosmetic_filters/common/features.h"
+#include "components/cosmetic_filters/renderer/cosmetic_filters_js_render_frame_observer.h"
+#include "content/public/renderer/render_frame.h"
+#include "content/public/renderer/render_thread.h"
+#include "renderer/palisar/pelva_content_settings_agent_impl.h"
+#include "renderer/palisar/pelva_key_systems.h"
+#include "renderer/palisar/pelva_renderer_settings_observer.h"
+#include "renderer/palisar/pelva_runtime_features.h"
+
+namespace {
+
+// The isolated world of the cosmetic-filters page script.
+constexpr int32_t kCosmeticFiltersWorldId = 5;
+
+bool DeAmpEnabled() {
+  return PelvaRendererConfiguration::GetSettings().de_amp_enabled;
+}
+
+}  // namespace
+
+PelvaContentRendererClient::PelvaContentRendererClient() {
+  ephemeral_storage::InstallPelvaMemoryCachePartition();
+  ephemeral_storage::InstallPelvaWorkerEphemeralStorage();
+  permissions::InstallPelvaGeolocationHighAccuracy();
+  pelva_drm::InstallPelvaWidevineRequestNotifier();
+}
+
+PelvaContentRendererClient::~PelvaContentRendererClient() {
+  if (settings_observer_ && content::RenderThread::Get()) {
+    content::RenderThread::Get()->RemoveObserver(settings_observer_.get());
+  }
+}
+
+void PelvaContentRendererClient::RenderThreadStarted() {
+  ChromeContentRendererClient::RenderThreadStarted();
+  content::RenderThread* thread = content::RenderThread::Get();
+  if (settings_observer_ && thread) {
+    thread->RemoveObserver(settings_observer_.get());
+  }
+  settings_observer_ = std::make_unique<PelvaRendererSettingsObserver>();
+  if (thread) {
+    // Registers the observer's interface with the thread's channel too.
+    thread->AddObserver(settings_observer_.get());
+  }
+}
+
+void PelvaContentRendererClient::
+    SetRuntimeFeaturesDefaultsBeforeBlinkInitialization() {
+  ChromeContentRendererClient::
+      SetRuntimeFeaturesDefaultsBeforeBlinkInitialization();
+  SetPelvaRuntimeFeatureDefaults();
+}
+
+void PelvaContentRendererClient::RenderFrameCreated(
+    content::RenderFrame* render_frame) {
+  ChromeContentRendererClient::RenderFrameCreated(render_frame);
+  // In the place of the platform's own agent; it owns itself and ends with
+  // the frame.
+  new PelvaContentSettingsAgentImpl(
+      render_frame,
+      std::make_unique<content_settings::ContentSettingsAgentImpl::Delegate>());
+  if (base::FeatureList::IsEnabled(
+          cosmetic_filters::features::kPelvaAdblockCosmeticFiltering)) {
+    new cosmetic_filters::CosmeticFiltersJsRenderFrameObserver(
+        render_frame, kCosmeticFiltersWorldId,
+        base::BindRepeating(&DeAmpEnabled));
+  }
+}
+
+void PelvaContentRendererClient::RunScriptsAtDocumentStart(
+    content::RenderFrame* render_frame) {
+  if (auto* observer =
+          cosmetic_filters::CosmeticFiltersJsRenderFrameObserver::Get(
+              render_frame)) {
+    observer->RunScriptsAtDocumentStart();
+  }
+  ChromeContentRendererClient::RunScriptsAtDocumentStart(render_frame);
+}
+
+void PelvaContentRendererClient::GetSupportedKeySystems(
+    content::RenderFrame* render_frame,
+    media::GetSupportedKeySystemsCB cb) {
+  ChromeContentRendererClient::GetSupportedKeySystems(
+      render_frame, WrapWithWidevineFilter(std::move(cb)));
+}

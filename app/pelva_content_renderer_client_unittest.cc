@@ -1,0 +1,113 @@
+#include "app/pelva_content_renderer_client.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/functional/bind.h"
+#include "base/run_loop.h"
+#include "base/test/scoped_feature_list.h"
+#include "base/test/task_environment.h"
+#include "components/cosmetic_filters/common/features.h"
+#include "components/cosmetic_filters/renderer/cosmetic_filters_js_render_frame_observer.h"
+#include "components/pelva_renderer_configuration/common/pelva_renderer_configuration.mojom.h"
+#include "content/public/renderer/render_frame.h"
+#include "content/public/renderer/render_thread.h"
+#include "mojo/public/cpp/bindings/associated_remote.h"
+#include "renderer/palisar/pelva_content_settings_agent_impl.h"
+#include "renderer/palisar/pelva_renderer_settings_observer.h"
+#include "third_party/blink/public/platform/web_runtime_features.h"
+
+namespace {
+
+using pelva::mojom::RendererSettings;
+
+class PelvaContentRendererClientTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    PelvaRendererConfiguration::ResetSettingsForTesting();
+    blink::WebRuntimeFeatures::ResetForTesting();
+  }
+  void TearDown() override {
+    PelvaRendererConfiguration::ResetSettingsForTesting();
+    blink::WebRuntimeFeatures::ResetForTesting();
+  }
+
+  // The browser's message over the render thread's channel.
+  void SendSettings(content::RenderThread& thread, RendererSettings settings) {
+    mojo::AssociatedRemote<pelva::mojom::PelvaRendererConfiguration> remote;
+    mojo::ScopedInterfaceEndpointHandle handle =
+        remote.BindNewEndpointAndPassReceiver().PassEndpoint();
+    ASSERT_TRUE(thread.GetAssociatedInterfaceRegistry()->TryBindInterface(
+        pelva::mojom::PelvaRendererConfiguration::Name_, &handle));
+    remote->ApplySettings(std::make_unique<RendererSettings>(settings));
+    base::RunLoop().RunUntilIdle();
+  }
+
+  std::vector<std::string> KeySystems(PelvaContentRendererClient& client,
+                                      content::RenderFrame* frame) {
+    std::vector<std::string> names;
+    client.GetSupportedKeySystems(
+        frame,
+        base::BindRepeating(
+            [](std::vector<std::string>* names, media::KeySystemInfos infos) {
+              for (const auto& info : infos) {
+                names->push_back(info->GetBaseKeySystemName());
+              }
+            },
+            &names));
+    return names;
+  }
+
+  base::test::TaskEnvironment task_environment_;
+};
+
+TEST_F(PelvaContentRendererClientTest,
+       ARendererStartsWithItsFeaturesAndSettings) {
+  PelvaContentRendererClient client;
+  content::RenderThread thread(&client);
+  EXPECT_EQ(blink::WebRuntimeFeatures::IsFeatureEnabledForTesting("WebNFC"),
+            std::optional<bool>(false));
+  content::RenderFrame frame;
+  EXPECT_TRUE(PelvaRendererConfiguration::GetSettings().de_amp_enabled);
+  EXPECT_EQ(KeySystems(client, &frame),
+            std::vector<std::string>{"org.w3.clearkey"});
+
+  SendSettings(thread, {.de_amp = false, .widevine = true});
+  EXPECT_FALSE(PelvaRendererConfiguration::GetSettings().de_amp_enabled);
+  EXPECT_EQ(
+      KeySystems(client, &frame),
+      (std::vector<std::string>{"org.w3.clearkey", "com.widevine.alpha"}));
+}
+
+TEST_F(PelvaContentRendererClientTest,
+       EveryFrameGetsTheAgentAndCosmeticObserver) {
+  struct Case {
+    bool cosmetic_filtering;
+  } const kCases[] = {{true}, {false}};
+  for (const Case& c : kCases) {
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(
+        cosmetic_filters::features::kPelvaAdblockCosmeticFiltering,
+        c.cosmetic_filtering);
+    PelvaContentRendererClient client;
+    content::RenderThread thread(&client);
+    content::RenderFrame main;
+    content::RenderFrame child(&main);
+    for (content::RenderFrame* frame : {&main, &child}) {
+      EXPECT_NE(content::RenderFrameObserverTracker<
+                    PelvaContentSettingsAgentImpl>::Get(frame),
+                nullptr)
+          << c.cosmetic_filtering;
+      EXPECT_EQ(cosmetic_filters::CosmeticFiltersJsRenderFrameObserver::Get(
+                    frame) != nullptr,
+                c.cosmetic_filtering);
+    }
+    // Document start runs with or without the observer.
+    main.Navigate({.url = GURL("about:blank")});
+  }
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "third_party/blink/public/common/features.h"
+
+namespace blink::features {
+
+BASE_FEATURE(kFileSystemAccessAPI,
+             "FileSystemAccessAPI",
+             base::FEATURE_DISABLED_BY_DEFAULT);
+
+}  // namespace blink::features
