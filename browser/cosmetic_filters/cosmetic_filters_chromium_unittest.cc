@@ -15,7 +15,9 @@
 #include <rapidjson/writer.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
+#include "base/json/json_reader.h"
 #include "base/json/json_writer.h"
 #include "base/task/thread_pool.h"
 #include "base/test/task_environment.h"
@@ -50,6 +53,8 @@ using pelva::test::JsonQuote;
 
 constexpr char kSiteHost[] = "daily-ledger.test";
 constexpr char kPageUrl[] = "http://daily-ledger.test/";
+// The host of the small pages a test writes.
+constexpr char kFixtureHost[] = "fixture.test";
 // The isolated world the frame's scripts run in, by its devtools name.
 constexpr char kWorldName[] = "cosmetic_filters";
 // The devtools binding behind `cf_worker.hiddenClassIdSelectors`.
@@ -122,6 +127,34 @@ struct Injection {
   std::vector<std::string> world_scripts;
   std::string user_sheet;
 };
+
+// The hide-selectors script of standard mode: rules into the bundle's
+// sheet, each selector queued for the first-party check.
+std::string HideSelectorsScript(const base::Value::List& selectors) {
+  return "(function(selectors) {\n"
+         "  const cc = window.content_cosmetic;\n"
+         "  const sheet = cc.cosmeticStyleSheet;\n"
+         "  let index = sheet.cssRules.length;\n"
+         "  for (const selector of selectors) {\n"
+         "    if (typeof selector !== 'string') continue;\n"
+         "    if (cc.hide1pContent || !cc.allSelectorsToRules.has(selector)) "
+         "{\n"
+         "      sheet.insertRule(selector + '{display:none !important;}', "
+         "index);\n"
+         "      if (!cc.hide1pContent) {\n"
+         "        cc.allSelectorsToRules.set(selector, index);\n"
+         "        cc.firstRunQueue.add(selector);\n"
+         "      }\n"
+         "      ++index;\n"
+         "    }\n"
+         "  }\n"
+         "  if (!document.adoptedStyleSheets.includes(sheet)) {\n"
+         "    document.adoptedStyleSheets =\n"
+         "        [sheet, ...document.adoptedStyleSheets];\n"
+         "  }\n"
+         "})(" +
+         Json(selectors) + ");";
+}
 
 // HAND-WRITTEN INJECTION: the page's scripts written here after the
 // handler's contract (configuration, bundle, hide selectors, force and
@@ -243,32 +276,6 @@ class HandWrittenInjection {
     }
   }
 
-  static std::string HideSelectorsScript(const base::Value::List& selectors) {
-    return "(function(selectors) {\n"
-           "  const cc = window.content_cosmetic;\n"
-           "  const sheet = cc.cosmeticStyleSheet;\n"
-           "  let index = sheet.cssRules.length;\n"
-           "  for (const selector of selectors) {\n"
-           "    if (typeof selector !== 'string') continue;\n"
-           "    if (cc.hide1pContent || !cc.allSelectorsToRules.has(selector)) "
-           "{\n"
-           "      sheet.insertRule(selector + '{display:none !important;}', "
-           "index);\n"
-           "      if (!cc.hide1pContent) {\n"
-           "        cc.allSelectorsToRules.set(selector, index);\n"
-           "        cc.firstRunQueue.add(selector);\n"
-           "      }\n"
-           "      ++index;\n"
-           "    }\n"
-           "  }\n"
-           "  if (!document.adoptedStyleSheets.includes(sheet)) {\n"
-           "    document.adoptedStyleSheets =\n"
-           "        [sheet, ...document.adoptedStyleSheets];\n"
-           "  }\n"
-           "})(" +
-           Json(selectors) + ");";
-  }
-
   static std::string ScriptletLoader(const std::string& script,
                                      bool de_amp_enabled) {
     return "(function() {\n"
@@ -296,17 +303,17 @@ class HandWrittenInjection {
   const bool hide_first_party_;
 };
 
-// The isolated world's script at each new document of the page: the
+// The isolated world's script at each new document of `host`: the
 // `cf_worker` functions, then the frame's scripts, run once the document
 // element exists, as the platform's document start runs them.
-std::string WorldScript(const Injection& injection) {
+std::string WorldScript(std::string_view host, const Injection& injection) {
   std::string body;
   for (const std::string& script : injection.world_scripts) {
     body += script + "\n";
   }
   return "(function() {\n"
          "  if (window !== window.top || location.host !== " +
-         JsonQuote(kSiteHost) +
+         JsonQuote(host) +
          ") return;\n"
          "  const binding = window." +
          kHiddenClassIdBinding +
@@ -361,23 +368,12 @@ std::string Display(std::string_view selector) {
          ")).display";
 }
 
-class CosmeticFiltersInChromiumTest : public testing::TestWithParam<bool> {
+// Chromium on a fresh profile, every host on one loopback server, one page
+// session, and the devtools binding behind `cf_worker`.
+class ChromiumPageTest : public testing::Test {
  protected:
-  bool aggressive() const { return GetParam(); }
-
   void SetUp() override {
-    const base::FilePath data(TESSAL_TEST_DATA_DIR);
-    site_ = data.AppendASCII("site");
-    std::string easylist;
-    std::string easyprivacy;
-    if (!base::ReadFileToString(data.AppendASCII("lists/easylist.txt"),
-                                &easylist) ||
-        !base::ReadFileToString(data.AppendASCII("lists/easyprivacy.txt"),
-                                &easyprivacy) ||
-        !base::PathExists(site_.AppendASCII("index.html"))) {
-      GTEST_SKIP() << "the shared lists or site are not in "
-                   << TESSAL_TEST_DATA_DIR;
-    }
+    site_ = base::FilePath(TESSAL_TEST_DATA_DIR).AppendASCII("site");
     chromium_ = pelva::test::FindExecutableOnPath("chromium");
     if (!chromium_) {
       GTEST_SKIP() << "chromium is not installed: cosmetic filtering in a "
@@ -388,8 +384,6 @@ class CosmeticFiltersInChromiumTest : public testing::TestWithParam<bool> {
             .AppendASCII("components/cosmetic_filters/resources/"
                          "content_cosmetic_bundle.js"),
         &bundle_));
-
-    StartAdBlockService(easylist + "\n" + easyprivacy + "\n" + kFixtureRules);
     StartServer();
     ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
     ASSERT_TRUE(browser_.Start(
@@ -407,53 +401,22 @@ class CosmeticFiltersInChromiumTest : public testing::TestWithParam<bool> {
                      "{\"name\":" + JsonQuote(kHiddenClassIdBinding) +
                          ",\"executionContextName\":" + JsonQuote(kWorldName) +
                          "}"));
+    std::optional<rapidjson::Document> frames = Call("Page.getFrameTree");
+    ASSERT_TRUE(frames);
+    frame_id_ = (*frames)["frameTree"]["frame"]["id"].GetString();
   }
 
   void TearDown() override {
     browser_.Stop();
     server_.Stop();
-    remote_.reset();
-    task_environment_.RunUntilIdle();
-    service_.reset();
-    task_environment_.RunUntilIdle();
-    provider_.reset();
   }
 
-  void StartAdBlockService(std::string list) {
-    RegisterPrefsForAdBlockService(local_state_.registry());
-    provider_ = std::make_unique<ListProvider>();
-    service_ = std::make_unique<pelva_palisar::AdBlockService>(
-        &local_state_, "en-US", nullptr,
-        base::ThreadPool::CreateSequencedTaskRunner(
-            {base::MayBlock(), base::TaskPriority::USER_BLOCKING,
-             base::TaskShutdownBehavior::SKIP_ON_SHUTDOWN}),
-        pelva_palisar::AdBlockSubscriptionDownloadManager::
-            DownloadManagerGetter(),
-        base::FilePath());
-    task_environment_.RunUntilIdle();
-    provider_->SetList(std::move(list));
-    task_environment_.RunUntilIdle();
-    const std::string resources =
-        R"([{"name":"tessal-marker.js","aliases":[],"kind":"template",)"
-        R"("content":")" +
-        base::Base64Encode(kFixtureScriptlet) + R"("}])";
-    service_->GetTaskRunner()->PostTask(
-        FROM_HERE,
-        base::BindOnce(
-            [](pelva_palisar::AdBlockService* service, std::string resources,
-               mojo::PendingReceiver<mojom::CosmeticFiltersResources>
-                   receiver) {
-              service->default_engine_for_testing()->UseResources(resources);
-              mojo::MakeSelfOwnedReceiver(
-                  std::make_unique<CosmeticFiltersResourcesImpl>(service),
-                  std::move(receiver));
-            },
-            service_.get(), resources, remote_.BindNewPipeAndPassReceiver()));
-    task_environment_.RunUntilIdle();
-  }
+  // A class and id request of the bundle in the isolated world `context`.
+  virtual void OnClassIdRequest(const std::string& input, int context) = 0;
 
-  // Every host is this server: the site's files, a small body of the kind
-  // asked for elsewhere, and the first-party answers of `cf_worker`.
+  // Every host is this server: the pages a test gives for kFixtureHost, the
+  // site's files, a small body of the kind asked for elsewhere, and the
+  // first-party answers of `cf_worker`.
   void StartServer() {
     server_.http().Get(".*", [this](const httplib::Request& request,
                                     httplib::Response& response) {
@@ -474,6 +437,11 @@ class CosmeticFiltersInChromiumTest : public testing::TestWithParam<bool> {
       const std::string path =
           request.path == "/" ? "/index.html" : request.path;
       std::string body;
+      if (host == kFixtureHost && path == "/index.html") {
+        std::lock_guard<std::mutex> hold(fixture_page_lock_);
+        response.set_content(fixture_page_, "text/html");
+        return;
+      }
       if (path.find("..") == std::string::npos &&
           base::ReadFileToString(site_.Append(path.substr(1)), &body)) {
         if (host == kSiteHost && path == "/index.html") {
@@ -531,33 +499,6 @@ class CosmeticFiltersInChromiumTest : public testing::TestWithParam<bool> {
     return buffer.GetString();
   }
 
-  std::optional<base::Value::Dict> UrlCosmeticResources(const std::string& url) {
-    std::optional<base::Value> reply;
-    remote_->UrlCosmeticResources(
-        url, aggressive(),
-        base::BindOnce([](std::optional<base::Value>* out,
-                          base::Value value) { *out = std::move(value); },
-                       &reply));
-    task_environment_.RunUntilIdle();
-    if (!reply || !reply->is_dict()) {
-      return std::nullopt;
-    }
-    return std::move(reply->GetDict());
-  }
-
-  base::Value::Dict HiddenClassIdSelectors(const std::string& input) {
-    std::optional<base::Value::Dict> reply;
-    remote_->HiddenClassIdSelectors(
-        input, exceptions_,
-        base::BindOnce(
-            [](std::optional<base::Value::Dict>* out, base::Value::Dict dict) {
-              *out = std::move(dict);
-            },
-            &reply));
-    task_environment_.RunUntilIdle();
-    return reply ? std::move(*reply) : base::Value::Dict();
-  }
-
   // A sheet of its own for each call: without "force" devtools hands out
   // the document's one inspector sheet again, and the text would replace
   // the earlier rules.
@@ -595,11 +536,149 @@ class CosmeticFiltersInChromiumTest : public testing::TestWithParam<bool> {
     } else if (event.method == "Runtime.bindingCalled" &&
                std::string_view(event.params["name"].GetString()) ==
                    kHiddenClassIdBinding) {
-      ++class_id_requests_;
-      Inject(injection_->ForClassIdReply(HiddenClassIdSelectors(
-                 event.params["payload"].GetString())),
-             event.params["executionContextId"].GetInt());
+      OnClassIdRequest(event.params["payload"].GetString(),
+                       event.params["executionContextId"].GetInt());
     }
+  }
+
+  // Loads `url` with the frame's scripts at document start; they run only in
+  // the main frame of `url`'s host.
+  void Load(const GURL& url, const Injection& injection) {
+    std::optional<rapidjson::Document> added =
+        Call("Page.addScriptToEvaluateOnNewDocument",
+             "{\"source\":" + JsonQuote(WorldScript(url.host(), injection)) +
+                 ",\"worldName\":" + JsonQuote(kWorldName) + "}");
+    ASSERT_TRUE(added && added->HasMember("identifier"));
+    loaded_ = false;
+    world_context_ = 0;
+    ASSERT_TRUE(Call("Page.navigate", "{\"url\":" + JsonQuote(url.spec()) + "}"));
+    ASSERT_TRUE(browser_.WaitUntil([this] { return loaded_; }))
+        << browser_.Log();
+    ASSERT_NE(world_context_, 0);
+    // The next page gets its own scripts.
+    Call("Page.removeScriptToEvaluateOnNewDocument",
+         "{\"identifier\":" + JsonQuote((*added)["identifier"].GetString()) +
+             "}");
+  }
+
+  void SetFixturePage(std::string html) {
+    std::lock_guard<std::mutex> hold(fixture_page_lock_);
+    fixture_page_ = std::move(html);
+  }
+
+  network::test::LoopbackServer server_;
+  base::ScopedTempDir temp_dir_;
+  DevToolsPipeBrowser browser_;
+  std::optional<std::string> chromium_;
+  base::FilePath site_;
+  std::string bundle_;
+  std::string session_;
+  std::string frame_id_;
+  bool loaded_ = false;
+  int world_context_ = 0;
+
+ private:
+  std::mutex fixture_page_lock_;
+  std::string fixture_page_;  // GUARDED_BY(fixture_page_lock_)
+};
+
+// The shared site, its resources from the real interface.
+class CosmeticFiltersInChromiumTest : public ChromiumPageTest,
+                                      public testing::WithParamInterface<bool> {
+ protected:
+  bool aggressive() const { return GetParam(); }
+
+  void SetUp() override {
+    const base::FilePath data(TESSAL_TEST_DATA_DIR);
+    std::string easylist;
+    std::string easyprivacy;
+    if (!base::ReadFileToString(data.AppendASCII("lists/easylist.txt"),
+                                &easylist) ||
+        !base::ReadFileToString(data.AppendASCII("lists/easyprivacy.txt"),
+                                &easyprivacy) ||
+        !base::PathExists(data.AppendASCII("site/index.html"))) {
+      GTEST_SKIP() << "the shared lists or site are not in "
+                   << TESSAL_TEST_DATA_DIR;
+    }
+    ChromiumPageTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
+    }
+    StartAdBlockService(easylist + "\n" + easyprivacy + "\n" + kFixtureRules);
+  }
+
+  void TearDown() override {
+    ChromiumPageTest::TearDown();
+    remote_.reset();
+    task_environment_.RunUntilIdle();
+    service_.reset();
+    task_environment_.RunUntilIdle();
+    provider_.reset();
+  }
+
+  void StartAdBlockService(std::string list) {
+    RegisterPrefsForAdBlockService(local_state_.registry());
+    provider_ = std::make_unique<ListProvider>();
+    service_ = std::make_unique<pelva_palisar::AdBlockService>(
+        &local_state_, "en-US", nullptr,
+        base::ThreadPool::CreateSequencedTaskRunner(
+            {base::MayBlock(), base::TaskPriority::USER_BLOCKING,
+             base::TaskShutdownBehavior::SKIP_ON_SHUTDOWN}),
+        pelva_palisar::AdBlockSubscriptionDownloadManager::
+            DownloadManagerGetter(),
+        base::FilePath());
+    task_environment_.RunUntilIdle();
+    provider_->SetList(std::move(list));
+    task_environment_.RunUntilIdle();
+    const std::string resources =
+        R"([{"name":"tessal-marker.js","aliases":[],"kind":"template",)"
+        R"("content":")" +
+        base::Base64Encode(kFixtureScriptlet) + R"("}])";
+    service_->GetTaskRunner()->PostTask(
+        FROM_HERE,
+        base::BindOnce(
+            [](pelva_palisar::AdBlockService* service, std::string resources,
+               mojo::PendingReceiver<mojom::CosmeticFiltersResources>
+                   receiver) {
+              service->default_engine_for_testing()->UseResources(resources);
+              mojo::MakeSelfOwnedReceiver(
+                  std::make_unique<CosmeticFiltersResourcesImpl>(service),
+                  std::move(receiver));
+            },
+            service_.get(), resources, remote_.BindNewPipeAndPassReceiver()));
+    task_environment_.RunUntilIdle();
+  }
+
+  std::optional<base::Value::Dict> UrlCosmeticResources(const std::string& url) {
+    std::optional<base::Value> reply;
+    remote_->UrlCosmeticResources(
+        url, aggressive(),
+        base::BindOnce([](std::optional<base::Value>* out,
+                          base::Value value) { *out = std::move(value); },
+                       &reply));
+    task_environment_.RunUntilIdle();
+    if (!reply || !reply->is_dict()) {
+      return std::nullopt;
+    }
+    return std::move(reply->GetDict());
+  }
+
+  base::Value::Dict HiddenClassIdSelectors(const std::string& input) {
+    std::optional<base::Value::Dict> reply;
+    remote_->HiddenClassIdSelectors(
+        input, exceptions_,
+        base::BindOnce(
+            [](std::optional<base::Value::Dict>* out, base::Value::Dict dict) {
+              *out = std::move(dict);
+            },
+            &reply));
+    task_environment_.RunUntilIdle();
+    return reply ? std::move(*reply) : base::Value::Dict();
+  }
+
+  void OnClassIdRequest(const std::string& input, int context) override {
+    ++class_id_requests_;
+    Inject(injection_->ForClassIdReply(HiddenClassIdSelectors(input)), context);
   }
 
   // Loads the front page with the frame's scripts at document start and its
@@ -618,18 +697,8 @@ class CosmeticFiltersInChromiumTest : public testing::TestWithParam<bool> {
     injection_.emplace(bundle_, aggressive());
     const Injection page =
         injection_->ForPage(*resources, /*de_amp_enabled=*/true);
-    ASSERT_TRUE(Call("Page.addScriptToEvaluateOnNewDocument",
-                     "{\"source\":" + JsonQuote(WorldScript(page)) +
-                         ",\"worldName\":" + JsonQuote(kWorldName) + "}"));
-    std::optional<rapidjson::Document> frames = Call("Page.getFrameTree");
-    ASSERT_TRUE(frames);
-    frame_id_ = (*frames)["frameTree"]["frame"]["id"].GetString();
-    ASSERT_TRUE(Call("Page.navigate",
-                     "{\"url\":" + JsonQuote(kPageUrl) + "}"));
-    ASSERT_TRUE(browser_.WaitUntil([this] { return loaded_; }))
-        << browser_.Log();
+    ASSERT_NO_FATAL_FAILURE(Load(GURL(kPageUrl), page));
     AddUserSheet(page.user_sheet);
-    ASSERT_NE(world_context_, 0);
   }
 
   base::test::TaskEnvironment task_environment_;
@@ -637,18 +706,8 @@ class CosmeticFiltersInChromiumTest : public testing::TestWithParam<bool> {
   std::unique_ptr<ListProvider> provider_;
   std::unique_ptr<pelva_palisar::AdBlockService> service_;
   mojo::Remote<mojom::CosmeticFiltersResources> remote_;
-  network::test::LoopbackServer server_;
-  base::ScopedTempDir temp_dir_;
-  DevToolsPipeBrowser browser_;
-  std::optional<std::string> chromium_;
-  base::FilePath site_;
-  std::string bundle_;
-  std::string session_;
-  std::string frame_id_;
   std::vector<std::string> exceptions_;
   std::optional<HandWrittenInjection> injection_;
-  bool loaded_ = false;
-  int world_context_ = 0;
   int class_id_requests_ = 0;
 };
 
@@ -698,6 +757,153 @@ INSTANTIATE_TEST_SUITE_P(Modes,
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "Aggressive" : "Standard";
                          });
+
+// The bundle alone on small pages: what each page's state asks of it.
+class ObservingBundleInChromiumTest : public ChromiumPageTest {
+ protected:
+  void OnClassIdRequest(const std::string& input, int context) override {
+    requests_.push_back(input);
+  }
+
+  // Loads `body` with `before` ahead of the bundle and `after` behind it in
+  // the isolated world, as the handler's scripts come.
+  void LoadFixture(std::string_view body,
+                   std::string_view before,
+                   std::string_view after) {
+    SetFixturePage("<!doctype html><html><head></head><body>" +
+                   std::string(body) + "</body></html>");
+    Injection injection;
+    injection.world_scripts = {
+        "window.content_cosmetic = {fetchNewClassIdRulesThrottlingMs: 0};\n" +
+            std::string(before),
+        bundle_, std::string(after)};
+    Load(GURL(std::string("http://") + kFixtureHost + "/"), injection);
+  }
+
+  std::vector<std::string> requests_;
+};
+
+TEST_F(ObservingBundleInChromiumTest, DoesWhatThePageStateAsks) {
+  const std::string hide_ad =
+      HideSelectorsScript(base::Value::List().Append(".ad"));
+  struct Case {
+    const char* name;
+    const char* body;
+    // Isolated-world scripts before and after the bundle.
+    std::string before;
+    std::string after;
+    // Run in the page once it has loaded, then `condition` is awaited in
+    // the page.
+    const char* then;
+    const char* condition;
+  } const kCases[] = {
+      {"first-party matches are spared",
+       R"(<div class="ad" id="fp"><img src="/a.png"></div>)"
+       R"(<div class="ad" id="tp"><img src="http://other.test/a.png"></div>)"
+       R"(<div class="ad" id="tf"><iframe src="http://other.test/f"></iframe></div>)"
+       R"(<div class="ad" id="text">Text only</div>)",
+       "", hide_ad, "",
+       "getComputedStyle(fp).display === 'block' && "
+       "getComputedStyle(text).display === 'block' && "
+       "getComputedStyle(tp).display === 'none' && "
+       "getComputedStyle(tf).display === 'none'"},
+      {"removals",
+       R"(<div class="rm" id="r1"></div><p id="c" class="keep strip"></p>)"
+       R"(<a id="l" href="/x" data-track="1"></a>)",
+       "content_cosmetic.selectorsToRemove = ['.rm'];"
+       "content_cosmetic.classesToRemoveBySelector = "
+       "new Map([['#c', ['strip']]]);"
+       "content_cosmetic.attributesToRemoveBySelector = "
+       "new Map([['#l', ['data-track']]]);"
+       "content_cosmetic.hasRemovals = true;",
+       "", "",
+       "!document.getElementById('r1') && c.className === 'keep' && "
+       "!l.hasAttribute('data-track') && l.getAttribute('href') === '/x'"},
+      {"an element added later is removed",
+       "<p id='keep'></p>",
+       "content_cosmetic.selectorsToRemove = ['.rm'];"
+       "content_cosmetic.hasRemovals = true;",
+       "", "document.body.insertAdjacentHTML('beforeend', "
+       "'<div class=\"rm\" id=\"late\"></div><p id=\"after\"></p>')",
+       "!document.getElementById('late') && !!document.getElementById('after')"},
+      {"style-attribute selectors mark what they match",
+       R"(<div id="d1" style="top:0"><img src="http://other.test/a.png"></div>)"
+       R"(<div id="d2" style="top:0"><img src="/a.png"></div>)"
+       R"(<span id="s1" style="top:0"><img src="/a.png"></span>)",
+       "",
+       "content_cosmetic.styleAttrMarker = 'data-tsfixture';"
+       "content_cosmetic.styleAttrSelectors = new Set(['div[style*=top]']);"
+       "content_cosmetic.styleAttrForceSelectors = "
+       "new Set(['span[style*=top]']);"
+       "content_cosmetic.firstRunQueue.add('div[style*=top]');"
+       "content_cosmetic.applyStyleAttrSelectors();",
+       "", "d1.hasAttribute('data-tsfixture') && "
+       "!d2.hasAttribute('data-tsfixture') && "
+       "s1.hasAttribute('data-tsfixture')"},
+      {"a style change takes the marker off",
+       R"(<div id="d1" style="top:0"><img src="http://other.test/a.png"></div>)",
+       "",
+       "content_cosmetic.styleAttrMarker = 'data-tsfixture';"
+       "content_cosmetic.styleAttrSelectors = new Set(['div[style*=top]']);"
+       "content_cosmetic.applyStyleAttrSelectors();",
+       "d1.setAttribute('style', 'left:0')",
+       "!d1.hasAttribute('data-tsfixture')"},
+      {"first-party content is hidden too in aggressive mode",
+       R"(<div class="ad" id="fp"><img src="/a.png"></div>)"
+       R"(<div id="d2" style="top:0"><img src="/a.png"></div>)",
+       "content_cosmetic.hide1pContent = true;",
+       hide_ad +
+           "content_cosmetic.styleAttrMarker = 'data-tsfixture';"
+           "content_cosmetic.styleAttrSelectors = "
+           "new Set(['div[style*=top]']);"
+           "content_cosmetic.applyStyleAttrSelectors();",
+       "",
+       "getComputedStyle(fp).display === 'none' && "
+       "d2.hasAttribute('data-tsfixture')"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(LoadFixture(c.body, c.before, c.after));
+    if (*c.then) {
+      Evaluate(c.then);
+    }
+    EXPECT_EQ(Evaluate(WaitFor(c.condition)), "true");
+  }
+}
+
+TEST_F(ObservingBundleInChromiumTest, AsksForEachClassAndIdOnce) {
+  ASSERT_NO_FATAL_FAILURE(LoadFixture(
+      R"(<div class="a b" id="x"></div><p class="a"></p>)", "", ""));
+  Evaluate(
+      "document.body.insertAdjacentHTML('beforeend', "
+      "'<i class=\"a c\" id=\"y\"></i><i id=\"x\"></i>')");
+  std::multiset<std::string> classes;
+  std::multiset<std::string> ids;
+  size_t read = 0;
+  ASSERT_TRUE(browser_.WaitUntil([&] {
+    for (; read < requests_.size(); ++read) {
+      std::optional<base::Value> input = base::JSONReader::Read(requests_[read]);
+      EXPECT_TRUE(input && input->is_dict()) << requests_[read];
+      if (!input || !input->is_dict()) {
+        continue;
+      }
+      for (const auto& [key, names] :
+           {std::pair{"classes", &classes}, std::pair{"ids", &ids}}) {
+        const base::Value::List* list = input->GetDict().FindList(key);
+        EXPECT_TRUE(list) << requests_[read];
+        if (!list) {
+          continue;
+        }
+        for (const base::Value& name : *list) {
+          names->insert(name.GetString());
+        }
+      }
+    }
+    return ids.count("y") > 0 && classes.count("c") > 0;
+  }));
+  EXPECT_EQ(classes, (std::multiset<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(ids, (std::multiset<std::string>{"x", "y"}));
+}
 
 }  // namespace
 }  // namespace cosmetic_filters
