@@ -33,9 +33,9 @@
 #include "base/task/thread_pool.h"
 #include "base/test/task_environment.h"
 #include "base/values.h"
+#include "browser/net/test/list_filters_provider.h"
 #include "browser/test/devtools_pipe_browser.h"
 #include "components/cosmetic_filters/browser/cosmetic_filters_resources.h"
-#include "components/pelva_palisar/browser/ad_block_filters_provider.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/prefs/testing_pref_service.h"
@@ -100,26 +100,6 @@ template <typename T>
 std::string Json(const T& value) {
   return base::WriteJson(value).value_or("null");
 }
-
-// The default engine's list.
-class ListProvider : public pelva_palisar::AdBlockFiltersProvider {
- public:
-  ListProvider() : AdBlockFiltersProvider(/*is_default_engine=*/true) {}
-
-  void SetList(std::string list) {
-    list_ = std::move(list);
-    NotifyObservers(is_default_engine());
-  }
-
-  // pelva_palisar::AdBlockFiltersProvider:
-  void LoadFilterSet(pelva_palisar::FilterSetLoadedCallback callback) override {
-    std::move(callback).Run(pelva_palisar::AddListCallback(list_, 0));
-  }
-  std::string GetNameForDebugging() override { return "ListProvider"; }
-
- private:
-  std::string list_;
-};
 
 // What the frame's handler does to a document: scripts for the isolated
 // world, in order, and one user sheet.
@@ -618,7 +598,8 @@ class CosmeticFiltersInChromiumTest : public ChromiumPageTest,
 
   void StartAdBlockService(std::string list) {
     RegisterPrefsForAdBlockService(local_state_.registry());
-    provider_ = std::make_unique<ListProvider>();
+    provider_ = std::make_unique<pelva::test::ListFiltersProvider>(
+        /*is_default_engine=*/true);
     service_ = std::make_unique<pelva_palisar::AdBlockService>(
         &local_state_, "en-US", nullptr,
         base::ThreadPool::CreateSequencedTaskRunner(
@@ -703,7 +684,7 @@ class CosmeticFiltersInChromiumTest : public ChromiumPageTest,
 
   base::test::TaskEnvironment task_environment_;
   TestingPrefServiceSimple local_state_;
-  std::unique_ptr<ListProvider> provider_;
+  std::unique_ptr<pelva::test::ListFiltersProvider> provider_;
   std::unique_ptr<pelva_palisar::AdBlockService> service_;
   mojo::Remote<mojom::CosmeticFiltersResources> remote_;
   std::vector<std::string> exceptions_;
