@@ -12,6 +12,7 @@
 #include "base/json/json_reader.h"
 #include "base/task/thread_pool.h"
 #include "base/test/task_environment.h"
+#include "components/pelva_palisar/browser/ad_block_filters_provider.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/prefs/testing_pref_service.h"
@@ -23,6 +24,22 @@ namespace {
 
 using pelva_palisar::AdBlockService;
 
+// The default engine's list.
+class DefaultListProvider : public pelva_palisar::AdBlockFiltersProvider {
+ public:
+  explicit DefaultListProvider(std::string list)
+      : AdBlockFiltersProvider(/*is_default_engine=*/true),
+        list_(std::move(list)) {}
+  void LoadFilterSet(pelva_palisar::FilterSetLoadedCallback callback) override {
+    std::move(callback).Run(pelva_palisar::AddListCallback(list_, 0));
+  }
+  std::string GetNameForDebugging() override { return "DefaultListProvider"; }
+  bool IsInitialized() const override { return true; }
+
+ private:
+  const std::string list_;
+};
+
 // The service's additional engine holds the user's filters; a connection
 // is served on the service's task runner, as the browser client binds it.
 class CosmeticFiltersResourcesTest : public testing::Test {
@@ -31,6 +48,8 @@ class CosmeticFiltersResourcesTest : public testing::Test {
     RegisterPrefsForAdBlockService(local_state_.registry());
     local_state_.SetString(kAdBlockCustomFilters,
                            "##.ad-banner\n###sponsor\nb.example##.promo");
+    default_list_ = std::make_unique<DefaultListProvider>(
+        "b.example##div:has(.ad)\nb.example##.plain");
     service_ = std::make_unique<AdBlockService>(
         &local_state_, "en-US", nullptr,
         base::ThreadPool::CreateSequencedTaskRunner({base::MayBlock()}),
@@ -59,6 +78,7 @@ class CosmeticFiltersResourcesTest : public testing::Test {
 
   base::test::TaskEnvironment task_environment_;
   TestingPrefServiceSimple local_state_;
+  std::unique_ptr<DefaultListProvider> default_list_;
   std::unique_ptr<AdBlockService> service_;
   mojo::Remote<mojom::CosmeticFiltersResources> remote_;
 };
@@ -112,6 +132,20 @@ TEST_F(CosmeticFiltersResourcesTest, APagesResourcesComeAsADictionary) {
   ASSERT_TRUE(force_hide);
   EXPECT_TRUE(force_hide->contains(base::Value(".promo")));
   EXPECT_TRUE(remote_.is_connected());
+}
+
+TEST_F(CosmeticFiltersResourcesTest, OnlyAggressiveBlockingKeepsHasSelectors) {
+  for (bool aggressive : {false, true}) {
+    base::Value resources;
+    ASSERT_TRUE(remote_->UrlCosmeticResources("https://b.example/", aggressive,
+                                              &resources));
+    ASSERT_TRUE(resources.is_dict());
+    const base::Value::List* hide =
+        resources.GetDict().FindList("hide_selectors");
+    ASSERT_TRUE(hide);
+    EXPECT_TRUE(hide->contains(base::Value(".plain"))) << aggressive;
+    EXPECT_EQ(hide->contains(base::Value("div:has(.ad)")), aggressive);
+  }
 }
 
 }  // namespace

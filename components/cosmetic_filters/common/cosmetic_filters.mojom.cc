@@ -4,7 +4,12 @@
 
 #include "base/functional/bind.h"
 #include "mojo/public/cpp/base/values_serialization.h"
+#include "base/check.h"
+#include "base/notreached.h"
+#include "base/memory/scoped_refptr.h"
+#include "mojo/public/cpp/bindings/lib/binding_templates.h"
 #include "mojo/public/cpp/bindings/lib/serialization.h"
+#include "mojo/public/cpp/bindings/sync_call.h"
 
 namespace cosmetic_filters::mojom {
 
@@ -101,10 +106,37 @@ void CosmeticFiltersResources::Proxy_::UrlCosmeticResources(
                     std::move(callback)));
 }
 
+bool CosmeticFiltersResources::UrlCosmeticResources(const std::string& url,
+                                                    bool aggressive_blocking,
+                                                    base::Value* out_resources) {
+  NOTREACHED();
+}
+
+bool CosmeticFiltersResources::Proxy_::UrlCosmeticResources(
+    const std::string& url,
+    bool aggressive_blocking,
+    base::Value* out_resources) {
+  using Reply = mojo::internal::SyncReply<base::Value>;
+  using Finisher = mojo::internal::SyncReplyFinisher<base::Value>;
+  auto reply = base::MakeRefCounted<Reply>();
+  UrlCosmeticResourcesCallback callback = base::BindOnce(
+      [](Finisher finisher, base::Value resources) {
+        finisher.reply()->Set(std::move(resources));
+      },
+      Finisher(reply));
+  void (CosmeticFiltersResources::*async_form)(
+      const std::string&, bool, UrlCosmeticResourcesCallback) =
+      &CosmeticFiltersResources::UrlCosmeticResources;
+  mojo::internal::SendCall(sender_, async_form, url, aggressive_blocking,
+                           std::move(callback));
+  return reply->Wait(out_resources);
+}
+
 // static
 bool CosmeticFiltersResources::Stub_::Accept(CosmeticFiltersResources* impl,
                                              Message* message) {
-  return false;
+  return mojo::internal::CallStub<CosmeticFiltersResources>::Accept(impl,
+                                                                    message);
 }
 
 // static

@@ -11,6 +11,8 @@
 //                             reply  {size 16: 8 resources (value)}
 //
 // Values are laid out as mojo/public/cpp/base/values_serialization.h says.
+// UrlCosmeticResources may also be called synchronously; that form stays in
+// the process, its call carried as it is to the receiver's sequence.
 // The receiving side accepts only these names with a reply and blocks that
 // validate; anything else closes the pipe.
 //
@@ -55,6 +57,11 @@ class CosmeticFiltersResources {
   virtual void UrlCosmeticResources(const std::string& url,
                                     bool aggressive_blocking,
                                     UrlCosmeticResourcesCallback callback) = 0;
+  // Blocks until the answer; false when none came (the pipe closed). Only
+  // a remote's proxy implements it.
+  virtual bool UrlCosmeticResources(const std::string& url,
+                                    bool aggressive_blocking,
+                                    base::Value* out_resources);
 };
 
 class CosmeticFiltersResources::Proxy_ : public CosmeticFiltersResources {
@@ -68,6 +75,9 @@ class CosmeticFiltersResources::Proxy_ : public CosmeticFiltersResources {
   void UrlCosmeticResources(const std::string& url,
                             bool aggressive_blocking,
                             UrlCosmeticResourcesCallback callback) override;
+  bool UrlCosmeticResources(const std::string& url,
+                            bool aggressive_blocking,
+                            base::Value* out_resources) override;
 
  private:
   mojo::MessageReceiverWithResponder* const sender_;
@@ -75,7 +85,8 @@ class CosmeticFiltersResources::Proxy_ : public CosmeticFiltersResources {
 
 class CosmeticFiltersResources::Stub_ {
  public:
-  // Without a reply both methods are refused.
+  // Takes the synchronous form's in-process call; a wire message without a
+  // reply is refused.
   static bool Accept(CosmeticFiltersResources* impl, mojo::Message* message);
   // False for a message of another name or a malformed block.
   static bool AcceptWithResponder(

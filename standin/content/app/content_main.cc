@@ -16,6 +16,7 @@
 #include "content/public/common/content_switches.h"
 #include "content/public/common/result_codes.h"
 #include "content/public/renderer/content_renderer_client.h"
+#include "content/public/renderer/render_thread.h"
 #include "content/public/utility/content_utility_client.h"
 #include "content/utility/utility_main.h"
 
@@ -72,7 +73,7 @@ int RunBrowserProcess(ContentMainDelegate* delegate) {
 int RunChildProcess(ContentMainDelegate* delegate,
                     const std::string& process_type) {
   if (process_type == switches::kRendererProcess) {
-    delegate->CreateContentRendererClient()->RenderThreadStarted();
+    RenderThread render_thread(delegate->CreateContentRendererClient());
     return RESULT_CODE_NORMAL_EXIT;
   }
   if (process_type == switches::kUtilityProcess) {

@@ -89,3 +89,14 @@ ContentSettingPatternSource::~ContentSettingPatternSource() = default;
 ContentSetting ContentSettingPatternSource::GetContentSetting() const {
   return ValueToContentSetting(setting_value);
 }
+
+RendererContentSettingRules::RendererContentSettingRules() = default;
+RendererContentSettingRules::RendererContentSettingRules(
+    const RendererContentSettingRules&) = default;
+RendererContentSettingRules& RendererContentSettingRules::operator=(
+    const RendererContentSettingRules&) = default;
+RendererContentSettingRules::RendererContentSettingRules(
+    RendererContentSettingRules&&) = default;
+RendererContentSettingRules& RendererContentSettingRules::operator=(
+    RendererContentSettingRules&&) = default;
+RendererContentSettingRules::~RendererContentSettingRules() = default;

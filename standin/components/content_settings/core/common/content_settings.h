@@ -8,6 +8,7 @@
 #ifndef STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_COMMON_CONTENT_SETTINGS_H_
 #define STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_COMMON_CONTENT_SETTINGS_H_
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -123,5 +124,24 @@ struct ContentSettingPatternSource {
 };
 
 using ContentSettingsForOneType = std::vector<ContentSettingPatternSource>;
+
+// The rules the browser sends a renderer frame, each list in the map's
+// precedence order. The embedder's lists follow the platform's.
+struct RendererContentSettingRules {
+  RendererContentSettingRules();
+  RendererContentSettingRules(const RendererContentSettingRules&);
+  RendererContentSettingRules& operator=(const RendererContentSettingRules&);
+  RendererContentSettingRules(RendererContentSettingRules&&);
+  RendererContentSettingRules& operator=(RendererContentSettingRules&&);
+  ~RendererContentSettingRules();
+
+  ContentSettingsForOneType mixed_content_rules;
+  ContentSettingsForOneType autoplay_rules;
+  ContentSettingsForOneType fingerprinting_rules;      // type 125
+  ContentSettingsForOneType pelva_palisar_rules;       // type 126
+  ContentSettingsForOneType cosmetic_filtering_rules;  // type 122
+  // Per web-compat type (132 to 149).
+  std::map<ContentSettingsType, ContentSettingsForOneType> webcompat_rules;
+};
 
 #endif  // STANDIN_COMPONENTS_CONTENT_SETTINGS_CORE_COMMON_CONTENT_SETTINGS_H_

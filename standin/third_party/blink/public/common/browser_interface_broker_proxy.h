@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "base/functional/callback.h"
+#include "mojo/public/cpp/bindings/lib/pipe_endpoint.h"
+#include "mojo/public/cpp/bindings/pending_receiver.h"
+
 namespace blink {
 
 class BrowserInterfaceBrokerProxy {
@@ -38,11 +42,28 @@ class BrowserInterfaceBrokerProxy {
     };
   }
 
+  // Over a pipe: the receiving end goes to the browser's binder for the
+  // name (set by SetPipeBinderForTesting), or is dropped, closing the pipe.
+  using PipeBinder =
+      base::RepeatingCallback<void(mojo::internal::PipeEndpoint)>;
+  template <typename Interface>
+  void GetInterface(mojo::PendingReceiver<Interface> receiver) {
+    binds_.push_back(Interface::Name_);
+    auto it = pipe_binders_.find(Interface::Name_);
+    if (it != pipe_binders_.end()) {
+      it->second.Run(receiver.PassEndpoint());
+    }
+  }
+  void SetPipeBinderForTesting(const std::string& name, PipeBinder binder) {
+    pipe_binders_[name] = std::move(binder);
+  }
+
   // The names of every bind, in order.
   const std::vector<std::string>& binds() const { return binds_; }
 
  private:
   std::map<std::string, Binder> binders_;
+  std::map<std::string, PipeBinder> pipe_binders_;
   std::vector<std::string> binds_;
 };
 

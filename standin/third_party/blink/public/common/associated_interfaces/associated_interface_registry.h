@@ -52,6 +52,11 @@ class AssociatedInterfaceRegistry {
             std::move(binder)));
   }
 
+  // Later requests for `name` find no binder.
+  void RemoveInterface(std::string_view name) {
+    binders_.erase(std::string(name));
+  }
+
   // Hands `*handle` to the name's binder; false, leaving it, without one.
   bool TryBindInterface(std::string_view name,
                         mojo::ScopedInterfaceEndpointHandle* handle) {
