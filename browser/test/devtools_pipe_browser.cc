@@ -202,8 +202,27 @@ void DevToolsPipeBrowser::SetEventHandler(EventHandler handler) {
   handler_ = std::move(handler);
 }
 
+void DevToolsPipeBrowser::SetWakeHandler(std::function<void()> handler) {
+  wake_handler_ = std::move(handler);
+}
+
+void DevToolsPipeBrowser::Wake() {
+  std::lock_guard<std::mutex> hold(lock_);
+  woken_ = true;
+  arrived_.notify_all();
+}
+
 bool DevToolsPipeBrowser::DispatchEvents() {
   bool any = false;
+  bool woken = false;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    woken = std::exchange(woken_, false);
+  }
+  if (woken && wake_handler_) {
+    wake_handler_();
+    any = true;
+  }
   for (;;) {
     std::unique_ptr<Message> message;
     {
@@ -238,7 +257,8 @@ bool DevToolsPipeBrowser::WaitForMessage(
   const size_t events = events_.size();
   const size_t replies = replies_.size();
   return arrived_.wait_until(hold, deadline, [&] {
-    return closed_ || events_.size() != events || replies_.size() != replies;
+    return closed_ || woken_ || events_.size() != events ||
+           replies_.size() != replies;
   }) && !closed_;
 }
 

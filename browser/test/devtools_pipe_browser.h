@@ -11,9 +11,9 @@
 //
 // The browser runs in a process group of its own and is killed, with every
 // process it started, by Stop() or the destructor, which also join the
-// reader thread. Threading: one test thread calls everything; events are
-// handed to the event handler on that thread, from inside Call() and
-// WaitUntil(), so a handler may itself call the browser.
+// reader thread. Threading: one test thread calls everything but Wake();
+// events are handed to the event handler on that thread, from inside Call()
+// and WaitUntil(), so a handler may itself call the browser.
 
 #ifndef BROWSER_TEST_DEVTOOLS_PIPE_BROWSER_H_
 #define BROWSER_TEST_DEVTOOLS_PIPE_BROWSER_H_
@@ -76,6 +76,14 @@ class DevToolsPipeBrowser {
   // a handler was set are handed to the first one set.
   void SetEventHandler(EventHandler handler);
 
+  // Runs `handler` on the test thread, from inside the same waits as the
+  // event handler, after each Wake().
+  void SetWakeHandler(std::function<void()> handler);
+  // Thread-safe: has the wake handler run soon, also while the test thread
+  // waits for a reply (work that another thread hands to the test thread
+  // while the page waits on it).
+  void Wake();
+
   // Sends `method` with `params` (a JSON object text) to `session_id` ("" for
   // the browser) and waits for the reply; the reply's "result" object, or
   // nothing with the protocol's error (or "no reply") in `error`.
@@ -102,7 +110,8 @@ class DevToolsPipeBrowser {
 
   void ReadLoop(int fd);
   bool Send(std::string_view text);
-  // Hands queued events to the handler; false when there were none.
+  // Runs the wake handler when woken and hands queued events to the event
+  // handler; false when there was nothing to do.
   bool DispatchEvents();
   // Waits until a message arrives or `deadline` passes; false at the
   // deadline or once the browser is gone.
@@ -114,6 +123,7 @@ class DevToolsPipeBrowser {
   std::thread reader_;
   int next_id_ = 1;
   EventHandler handler_;
+  std::function<void()> wake_handler_;
 
   mutable std::mutex lock_;
   std::condition_variable arrived_;
@@ -121,6 +131,7 @@ class DevToolsPipeBrowser {
   std::deque<std::unique_ptr<Message>> events_;
   std::map<int, std::unique_ptr<Message>> replies_;
   bool closed_ = false;
+  bool woken_ = false;
 };
 
 }  // namespace pelva::test
