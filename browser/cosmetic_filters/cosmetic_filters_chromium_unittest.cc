@@ -14,6 +14,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,6 +30,7 @@
 #include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
+#include "base/memory/raw_ptr.h"
 #include "base/json/json_reader.h"
 #include "base/json/json_writer.h"
 #include "base/task/thread_pool.h"
@@ -36,6 +39,11 @@
 #include "browser/net/test/list_filters_provider.h"
 #include "browser/test/devtools_pipe_browser.h"
 #include "components/cosmetic_filters/browser/cosmetic_filters_resources.h"
+#include "components/cosmetic_filters/renderer/cosmetic_filters_js_render_frame_observer.h"
+#include "components/cosmetic_filters/resources/cosmetic_filters_resources.h"
+#include "content/public/renderer/content_renderer_client.h"
+#include "content/public/renderer/render_frame.h"
+#include "content/public/renderer/render_thread.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/prefs/testing_pref_service.h"
@@ -43,6 +51,10 @@
 #include "mojo/public/cpp/bindings/self_owned_receiver.h"
 #include "net/base/registry_controlled_domains/registry_controlled_domain.h"
 #include "services/network/test/loopback_server.h"
+#include "third_party/blink/public/platform/web_content_settings_client.h"
+#include "third_party/blink/public/web/web_script_backend.h"
+#include "ui/base/resource/data_pack.h"
+#include "ui/base/resource/resource_bundle.h"
 #include "url/gurl.h"
 
 namespace cosmetic_filters {
@@ -55,7 +67,8 @@ constexpr char kSiteHost[] = "daily-ledger.test";
 constexpr char kPageUrl[] = "http://daily-ledger.test/";
 // The host of the small pages a test writes.
 constexpr char kFixtureHost[] = "fixture.test";
-// The isolated world the frame's scripts run in, by its devtools name.
+// The frame's cosmetic isolated world, and its devtools name.
+constexpr int32_t kIsolatedWorldId = 5;
 constexpr char kWorldName[] = "cosmetic_filters";
 // The devtools binding behind `cf_worker.hiddenClassIdSelectors`.
 constexpr char kHiddenClassIdBinding[] = "cfHiddenClassIdSelectors";
@@ -135,153 +148,6 @@ std::string HideSelectorsScript(const base::Value::List& selectors) {
          "})(" +
          Json(selectors) + ");";
 }
-
-// HAND-WRITTEN INJECTION: the page's scripts written here after the
-// handler's contract (configuration, bundle, hide selectors, force and
-// style rules, removals, scriptlet loader), for as long as the renderer's
-// handler cannot generate them for a real page.
-class HandWrittenInjection {
- public:
-  HandWrittenInjection(std::string bundle, bool hide_first_party)
-      : bundle_(std::move(bundle)), hide_first_party_(hide_first_party) {}
-
-  Injection ForPage(const base::Value::Dict& resources,
-                    bool de_amp_enabled) const {
-    Injection injection;
-    if (const std::string* script = resources.FindString("injected_script")) {
-      injection.world_scripts.push_back(ScriptletLoader(*script,
-                                                        de_amp_enabled));
-    }
-    const bool generichide = resources.FindBool("generichide").value_or(false);
-    injection.world_scripts.push_back(
-        "(function() {\n"
-        "  if (window.content_cosmetic === undefined) {\n"
-        "    window.content_cosmetic = {};\n"
-        "  }\n"
-        "  const cc = window.content_cosmetic;\n"
-        "  if (cc.hide1pContent === undefined) cc.hide1pContent = " +
-        std::string(hide_first_party_ ? "true" : "false") +
-        ";\n"
-        "  if (cc.generichide === undefined) cc.generichide = " +
-        std::string(generichide ? "true" : "false") +
-        ";\n"
-        "  if (cc.switchToSelectorsPollingThreshold === undefined)\n"
-        "    cc.switchToSelectorsPollingThreshold = 1000;\n"
-        "  if (cc.fetchNewClassIdRulesThrottlingMs === undefined)\n"
-        "    cc.fetchNewClassIdRulesThrottlingMs = 100;\n"
-        "})();");
-    injection.world_scripts.push_back(bundle_);
-    ApplyHideLists(resources, &injection);
-    if (const base::Value::Dict* styles =
-            resources.FindDict("style_selectors")) {
-      for (const auto [selector, declarations] : *styles) {
-        injection.user_sheet += selector + "{";
-        if (declarations.is_list()) {
-          for (const base::Value& declaration : declarations.GetList()) {
-            if (declaration.is_string()) {
-              injection.user_sheet += declaration.GetString() + ";";
-            }
-          }
-        }
-        injection.user_sheet += "}";
-      }
-    }
-    if (!hide_first_party_) {
-      injection.world_scripts.push_back(kPump);
-    }
-    const base::Value::List* remove = resources.FindList("remove_selectors");
-    const base::Value::Dict* classes = resources.FindDict("remove_classes");
-    const base::Value::Dict* attributes = resources.FindDict("remove_attrs");
-    const bool any = (remove && !remove->empty()) ||
-                     (classes && !classes->empty()) ||
-                     (attributes && !attributes->empty());
-    if (any) {
-      const auto map = [](const base::Value::Dict* dict) {
-        return dict && !dict->empty()
-                   ? "new Map(Object.entries(" + Json(*dict) + "))"
-                   : std::string("undefined");
-      };
-      injection.world_scripts.push_back(
-          "(function() {\n"
-          "  const cc = window.content_cosmetic;\n"
-          "  cc.selectorsToRemove = " +
-          (remove && !remove->empty() ? Json(*remove) : "undefined") +
-          ";\n  cc.classesToRemoveBySelector = " + map(classes) +
-          ";\n  cc.attributesToRemoveBySelector = " + map(attributes) +
-          ";\n  cc.hasRemovals = cc.selectorsToRemove !== undefined ||\n"
-          "      cc.classesToRemoveBySelector !== undefined ||\n"
-          "      cc.attributesToRemoveBySelector !== undefined;\n"
-          "  cc.tryScheduleQueuePump();\n"
-          "})();");
-    }
-    return injection;
-  }
-
-  // A reply to the bundle's class and id request.
-  Injection ForClassIdReply(const base::Value::Dict& result) const {
-    Injection injection;
-    ApplyHideLists(result, &injection);
-    if (!hide_first_party_) {
-      injection.world_scripts.push_back(kPump);
-    }
-    return injection;
-  }
-
- private:
-  static constexpr char kPump[] =
-      "window.content_cosmetic.tryScheduleQueuePump();";
-
-  void ApplyHideLists(const base::Value::Dict& lists,
-                      Injection* injection) const {
-    if (const base::Value::List* hide = lists.FindList("hide_selectors");
-        hide && !hide->empty()) {
-      if (hide_first_party_) {
-        AppendHideRules(*hide, &injection->user_sheet);
-      } else {
-        injection->world_scripts.push_back(HideSelectorsScript(*hide));
-      }
-    }
-    if (const base::Value::List* force =
-            lists.FindList("force_hide_selectors")) {
-      AppendHideRules(*force, &injection->user_sheet);
-    }
-  }
-
-  static void AppendHideRules(const base::Value::List& selectors,
-                              std::string* sheet) {
-    for (const base::Value& selector : selectors) {
-      if (selector.is_string()) {
-        *sheet += selector.GetString() + "{display:none !important}";
-      }
-    }
-  }
-
-  static std::string ScriptletLoader(const std::string& script,
-                                     bool de_amp_enabled) {
-    return "(function() {\n"
-           "  const text = '(function() {\\n' +\n"
-           "      'const scriptletGlobals = new Map();\\n' +\n"
-           "      'let deAmpEnabled = " +
-           std::string(de_amp_enabled ? "true" : "false") +
-           ";\\n' + " + Json(base::Value(script)) +
-           " + '\\n})();';\n"
-           "  let element;\n"
-           "  try {\n"
-           "    element = document.createElement('script');\n"
-           "    element.appendChild(document.createTextNode(text));\n"
-           "    (document.head || document.documentElement)"
-           ".appendChild(element);\n"
-           "  } catch (e) {}\n"
-           "  if (element) {\n"
-           "    element.remove();\n"
-           "    element.textContent = '';\n"
-           "  }\n"
-           "})();";
-  }
-
-  const std::string bundle_;
-  const bool hide_first_party_;
-};
 
 // The isolated world's script at each new document of `host`: the
 // `cf_worker` functions, then the frame's scripts, run once the document
@@ -374,6 +240,7 @@ class ChromiumPageTest : public testing::Test {
     ASSERT_FALSE(session_.empty()) << browser_.Log();
     browser_.SetEventHandler(
         [this](const DevToolsPipeBrowser::Event& event) { OnEvent(event); });
+    browser_.SetWakeHandler([this] { AnswerQuestions(); });
     for (const char* domain : {"Page", "Runtime", "DOM", "CSS"}) {
       ASSERT_TRUE(Call(std::string(domain) + ".enable")) << domain;
     }
@@ -388,11 +255,24 @@ class ChromiumPageTest : public testing::Test {
 
   void TearDown() override {
     browser_.Stop();
+    CloseQuestions();
     server_.Stop();
   }
 
   // A class and id request of the bundle in the isolated world `context`.
   virtual void OnClassIdRequest(const std::string& input, int context) = 0;
+
+  // `cf_worker.isFirstPartyUrl` of the page `page`, on the test thread. By
+  // default as the handler's contract says it.
+  virtual bool IsFirstPartyUrl(const std::string& page,
+                               const std::string& url) {
+    const GURL page_url(page);
+    const GURL resolved = page_url.Resolve(url);
+    return resolved.is_valid() &&
+           net::registry_controlled_domains::SameDomainOrHost(
+               resolved, page_url,
+               net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES);
+  }
 
   // Every host is this server: the pages a test gives for kFixtureHost, the
   // site's files, a small body of the kind asked for elsewhere, and the
@@ -402,14 +282,12 @@ class ChromiumPageTest : public testing::Test {
                                     httplib::Response& response) {
       response.set_header("Access-Control-Allow-Origin", "*");
       if (request.path == kFirstPartyPath) {
-        const GURL page(request.get_param_value("page"));
-        const GURL url = page.Resolve(request.get_param_value("url"));
-        const bool first_party =
-            url.is_valid() &&
-            net::registry_controlled_domains::SameDomainOrHost(
-                url, page,
-                net::registry_controlled_domains::INCLUDE_PRIVATE_REGISTRIES);
-        response.set_content(first_party ? "true" : "false", "text/plain");
+        response.set_content(AskTestThreadIsFirstPartyUrl(
+                                 request.get_param_value("page"),
+                                 request.get_param_value("url"))
+                                 ? "true"
+                                 : "false",
+                             "text/plain");
         return;
       }
       std::string host = request.get_header_value("Host");
@@ -442,6 +320,56 @@ class ChromiumPageTest : public testing::Test {
       }
     });
     ASSERT_TRUE(server_.Start());
+  }
+
+  // On a server thread: hands the question to the test thread, which
+  // answers it from inside its next wait on the browser (the page is then
+  // blocked in its synchronous request), and waits for the answer; false
+  // once the test is ending.
+  bool AskTestThreadIsFirstPartyUrl(const std::string& page,
+                                    const std::string& url) {
+    auto question = std::make_shared<FirstPartyQuestion>();
+    question->page = page;
+    question->url = url;
+    {
+      std::lock_guard<std::mutex> hold(questions_lock_);
+      if (questions_closed_) {
+        return false;
+      }
+      questions_.push_back(question);
+    }
+    browser_.Wake();
+    std::unique_lock<std::mutex> hold(questions_lock_);
+    questions_answered_.wait(
+        hold, [&] { return question->answered || questions_closed_; });
+    return question->answer;
+  }
+
+  void AnswerQuestions() {
+    for (;;) {
+      std::shared_ptr<FirstPartyQuestion> question;
+      {
+        std::lock_guard<std::mutex> hold(questions_lock_);
+        if (questions_.empty()) {
+          return;
+        }
+        question = questions_.front();
+        questions_.pop_front();
+      }
+      const bool answer = IsFirstPartyUrl(question->page, question->url);
+      std::lock_guard<std::mutex> hold(questions_lock_);
+      question->answer = answer;
+      question->answered = true;
+      questions_answered_.notify_all();
+    }
+  }
+
+  // Lets every server thread that waits for an answer go.
+  void CloseQuestions() {
+    std::lock_guard<std::mutex> hold(questions_lock_);
+    questions_closed_ = true;
+    questions_.clear();
+    questions_answered_.notify_all();
   }
 
   std::optional<rapidjson::Document> Call(const std::string& method,
@@ -558,11 +486,102 @@ class ChromiumPageTest : public testing::Test {
   int world_context_ = 0;
 
  private:
+  struct FirstPartyQuestion {
+    std::string page;
+    std::string url;
+    bool answered = false;
+    bool answer = false;
+  };
+
+  std::mutex questions_lock_;
+  std::condition_variable questions_answered_;
+  // GUARDED_BY(questions_lock_):
+  std::deque<std::shared_ptr<FirstPartyQuestion>> questions_;
+  bool questions_closed_ = false;
+
   std::mutex fixture_page_lock_;
   std::string fixture_page_;  // GUARDED_BY(fixture_page_lock_)
 };
 
-// The shared site, its resources from the real interface.
+// Where the frame's scripts and user sheets go: gathered for the next
+// document until it is live in chromium, then forwarded to its isolated
+// world and its inspector sheets. Only queued while the frame is being
+// driven; the test sends them on once the frame's call has returned.
+class DevToolsForwardingBackend : public blink::WebScriptBackend {
+ public:
+  DevToolsForwardingBackend()
+      : previous_(blink::SetWebScriptBackend(this)) {}
+  DevToolsForwardingBackend(const DevToolsForwardingBackend&) = delete;
+  DevToolsForwardingBackend& operator=(const DevToolsForwardingBackend&) =
+      delete;
+  ~DevToolsForwardingBackend() override {
+    blink::SetWebScriptBackend(previous_);
+  }
+
+  // blink::WebScriptBackend:
+  void ExecuteScriptInIsolatedWorld(blink::WebLocalFrame* frame,
+                                    int32_t world_id,
+                                    const std::string& code) override {
+    EXPECT_EQ(world_id, kIsolatedWorldId);
+    pending_.world_scripts.push_back(code);
+  }
+  void InsertStyleSheet(blink::WebLocalFrame* frame,
+                        const std::string& source_code,
+                        blink::WebCssOrigin origin) override {
+    EXPECT_EQ(origin, blink::WebCssOrigin::kUser) << source_code;
+    pending_.user_sheet += source_code;
+  }
+
+  // What came since the last call.
+  Injection Take() { return std::exchange(pending_, Injection()); }
+
+ private:
+  blink::WebScriptBackend* const previous_;
+  Injection pending_;
+};
+
+// The page's cosmetic settings: filtering on, first party covered in
+// aggressive mode.
+class PageSettings : public blink::WebContentSettingsClient {
+ public:
+  explicit PageSettings(bool aggressive) : aggressive_(aggressive) {}
+  bool IsCosmeticFilteringOn() override { return true; }
+  bool CosmeticFilteringCoversFirstParty() override { return aggressive_; }
+
+ private:
+  const bool aggressive_;
+};
+
+// The system's renderer client as far as cosmetic filtering goes: each frame
+// reaches the browser's interface and gets the frame observer, and document
+// start goes to it.
+class PageRendererClient : public content::ContentRendererClient {
+ public:
+  using Binder =
+      base::RepeatingCallback<void(mojo::internal::PipeEndpoint)>;
+  PageRendererClient(Binder binder, PageSettings* settings)
+      : binder_(std::move(binder)), settings_(settings) {}
+
+  void RenderFrameCreated(content::RenderFrame* frame) override {
+    frame->GetBrowserInterfaceBroker().SetPipeBinderForTesting(
+        mojom::CosmeticFiltersResources::Name_, binder_);
+    frame->GetWebFrame()->SetContentSettingsClient(settings_);
+    new CosmeticFiltersJsRenderFrameObserver(
+        frame, kIsolatedWorldId, base::BindRepeating([] { return true; }));
+  }
+  void RunScriptsAtDocumentStart(content::RenderFrame* frame) override {
+    CosmeticFiltersJsRenderFrameObserver::Get(frame)
+        ->RunScriptsAtDocumentStart();
+  }
+
+ private:
+  const Binder binder_;
+  const raw_ptr<PageSettings> settings_;
+};
+
+// The shared site: the renderer's real handler in a stand-in frame makes the
+// page's injection and answers its page bindings, over the real resources
+// interface; chromium runs what it injects.
 class CosmeticFiltersInChromiumTest : public ChromiumPageTest,
                                       public testing::WithParamInterface<bool> {
  protected:
@@ -584,16 +603,27 @@ class CosmeticFiltersInChromiumTest : public ChromiumPageTest,
     if (IsSkipped() || HasFatalFailure()) {
       return;
     }
+    // The handler reads the bundle from the resource pack.
+    ASSERT_TRUE(pack_dir_.CreateUniqueTempDir());
+    const base::FilePath pack = pack_dir_.GetPath().AppendASCII("pelva.pak");
+    ASSERT_TRUE(ui::DataPack::WritePack(
+        pack, {{IDR_COSMETIC_FILTERS_CONTENT_COSMETIC_BUNDLE_JS, bundle_}}));
+    ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
+    ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
+        pack, ui::kScaleFactorNone);
     StartAdBlockService(easylist + "\n" + easyprivacy + "\n" + kFixtureRules);
   }
 
   void TearDown() override {
     ChromiumPageTest::TearDown();
-    remote_.reset();
+    frame_.reset();
     task_environment_.RunUntilIdle();
     service_.reset();
     task_environment_.RunUntilIdle();
     provider_.reset();
+    if (ui::ResourceBundle::HasSharedInstance()) {
+      ui::ResourceBundle::CleanupSharedInstance();
+    }
   }
 
   void StartAdBlockService(std::string list) {
@@ -618,77 +648,90 @@ class CosmeticFiltersInChromiumTest : public ChromiumPageTest,
     service_->GetTaskRunner()->PostTask(
         FROM_HERE,
         base::BindOnce(
-            [](pelva_palisar::AdBlockService* service, std::string resources,
+            [](pelva_palisar::AdBlockService* service, std::string resources) {
+              service->default_engine_for_testing()->UseResources(resources);
+            },
+            service_.get(), resources));
+    task_environment_.RunUntilIdle();
+  }
+
+  // As the browser client binds the interface: on the service's runner.
+  void BindResources(mojo::internal::PipeEndpoint endpoint) {
+    service_->GetTaskRunner()->PostTask(
+        FROM_HERE,
+        base::BindOnce(
+            [](pelva_palisar::AdBlockService* service,
                mojo::PendingReceiver<mojom::CosmeticFiltersResources>
                    receiver) {
-              service->default_engine_for_testing()->UseResources(resources);
               mojo::MakeSelfOwnedReceiver(
                   std::make_unique<CosmeticFiltersResourcesImpl>(service),
                   std::move(receiver));
             },
-            service_.get(), resources, remote_.BindNewPipeAndPassReceiver()));
-    task_environment_.RunUntilIdle();
+            service_.get(),
+            mojo::PendingReceiver<mojom::CosmeticFiltersResources>(
+                std::move(endpoint))));
   }
 
-  std::optional<base::Value::Dict> UrlCosmeticResources(const std::string& url) {
-    std::optional<base::Value> reply;
-    remote_->UrlCosmeticResources(
-        url, aggressive(),
-        base::BindOnce([](std::optional<base::Value>* out,
-                          base::Value value) { *out = std::move(value); },
-                       &reply));
-    task_environment_.RunUntilIdle();
-    if (!reply || !reply->is_dict()) {
-      return std::nullopt;
+  // Calls the page binding `function` of the frame's `cf_worker`, as the
+  // bundle in chromium called it.
+  v8::Value CallPageBinding(const char* function, const std::string& input) {
+    v8::Local<v8::Context> context =
+        frame_->GetWebFrame()->GetScriptContext(kIsolatedWorldId);
+    if (context.IsEmpty()) {
+      ADD_FAILURE() << "no isolated world in the frame";
+      return v8::Value();
     }
-    return std::move(reply->GetDict());
+    return context->Global()
+        ->Get("cf_worker")
+        .AsObject()
+        ->Get(function)
+        .AsObject()
+        ->Call({v8::Value::String(input)});
   }
 
-  base::Value::Dict HiddenClassIdSelectors(const std::string& input) {
-    std::optional<base::Value::Dict> reply;
-    remote_->HiddenClassIdSelectors(
-        input, exceptions_,
-        base::BindOnce(
-            [](std::optional<base::Value::Dict>* out, base::Value::Dict dict) {
-              *out = std::move(dict);
-            },
-            &reply));
-    task_environment_.RunUntilIdle();
-    return reply ? std::move(*reply) : base::Value::Dict();
+  bool IsFirstPartyUrl(const std::string& page,
+                       const std::string& url) override {
+    if (!frame_) {
+      return false;
+    }
+    v8::Value answer = CallPageBinding("isFirstPartyUrl", url);
+    return answer.IsBoolean() && answer.BooleanValue();
   }
 
   void OnClassIdRequest(const std::string& input, int context) override {
     ++class_id_requests_;
-    Inject(injection_->ForClassIdReply(HiddenClassIdSelectors(input)), context);
+    CallPageBinding("hiddenClassIdSelectors", input);
+    task_environment_.RunUntilIdle();
+    Inject(backend_.Take(), context);
   }
 
-  // Loads the front page with the frame's scripts at document start and its
-  // user sheet after the commit.
+  // Navigates the stand-in frame to the front page, which makes its
+  // injection, and loads the page in chromium with it.
   void LoadFrontPage() {
-    std::optional<base::Value::Dict> resources =
-        UrlCosmeticResources(kPageUrl);
-    ASSERT_TRUE(resources);
-    if (const base::Value::List* exceptions = resources->FindList("exceptions")) {
-      for (const base::Value& exception : *exceptions) {
-        if (exception.is_string()) {
-          exceptions_.push_back(exception.GetString());
-        }
-      }
-    }
-    injection_.emplace(bundle_, aggressive());
-    const Injection page =
-        injection_->ForPage(*resources, /*de_amp_enabled=*/true);
+    frame_ = std::make_unique<content::RenderFrame>();
+    frame_->Navigate({.url = GURL(kPageUrl)});
+    task_environment_.RunUntilIdle();
+    const Injection page = backend_.Take();
+    ASSERT_FALSE(page.world_scripts.empty());
     ASSERT_NO_FATAL_FAILURE(Load(GURL(kPageUrl), page));
     AddUserSheet(page.user_sheet);
+    // What the frame sent while the page loaded.
+    Inject(backend_.Take(), world_context_);
   }
 
   base::test::TaskEnvironment task_environment_;
+  base::ScopedTempDir pack_dir_;
   TestingPrefServiceSimple local_state_;
   std::unique_ptr<pelva::test::ListFiltersProvider> provider_;
   std::unique_ptr<pelva_palisar::AdBlockService> service_;
-  mojo::Remote<mojom::CosmeticFiltersResources> remote_;
-  std::vector<std::string> exceptions_;
-  std::optional<HandWrittenInjection> injection_;
+  DevToolsForwardingBackend backend_;
+  PageSettings settings_{aggressive()};
+  PageRendererClient client_{
+      base::BindRepeating(&CosmeticFiltersInChromiumTest::BindResources,
+                          base::Unretained(this)),
+      &settings_};
+  content::RenderThread thread_{&client_};
+  std::unique_ptr<content::RenderFrame> frame_;
   int class_id_requests_ = 0;
 };
 
