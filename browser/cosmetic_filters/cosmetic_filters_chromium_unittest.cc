@@ -1,12 +1,13 @@
 // Cosmetic filtering as a user's browser runs it: Debian's headless
-// chromium, driven over the devtools pipe, loads the shared news site from a
-// loopback server. The frame's scripts run in an isolated world from
-// document start, the page's user sheet goes in through devtools, and the
-// observing bundle's `cf_worker` calls reach the real C++: class and id
-// requests through a devtools binding answered by
+// chromium, driven over the devtools pipe, loads pages from a loopback
+// server. On the shared news site, the renderer's real handler in a
+// stand-in frame makes the page's injection (its scripts run in an isolated
+// world from document start, its user sheets go in through devtools), and
+// the observing bundle's `cf_worker` calls reach the handler's page
+// bindings: class and id requests through a devtools binding, answered by
 // `CosmeticFiltersResourcesImpl` over an ad-block service holding EasyList,
-// EasyPrivacy and a fixture scriptlet, first-party questions as synchronous
-// requests to the loopback server.
+// EasyPrivacy and a fixture scriptlet; first-party questions as synchronous
+// requests to the loopback server. Small pages test the bundle alone.
 
 #include <gtest/gtest.h>
 
@@ -114,15 +115,16 @@ std::string Json(const T& value) {
   return base::WriteJson(value).value_or("null");
 }
 
-// What the frame's handler does to a document: scripts for the isolated
-// world, in order, and one user sheet.
+// What a frame puts into a document: scripts for the isolated world, in
+// order, and the text of its user sheets.
 struct Injection {
   std::vector<std::string> world_scripts;
   std::string user_sheet;
 };
 
-// The hide-selectors script of standard mode: rules into the bundle's
-// sheet, each selector queued for the first-party check.
+// For the small pages: what standard mode's hide rules leave in the
+// bundle's state, each selector in the sheet and queued for the
+// first-party check.
 std::string HideSelectorsScript(const base::Value::List& selectors) {
   return "(function(selectors) {\n"
          "  const cc = window.content_cosmetic;\n"
