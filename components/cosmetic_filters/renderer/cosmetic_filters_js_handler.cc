@@ -36,7 +36,7 @@ constexpr char kTraceCategory[] = "pelva.adblock";
 constexpr char kAggressiveBlockingSite[] = TESSAL_AGGRESSIVE_BLOCKING_SITE;
 
 const std::array<std::string_view, 8> kSearchEngineSiteNames = {
-    "duckduckgo", "qwant", "bing", "startpage",
+    "duckduckgo", "qwant",  "bing",   "startpage",
     "google",     "yandex", "ecosia", "pelva"};
 
 constexpr char kHideRule[] = "{display:none !important}";
@@ -73,13 +73,11 @@ constexpr char kScriptletLoader[] = R"((function() {
   }
 })();)";
 
+// The bodies below run through OnPageState().
+//
 // Each property is kept when an earlier script of the document set it.
-constexpr char kConfigurationScript[] = R"((function() {
-  if (window.content_cosmetic === undefined) {
-    window.content_cosmetic = {};
-  }
-  const cc = window.content_cosmetic;
-  if (cc.hide1pContent === undefined) {
+constexpr char kConfigurationScript[] =
+    R"(  if (cc.hide1pContent === undefined) {
     cc.hide1pContent = %s;
   }
   if (cc.generichide === undefined) {
@@ -94,12 +92,10 @@ constexpr char kConfigurationScript[] = R"((function() {
   if (cc.fetchNewClassIdRulesThrottlingMs === undefined) {
     cc.fetchNewClassIdRulesThrottlingMs = %s;
   }
-})();)";
+)";
 
 // Insertion: the JSON list of selectors.
-constexpr char kHideSelectorsScript[] = R"((function() {
-  const cc = window.content_cosmetic;
-  const selectors = %s;
+constexpr char kHideSelectorsScript[] = R"(  const selectors = %s;
   let nextIndex = cc.cosmeticStyleSheet.cssRules.length;
   for (const selector of selectors) {
     if (typeof selector !== 'string') {
@@ -119,16 +115,11 @@ constexpr char kHideSelectorsScript[] = R"((function() {
     document.adoptedStyleSheets =
         [cc.cosmeticStyleSheet, ...document.adoptedStyleSheets];
   }
-})();)";
+)";
 
 // Insertions: the JSON-quoted marker name, "true"/"false" for force, the
 // JSON list of selectors.
-constexpr char kMarkerScript[] = R"((function() {
-  if (window.content_cosmetic === undefined) {
-    window.content_cosmetic = {};
-  }
-  const cc = window.content_cosmetic;
-  cc.styleAttrMarker = %s;
+constexpr char kMarkerScript[] = R"(  cc.styleAttrMarker = %s;
   if (cc.styleAttrSelectors === undefined) {
     cc.styleAttrSelectors = new Set();
   }
@@ -158,22 +149,27 @@ constexpr char kMarkerScript[] = R"((function() {
   if (typeof cc.applyStyleAttrSelectors === 'function') {
     cc.applyStyleAttrSelectors();
   }
-})();)";
+)";
 
 // Insertions: the selectors' JSON or "undefined", then for classes and
 // attributes a Map expression or "undefined".
-constexpr char kRemovalScript[] = R"((function() {
-  if (window.content_cosmetic === undefined) {
-    window.content_cosmetic = {};
-  }
-  const cc = window.content_cosmetic;
-  cc.selectorsToRemove = %s;
+constexpr char kRemovalScript[] = R"(  cc.selectorsToRemove = %s;
   cc.classesToRemoveBySelector = %s;
   cc.attributesToRemoveBySelector = %s;
   cc.hasRemovals = cc.selectorsToRemove !== undefined ||
       cc.classesToRemoveBySelector !== undefined ||
       cc.attributesToRemoveBySelector !== undefined;
-})();)";
+)";
+
+// A script on the page-side state object `cc`, made when missing.
+std::string OnPageState(const std::string& body) {
+  return "(function() {\n"
+         "  if (window.content_cosmetic === undefined) {\n"
+         "    window.content_cosmetic = {};\n"
+         "  }\n"
+         "  const cc = window.content_cosmetic;\n" +
+         body + "})();";
+}
 
 constexpr char kPumpScript[] = "window.content_cosmetic.tryScheduleQueuePump()";
 
@@ -258,7 +254,8 @@ const std::string& ObservingBundle() {
     std::optional<std::string_view> text;
     if (ui::ResourceBundle::HasSharedInstance()) {
       text = ui::ResourceBundle::GetSharedInstance().GetRawDataResource(
-          static_cast<uint16_t>(IDR_COSMETIC_FILTERS_CONTENT_COSMETIC_BUNDLE_JS));
+          static_cast<uint16_t>(
+              IDR_COSMETIC_FILTERS_CONTENT_COSMETIC_BUNDLE_JS));
     }
     if (!text) {
       LOG(ERROR) << "The cosmetic filters bundle is missing";
@@ -393,12 +390,13 @@ void CosmeticFiltersJSHandler::ApplyRules(bool de_amp_enabled) {
   const base::TimeTicks apply_start = base::TimeTicks::Now();
   TRACE_EVENT_BEGIN1(kTraceCategory, "ApplyRules", "url", url_.spec());
 
-  if (const std::string* scriptlets = resources_->FindString("injected_script")) {
+  if (const std::string* scriptlets =
+          resources_->FindString("injected_script")) {
     if (std::optional<std::string> quoted = ToJson(base::Value(*scriptlets))) {
-      const char* globals =
-          base::FeatureList::IsEnabled(features::kPelvaAdblockScriptletDebugLogs)
-              ? "[[\"canDebug\", true]]"
-              : "";
+      const char* globals = base::FeatureList::IsEnabled(
+                                features::kPelvaAdblockScriptletDebugLogs)
+                                ? "[[\"canDebug\", true]]"
+                                : "";
       ExecuteScript(base::StringPrintf(kScriptletLoader, globals,
                                        de_amp_enabled ? "true" : "false",
                                        quoted->c_str()));
@@ -407,21 +405,22 @@ void CosmeticFiltersJSHandler::ApplyRules(bool de_amp_enabled) {
 
   generichide_ = resources_->FindBool("generichide").value_or(false);
 
-  ExecuteScript(base::StringPrintf(
+  ExecuteScript(OnPageState(base::StringPrintf(
       kConfigurationScript, hide_first_party_ ? "true" : "false",
       generichide_ ? "true" : "false",
       render_frame_->IsMainFrame()
           ? "undefined"
           : TimingParameter("subframes_first_query_delay_ms", 1000).c_str(),
       TimingParameter("switch_to_polling_threshold", 1000).c_str(),
-      TimingParameter("fetch_throttling_ms", 100).c_str()));
+      TimingParameter("fetch_throttling_ms", 100).c_str())));
 
   ExecuteObservingBundleEntryPoint();
 
   const base::TimeTicks css_start = base::TimeTicks::Now();
   TRACE_EVENT_BEGIN1(kTraceCategory, "CSSRulesRoutine", "url", url_.spec());
 
-  if (const base::Value::List* exceptions = resources_->FindList("exceptions")) {
+  if (const base::Value::List* exceptions =
+          resources_->FindList("exceptions")) {
     for (const base::Value& exception : *exceptions) {
       if (exception.is_string()) {
         exceptions_.push_back(exception.GetString());
@@ -488,9 +487,9 @@ void CosmeticFiltersJSHandler::ApplyRules(bool de_amp_enabled) {
       return json.empty() ? std::string("undefined")
                           : "new Map(Object.entries(" + json + "))";
     };
-    ExecuteScript(base::StringPrintf(kRemovalScript, remove_selectors.c_str(),
-                                     as_map(remove_classes).c_str(),
-                                     as_map(remove_attrs).c_str()));
+    ExecuteScript(OnPageState(base::StringPrintf(
+        kRemovalScript, remove_selectors.c_str(),
+        as_map(remove_classes).c_str(), as_map(remove_attrs).c_str())));
   }
 
   TRACE_EVENT_END0(kTraceCategory, "ApplyRules");
@@ -503,7 +502,8 @@ void CosmeticFiltersJSHandler::RunHideSelectorsScript(
   if (json.empty()) {
     json = "[]";
   }
-  ExecuteScript(base::StringPrintf(kHideSelectorsScript, json.c_str()));
+  ExecuteScript(
+      OnPageState(base::StringPrintf(kHideSelectorsScript, json.c_str())));
 }
 
 // static
@@ -611,8 +611,8 @@ void CosmeticFiltersJSHandler::HideByMarkerAttribute(
     return;
   }
   const std::string marker = *ToJson(base::Value(marker_attribute_));
-  ExecuteScript(base::StringPrintf(kMarkerScript, marker.c_str(),
-                                   force ? "true" : "false", json->c_str()));
+  ExecuteScript(OnPageState(base::StringPrintf(
+      kMarkerScript, marker.c_str(), force ? "true" : "false", json->c_str())));
 }
 
 void CosmeticFiltersJSHandler::ExecuteObservingBundleEntryPoint() {

@@ -50,8 +50,7 @@ class CosmeticFiltersJSHandler {
   CosmeticFiltersJSHandler(content::RenderFrame* render_frame,
                            int32_t isolated_world_id);
   CosmeticFiltersJSHandler(const CosmeticFiltersJSHandler&) = delete;
-  CosmeticFiltersJSHandler& operator=(const CosmeticFiltersJSHandler&) =
-      delete;
+  CosmeticFiltersJSHandler& operator=(const CosmeticFiltersJSHandler&) = delete;
   ~CosmeticFiltersJSHandler();
 
   // Binds the browser interface when it is not connected (a lost connection

@@ -70,16 +70,17 @@ class FakeBrowser {
 
   void Bind(mojo::internal::PipeEndpoint endpoint) {
     runner_->PostTask(
-        FROM_HERE,
-        base::BindOnce(
-            [](FakeBrowser* browser,
-               mojo::PendingReceiver<mojom::CosmeticFiltersResources> receiver) {
-              mojo::MakeSelfOwnedReceiver(std::make_unique<Impl>(browser),
-                                          std::move(receiver));
-            },
-            base::Unretained(this),
-            mojo::PendingReceiver<mojom::CosmeticFiltersResources>(
-                std::move(endpoint))));
+        FROM_HERE, base::BindOnce(
+                       [](FakeBrowser* browser,
+                          mojo::PendingReceiver<mojom::CosmeticFiltersResources>
+                              receiver) {
+                         mojo::MakeSelfOwnedReceiver(
+                             std::make_unique<Impl>(browser),
+                             std::move(receiver));
+                       },
+                       base::Unretained(this),
+                       mojo::PendingReceiver<mojom::CosmeticFiltersResources>(
+                           std::move(endpoint))));
   }
 
  private:
@@ -141,7 +142,8 @@ class TestRendererClient : public content::ContentRendererClient {
         frame, kWorld, base::BindRepeating([] { return true; }));
   }
   void RunScriptsAtDocumentStart(content::RenderFrame* frame) override {
-    CosmeticFiltersJsRenderFrameObserver::Get(frame)->RunScriptsAtDocumentStart();
+    CosmeticFiltersJsRenderFrameObserver::Get(frame)
+        ->RunScriptsAtDocumentStart();
   }
 
  private:
@@ -288,16 +290,17 @@ INSTANTIATE_TEST_SUITE_P(
     "" +)",
                    "cc.generichide = true;"},
                   {}},
-        ApplyCase{"removal_of_classes_alone",
-                  "https://news.test/",
-                  false,
-                  R"({"remove_classes": {"div": ["ad"]}})",
-                  {},
-                  {"cc.selectorsToRemove = undefined;",
-                   R"(cc.classesToRemoveBySelector = new Map(Object.entries({"div":["ad"]}));)",
-                   "cc.attributesToRemoveBySelector = undefined;",
-                   "cc.hasRemovals ="},
-                  {}}),
+        ApplyCase{
+            "removal_of_classes_alone",
+            "https://news.test/",
+            false,
+            R"({"remove_classes": {"div": ["ad"]}})",
+            {},
+            {"cc.selectorsToRemove = undefined;",
+             R"(cc.classesToRemoveBySelector = new Map(Object.entries({"div":["ad"]}));)",
+             "cc.attributesToRemoveBySelector = undefined;",
+             "cc.hasRemovals ="},
+            {}}),
     [](const testing::TestParamInfo<ApplyCase>& info) {
       return std::string(info.param.label);
     });
@@ -314,18 +317,20 @@ TEST_F(CosmeticFiltersRendererTest, StyleAttributeSelectorsHideByAMarker) {
   EXPECT_EQ(marker.size(), std::string("data-ts").size() + 16) << marker;
   EXPECT_EQ(sheets[0], "[" + marker + "]{display:none !important}");
   EXPECT_TRUE(AnyScriptHas(frame, "cc.styleAttrMarker = \"" + marker + "\""));
-  EXPECT_TRUE(AnyScriptHas(frame, R"(for (const selector of ["div[style*=x]"]))"));
+  EXPECT_TRUE(
+      AnyScriptHas(frame, R"(for (const selector of ["div[style*=x]"]))"));
   EXPECT_TRUE(AnyScriptHas(frame, R"(const selectors = [".h"];)"));
 
   // The next document gets its own marker rule under the same name.
   frame->Navigate({.url = GURL("https://news.test/2")});
   task_environment_.RunUntilIdle();
-  EXPECT_EQ(Sheets(frame),
-            std::vector<std::string>{"[" + marker + "]{display:none !important}"});
+  EXPECT_EQ(Sheets(frame), std::vector<std::string>{
+                               "[" + marker + "]{display:none !important}"});
   EXPECT_TRUE(AnyScriptHas(frame, R"(for (const selector of ["[ STYLE ]"]))"));
 }
 
-TEST_F(CosmeticFiltersRendererTest, WithoutMarkerHidingStyleSelectorsAreCommon) {
+TEST_F(CosmeticFiltersRendererTest,
+       WithoutMarkerHidingStyleSelectorsAreCommon) {
   base::test::ScopedFeatureList features;
   features.InitAndDisableFeature(features::kTessalDeferStyleAttrSelectors);
   browser_.SetResources("https://news.test/",
@@ -340,14 +345,16 @@ TEST(StyleAttrSelectorTest, MatchesTheStyleAttributeOnly) {
     const char* selector;
     bool matches;
   } kCases[] = {
-      {"div[style*=top]", true}, {"[ STYLE ]", true},   {"a[\tstyle]", true},
-      {"[style", true},          {"[styles]", false},   {"[data-style]", false},
-      {"div.style", false},      {"[x][style~=a]", true}, {"[sty", false},
+      {"div[style*=top]", true}, {"[ STYLE ]", true},
+      {"a[\tstyle]", true},      {"[style", true},
+      {"[styles]", false},       {"[data-style]", false},
+      {"div.style", false},      {"[x][style~=a]", true},
+      {"[sty", false},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(CosmeticFiltersJSHandler::IsStyleAttrSelector(
-                  base::Value(c.selector)),
-              c.matches)
+    EXPECT_EQ(
+        CosmeticFiltersJSHandler::IsStyleAttrSelector(base::Value(c.selector)),
+        c.matches)
         << c.selector;
   }
   EXPECT_FALSE(CosmeticFiltersJSHandler::IsStyleAttrSelector(base::Value(1)));
@@ -358,10 +365,10 @@ TEST(SearchEngineSiteTest, TakesTheLabelBeforeAnyPublicSuffix) {
     const char* url;
     bool search;
   } kCases[] = {
-      {"https://www.google.com/", true},  {"https://google.co.uk/", true},
-      {"https://bing.com/x", true},       {"https://pelva.com/", true},
-      {"https://googlex.com/", false},    {"https://mail.notgoogle.com/", false},
-      {"https://127.0.0.1/", false},      {"https://localhost/", false},
+      {"https://www.google.com/", true}, {"https://google.co.uk/", true},
+      {"https://bing.com/x", true},      {"https://pelva.com/", true},
+      {"https://googlex.com/", false},   {"https://mail.notgoogle.com/", false},
+      {"https://127.0.0.1/", false},     {"https://localhost/", false},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(CosmeticFiltersJSHandler::IsSearchEngineSite(GURL(c.url)),
@@ -394,8 +401,8 @@ TEST_F(CosmeticFiltersRendererTest, PollingDelayOnlyInSubframesAsANumber) {
     sub_frame->Navigate({.url = GURL("https://news.test/frame")});
     task_environment_.RunUntilIdle();
     EXPECT_TRUE(AnyScriptHas(sub_frame, c.expected)) << c.expected;
-    EXPECT_TRUE(AnyScriptHas(sub_frame,
-                             "cc.fetchNewClassIdRulesThrottlingMs = 100;"));
+    EXPECT_TRUE(
+        AnyScriptHas(sub_frame, "cc.fetchNewClassIdRulesThrottlingMs = 100;"));
   }
 }
 
@@ -487,7 +494,8 @@ TEST_F(CosmeticFiltersRendererTest, TwoQuickNavigationsApplyOnlyTheSecond) {
       sheets.push_back(entry.text);
     }
   }
-  EXPECT_EQ(sheets, std::vector<std::string>{".second{display:none !important}"});
+  EXPECT_EQ(sheets,
+            std::vector<std::string>{".second{display:none !important}"});
 }
 
 struct ClassIdCase {
@@ -522,14 +530,21 @@ TEST_P(ClassIdReplyTest, AppliesTheReplyAsThePageAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Table,
     ClassIdReplyTest,
-    testing::Values(
-        ClassIdCase{"other_site", "https://news.test/", "{}",
-                    {".forced{display:none !important}"}, true},
-        ClassIdCase{"search_site_applies_only_force",
-                    "https://www.bing.com/", "{}",
-                    {".forced{display:none !important}"}, false},
-        ClassIdCase{"generichide_ignores_the_reply", "https://news.test/",
-                    R"({"generichide": true})", {}, false}),
+    testing::Values(ClassIdCase{"other_site",
+                                "https://news.test/",
+                                "{}",
+                                {".forced{display:none !important}"},
+                                true},
+                    ClassIdCase{"search_site_applies_only_force",
+                                "https://www.bing.com/",
+                                "{}",
+                                {".forced{display:none !important}"},
+                                false},
+                    ClassIdCase{"generichide_ignores_the_reply",
+                                "https://news.test/",
+                                R"({"generichide": true})",
+                                {},
+                                false}),
     [](const testing::TestParamInfo<ClassIdCase>& info) {
       return std::string(info.param.label);
     });
@@ -552,9 +567,9 @@ TEST_F(CosmeticFiltersRendererTest, ExceptionsGoWithTheirDocumentOnly) {
 
 TEST_F(CosmeticFiltersRendererTest, BindingsAndTheirWorld) {
   content::RenderFrame* frame = Load("https://www.example.com/page");
-  EXPECT_EQ(CfWorker(frame)->GetPropertyNames(),
-            (std::vector<std::string>{"hiddenClassIdSelectors",
-                                      "isFirstPartyUrl"}));
+  EXPECT_EQ(
+      CfWorker(frame)->GetPropertyNames(),
+      (std::vector<std::string>{"hiddenClassIdSelectors", "isFirstPartyUrl"}));
   const struct {
     const char* url;
     bool first_party;
@@ -591,10 +606,10 @@ TEST_F(CosmeticFiltersRendererTest, TimingHooksShareOneSequence) {
 
 TEST(PageInjectionTest, GivesTheHandlersStepsInOrder) {
   base::test::TaskEnvironment task_environment;
-  std::vector<PageInjectionStep> steps = GeneratePageInjection(
-      Dict(R"({"injected_script": "window.x = 1;",
+  std::vector<PageInjectionStep> steps =
+      GeneratePageInjection(Dict(R"({"injected_script": "window.x = 1;",
                "force_hide_selectors": [".f"]})"),
-      GURL("https://news.test/"), {.main_frame = false});
+                            GURL("https://news.test/"), {.main_frame = false});
   ASSERT_GE(steps.size(), 4u);
   EXPECT_NE(steps[0].text.find("window.x = 1;"), std::string::npos);
   EXPECT_NE(steps[1].text.find("cc.firstSelectorsPollingDelayMs = 1000;"),

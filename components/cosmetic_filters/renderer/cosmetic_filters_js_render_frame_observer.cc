@@ -70,8 +70,9 @@ void CosmeticFiltersJsRenderFrameObserver::ReadyToCommitNavigation(
     return;
   }
   handler_->ProcessURL(
-      url_, base::BindOnce(&CosmeticFiltersJsRenderFrameObserver::OnUrlProcessed,
-                           weak_factory_.GetWeakPtr()));
+      url_,
+      base::BindOnce(&CosmeticFiltersJsRenderFrameObserver::OnUrlProcessed,
+                     weak_factory_.GetWeakPtr()));
 }
 
 void CosmeticFiltersJsRenderFrameObserver::OnUrlProcessed() {
@@ -83,10 +84,11 @@ void CosmeticFiltersJsRenderFrameObserver::RunScriptsAtDocumentStart() {
     ApplyRules();
     return;
   }
-  ready_->Post(FROM_HERE,
-               base::BindOnce(&CosmeticFiltersJsRenderFrameObserver::ApplyRules,
-                              weak_factory_.GetWeakPtr()),
-               render_frame()->GetTaskRunner(blink::TaskType::kInternalDefault));
+  ready_->Post(
+      FROM_HERE,
+      base::BindOnce(&CosmeticFiltersJsRenderFrameObserver::ApplyRules,
+                     weak_factory_.GetWeakPtr()),
+      render_frame()->GetTaskRunner(blink::TaskType::kInternalDefault));
 }
 
 void CosmeticFiltersJsRenderFrameObserver::ApplyRules() {

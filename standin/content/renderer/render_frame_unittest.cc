@@ -111,10 +111,9 @@ TEST_F(RenderFrameTest, MakesAnIsolatedWorldsContextBeforeItsFirstScript) {
   EXPECT_EQ(log_, std::vector<std::string>{"DidCreateScriptContext 5"});
   EXPECT_EQ(backend.Scripts(web_frame, 5),
             (std::vector<std::string>{"one", "two"}));
-  EXPECT_EQ(backend.StyleSheets(web_frame),
-            std::vector<std::string>{"a{}"});
-  EXPECT_TRUE(backend.StyleSheets(web_frame, blink::WebCssOrigin::kAuthor)
-                  .empty());
+  EXPECT_EQ(backend.StyleSheets(web_frame), std::vector<std::string>{"a{}"});
+  EXPECT_TRUE(
+      backend.StyleSheets(web_frame, blink::WebCssOrigin::kAuthor).empty());
 
   // A new document has new contexts and its own records.
   frame.Navigate({.url = GURL("https://b.test/")});
@@ -174,9 +173,9 @@ class InterfaceObserver : public RenderThreadObserver {
       blink::AssociatedInterfaceRegistry* registry) override {
     registry->AddInterface(
         "test.mojom.Config",
-        base::BindRepeating([](int* binds, mojo::ScopedInterfaceEndpointHandle) {
-          ++*binds;
-        }, &binds));
+        base::BindRepeating(
+            [](int* binds, mojo::ScopedInterfaceEndpointHandle) { ++*binds; },
+            &binds));
   }
   void UnregisterMojoInterfaces(
       blink::AssociatedInterfaceRegistry* registry) override {
@@ -206,15 +205,15 @@ TEST(ScriptContextTest, HoldsNamedPropertiesAndNativeFunctions) {
   v8::Object* global = context.Global();
   EXPECT_TRUE(global->Get("missing").IsUndefined());
   scoped_refptr<v8::Object> object = v8::Object::New();
-  object->Set("join", v8::Value::FromObject(v8::Object::NewFunction(
-                          base::BindRepeating([](const std::vector<v8::Value>&
-                                                     arguments) {
-                            std::string joined;
-                            for (const v8::Value& argument : arguments) {
-                              joined += argument.StringValue();
-                            }
-                            return v8::Value::String(joined);
-                          }))));
+  object->Set("join",
+              v8::Value::FromObject(v8::Object::NewFunction(base::BindRepeating(
+                  [](const std::vector<v8::Value>& arguments) {
+                    std::string joined;
+                    for (const v8::Value& argument : arguments) {
+                      joined += argument.StringValue();
+                    }
+                    return v8::Value::String(joined);
+                  }))));
   object->Set("flag", v8::Value::Boolean(true));
   global->Set("api", v8::Value::FromObject(object));
 

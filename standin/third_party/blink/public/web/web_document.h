@@ -28,11 +28,10 @@ class WebDocument {
   bool IsNull() const { return !frame_; }
   GURL Url() const;
   // Adds a style sheet to the document with the cascade `origin`.
-  void InsertStyleSheet(
-      const std::string& source_code,
-      const WebStyleSheetKey* key = nullptr,
-      WebCssOrigin origin = WebCssOrigin::kAuthor,
-      BackForwardCacheAware = BackForwardCacheAware::kAllow);
+  void InsertStyleSheet(const std::string& source_code,
+                        const WebStyleSheetKey* key = nullptr,
+                        WebCssOrigin origin = WebCssOrigin::kAuthor,
+                        BackForwardCacheAware = BackForwardCacheAware::kAllow);
 
  private:
   WebLocalFrame* const frame_;

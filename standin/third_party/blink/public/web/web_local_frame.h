@@ -8,9 +8,9 @@
 //                                       blink::BackForwardCacheAware::kAllow);
 //
 // A world's script context is made for each document on first need (the
-// main world's by the embedder after commit) and the client hears of it before any script of
-// that world runs. Threading: the renderer's main thread; a parent outlives
-// its children.
+// main world's by the embedder after commit) and the client hears of it before
+// any script of that world runs. Threading: the renderer's main thread; a
+// parent outlives its children.
 
 #ifndef THIRD_PARTY_BLINK_PUBLIC_WEB_WEB_LOCAL_FRAME_H_
 #define THIRD_PARTY_BLINK_PUBLIC_WEB_WEB_LOCAL_FRAME_H_
@@ -85,7 +85,9 @@ class WebLocalFrame {
   // Makes it when missing, telling the client.
   v8::Local<v8::Context> EnsureScriptContext(int32_t world_id);
 
-  void SetProvisionalForTesting(bool provisional) { provisional_ = provisional; }
+  void SetProvisionalForTesting(bool provisional) {
+    provisional_ = provisional;
+  }
 
  private:
   const raw_ptr<WebLocalFrameClient> client_;
