@@ -23,12 +23,14 @@ class RenderFrameObserverTracker {
  public:
   static T* Get(const RenderFrame* render_frame) {
     auto it = Map().find(render_frame);
-    return it == Map().end() ? nullptr : it->second;
+    return it == Map().end() ? nullptr : static_cast<T*>(it->second);
   }
 
+  // Keeps the tracker itself: while this constructor runs, the object is
+  // not a T yet, and only a finished one may be cast to it.
   explicit RenderFrameObserverTracker(const RenderFrame* render_frame)
       : render_frame_(render_frame) {
-    Map()[render_frame] = static_cast<T*>(this);
+    Map()[render_frame] = this;
   }
   RenderFrameObserverTracker(const RenderFrameObserverTracker&) = delete;
   RenderFrameObserverTracker& operator=(const RenderFrameObserverTracker&) =
@@ -36,8 +38,10 @@ class RenderFrameObserverTracker {
   ~RenderFrameObserverTracker() { Map().erase(render_frame_); }
 
  private:
-  static std::map<const RenderFrame*, T*>& Map() {
-    static base::NoDestructor<std::map<const RenderFrame*, T*>> map;
+  static std::map<const RenderFrame*, RenderFrameObserverTracker*>& Map() {
+    static base::NoDestructor<
+        std::map<const RenderFrame*, RenderFrameObserverTracker*>>
+        map;
     return *map;
   }
 
