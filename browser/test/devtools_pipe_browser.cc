@@ -251,14 +251,15 @@ bool DevToolsPipeBrowser::DispatchEvents() {
   }
 }
 
-bool DevToolsPipeBrowser::WaitForMessage(
-    std::chrono::steady_clock::time_point deadline) {
+bool DevToolsPipeBrowser::WaitForWork(
+    std::chrono::steady_clock::time_point deadline,
+    int reply_id) {
   std::unique_lock<std::mutex> hold(lock_);
-  const size_t events = events_.size();
-  const size_t replies = replies_.size();
+  // What is already there counts, whenever it came: an event that arrived
+  // after the last dispatch must not wait for the next message.
   return arrived_.wait_until(hold, deadline, [&] {
-    return closed_ || woken_ || events_.size() != events ||
-           replies_.size() != replies;
+    return closed_ || woken_ || (handler_ && !events_.empty()) ||
+           (reply_id >= 0 && replies_.count(reply_id) > 0);
   }) && !closed_;
 }
 
@@ -312,7 +313,7 @@ std::optional<rapidjson::Document> DevToolsPipeBrowser::Call(
     if (DispatchEvents()) {
       continue;
     }
-    if (!WaitForMessage(deadline)) {
+    if (!WaitForWork(deadline, id)) {
       std::lock_guard<std::mutex> hold(lock_);
       if (replies_.count(id) == 0) {
         failure = std::string(method) + ": no reply";
@@ -348,10 +349,9 @@ std::string DevToolsPipeBrowser::AttachToPage() {
         }
       }
     }
-    // The first page may not be listed yet; the next message is a sign of
-    // progress.
-    WaitForMessage(std::chrono::steady_clock::now() +
-                   std::chrono::milliseconds(100));
+    // The first page may not be listed yet: ask again shortly.
+    WaitForWork(std::chrono::steady_clock::now() +
+                std::chrono::milliseconds(100));
   }
   return "";
 }
@@ -363,7 +363,7 @@ bool DevToolsPipeBrowser::WaitUntil(const std::function<bool()>& done) {
     if (done()) {
       return true;
     }
-    if (!WaitForMessage(deadline)) {
+    if (!WaitForWork(deadline)) {
       DispatchEvents();
       return done();
     }

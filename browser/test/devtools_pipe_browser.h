@@ -113,9 +113,11 @@ class DevToolsPipeBrowser {
   // Runs the wake handler when woken and hands queued events to the event
   // handler; false when there was nothing to do.
   bool DispatchEvents();
-  // Waits until a message arrives or `deadline` passes; false at the
-  // deadline or once the browser is gone.
-  bool WaitForMessage(std::chrono::steady_clock::time_point deadline);
+  // Waits until there is something to do (a wake, an event for the
+  // handler, the reply `reply_id` when not -1) or `deadline` passes; false at
+  // the deadline or once the browser is gone.
+  bool WaitForWork(std::chrono::steady_clock::time_point deadline,
+                   int reply_id = -1);
 
   base::FilePath log_path_;
   pid_t pid_ = 0;
