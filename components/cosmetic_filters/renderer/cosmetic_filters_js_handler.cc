@@ -745,6 +745,11 @@ void CosmeticFiltersJSHandler::OnHiddenClassIdSelectors(
   RecordMicroseconds("Pelva.CosmeticFilters.OnHiddenClassIdSelectors", start);
 }
 
+// static
+void CosmeticFiltersJSHandler::ResetTimingEventIdsForTesting() {
+  g_timing_event_id = 0;
+}
+
 bool CosmeticFiltersJSHandler::IsFirstPartyUrl(const std::string& url) {
   const GURL resolved = url_.Resolve(url);
   if (!resolved.is_valid()) {

@@ -89,6 +89,9 @@ class CosmeticFiltersJSHandler {
   // `url` resolved against the page shares its registrable domain or host.
   bool IsFirstPartyUrl(const std::string& url);
 
+  // The timing hooks' ids start again at 1, as in a new renderer process.
+  static void ResetTimingEventIdsForTesting();
+
   const GURL& url() const { return url_; }
   bool hide_first_party() const { return hide_first_party_; }
   const std::vector<std::string>& exceptions() const { return exceptions_; }

@@ -596,6 +596,7 @@ TEST_F(CosmeticFiltersRendererTest, BindingsAndTheirWorld) {
 TEST_F(CosmeticFiltersRendererTest, TimingHooksShareOneSequence) {
   base::test::ScopedFeatureList features;
   features.InitAndEnableFeature(features::kCosmeticFilteringExtraPerfMetrics);
+  CosmeticFiltersJSHandler::ResetTimingEventIdsForTesting();
   content::RenderFrame* frame = Load("https://news.test/");
   EXPECT_EQ(CfWorker(frame)->GetPropertyNames().size(), 6u);
   EXPECT_EQ(Call(frame, "onHandleMutationsBegin").NumberValue(), 1);

@@ -26,10 +26,9 @@ class RenderFrameObserverTracker {
     return it == Map().end() ? nullptr : static_cast<T*>(it->second);
   }
 
-  // Keeps the tracker itself: while this constructor runs, the object is
-  // not a T yet, and only a finished one may be cast to it.
   explicit RenderFrameObserverTracker(const RenderFrame* render_frame)
       : render_frame_(render_frame) {
+    // Cast only when asked for: T is not made yet here.
     Map()[render_frame] = this;
   }
   RenderFrameObserverTracker(const RenderFrameObserverTracker&) = delete;
@@ -38,10 +37,10 @@ class RenderFrameObserverTracker {
   ~RenderFrameObserverTracker() { Map().erase(render_frame_); }
 
  private:
-  static std::map<const RenderFrame*, RenderFrameObserverTracker*>& Map() {
-    static base::NoDestructor<
-        std::map<const RenderFrame*, RenderFrameObserverTracker*>>
-        map;
+  using TrackerMap =
+      std::map<const RenderFrame*, RenderFrameObserverTracker<T>*>;
+  static TrackerMap& Map() {
+    static base::NoDestructor<TrackerMap> map;
     return *map;
   }
 
