@@ -7,32 +7,10 @@
 #include "base/task/thread_pool.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
-#include "components/pelva_palisar/browser/ad_block_filters_provider.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "content/public/test/web_contents_tester.h"
 
 namespace pelva::test {
-
-class AdBlockPipelineBrowserProcess::ListProvider
-    : public pelva_palisar::AdBlockFiltersProvider {
- public:
-  explicit ListProvider(bool is_default_engine)
-      : AdBlockFiltersProvider(is_default_engine) {}
-
-  void SetList(std::string list) {
-    list_ = std::move(list);
-    NotifyObservers(is_default_engine());
-  }
-
-  // pelva_palisar::AdBlockFiltersProvider:
-  void LoadFilterSet(pelva_palisar::FilterSetLoadedCallback callback) override {
-    std::move(callback).Run(pelva_palisar::AddListCallback(list_, 0));
-  }
-  std::string GetNameForDebugging() override { return "ListProvider"; }
-
- private:
-  std::string list_;
-};
 
 TestingPelvaBrowserProcess::TestingPelvaBrowserProcess() {
   g_pelva_browser_process = this;
@@ -46,8 +24,8 @@ AdBlockPipelineBrowserProcess::AdBlockPipelineBrowserProcess(
     base::test::TaskEnvironment* task_environment)
     : task_environment_(task_environment) {
   RegisterPrefsForAdBlockService(local_state_.registry());
-  default_provider_ = std::make_unique<ListProvider>(true);
-  additional_provider_ = std::make_unique<ListProvider>(false);
+  default_provider_ = std::make_unique<ListFiltersProvider>(true);
+  additional_provider_ = std::make_unique<ListFiltersProvider>(false);
   service_ = std::make_unique<pelva_palisar::AdBlockService>(
       &local_state_, "en-US", nullptr,
       base::ThreadPool::CreateSequencedTaskRunner(

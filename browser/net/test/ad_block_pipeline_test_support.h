@@ -18,6 +18,7 @@
 #include <string>
 
 #include "base/test/task_environment.h"
+#include "browser/net/test/list_filters_provider.h"
 #include "browser/net/test/noop_js_resource.h"
 #include "browser/pelva_browser_process.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
@@ -93,12 +94,10 @@ class AdBlockPipelineBrowserProcess : public TestingPelvaBrowserProcess {
   }
 
  private:
-  class ListProvider;
-
   base::test::TaskEnvironment* const task_environment_;
   TestingPrefServiceSimple local_state_;
-  std::unique_ptr<ListProvider> default_provider_;
-  std::unique_ptr<ListProvider> additional_provider_;
+  std::unique_ptr<ListFiltersProvider> default_provider_;
+  std::unique_ptr<ListFiltersProvider> additional_provider_;
   std::unique_ptr<pelva_palisar::AdBlockService> service_;
 };
 
