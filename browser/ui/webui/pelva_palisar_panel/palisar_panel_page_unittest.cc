@@ -30,6 +30,7 @@
 #include "base/json/json_reader.h"
 #include "base/json/json_writer.h"
 #include "base/values.h"
+#include "browser/test/devtools_pipe_browser.h"
 #include "services/network/test/loopback_server.h"
 
 extern char** environ;
@@ -95,21 +96,6 @@ window.pelvaPalisarPanelBinding = {
 };
 window.dispatchEvent(new Event('pelva-palisar-panel-binding-ready'));
 )js";
-
-std::optional<std::string> FindExecutable(std::string_view name) {
-  const char* path = std::getenv("PATH");
-  std::string_view dirs = path ? path : "/usr/bin:/bin";
-  while (!dirs.empty()) {
-    const size_t colon = dirs.find(':');
-    const std::string candidate =
-        std::string(dirs.substr(0, colon)) + "/" + std::string(name);
-    if (access(candidate.c_str(), X_OK) == 0) {
-      return candidate;
-    }
-    dirs = colon == std::string_view::npos ? "" : dirs.substr(colon + 1);
-  }
-  return std::nullopt;
-}
 
 // A loopback port nobody listened on a moment ago, for chromedriver, which
 // cannot report a port it picked itself.
@@ -260,7 +246,7 @@ class PalisarPanelPageTest : public testing::Test {
  protected:
   void SetUp() override {
     const std::optional<std::string> chromedriver =
-        FindExecutable("chromedriver");
+        pelva::test::FindExecutableOnPath("chromedriver");
     const std::optional<std::string> chromium = FindChromium();
     if (!chromedriver || !chromium) {
       GTEST_SKIP() << "needs Debian's chromium and chromium-driver "
@@ -296,7 +282,7 @@ class PalisarPanelPageTest : public testing::Test {
     if (access(kDebianChromium, X_OK) == 0) {
       return kDebianChromium;
     }
-    return FindExecutable("chromium");
+    return pelva::test::FindExecutableOnPath("chromium");
   }
 
   void ServePage() {
