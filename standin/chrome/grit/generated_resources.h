@@ -30,4 +30,12 @@ inline constexpr int IDS_ADD_NEW_PROFILE = 8906;
 inline constexpr int IDS_TOOLTIP_STAR = 273;
 inline constexpr int IDS_TOOLTIP_STARRED = 2052;
 
+// The message box that recommends relaunching into a downloaded update; the
+// message names the product.
+inline constexpr int IDS_PRODUCT_NAME = 1091;
+inline constexpr int IDS_UPDATE_RECOMMENDED_DIALOG_TITLE = 1271;
+inline constexpr int IDS_UPDATE_RECOMMENDED = 1272;
+inline constexpr int IDS_RELAUNCH_AND_UPDATE = 1273;
+inline constexpr int IDS_NOT_NOW = 39772;
+
 #endif  // STANDIN_CHROME_GRIT_GENERATED_RESOURCES_H_

@@ -16,6 +16,8 @@
 #include <map>
 #include <optional>
 
+#include "base/memory/ref_counted.h"
+#include "base/memory/scoped_refptr.h"
 #include "third_party/skia/include/core/SkColor.h"
 #include "ui/color/color_id.h"
 
@@ -27,9 +29,28 @@ inline constexpr SkColor kPlaceholderColor =
     SkColorSetARGB(0xFF, 0xFE, 0, 0xFE);
 
 // What a provider is made for.
+class ColorProvider;
+
 struct ColorProviderKey {
   enum class ColorMode { kLight, kDark };
   ColorMode color_mode = ColorMode::kLight;
+
+  // Where the user's colour comes from; grayscale drains the accent.
+  enum class UserColorSource { kBaseline, kGrayscale, kAccent };
+  // A theme that adds its own mixers to the provider made for the key.
+  class ThemeInitializerSupplier
+      : public base::RefCountedThreadSafe<ThemeInitializerSupplier> {
+   public:
+    virtual void AddColorMixers(ColorProvider* provider,
+                                const ColorProviderKey& key) const = 0;
+
+   protected:
+    friend class base::RefCountedThreadSafe<ThemeInitializerSupplier>;
+    virtual ~ThemeInitializerSupplier() = default;
+  };
+  UserColorSource user_color_source = UserColorSource::kAccent;
+  // Null: no custom theme.
+  scoped_refptr<ThemeInitializerSupplier> custom_theme;
 };
 
 // One layer of colours.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ui/gfx/canvas.h"
+#include "ui/gfx/color_utils.h"
 #include "ui/gfx/font_list.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/shadow_value.h"
@@ -180,6 +181,30 @@ TEST(CanvasTest, RecordsScaleAntiAliasingAndShadowsOfEachCall) {
   EXPECT_TRUE(after.anti_alias);
   EXPECT_EQ(after.shadows, shadows);
   EXPECT_EQ(CreateShadowDrawLooper({}), nullptr);
+}
+
+TEST(ColorUtilsTest, BlendsTowardTheMostContrastingColour) {
+  const struct {
+    SkColor color;
+    SkAlpha alpha;
+    SkColor expected;
+  } kCases[] = {
+      // Dark colours blend toward white, rounded to the nearest channel.
+      {0xFF13052A, 0, 0xFF13052A},
+      {0xFF13052A, 26, 0xFF2B1E40},
+      {0xFF13052A, 41, 0xFF392D4C},
+      {0xFF000000, 255, 0xFFFFFFFF},
+      // Light ones toward the darkest grey.
+      {0xFFFFFFFF, 255, 0xFF202124},
+      {0xFFFFFFFF, 128, 0xFF8F9091},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(color_utils::BlendTowardMaxContrast(c.color, c.alpha),
+              c.expected)
+        << std::hex << c.color << " by " << std::dec << int{c.alpha};
+  }
+  EXPECT_DOUBLE_EQ(color_utils::GetRelativeLuminance(SK_ColorBLACK), 0);
+  EXPECT_NEAR(color_utils::GetRelativeLuminance(SK_ColorWHITE), 1, 1e-9);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "chrome/browser/ui/exclusive_access/exclusive_access_bubble_type.h"
 #include "ui/gfx/geometry/rect.h"
+#include "ui/gfx/native_widget_types.h"
 
 namespace content {
 class WebContents;
@@ -30,6 +31,10 @@ class BrowserWindow {
   virtual void StartTabCycling() = 0;
   // What the window shows for `contents` (its address, title) changed.
   virtual void UpdateToolbar(content::WebContents* contents) = 0;
+
+  // The window's native window, the parent of its browser-modal dialogs;
+  // null for a window that has none (headless and test windows).
+  virtual gfx::NativeWindow GetNativeWindow() const { return nullptr; }
 
   // The system's additions; windows without them keep these defaults.
   // The bounds of the Palisar button's bubble; empty when there is none.

@@ -1,5 +1,7 @@
 #include "ui/views/controls/styled_label.h"
 
+#include <algorithm>
+
 #include "base/check.h"
 
 namespace views {
@@ -49,9 +51,21 @@ void StyledLabel::ClickLinkForTesting(size_t index) {
   Link(index).style.callback.Run();
 }
 
+void StyledLabel::SizeToFit(int fixed_width) {
+  fixed_width_ = fixed_width;
+  const gfx::Size size = GetPreferredSize();
+  SetBoundsRect(
+      gfx::Rect(bounds().x(), bounds().y(), size.width(), size.height()));
+}
+
 gfx::Size StyledLabel::CalculatePreferredSize() const {
-  return gfx::Size(static_cast<int>(text_.size()) * Label::kCharWidth,
-                   Label::kLineHeight);
+  const int width = static_cast<int>(text_.size()) * Label::kCharWidth;
+  if (fixed_width_ <= 0) {
+    return gfx::Size(width, Label::kLineHeight);
+  }
+  // Whole lines of the fixed width.
+  const int lines = std::max(1, (width + fixed_width_ - 1) / fixed_width_);
+  return gfx::Size(fixed_width_, lines * Label::kLineHeight);
 }
 
 }  // namespace views

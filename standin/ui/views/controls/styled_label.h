@@ -12,6 +12,7 @@
 #define STANDIN_UI_VIEWS_CONTROLS_STYLED_LABEL_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class StyledLabel : public View {
     // std::nullopt-like: 0 keeps the label's default style.
     int text_style = 0;
     base::RepeatingClosure callback;  // set for a link
+    // The range's own font in place of the style's.
+    std::optional<gfx::FontList> custom_font;
   };
 
   StyledLabel();
@@ -62,6 +65,17 @@ class StyledLabel : public View {
   // The text of link number `index` (in the order added).
   std::u16string GetLinkText(size_t index) const;
   size_t GetLinkCount() const;
+
+  // Fixes the label's width at `fixed_width` and its size at what the text
+  // needs at that width.
+  void SizeToFit(int fixed_width);
+  int fixed_width() const { return fixed_width_; }
+  void SetHorizontalAlignment(HorizontalAlignment alignment) {
+    horizontal_alignment_ = alignment;
+  }
+  HorizontalAlignment GetHorizontalAlignment() const {
+    return horizontal_alignment_;
+  }
   // Activates link number `index`. REQUIRES: index < GetLinkCount().
   void ClickLinkForTesting(size_t index);
 
@@ -75,6 +89,8 @@ class StyledLabel : public View {
   int text_context_ = style::CONTEXT_DIALOG_BODY_TEXT;
   int default_text_style_ = style::STYLE_PRIMARY;
   std::vector<StyledRange> ranges_;
+  int fixed_width_ = 0;  // 0: as wide as the text
+  HorizontalAlignment horizontal_alignment_ = HorizontalAlignment::kCenter;
 };
 
 }  // namespace views

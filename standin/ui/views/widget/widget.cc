@@ -206,6 +206,7 @@ bool Widget::StartClosing(ClosedReason reason) {
   closed_reason_ = reason;
   if (delegate_) {
     delegate_->WindowWillClose();
+    delegate_->RunWindowClosingCallbacks();
   }
   for (WidgetObserver& observer : observers_) {
     observer.OnWidgetClosing(this);

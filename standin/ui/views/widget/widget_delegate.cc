@@ -1,5 +1,7 @@
 #include "ui/views/widget/widget_delegate.h"
 
+#include <utility>
+
 namespace views {
 
 WidgetDelegate::WidgetDelegate() = default;
@@ -7,6 +9,14 @@ WidgetDelegate::~WidgetDelegate() = default;
 
 View* WidgetDelegate::GetContentsView() {
   return nullptr;
+}
+
+void WidgetDelegate::RunWindowClosingCallbacks() {
+  std::vector<base::OnceClosure> callbacks;
+  callbacks.swap(window_closing_callbacks_);
+  for (base::OnceClosure& callback : callbacks) {
+    std::move(callback).Run();
+  }
 }
 
 }  // namespace views

@@ -10,7 +10,9 @@
 #define STANDIN_UI_VIEWS_WIDGET_WIDGET_DELEGATE_H_
 
 #include <string>
+#include <vector>
 
+#include "base/functional/callback.h"
 #include "ui/base/mojom/ui_base_types.mojom.h"
 
 namespace views {
@@ -48,8 +50,17 @@ class WidgetDelegate {
   // The widget starts to close (once, before its observers hear of it).
   virtual void WindowWillClose() {}
 
+  // Runs `callback` once when the widget starts to close, after
+  // WindowWillClose(), whatever closes it; callbacks run in the order given.
+  void RegisterWindowClosingCallback(base::OnceClosure callback) {
+    window_closing_callbacks_.push_back(std::move(callback));
+  }
+
  private:
   friend class Widget;
+
+  // Runs and drops the closing callbacks.
+  void RunWindowClosingCallbacks();
 
   Widget* widget_ = nullptr;
   ui::mojom::ModalType modal_type_ = ui::mojom::ModalType::kNone;
@@ -57,6 +68,7 @@ class WidgetDelegate {
   bool show_title_ = true;
   bool owned_by_widget_ = false;
   std::u16string title_;
+  std::vector<base::OnceClosure> window_closing_callbacks_;
 };
 
 }  // namespace views

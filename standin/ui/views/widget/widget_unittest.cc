@@ -168,6 +168,25 @@ TEST_F(WidgetTest, CloseTellsAtOnceAndDestroysInAPostedTask) {
             nullptr);
 }
 
+TEST_F(WidgetTest, ClosingCallbacksRunOnceAfterWillCloseInOrder) {
+  auto* delegate = new LoggedDelegate(&log_);
+  delegate->SetOwnedByWidget(true);
+  for (const char* name : {"first", "second"}) {
+    delegate->RegisterWindowClosingCallback(base::BindOnce(
+        [](Log* log, std::string name) { log->push_back(name); }, &log_,
+        std::string(name)));
+  }
+  Widget::InitParams params = CreateParams();
+  params.delegate = delegate;
+  auto widget = std::make_unique<Widget>(std::move(params));
+  observer_.Observe(widget.get());
+
+  widget->Close();
+  widget->CloseNow();  // closing again runs none of them
+  EXPECT_EQ(log_, (Log{"will close", "first", "second", "closing",
+                       "destroying", "delegate deleted", "destroyed"}));
+}
+
 TEST_F(WidgetTest, CloseNowDestroysAtOnceAndAPendingCloseThenDoesNothing) {
   std::unique_ptr<Widget> widget = CreateTestWidget();
   observer_.Observe(widget.get());

@@ -13,6 +13,14 @@ enum ChromeColorIds : ui::ColorId {
   kChromeColorsStart = ui::kUiColorsEnd,
   kColorToolbarButtonIcon = kChromeColorsStart,
   kColorToolbarButtonIconInactive,
+  // The omnibox's and toolbar's ids that themes set, at the platform's
+  // numbers.
+  kColorOmniboxResultsBackground = 1001,
+  kColorOmniboxResultsBackgroundHovered = 1002,
+  kColorOmniboxResultsBackgroundSelected = 1004,
+  kColorOmniboxText = 1043,
+  kColorToolbarBackgroundSubtleEmphasis = 1579,
+  kColorToolbarBackgroundSubtleEmphasisHovered = 1580,
   kChromeColorsEnd,
 };
 

@@ -10,7 +10,9 @@ constexpr int kBoxWidth = 24;
 }  // namespace
 
 Checkbox::Checkbox(std::u16string label, base::RepeatingClosure pressed)
-    : label_(std::move(label)), pressed_(std::move(pressed)) {}
+    : label_(std::move(label)),
+      pressed_(std::move(pressed)),
+      font_list_(Label::GetDefaultFontList()) {}
 
 Checkbox::~Checkbox() = default;
 

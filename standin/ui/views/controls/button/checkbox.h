@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/functional/callback.h"
+#include "ui/gfx/font_list.h"
 #include "ui/views/view.h"
 
 namespace views {
@@ -34,6 +35,10 @@ class Checkbox : public View {
   // As the user's click: toggles, then runs the callback.
   void PressForTesting();
 
+  // The font of the box's text; the labels' default until set.
+  void SetFontList(const gfx::FontList& font_list) { font_list_ = font_list; }
+  const gfx::FontList& font_list() const { return font_list_; }
+
  protected:
   gfx::Size CalculatePreferredSize() const override;
 
@@ -41,6 +46,7 @@ class Checkbox : public View {
   std::u16string label_;
   base::RepeatingClosure pressed_;
   bool checked_ = false;
+  gfx::FontList font_list_;
 };
 
 }  // namespace views
