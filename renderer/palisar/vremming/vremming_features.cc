@@ -1,0 +1,9 @@
+#include "renderer/palisar/vremming/vremming_features.h"
+
+namespace pelva_palisar::features {
+
+BASE_FEATURE(kPelvaRoundTimeStamps,
+             "PelvaRoundTimeStamps",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+
+}  // namespace pelva_palisar::features
