@@ -63,6 +63,13 @@ struct AudioVremmingParams {
   bool maximum = false;       // the page's default level is maximum
 };
 
+// An invented WebGL extension: its name and its object's class name.
+struct FakeWebGLExtension {
+  std::u16string extension_name;
+  std::u16string class_name;
+  bool operator==(const FakeWebGLExtension&) const = default;
+};
+
 // A token parsed strictly: decimal digits only, within 64 bits.
 std::optional<uint64_t> ParseSessionToken(std::string_view text);
 
@@ -113,6 +120,12 @@ class PelvaSessionCache {
   // REQUIRES: 0 <= min_offset <= max_offset.
   int AddKeyedOffset(VremmingKey key, int base, int min_offset, int max_offset);
 
+  // The invented extension of WebGL (`webgl2` false) or WebGL 2 contexts,
+  // empty until the WebGL code makes it.
+  std::optional<FakeWebGLExtension>& fake_webgl_extension(bool webgl2) {
+    return fake_webgl_extensions_[webgl2 ? 1 : 0];
+  }
+
  private:
   bool enabled_ = false;
   uint64_t session_key_ = 0;
@@ -120,6 +133,7 @@ class PelvaSessionCache {
   std::map<VremmingKey, int32_t> offsets_;
   VremmingLevel default_level_ = VremmingLevel::kOff;
   std::optional<AudioVremmingParams> audio_params_;
+  std::array<std::optional<FakeWebGLExtension>, 2> fake_webgl_extensions_;
   std::map<ContentSettingsType, VremmingLevel> levels_;
 };
 

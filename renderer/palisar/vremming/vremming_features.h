@@ -10,6 +10,9 @@ namespace pelva_palisar::features {
 
 // Script-visible high-resolution times in whole milliseconds.
 BASE_DECLARE_FEATURE(kPelvaRoundTimeStamps);
+// The balanced level also changes WebGL's vendor and renderer strings and
+// its extension list.
+BASE_DECLARE_FEATURE(kWebGLBalancedFingerprintingProtection);
 
 }  // namespace pelva_palisar::features
 
