@@ -7,18 +7,11 @@
 #include <vector>
 
 #include "renderer/palisar/vremming/pelva_session_cache.h"
+#include "renderer/palisar/vremming/test/vremming_test_util.h"
 #include "renderer/palisar/vremming/vremme_image_data.h"
 #include "url/gurl.h"
 
 namespace {
-
-class AllBalanced : public pelva_palisar::VremmingLevelSource {
- public:
-  pelva_palisar::VremmingLevel GetPelvaVremmingLevel(
-      ContentSettingsType) override {
-    return pelva_palisar::VremmingLevel::kBalanced;
-  }
-};
 
 std::vector<uint8_t> FullHdReadBack() {
   std::vector<uint8_t> pixels(1920 * 1080 * 4);
@@ -29,7 +22,8 @@ std::vector<uint8_t> FullHdReadBack() {
 }
 
 void BM_VremmeImageData(benchmark::State& state) {
-  AllBalanced client;
+  pelva_palisar::FixedLevelSource client(
+      pelva_palisar::VremmingLevel::kBalanced);
   pelva_palisar::PelvaSessionCache cache(
       {.top_origin = url::Origin::Create(GURL("https://example.com/")),
        .session_key = 12345,

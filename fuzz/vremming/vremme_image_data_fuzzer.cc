@@ -10,18 +10,11 @@
 #include <memory>
 
 #include "renderer/palisar/vremming/pelva_session_cache.h"
+#include "renderer/palisar/vremming/test/vremming_test_util.h"
 #include "renderer/palisar/vremming/vremme_image_data.h"
 #include "url/gurl.h"
 
 namespace {
-
-class AllBalanced : public pelva_palisar::VremmingLevelSource {
- public:
-  pelva_palisar::VremmingLevel GetPelvaVremmingLevel(
-      ContentSettingsType) override {
-    return pelva_palisar::VremmingLevel::kBalanced;
-  }
-};
 
 bool IsFinite(const uint8_t* channel, int width) {
   if (width == 2) {
@@ -41,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
   if (size == 0) {
     return 0;
   }
-  static AllBalanced client;
+  static pelva_palisar::FixedLevelSource client(
+      pelva_palisar::VremmingLevel::kBalanced);
   static pelva_palisar::PelvaSessionCache cache(
       {.top_origin = url::Origin::Create(GURL("https://example.com/")),
        .session_key = 12345,

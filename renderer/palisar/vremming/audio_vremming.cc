@@ -42,6 +42,28 @@ size_t RingIndex(size_t i,
          ring_size;
 }
 
+// Fills `destination` with the ring's samples from the write index on,
+// scaled or replaced by noise, each turned into the output type.
+template <typename Out, typename Convert>
+void ReadTimeDomain(const AudioVremmingParams& params,
+                    const float* ring,
+                    Out* destination,
+                    size_t count,
+                    size_t write_index,
+                    size_t fft_size,
+                    size_t ring_size,
+                    Convert convert) {
+  if (ring_size == 0) {
+    return;
+  }
+  Noise noise(params.seed);
+  for (size_t i = 0; i < count; ++i) {
+    const float sample = ring[RingIndex(i, write_index, fft_size, ring_size)];
+    destination[i] =
+        convert(params.maximum ? noise.Next() : sample * params.fudge_factor);
+  }
+}
+
 }  // namespace
 
 void VremmeAudioChannel(const AudioVremmingParams& params,
@@ -91,15 +113,9 @@ void VremmeFloatTimeDomainData(const AudioVremmingParams& params,
                                size_t write_index,
                                size_t fft_size,
                                size_t ring_size) {
-  if (ring_size == 0) {
-    return;
-  }
-  Noise noise(params.seed);
-  for (size_t i = 0; i < count; ++i) {
-    const float sample = ring[RingIndex(i, write_index, fft_size, ring_size)];
-    destination[i] = static_cast<float>(
-        params.maximum ? noise.Next() : sample * params.fudge_factor);
-  }
+  ReadTimeDomain(params, ring, destination, count, write_index, fft_size,
+                 ring_size,
+                 [](double value) { return static_cast<float>(value); });
 }
 
 void VremmeByteTimeDomainData(const AudioVremmingParams& params,
@@ -109,16 +125,9 @@ void VremmeByteTimeDomainData(const AudioVremmingParams& params,
                               size_t write_index,
                               size_t fft_size,
                               size_t ring_size) {
-  if (ring_size == 0) {
-    return;
-  }
-  Noise noise(params.seed);
-  for (size_t i = 0; i < count; ++i) {
-    const float sample = ring[RingIndex(i, write_index, fft_size, ring_size)];
-    const double value =
-        params.maximum ? noise.Next() : sample * params.fudge_factor;
-    destination[i] = ToByte((value + 1) * 128);
-  }
+  ReadTimeDomain(params, ring, destination, count, write_index, fft_size,
+                 ring_size,
+                 [](double value) { return ToByte((value + 1) * 128); });
 }
 
 }  // namespace pelva_palisar

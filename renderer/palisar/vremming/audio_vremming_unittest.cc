@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "renderer/palisar/vremming/test/vremming_test_util.h"
 #include "url/gurl.h"
 
 namespace pelva_palisar {
@@ -140,12 +141,7 @@ TEST(AudioVremmingTest, FrequencyData) {
 }
 
 TEST(AudioVremmingTest, FudgeFactorStaysBelowOneOverManySites) {
-  class AllBalanced : public VremmingLevelSource {
-   public:
-    VremmingLevel GetPelvaVremmingLevel(ContentSettingsType) override {
-      return VremmingLevel::kBalanced;
-    }
-  } client;
+  FixedLevelSource client(VremmingLevel::kBalanced);
   for (int site = 0; site < 10000; ++site) {
     const std::string url = "https://site" + std::to_string(site) + ".com/";
     PelvaSessionCache cache({.top_origin = url::Origin::Create(GURL(url)),

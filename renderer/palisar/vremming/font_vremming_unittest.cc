@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "renderer/palisar/vremming/test/vremming_test_util.h"
 #include "url/gurl.h"
 
 namespace pelva_palisar {
@@ -14,27 +15,11 @@ namespace {
 using L = VremmingLevel;
 using T = ContentSettingsType;
 
-class Levels : public VremmingLevelSource {
- public:
-  Levels(L default_level, L font)
-      : default_level_(default_level), font_(font) {}
-  L GetPelvaVremmingLevel(T type) override {
-    return type == T::PELVA_WEBCOMPAT_FONT ? font_ : default_level_;
-  }
-
- private:
-  L default_level_;
-  L font_;
-};
-
 std::unique_ptr<PelvaSessionCache> Cache(L default_level,
                                          L font,
                                          const std::string& site = "a.com") {
-  Levels client(default_level, font);
-  return std::make_unique<PelvaSessionCache>(PelvaSessionCache::Inputs{
-      .top_origin = url::Origin::Create(GURL("https://" + site + "/")),
-      .session_key = 1,
-      .client = &client});
+  return MakeCacheForTesting(default_level, {{T::PELVA_WEBCOMPAT_FONT, font}},
+                             site);
 }
 
 TEST(FontVremmingTest, Lists) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "renderer/palisar/vremming/test/vremming_test_util.h"
 #include "url/gurl.h"
 
 namespace pelva_palisar {
@@ -15,23 +16,9 @@ namespace {
 
 using L = VremmingLevel;
 
-class AllAt : public VremmingLevelSource {
- public:
-  explicit AllAt(L level) : level_(level) {}
-  L GetPelvaVremmingLevel(ContentSettingsType) override { return level_; }
-
- private:
-  L level_;
-};
-
 std::unique_ptr<PelvaSessionCache> CacheAt(L level,
-                                           const std::string& site = "a.com",
-                                           uint64_t token = 1) {
-  AllAt client(level);
-  return std::make_unique<PelvaSessionCache>(PelvaSessionCache::Inputs{
-      .top_origin = url::Origin::Create(GURL("https://" + site + "/")),
-      .session_key = token,
-      .client = &client});
+                                           const std::string& site = "a.com") {
+  return MakeCacheForTesting(level, {}, site);
 }
 
 std::string Site(int n) {

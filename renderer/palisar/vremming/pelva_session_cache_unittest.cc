@@ -9,6 +9,7 @@
 #include "base/command_line.h"
 #include "base/test/scoped_feature_list.h"
 #include "components/pelva_palisar/core/common/features.h"
+#include "renderer/palisar/vremming/test/vremming_test_util.h"
 #include "url/gurl.h"
 
 namespace pelva_palisar {
@@ -17,24 +18,7 @@ namespace {
 using T = ContentSettingsType;
 using L = VremmingLevel;
 
-class FakeLevelSource : public VremmingLevelSource {
- public:
-  explicit FakeLevelSource(L default_level, std::map<T, L> levels = {})
-      : default_level_(default_level), levels_(std::move(levels)) {}
-
-  L GetPelvaVremmingLevel(T type) override {
-    ++calls_;
-    auto it = levels_.find(type);
-    return it != levels_.end() ? it->second : default_level_;
-  }
-
-  int calls() const { return calls_; }
-
- private:
-  L default_level_;
-  std::map<T, L> levels_;
-  int calls_ = 0;
-};
+using FakeLevelSource = FixedLevelSource;
 
 PelvaSessionCache::Inputs InputsFor(std::string_view url,
                                     uint64_t token,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "renderer/palisar/vremming/test/vremming_test_util.h"
 #include "url/gurl.h"
 
 namespace pelva_palisar {
@@ -13,22 +14,9 @@ namespace {
 
 using L = VremmingLevel;
 
-class AllAt : public VremmingLevelSource {
- public:
-  explicit AllAt(L level) : level_(level) {}
-  L GetPelvaVremmingLevel(ContentSettingsType) override { return level_; }
-
- private:
-  L level_;
-};
-
 std::unique_ptr<PelvaSessionCache> CacheAt(L level,
                                            const std::string& site = "a.com") {
-  AllAt client(level);
-  return std::make_unique<PelvaSessionCache>(PelvaSessionCache::Inputs{
-      .top_origin = url::Origin::Create(GURL("https://" + site + "/")),
-      .session_key = 1,
-      .client = &client});
+  return MakeCacheForTesting(level, {}, site);
 }
 
 const VremmingVoice kA = {u"uri:a", u"Alpha", u"en-GB", true, true};

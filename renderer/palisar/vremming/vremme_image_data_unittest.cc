@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "renderer/palisar/vremming/pelva_session_cache.h"
+#include "renderer/palisar/vremming/test/vremming_test_util.h"
 #include "url/gurl.h"
 
 namespace pelva_palisar {
@@ -16,24 +17,11 @@ namespace {
 using T = ContentSettingsType;
 using L = VremmingLevel;
 
-class FixedLevels : public VremmingLevelSource {
- public:
-  FixedLevels(L default_level, L canvas)
-      : default_level_(default_level), canvas_(canvas) {}
-  L GetPelvaVremmingLevel(T type) override {
-    return type == T::PELVA_WEBCOMPAT_CANVAS ? canvas_ : default_level_;
-  }
-
- private:
-  L default_level_;
-  L canvas_;
-};
-
 PelvaSessionCache MakeCache(const char* url,
                             uint64_t token,
                             L default_level,
                             L canvas) {
-  FixedLevels client(default_level, canvas);
+  FixedLevelSource client(default_level, {{T::PELVA_WEBCOMPAT_CANVAS, canvas}});
   return PelvaSessionCache({.top_origin = url::Origin::Create(GURL(url)),
                             .session_key = token,
                             .client = &client});

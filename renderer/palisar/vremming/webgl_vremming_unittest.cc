@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/test/scoped_feature_list.h"
+#include "renderer/palisar/vremming/test/vremming_test_util.h"
 #include "renderer/palisar/vremming/vremming_features.h"
 #include "url/gurl.h"
 
@@ -17,30 +18,13 @@ namespace {
 using L = VremmingLevel;
 using T = ContentSettingsType;
 
-class Levels : public VremmingLevelSource {
- public:
-  Levels(L webgl, L webgl2) : webgl_(webgl), webgl2_(webgl2) {}
-  L GetPelvaVremmingLevel(T type) override {
-    if (type == T::PELVA_WEBCOMPAT_WEBGL)
-      return webgl_;
-    if (type == T::PELVA_WEBCOMPAT_WEBGL2)
-      return webgl2_;
-    return L::kBalanced;
-  }
-
- private:
-  L webgl_;
-  L webgl2_;
-};
-
 std::unique_ptr<PelvaSessionCache> Cache(L webgl,
                                          L webgl2,
                                          const std::string& site = "a.com") {
-  Levels client(webgl, webgl2);
-  return std::make_unique<PelvaSessionCache>(PelvaSessionCache::Inputs{
-      .top_origin = url::Origin::Create(GURL("https://" + site + "/")),
-      .session_key = 1,
-      .client = &client});
+  return MakeCacheForTesting(
+      L::kBalanced,
+      {{T::PELVA_WEBCOMPAT_WEBGL, webgl}, {T::PELVA_WEBCOMPAT_WEBGL2, webgl2}},
+      site);
 }
 
 TEST(WebGLVremmingTest, FakeExtensionTable) {
