@@ -1,0 +1,12 @@
+#include "renderer/palisar/vremming/vremming_features.h"
+
+namespace pelva_palisar::features {
+
+BASE_FEATURE(kPelvaRoundTimeStamps,
+             "PelvaRoundTimeStamps",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kWebGLBalancedFingerprintingProtection,
+             "WebGLBalancedFingerprintingProtection",
+             base::FEATURE_DISABLED_BY_DEFAULT);
+
+}  // namespace pelva_palisar::features
