@@ -400,8 +400,10 @@ TEST_F(PelvaFrameBindersTest, TheSearchFallbackIsServedWhileItsProcessLives) {
     ASSERT_TRUE(registry.TryBindInterface(
         pelva_search::mojom::PelvaSearchFallback::Name_, &end));
     std::optional<std::string> response;
+    // A geo that is no header value is answered "" with nothing sent, so
+    // the test reaches no network.
     fallback->FetchBackupResults(
-        "a b", "en", "us", "", /*safe_search=*/true, /*page_index=*/0,
+        "a b", "en", "us", "\r\n", /*safe_search=*/true, /*page_index=*/0,
         base::BindOnce([](std::optional<std::string>* out,
                           const std::string& text) { *out = text; },
                        &response));
