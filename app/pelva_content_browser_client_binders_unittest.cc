@@ -201,6 +201,17 @@ class PelvaFrameBindersTest : public testing::Test {
     return std::move(page);
   }
 
+  // A search page's question, then its request to be the default.
+  std::optional<bool> AskThenSet(
+      mojo::Remote<pelva_search::mojom::PelvaSearchDefault>& host) {
+    std::optional<bool> can_set;
+    host->GetCanSetDefaultSearchProvider(base::BindOnce(
+        [](std::optional<bool>* out, bool value) { *out = value; }, &can_set));
+    host->SetIsDefaultSearchProvider();
+    task_environment_.RunUntilIdle();
+    return can_set;
+  }
+
   base::test::TaskEnvironment task_environment_;
   // Start-up makes the accelerator service's factory before any profile,
   // so that profiles register its preferences.
@@ -272,12 +283,7 @@ TEST_F(PelvaFrameBindersTest, SearchDefaultIsRefusedOutsideRegularProfiles) {
             Ask(contents->GetPrimaryMainFrame(),
                 pelva_search::mojom::PelvaSearchDefault::Name_)));
     for (int i = 0; i < 2; ++i) {
-      std::optional<bool> can_set;
-      host->GetCanSetDefaultSearchProvider(base::BindOnce(
-          [](std::optional<bool>* out, bool value) { *out = value; },
-          &can_set));
-      host->SetIsDefaultSearchProvider();
-      task_environment_.RunUntilIdle();
+      const std::optional<bool> can_set = AskThenSet(host);
       EXPECT_EQ(std::optional<bool>(false), can_set) << c.what;
     }
     EXPECT_TRUE(host.is_connected()) << c.what;
@@ -330,12 +336,7 @@ TEST_F(PelvaFrameBindersTest, SearchDefaultServesOnlyASearchPagesMainFrame) {
     // Without an activation the browser saw, a true answer sets nothing.
     for (bool activation : {false, true}) {
       tester->SetTransientUserActivation(frame, activation);
-      std::optional<bool> can_set;
-      host->GetCanSetDefaultSearchProvider(base::BindOnce(
-          [](std::optional<bool>* out, bool value) { *out = value; },
-          &can_set));
-      host->SetIsDefaultSearchProvider();
-      task_environment_.RunUntilIdle();
+      const std::optional<bool> can_set = AskThenSet(host);
       EXPECT_EQ(std::optional<bool>(c.may_ask), can_set) << c.what;
       EXPECT_EQ(c.may_ask && activation,
                 engines->GetDefaultSearchProvider() != default_engine)
