@@ -37,6 +37,7 @@
 #include "components/pelva_search/common/features.h"
 #include "components/pelva_search/common/pelva_search_default.mojom.h"
 #include "components/pelva_search/common/pelva_search_fallback.mojom.h"
+#include "components/pelva_search/common/pelva_search_utils.h"
 #include "components/permissions/common/pelva_geolocation_permission.mojom.h"
 #include "content/public/browser/browser_context.h"
 #include "content/public/browser/render_frame_host.h"
@@ -78,13 +79,17 @@ void BindCosmeticFiltersResources(
           base::Unretained(service), std::move(receiver)));
 }
 
-// Only a regular profile's page may make its engine the default.
+// Only the main frame of a search page in a regular profile may make its
+// engine the default, and only under a user activation the browser saw:
+// any other frame, and any other site, gets the host that always refuses.
 void BindPelvaSearchDefault(
     content::RenderFrameHost* render_frame_host,
     mojo::PendingReceiver<pelva_search::mojom::PelvaSearchDefault> receiver) {
   Profile* profile =
       Profile::FromBrowserContext(render_frame_host->GetBrowserContext());
-  if (!profile->IsRegularProfile()) {
+  if (!profile->IsRegularProfile() || render_frame_host->GetParent() ||
+      !pelva_search::IsAllowedSearchHost(
+          render_frame_host->GetLastCommittedURL())) {
     mojo::MakeSelfOwnedReceiver(
         std::make_unique<pelva_search::PelvaSearchDefaultNullHost>(),
         std::move(receiver));
@@ -94,7 +99,14 @@ void BindPelvaSearchDefault(
       std::make_unique<pelva_search::PelvaSearchDefaultHost>(
           render_frame_host->GetLastCommittedURL().host(),
           TemplateURLServiceFactory::GetForProfile(profile),
-          profile->GetPrefs()),
+          profile->GetPrefs(),
+          base::BindRepeating(
+              [](content::GlobalRenderFrameHostId id) {
+                content::RenderFrameHost* frame =
+                    content::RenderFrameHost::FromID(id);
+                return frame && frame->HasTransientUserActivation();
+              },
+              render_frame_host->GetGlobalId())),
       std::move(receiver));
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/functional/bind.h"
 #include "base/run_loop.h"
+#include "base/strings/utf_string_conversions.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/scoped_log_capture.h"
 #include "base/test/task_environment.h"
@@ -38,6 +39,8 @@
 #include "components/pelva_search/common/features.h"
 #include "components/pelva_search/common/pelva_search_default.mojom.h"
 #include "components/pelva_search/common/pelva_search_fallback.mojom.h"
+#include "components/pelva_search/common/pelva_search_utils.h"
+#include "components/search_engines/template_url.h"
 #include "components/search_engines/template_url_service.h"
 #include "components/pelva_drm/common/pelva_drm.mojom.h"
 #include "components/pelva_palisar/core/common/pelva_palisar.mojom.h"
@@ -198,6 +201,17 @@ class PelvaFrameBindersTest : public testing::Test {
     return std::move(page);
   }
 
+  // A search page's question, then its request to be the default.
+  std::optional<bool> AskThenSet(
+      mojo::Remote<pelva_search::mojom::PelvaSearchDefault>& host) {
+    std::optional<bool> can_set;
+    host->GetCanSetDefaultSearchProvider(base::BindOnce(
+        [](std::optional<bool>* out, bool value) { *out = value; }, &can_set));
+    host->SetIsDefaultSearchProvider();
+    task_environment_.RunUntilIdle();
+    return can_set;
+  }
+
   base::test::TaskEnvironment task_environment_;
   // Start-up makes the accelerator service's factory before any profile,
   // so that profiles register its preferences.
@@ -269,16 +283,65 @@ TEST_F(PelvaFrameBindersTest, SearchDefaultIsRefusedOutsideRegularProfiles) {
             Ask(contents->GetPrimaryMainFrame(),
                 pelva_search::mojom::PelvaSearchDefault::Name_)));
     for (int i = 0; i < 2; ++i) {
-      std::optional<bool> can_set;
-      host->GetCanSetDefaultSearchProvider(base::BindOnce(
-          [](std::optional<bool>* out, bool value) { *out = value; },
-          &can_set));
-      host->SetIsDefaultSearchProvider();
-      task_environment_.RunUntilIdle();
+      const std::optional<bool> can_set = AskThenSet(host);
       EXPECT_EQ(std::optional<bool>(false), can_set) << c.what;
     }
     EXPECT_TRUE(host.is_connected()) << c.what;
     EXPECT_EQ(default_engine, engines->GetDefaultSearchProvider()) << c.what;
+  }
+}
+
+TEST_F(PelvaFrameBindersTest, SearchDefaultServesOnlyASearchPagesMainFrame) {
+  const std::string search_host =
+      pelva_search::AllowedSearchHostsForTesting().front();
+  TemplateURLService* engines =
+      TemplateURLServiceFactory::GetForProfile(&profile_);
+  engines->Load();
+  task_environment_.RunUntilIdle();
+  for (const std::string& host : {search_host, std::string("other.test")}) {
+    TemplateURLData data;
+    data.SetShortName(u"Site");
+    data.SetKeyword(base::UTF8ToUTF16(host));
+    data.SetURL("https://" + host + "/search?q={searchTerms}");
+    ASSERT_TRUE(engines->Add(std::make_unique<TemplateURL>(data)));
+  }
+  const TemplateURL* const default_engine =
+      engines->GetDefaultSearchProvider();
+  struct Case {
+    const char* what;
+    std::string url;
+    bool subframe;
+    bool may_ask;
+  } const kCases[] = {
+      {"a search page's subframe", "https://" + search_host + "/", true,
+       false},
+      {"another site with an engine", "https://other.test/", false, false},
+      {"a search page over http", "http://" + search_host + "/", false, false},
+      {"a search page's main frame", "https://" + search_host + "/?q=a", false,
+       true},
+  };
+  for (const Case& c : kCases) {
+    auto contents = content::WebContents::Create(
+        content::WebContents::CreateParams(&profile_));
+    auto tester = content::WebContentsTester::For(contents.get());
+    tester->NavigateAndCommit(GURL(c.subframe ? "https://other.test/" : c.url));
+    content::RenderFrameHost* frame = contents->GetPrimaryMainFrame();
+    if (c.subframe) {
+      frame = tester->AppendChild(frame, GURL(c.url));
+    }
+    tester->SetTransientUserActivation(frame, true);
+    mojo::Remote<pelva_search::mojom::PelvaSearchDefault> host(
+        mojo::PendingRemote<pelva_search::mojom::PelvaSearchDefault>(
+            Ask(frame, pelva_search::mojom::PelvaSearchDefault::Name_)));
+    // Without an activation the browser saw, a true answer sets nothing.
+    for (bool activation : {false, true}) {
+      tester->SetTransientUserActivation(frame, activation);
+      const std::optional<bool> can_set = AskThenSet(host);
+      EXPECT_EQ(std::optional<bool>(c.may_ask), can_set) << c.what;
+      EXPECT_EQ(c.may_ask && activation,
+                engines->GetDefaultSearchProvider() != default_engine)
+          << c.what << ", activation " << activation;
+    }
   }
 }
 
@@ -400,8 +463,10 @@ TEST_F(PelvaFrameBindersTest, TheSearchFallbackIsServedWhileItsProcessLives) {
     ASSERT_TRUE(registry.TryBindInterface(
         pelva_search::mojom::PelvaSearchFallback::Name_, &end));
     std::optional<std::string> response;
+    // A geo that is no header value is answered "" with nothing sent, so
+    // the test reaches no network.
     fallback->FetchBackupResults(
-        "a b", "en", "us", "", /*safe_search=*/true, /*page_index=*/0,
+        "a b", "en", "us", "\r\n", /*safe_search=*/true, /*page_index=*/0,
         base::BindOnce([](std::optional<std::string>* out,
                           const std::string& text) { *out = text; },
                        &response));

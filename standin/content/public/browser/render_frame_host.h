@@ -80,6 +80,12 @@ class RenderFrameHost {
   using ImageCallback = base::OnceCallback<void(const SkBitmap&)>;
   void GetImageAt(int x, int y, ImageCallback callback);
 
+  // Whether the frame has transient user activation as the browser records
+  // it from the renderer's input; not consumed by asking.
+  bool HasTransientUserActivation() const {
+    return transient_user_activation_;
+  }
+
  private:
   friend class NavigationController;
   friend class NavigationRequest;
@@ -103,6 +109,7 @@ class RenderFrameHost {
   std::vector<std::unique_ptr<RenderFrameHost>> children_;
   // What the page shows under each point (WebContentsTester).
   std::vector<std::pair<std::pair<int, int>, SkBitmap>> images_at_;
+  bool transient_user_activation_ = false;
 };
 
 }  // namespace content

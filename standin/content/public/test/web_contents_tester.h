@@ -71,6 +71,11 @@ class WebContentsTester {
   void SetFrameActive(RenderFrameHost* frame, bool active) {
     frame->active_ = active;
   }
+  // As when the user clicks or types in `frame` (true), or the activation
+  // expires (false).
+  void SetTransientUserActivation(RenderFrameHost* frame, bool active) {
+    frame->transient_user_activation_ = active;
+  }
   // `frame` shows the internal page of `web_ui`, which outlives it there.
   void SetWebUI(RenderFrameHost* frame, WebUI* web_ui) {
     frame->web_ui_ = web_ui;

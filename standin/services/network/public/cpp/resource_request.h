@@ -12,9 +12,11 @@
 
 #include "base/memory/scoped_refptr.h"
 #include "net/base/isolation_info.h"
+#include "net/base/load_flags.h"
 #include "net/cookies/site_for_cookies.h"
 #include "net/http/http_request_headers.h"
 #include "services/network/public/cpp/resource_request_body.h"
+#include "services/network/public/mojom/fetch_api.mojom.h"
 #include "services/network/public/mojom/referrer_policy.h"
 #include "url/gurl.h"
 #include "url/origin.h"
@@ -45,6 +47,12 @@ struct ResourceRequest {
   // The site whose cookies the request may send; null: none.
   net::SiteForCookies site_for_cookies;
   std::optional<TrustedParams> trusted_params;
+
+  // What the request may keep or send: net::LOAD_* bits, and whether cookies
+  // and authentication go with it. The stand-in's network keeps no cookie
+  // jar and no cache, so it already behaves as the strictest of them asks.
+  int load_flags = net::LOAD_NORMAL;
+  mojom::CredentialsMode credentials_mode = mojom::CredentialsMode::kInclude;
 };
 
 }  // namespace network

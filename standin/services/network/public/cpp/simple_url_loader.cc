@@ -4,6 +4,7 @@
 
 #include "base/check.h"
 #include "base/functional/bind.h"
+#include "base/task/sequenced_task_runner.h"
 #include "base/task/thread_pool.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
@@ -198,6 +199,12 @@ void SimpleURLLoader::AttachStringForUpload(
   fetch_.upload_content_type = upload_content_type;
 }
 
+void SimpleURLLoader::SetRetryOptions(int max_retries, int retry_mode) {
+  CHECK(!started_);
+  retries_left_ = max_retries;
+  retry_mode_ = retry_mode;
+}
+
 void SimpleURLLoader::DownloadToString(
     SharedURLLoaderFactory* factory,
     BodyAsStringCallback body_as_string_callback,
@@ -205,10 +212,15 @@ void SimpleURLLoader::DownloadToString(
   CHECK(!started_);
   CHECK(factory);
   started_ = true;
+  factory_ = base::WrapRefCounted(factory);
   callback_ = std::move(body_as_string_callback);
   fetch_.max_body_size = max_body_size;
+  Start();
+}
+
+void SimpleURLLoader::Start() {
   mojo::Remote<mojom::URLLoaderFactory> loader_factory;
-  if (factory->BindURLLoaderFactory(
+  if (factory_->BindURLLoaderFactory(
           loader_factory.BindNewPipeAndPassReceiver())) {
     network_load_ = std::make_unique<NetworkLoad>(
         std::move(loader_factory), fetch_,
@@ -225,11 +237,24 @@ void SimpleURLLoader::DownloadToString(
              SharedURLLoaderFactory::Fetch fetch) {
             return factory->FetchBlocking(fetch);
           },
-          base::WrapRefCounted(factory), fetch_),
+          factory_, fetch_),
       base::BindOnce(&SimpleURLLoader::OnFetched, weak_factory_.GetWeakPtr()));
 }
 
 void SimpleURLLoader::OnFetched(SharedURLLoaderFactory::FetchResult result) {
+  if (result.net_error == net::ERR_NETWORK_CHANGED && retries_left_ > 0 &&
+      (retry_mode_ & RETRY_ON_NETWORK_CHANGE)) {
+    --retries_left_;
+    // The finished load may be the caller of this; it goes in a later task
+    // with the weak pointers it handed out no longer answering.
+    weak_factory_.InvalidateWeakPtrs();
+    if (network_load_) {
+      base::SequencedTaskRunner::GetCurrentDefault()->DeleteSoon(
+          FROM_HERE, std::move(network_load_));
+    }
+    Start();
+    return;
+  }
   net_error_ = result.net_error;
   if (result.headers) {
     response_info_.emplace();

@@ -34,6 +34,13 @@ class SimpleURLLoader {
   using BodyAsStringCallback =
       base::OnceCallback<void(std::optional<std::string> response_body)>;
 
+  // When a failed request is started again (SetRetryOptions()).
+  enum RetryMode {
+    RETRY_NEVER = 0,
+    // The network changed under the request (net::ERR_NETWORK_CHANGED).
+    RETRY_ON_NETWORK_CHANGE = 1 << 1,
+  };
+
   static std::unique_ptr<SimpleURLLoader> Create(
       std::unique_ptr<ResourceRequest> resource_request);
 
@@ -44,6 +51,11 @@ class SimpleURLLoader {
   // Makes the request a POST of `upload_data`.
   void AttachStringForUpload(const std::string& upload_data,
                              const std::string& upload_content_type);
+
+  // REQUIRES: before DownloadToString(). Up to `max_retries` further
+  // attempts for the failures `retry_mode` names; any other failure is
+  // final.
+  void SetRetryOptions(int max_retries, int retry_mode);
 
   // REQUIRES: called once. `factory` is kept alive until the answer.
   void DownloadToString(SharedURLLoaderFactory* factory,
@@ -61,10 +73,14 @@ class SimpleURLLoader {
   class NetworkLoad;
 
   explicit SimpleURLLoader(std::unique_ptr<ResourceRequest> resource_request);
+  void Start();
   void OnFetched(SharedURLLoaderFactory::FetchResult result);
 
   SharedURLLoaderFactory::Fetch fetch_;
   bool started_ = false;
+  scoped_refptr<SharedURLLoaderFactory> factory_;
+  int retries_left_ = 0;
+  int retry_mode_ = RETRY_NEVER;
   int net_error_ = 0;
   std::optional<mojom::URLResponseHead> response_info_;
   BodyAsStringCallback callback_;
