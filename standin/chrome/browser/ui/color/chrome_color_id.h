@@ -13,6 +13,8 @@ enum ChromeColorIds : ui::ColorId {
   kChromeColorsStart = ui::kUiColorsEnd,
   kColorToolbarButtonIcon = kChromeColorsStart,
   kColorToolbarButtonIconInactive,
+  // The new tab page's.
+  kColorNewTabPageBackground,
   kChromeColorsEnd,
 };
 
