@@ -51,11 +51,21 @@ class WebUI {
     return handlers_;
   }
 
+  // The page's title in place of its document's; empty when not overridden.
+  void OverrideTitle(const std::u16string& title) { overridden_title_ = title; }
+  const std::u16string& GetOverriddenTitle() const { return overridden_title_; }
+
+  // Lets the page's script reach the browser's typed interfaces.
+  void EnableMojoBindings() { mojo_bindings_enabled_ = true; }
+  bool mojo_bindings_enabled() const { return mojo_bindings_enabled_; }
+
  private:
   WebContents* const contents_;
   std::unique_ptr<WebUIController> controller_;
   std::vector<std::unique_ptr<WebUIMessageHandler>> handlers_;
   std::map<std::string, MessageCallback, std::less<>> message_callbacks_;
+  std::u16string overridden_title_;
+  bool mojo_bindings_enabled_ = false;
 };
 
 }  // namespace content
