@@ -26,6 +26,11 @@ class WebContents;
 
 class WebUI {
  public:
+  // What kind of internal page a URL shows: one key per kind, kNoWebUI for
+  // none. Two URLs of one kind may share a process.
+  using TypeID = const void*;
+  static constexpr TypeID kNoWebUI = nullptr;
+
   // `contents` outlives the WebUI.
   explicit WebUI(WebContents* contents);
   WebUI(const WebUI&) = delete;
