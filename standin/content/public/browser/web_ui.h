@@ -60,6 +60,20 @@ class WebUI {
   void OverrideTitle(const std::u16string& title) { overridden_title_ = title; }
   const std::u16string& GetOverriddenTitle() const { return overridden_title_; }
 
+  // What the page's script is sent, in order: a global function and its
+  // arguments (handlers' answers, listener events).
+  struct JavascriptCall {
+    std::string function;
+    base::Value::List args;
+  };
+  void CallJavascriptFunctionUnsafe(std::string_view function,
+                                    base::Value::List args);
+  // The calls sent since the last take, oldest first.
+  std::vector<JavascriptCall> TakeJavascriptCalls();
+  // A reload or navigation of the page: no handler may call its script
+  // until it allows script calls again.
+  void DisallowJavascriptOnAllHandlers();
+
   // Lets the page's script reach the browser's typed interfaces.
   void EnableMojoBindings() { mojo_bindings_enabled_ = true; }
   bool mojo_bindings_enabled() const { return mojo_bindings_enabled_; }
@@ -71,6 +85,7 @@ class WebUI {
   std::map<std::string, MessageCallback, std::less<>> message_callbacks_;
   std::u16string overridden_title_;
   bool mojo_bindings_enabled_ = false;
+  std::vector<JavascriptCall> javascript_calls_;
 };
 
 }  // namespace content
