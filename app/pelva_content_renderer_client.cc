@@ -12,6 +12,7 @@
 #include "renderer/palisar/pelva_key_systems.h"
 #include "renderer/palisar/pelva_renderer_settings_observer.h"
 #include "renderer/palisar/pelva_runtime_features.h"
+#include "renderer/pelva_url_completion.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ PelvaContentRendererClient::PelvaContentRendererClient() {
   ephemeral_storage::InstallPelvaWorkerEphemeralStorage();
   permissions::InstallPelvaGeolocationHighAccuracy();
   pelva_drm::InstallPelvaWidevineRequestNotifier();
+  pelva::InstallPelvaURLCompletion();
 }
 
 PelvaContentRendererClient::~PelvaContentRendererClient() {

@@ -24,6 +24,7 @@
 #include "components/sync/base/command_line_switches.h"
 #include "content/public/common/content_switches.h"
 #include "google_apis/gaia/gaia_switches.h"
+#include "renderer/pelva_url_completion.h"
 #include "ui/base/resource/resource_bundle.h"
 #include "ui/base/resource/resource_scale_factor.h"
 
@@ -71,6 +72,8 @@ PelvaMainDelegate::~PelvaMainDelegate() = default;
 std::optional<int> PelvaMainDelegate::BasicStartupComplete() {
   // Before the platform first registers a preference or content setting.
   InstallPelvaBrowserHooks();
+  // Every process parses "pelva" URLs, before any thread does.
+  pelva::RegisterPelvaScheme();
   base::CommandLine& command_line = *base::CommandLine::ForCurrentProcess();
   command_line.AppendSwitch(switches::kDisableDomainReliability);
   command_line.AppendSwitch(switches::kEnableDomDistiller);

@@ -360,7 +360,7 @@ TEST_F(PalisarPanelTest, ConfigsReplaceThePlatformsAndRegisterOnce) {
   map.AddWebUIConfig(std::make_unique<PlatformPage>("history"));
   pelva::RegisterPelvaWebUIConfigs();
   pelva::RegisterPelvaWebUIConfigs();
-  EXPECT_EQ((std::vector<std::string>{"chrome://history",
+  EXPECT_EQ((std::vector<std::string>{"chrome://history", "chrome://newtab",
                                       "chrome://pelva-palisar.top-chrome"}),
             map.GetOriginsForTesting());
   EXPECT_EQ("PalisarPanel",

@@ -17,6 +17,10 @@ namespace content {
 class WebContents;
 }
 
+namespace ui {
+class ColorProvider;
+}
+
 class BrowserWindow {
  public:
   virtual ~BrowserWindow() = default;
@@ -53,6 +57,9 @@ class BrowserWindow {
   virtual void UpdateExclusiveAccessBubble(
       const ExclusiveAccessBubbleParams& params,
       ExclusiveAccessBubbleHideCallback first_hide_callback) {}
+
+  // The window's colour provider; null for a window that has none.
+  virtual const ui::ColorProvider* GetColorProvider() const { return nullptr; }
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_

@@ -119,4 +119,24 @@ std::optional<int> WebUIDataSource::GetResourceIdForPath(
   return default_resource_;
 }
 
+void WebUIDataSource::AddString(std::string_view name,
+                                std::string_view value) {
+  Add(name, base::Value(std::string(value)));
+}
+
+void WebUIDataSource::OverrideContentSecurityPolicy(
+    network::mojom::CSPDirectiveName directive,
+    std::string_view value) {
+  csp_overrides_[directive] = std::string(value);
+}
+
+std::optional<std::string> WebUIDataSource::GetContentSecurityPolicyOverride(
+    network::mojom::CSPDirectiveName directive) const {
+  auto it = csp_overrides_.find(directive);
+  if (it == csp_overrides_.end()) {
+    return std::nullopt;
+  }
+  return it->second;
+}
+
 }  // namespace content

@@ -38,6 +38,10 @@
 #include "mojo/public/cpp/bindings/scoped_interface_endpoint_handle.h"
 #include "third_party/blink/public/mojom/loader/resource_load_info.mojom.h"
 
+namespace ui {
+class ColorProvider;
+}
+
 namespace content {
 
 class BrowserContext;
@@ -155,6 +159,13 @@ class WebContents : public base::SupportsUserData {
   // The site instance of the primary main frame's document.
   SiteInstance* GetSiteInstance() const { return site_instance_.get(); }
 
+  // The tab's own colour provider, when its view has one; null for a tab not
+  // shown in a window. The provider outlives its use by the tab.
+  const ui::ColorProvider* GetColorProvider() const { return color_provider_; }
+  void SetColorProvider(const ui::ColorProvider* provider) {
+    color_provider_ = provider;
+  }
+
  private:
   friend class NavigationController;
   friend class RenderFrameHost;
@@ -206,6 +217,7 @@ class WebContents : public base::SupportsUserData {
   WebContentsDelegate* delegate_ = nullptr;
   base::ObserverList<WebContentsObserver> observers_;
   scoped_refptr<SiteInstance> site_instance_;
+  const ui::ColorProvider* color_provider_ = nullptr;
   base::WeakPtrFactory<WebContents> weak_factory_{this};
 };
 

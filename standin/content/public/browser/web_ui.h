@@ -26,6 +26,11 @@ class WebContents;
 
 class WebUI {
  public:
+  // What kind of internal page a URL shows: one key per kind, kNoWebUI for
+  // none. Two URLs of one kind may share a process.
+  using TypeID = const void*;
+  static constexpr TypeID kNoWebUI = nullptr;
+
   // `contents` outlives the WebUI.
   explicit WebUI(WebContents* contents);
   WebUI(const WebUI&) = delete;
@@ -51,11 +56,36 @@ class WebUI {
     return handlers_;
   }
 
+  // The page's title in place of its document's; empty when not overridden.
+  void OverrideTitle(const std::u16string& title) { overridden_title_ = title; }
+  const std::u16string& GetOverriddenTitle() const { return overridden_title_; }
+
+  // What the page's script is sent, in order: a global function and its
+  // arguments (handlers' answers, listener events).
+  struct JavascriptCall {
+    std::string function;
+    base::Value::List args;
+  };
+  void CallJavascriptFunctionUnsafe(std::string_view function,
+                                    base::Value::List args);
+  // The calls sent since the last take, oldest first.
+  std::vector<JavascriptCall> TakeJavascriptCalls();
+  // A reload or navigation of the page: no handler may call its script
+  // until it allows script calls again.
+  void DisallowJavascriptOnAllHandlers();
+
+  // Lets the page's script reach the browser's typed interfaces.
+  void EnableMojoBindings() { mojo_bindings_enabled_ = true; }
+  bool mojo_bindings_enabled() const { return mojo_bindings_enabled_; }
+
  private:
   WebContents* const contents_;
   std::unique_ptr<WebUIController> controller_;
   std::vector<std::unique_ptr<WebUIMessageHandler>> handlers_;
   std::map<std::string, MessageCallback, std::less<>> message_callbacks_;
+  std::u16string overridden_title_;
+  bool mojo_bindings_enabled_ = false;
+  std::vector<JavascriptCall> javascript_calls_;
 };
 
 }  // namespace content

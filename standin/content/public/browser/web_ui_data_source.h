@@ -22,6 +22,7 @@
 
 #include "base/values.h"
 #include "content/public/browser/url_data_source.h"
+#include "services/network/public/mojom/content_security_policy.mojom-shared.h"
 
 namespace webui {
 
@@ -58,6 +59,15 @@ class WebUIDataSource : public URLDataSource {
   // URLDataSource:
   std::string GetSource() override;
 
+  void AddString(std::string_view name, std::string_view value);
+  // The page's policy for `directive` becomes `value` (an empty text drops
+  // the directive); a later override of the same directive wins.
+  void OverrideContentSecurityPolicy(network::mojom::CSPDirectiveName directive,
+                                     std::string_view value);
+  // The override of `directive`, or nullopt when there is none.
+  std::optional<std::string> GetContentSecurityPolicyOverride(
+      network::mojom::CSPDirectiveName directive) const;
+
   // The page's load-time values, in the order added (names unique).
   const base::Value::Dict& GetLoadTimeData() const { return load_time_data_; }
   const std::vector<std::string>& load_time_keys() const { return keys_; }
@@ -73,6 +83,7 @@ class WebUIDataSource : public URLDataSource {
   std::vector<std::string> keys_;
   std::map<std::string, int, std::less<>> resources_;
   std::optional<int> default_resource_;
+  std::map<network::mojom::CSPDirectiveName, std::string> csp_overrides_;
 };
 
 }  // namespace content

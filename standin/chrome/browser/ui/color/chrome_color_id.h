@@ -13,6 +13,8 @@ enum ChromeColorIds : ui::ColorId {
   kChromeColorsStart = ui::kUiColorsEnd,
   kColorToolbarButtonIcon = kChromeColorsStart,
   kColorToolbarButtonIconInactive,
+  // The new tab page's.
+  kColorNewTabPageBackground,
   // The omnibox's and toolbar's ids that themes set, at the platform's
   // numbers.
   kColorOmniboxResultsBackground = 1001,

@@ -9,6 +9,7 @@
 #define THIRD_PARTY_BLINK_PUBLIC_WEB_WEB_DOCUMENT_H_
 
 #include <string>
+#include <string_view>
 
 #include "third_party/blink/public/web/web_css_origin.h"
 #include "third_party/blink/public/web/web_script_source.h"
@@ -32,6 +33,20 @@ class WebDocument {
                         const WebStyleSheetKey* key = nullptr,
                         WebCssOrigin origin = WebCssOrigin::kAuthor,
                         BackForwardCacheAware = BackForwardCacheAware::kAllow);
+
+  // The document's base URL: its own URL (no <base> element is stood in).
+  GURL BaseURL() const;
+  // `url` resolved against the base URL, then through the embedder's
+  // completion step.
+  GURL CompleteURL(std::string_view url) const;
+  // As CompleteURL, against `base_url` in place of the document's.
+  static GURL CompleteURLWithOverride(std::string_view url,
+                                      const GURL& base_url);
+
+  // The embedder's step after every completion; null (the default) keeps
+  // the resolved URL. Set once at start-up, before any document completes.
+  using URLCompletionStep = GURL (*)(GURL completed);
+  static void SetURLCompletionStep(URLCompletionStep step);
 
  private:
   WebLocalFrame* const frame_;

@@ -24,6 +24,17 @@ constexpr SkColor SkColorSetA(SkColor color, unsigned a) {
   return (color & 0x00ffffff) | (a << 24);
 }
 
+// The red, green and blue parts.
+constexpr uint8_t SkColorGetR(SkColor color) {
+  return static_cast<uint8_t>(color >> 16);
+}
+constexpr uint8_t SkColorGetG(SkColor color) {
+  return static_cast<uint8_t>(color >> 8);
+}
+constexpr uint8_t SkColorGetB(SkColor color) {
+  return static_cast<uint8_t>(color);
+}
+
 constexpr SkAlpha SK_AlphaOPAQUE = 0xff;
 constexpr SkColor SK_ColorTRANSPARENT = 0;
 constexpr SkColor SK_ColorBLACK = 0xff000000;

@@ -1,0 +1,160 @@
+#include "browser/ui/webui/pelva_page_controller_factory.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/test/task_environment.h"
+#include "browser/ui/webui/adblock/pelva_adblock_ui.h"
+#include "browser/ui/webui/new_tab_page/pelva_new_tab_ui.h"
+#include "browser/ui/webui/new_tab_page/pelva_private_new_tab_ui.h"
+#include "browser/ui/webui/settings/pelva_settings_ui.h"
+#include "chrome/test/base/testing_browser_process.h"
+#include "chrome/test/base/testing_profile.h"
+#include "components/constants/pref_names.h"
+#include "content/public/browser/web_contents.h"
+#include "content/public/browser/web_ui.h"
+#include "content/public/browser/web_ui_config_map.h"
+#include "url/gurl.h"
+
+namespace {
+
+using profile_metrics::BrowserProfileType;
+
+class PelvaPageControllerFactoryTest : public testing::Test {
+ protected:
+  PelvaPageControllerFactoryTest() {
+    browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
+        kWidevineOptedIn, false);
+  }
+
+  std::unique_ptr<TestingProfile> MakeProfile(BrowserProfileType type) {
+    TestingProfile::Builder builder;
+    builder.SetProfileType(type);
+    return builder.Build();
+  }
+
+  // What the factory made for `url` in a tab of `profile`.
+  template <typename Check>
+  void Load(Profile* profile, const std::string& url, Check check) {
+    auto contents = content::WebContents::Create(
+        content::WebContents::CreateParams(profile));
+    content::WebUI web_ui(contents.get());
+    std::unique_ptr<content::WebUIController> controller =
+        PelvaPageControllerFactory::GetInstance()->CreateWebUIControllerForURL(
+            &web_ui, GURL(url));
+    check(controller.get());
+  }
+
+  base::test::TaskEnvironment task_environment_;
+  TestingBrowserProcess browser_process_;
+  PelvaPageControllerFactory* factory_ =
+      PelvaPageControllerFactory::GetInstance();
+};
+
+TEST_F(PelvaPageControllerFactoryTest, ServesItsHostsUnderItsSchemes) {
+  std::unique_ptr<TestingProfile> profile =
+      MakeProfile(BrowserProfileType::kRegular);
+  static const char* const kSchemes[] = {"tessal", "chrome", "http"};
+  struct Host {
+    const char* host;
+    bool served;
+  };
+  static const Host kHosts[] = {
+      {"newtab", true},   {"adblock", true},  {"adblock-internals", true},
+      {"settings", true}, {"newtabx", false}, {"adblock-internal", false},
+      {"NEWTAB", true},  // hosts are canonical lower case
+  };
+  for (const char* scheme : kSchemes) {
+    for (const Host& h : kHosts) {
+      GURL url(std::string(scheme) + "://" + h.host + "/x");
+      bool expected = h.served && std::string(scheme) != "http";
+      EXPECT_EQ(!!PelvaPageControllerFactory::FindPageFactoryFunction(
+                    profile.get(), url),
+                expected)
+          << url.spec();
+      EXPECT_EQ(factory_->GetWebUIType(profile.get(), url) !=
+                    content::WebUI::kNoWebUI,
+                expected)
+          << url.spec();
+    }
+  }
+}
+
+TEST_F(PelvaPageControllerFactoryTest, AllPagesAreOneKindAndDevToolsItsOwn) {
+  std::unique_ptr<TestingProfile> profile =
+      MakeProfile(BrowserProfileType::kRegular);
+  content::WebUI::TypeID adblock =
+      factory_->GetWebUIType(profile.get(), GURL("chrome://adblock"));
+  EXPECT_NE(adblock, content::WebUI::kNoWebUI);
+  EXPECT_EQ(adblock,
+            factory_->GetWebUIType(profile.get(), GURL("tessal://settings")));
+  EXPECT_EQ(factory_->GetWebUIType(profile.get(),
+                                   GURL("devtools://devtools/bundled/x.html")),
+            ChromeWebUIControllerFactory::DevToolsUIType());
+  EXPECT_NE(adblock, ChromeWebUIControllerFactory::DevToolsUIType());
+}
+
+TEST_F(PelvaPageControllerFactoryTest, NewTabPageByProfileType) {
+  struct Case {
+    BrowserProfileType type;
+    bool private_page;
+  };
+  static const Case kCases[] = {
+      {BrowserProfileType::kRegular, false},
+      {BrowserProfileType::kIncognito, true},
+      {BrowserProfileType::kGuest, true},
+      {BrowserProfileType::kIsolated, false},
+  };
+  for (const Case& c : kCases) {
+    std::unique_ptr<TestingProfile> profile = MakeProfile(c.type);
+    Load(profile.get(), "tessal://newtab", [&](content::WebUIController* ui) {
+      ASSERT_TRUE(ui) << static_cast<int>(c.type);
+      EXPECT_EQ(!!ui->GetAs<PelvaPrivateNewTabUI>(), c.private_page)
+          << static_cast<int>(c.type);
+      EXPECT_EQ(!!ui->GetAs<PelvaNewTabUI>(), !c.private_page)
+          << static_cast<int>(c.type);
+    });
+  }
+}
+
+TEST_F(PelvaPageControllerFactoryTest, EachHostGetsItsController) {
+  std::unique_ptr<TestingProfile> profile =
+      MakeProfile(BrowserProfileType::kRegular);
+  Load(profile.get(), "chrome://adblock", [](content::WebUIController* ui) {
+    EXPECT_TRUE(dynamic_cast<PelvaAdblockUI*>(ui));
+  });
+  Load(profile.get(), "chrome://adblock-internals",
+       [](content::WebUIController* ui) {
+         EXPECT_TRUE(dynamic_cast<PelvaAdblockInternalsUI*>(ui));
+       });
+  Load(profile.get(), "tessal://settings", [](content::WebUIController* ui) {
+    EXPECT_TRUE(dynamic_cast<PelvaSettingsUI*>(ui));
+  });
+}
+
+TEST_F(PelvaPageControllerFactoryTest, OtherURLsAreLeftToThePlatform) {
+  content::WebUIConfigMap& map = content::WebUIConfigMap::GetInstance();
+  map.ClearForTesting();
+  class HistoryUI : public content::WebUIController {
+   public:
+    using WebUIController::WebUIController;
+  };
+  map.AddWebUIConfig(
+      std::make_unique<content::DefaultWebUIConfig<HistoryUI>>("chrome",
+                                                               "history"));
+  std::unique_ptr<TestingProfile> profile =
+      MakeProfile(BrowserProfileType::kRegular);
+  EXPECT_EQ(factory_->GetWebUIType(profile.get(), GURL("chrome://history")),
+            content::WebUI::kNoWebUI);
+  Load(profile.get(), "chrome://history", [](content::WebUIController* ui) {
+    EXPECT_TRUE(dynamic_cast<HistoryUI*>(ui));
+  });
+  Load(profile.get(), "http://adblock/", [](content::WebUIController* ui) {
+    EXPECT_FALSE(ui);
+  });
+  map.ClearForTesting();
+}
+
+}  // namespace
