@@ -284,6 +284,21 @@ TEST_F(PelvaComponentTest, ReadyAfterTheServiceIsGoneDoesNothing) {
   EXPECT_EQ(cus_->GetComponentIDs().size(), 1u);
 }
 
+TEST_F(PelvaComponentTest, UpdateServiceGoneBeforeTheVersionsAreReadIsSkipped) {
+  InstallLocalDataFiles("2.0");
+  bool registered = false;
+  auto installer = base::MakeRefCounted<component_updater::ComponentInstaller>(
+      std::make_unique<IdPolicy>(kLocalDataFilesComponentId));
+  installer->Register(cus_.get(),
+                      base::BindOnce([](bool* r) { *r = true; }, &registered));
+  // The versions are read on a blocking sequence; the service shuts down
+  // before the answer comes back (ASan catches a use of the freed service).
+  delegate_.reset();
+  cus_.reset();
+  task_environment_.RunUntilIdle();
+  EXPECT_FALSE(registered);
+}
+
 TEST_F(PelvaComponentTest, ObserversOutlivingTheServiceAreDetached) {
   std::vector<std::string> log;
   auto service = std::make_unique<LocalDataFilesService>(delegate_.get());

@@ -162,14 +162,19 @@ void ComponentInstaller::Register(ComponentUpdateService* cus,
           },
           scoped_refptr<ComponentInstaller>(this)),
       base::BindOnce(&ComponentInstaller::FinishRegistration,
-                     scoped_refptr<ComponentInstaller>(this), cus,
-                     std::move(callback)));
+                     scoped_refptr<ComponentInstaller>(this),
+                     cus->GetWeakPtr(), std::move(callback)));
 }
 
 void ComponentInstaller::FinishRegistration(
-    ComponentUpdateService* cus,
+    base::WeakPtr<ComponentUpdateService> cus,
     base::OnceClosure callback,
     std::optional<Installed> installed) {
+  // The installed versions are read on a blocking sequence; the service may
+  // have shut down meanwhile, and then there is nothing to register with.
+  if (!cus) {
+    return;
+  }
   std::vector<uint8_t> hash;
   installer_policy_->GetHash(&hash);
   ComponentRegistration registration;

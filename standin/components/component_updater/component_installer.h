@@ -33,6 +33,7 @@
 #include "base/files/file_path.h"
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
+#include "base/memory/weak_ptr.h"
 #include "base/task/sequenced_task_runner.h"
 #include "base/values.h"
 #include "base/version.h"
@@ -105,7 +106,7 @@ class ComponentInstaller : public update_client::CrxInstaller {
 
   ~ComponentInstaller() override;
 
-  void FinishRegistration(ComponentUpdateService* cus,
+  void FinishRegistration(base::WeakPtr<ComponentUpdateService> cus,
                           base::OnceClosure callback,
                           std::optional<Installed> installed);
   void FinishInstall(Callback callback,

@@ -19,6 +19,7 @@
 
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
+#include "base/memory/weak_ptr.h"
 #include "base/version.h"
 #include "components/update_client/update_client.h"
 
@@ -91,8 +92,16 @@ class ComponentUpdateService {
 
   virtual OnDemandUpdater& GetOnDemandUpdater() = 0;
 
+  // For work that hops threads and finishes after the service may be gone.
+  base::WeakPtr<ComponentUpdateService> GetWeakPtr() {
+    return weak_factory_.GetWeakPtr();
+  }
+
  protected:
   ComponentUpdateService() = default;
+
+ private:
+  base::WeakPtrFactory<ComponentUpdateService> weak_factory_{this};
 };
 
 // The browser's service over the update client of `config`. Periodic checks
