@@ -124,7 +124,7 @@ WindowClosingConfirmDialogView::WindowClosingConfirmDialogView(
   body->SetHorizontalAlignment(views::HorizontalAlignment::kLeft);
 
   dont_ask_again_checkbox_ =
-      AddChildView(std::make_unique<DontAskAgainCheckbox>(
+      AddChildView(std::make_unique<pelva::DontAskAgainCheckbox>(
           l10n_util::GetStringUTF16(
               IDS_PELVA_WINDOW_CLOSING_CONFIRM_DIALOG_DONT_ASK_AGAIN)));
   dont_ask_again_checkbox_->SetFontList(

@@ -21,6 +21,10 @@
 class Browser;
 class PrefService;
 
+// The permission prompt has a box of the same name: this one keeps to a
+// namespace of its own, so the two classes never clash in one binary.
+namespace pelva {
+
 class DontAskAgainCheckbox : public views::Checkbox {
   VIEWS_METADATA_DECLARED_IN(
       "DontAskAgainCheckbox",
@@ -30,6 +34,8 @@ class DontAskAgainCheckbox : public views::Checkbox {
  public:
   using views::Checkbox::Checkbox;
 };
+
+}  // namespace pelva
 
 class WindowClosingConfirmDialogView : public views::DialogDelegateView {
   VIEWS_METADATA_DECLARED_IN(
@@ -57,7 +63,7 @@ class WindowClosingConfirmDialogView : public views::DialogDelegateView {
       const WindowClosingConfirmDialogView&) = delete;
   ~WindowClosingConfirmDialogView() override;
 
-  DontAskAgainCheckbox* dont_ask_again_checkbox() {
+  pelva::DontAskAgainCheckbox* dont_ask_again_checkbox() {
     return dont_ask_again_checkbox_;
   }
 
@@ -68,7 +74,7 @@ class WindowClosingConfirmDialogView : public views::DialogDelegateView {
   raw_ptr<Browser> browser_;
   base::OnceCallback<void(bool)> response_callback_;
   raw_ptr<PrefService> prefs_;
-  raw_ptr<DontAskAgainCheckbox> dont_ask_again_checkbox_ = nullptr;
+  raw_ptr<pelva::DontAskAgainCheckbox> dont_ask_again_checkbox_ = nullptr;
 };
 
 #endif  // BROWSER_UI_VIEWS_WINDOW_CLOSING_CONFIRM_DIALOG_VIEW_H_

@@ -94,11 +94,11 @@ TEST_F(WindowClosingConfirmDialogViewTest, IsBuiltAsAWindowModalQuestion) {
   EXPECT_EQ(body->GetHorizontalAlignment(), views::HorizontalAlignment::kLeft);
 
   const views::View* box = dialog->children()[2].get();
-  ASSERT_TRUE(box->IsA(DontAskAgainCheckbox::MetaData()));
+  ASSERT_TRUE(box->IsA(pelva::DontAskAgainCheckbox::MetaData()));
   EXPECT_EQ(box, dialog->dont_ask_again_checkbox());
-  EXPECT_EQ(DontAskAgainCheckbox::MetaData()->parent,
+  EXPECT_EQ(pelva::DontAskAgainCheckbox::MetaData()->parent,
             views::Checkbox::MetaData());
-  EXPECT_STREQ(DontAskAgainCheckbox::MetaData()->file,
+  EXPECT_STREQ(pelva::DontAskAgainCheckbox::MetaData()->file,
                "pelva/browser/ui/views/window_closing_confirm_dialog_view");
   EXPECT_EQ(dialog->dont_ask_again_checkbox()->GetText(), u"Don't ask again");
   EXPECT_FALSE(dialog->dont_ask_again_checkbox()->GetChecked());
