@@ -11,6 +11,9 @@
 #     A Google Benchmark program under <build>/bench/.
 #   tessal_fuzzer(<name> [NO_STANDIN] SOURCES ... [DEPS ...])
 #     A libFuzzer target (only when TESSAL_BUILD_FUZZERS is on).
+#   tessal_test_reads_shipped_pack(<test>)
+#     The test reads the built resource pack (TESSAL_FRAMEWORK_DIR); a no-op
+#     when tests are not built.
 
 # Release keeps assertions on: DCHECK and assert stay live in every build we ship
 # to tests. Asan is ASan+UBSan; Tsan is ThreadSanitizer. The sanitizer builds keep
@@ -184,6 +187,14 @@ endfunction()
 # Puts localised strings into the resource pack: each entry is
 # "ID=NAME=text"; the text is written to DIR/NAME, which the pack reads as
 # resource ID. Texts may not contain ";" (CMake's list separator).
+function(tessal_test_reads_shipped_pack target)
+  if(TARGET ${target})
+    add_dependencies(${target} pelva_resource_packs)
+    target_compile_definitions(${target} PRIVATE
+      TESSAL_FRAMEWORK_DIR="${TESSAL_FRAMEWORK_DIR}")
+  endif()
+endfunction()
+
 function(tessal_platform_strings dir)
   foreach(entry IN LISTS ARGN)
     if(NOT entry MATCHES "^([0-9]+)=([A-Z0-9_]+)=(.*)$")

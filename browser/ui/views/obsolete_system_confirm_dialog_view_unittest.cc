@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/files/file_path.h"
 #include "base/functional/bind.h"
+#include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "components/constrained_window/constrained_window_views.h"
 #include "ui/base/mojom/ui_base_types.mojom.h"
-#include "ui/base/resource/resource_bundle.h"
 #include "ui/views/controls/label.h"
 #include "ui/views/test/views_test_base.h"
 #include "ui/views/widget/widget.h"
@@ -20,21 +19,6 @@ using Reason = views::Widget::ClosedReason;
 
 class ObsoleteSystemConfirmDialogViewTest : public views::ViewsTestBase {
  protected:
-  void SetUp() override {
-    views::ViewsTestBase::SetUp();
-    // The texts as the browser ships them.
-    ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
-    ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
-        base::FilePath(TESSAL_FRAMEWORK_DIR)
-            .Append("Resources")
-            .Append("pelva_resources.pak"),
-        ui::kScaleFactorNone);
-  }
-  void TearDown() override {
-    views::ViewsTestBase::TearDown();
-    ui::ResourceBundle::CleanupSharedInstance();
-  }
-
   // The dialog in a window over parent_, its answers going to answers_.
   ObsoleteSystemConfirmDialogView* ShowDialog() {
     auto dialog = std::make_unique<ObsoleteSystemConfirmDialogView>(
@@ -48,6 +32,8 @@ class ObsoleteSystemConfirmDialogViewTest : public views::ViewsTestBase {
     return raw;
   }
 
+  // The texts as the browser ships them, kept until the windows are gone.
+  ScopedShippedStrings strings_;
   // Before the parent, whose going closes the dialog, which answers.
   std::vector<bool> answers_;
   std::unique_ptr<views::Widget> parent_ = CreateTestWidget();
