@@ -260,7 +260,12 @@ TEST_F(PelvaSearchDefaultHostTest, RefusalsBeforeCountingSayWhy) {
 }
 
 TEST_F(PelvaSearchDefaultHostTest, ASetNeedsItsOwnTrueAnswerAndActivation) {
-  enum class Between { kNothing, kBecameDefault, kNoActivation };
+  enum class Between {
+    kNothing,
+    kBecameDefault,
+    kEngineRemoved,
+    kNoActivation
+  };
   struct Case {
     const char* what;
     bool ask_first;
@@ -275,6 +280,8 @@ TEST_F(PelvaSearchDefaultHostTest, ASetNeedsItsOwnTrueAnswerAndActivation) {
        Between::kBecameDefault, 1, 0},
       {"no activation as the browser records it", true, Between::kNoActivation,
        2, 0},
+      {"the site's engine was removed meanwhile", true,
+       Between::kEngineRemoved, 1, 0},
   };
   for (const Case& c : kCases) {
     Reset();
@@ -287,6 +294,10 @@ TEST_F(PelvaSearchDefaultHostTest, ASetNeedsItsOwnTrueAnswerAndActivation) {
     }
     if (c.between == Between::kBecameDefault) {
       service_->SetUserSelectedDefaultSearchProvider(site);
+    }
+    if (c.between == Between::kEngineRemoved) {
+      service_->Remove(site);
+      site = nullptr;
     }
     activation = c.between != Between::kNoActivation;
     CountingObserver observer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/check_op.h"
 #include "base/functional/bind.h"
 #include "base/location.h"
 #include "base/task/sequenced_task_runner.h"
@@ -129,6 +130,17 @@ void TemplateURLService::RemoveExtensionControlledTURL(
         default_search_manager_.GetDefaultSearchEngine(&source);
     ApplyDefaultSearchChange(data, source);
   }
+  NotifyObservers();
+}
+
+void TemplateURLService::Remove(const TemplateURL* template_url) {
+  DCHECK(template_url);
+  DCHECK_EQ(template_url->type(), TemplateURL::NORMAL);
+  DCHECK_NE(template_url, default_search_provider_);
+  std::erase_if(template_urls_,
+                [template_url](const std::unique_ptr<TemplateURL>& url) {
+                  return url.get() == template_url;
+                });
   NotifyObservers();
 }
 

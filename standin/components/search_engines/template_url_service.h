@@ -102,6 +102,9 @@ class TemplateURLService : public KeyedService {
   // one of them, the stored or fallback default applies again.
   void RemoveExtensionControlledTURL(const std::string& extension_id,
                                      TemplateURL::Type type);
+  // Removes a normal engine the user or a site added.
+  // REQUIRES: `template_url` is a normal engine here, not the default.
+  void Remove(const TemplateURL* template_url);
 
   // Null when there is none. Before the load, the initial default.
   const TemplateURL* GetDefaultSearchProvider() const;
