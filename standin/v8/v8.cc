@@ -85,6 +85,10 @@ scoped_refptr<Object> Object::NewFunction(FunctionCallback callback) {
 Object::Object() = default;
 Object::~Object() = default;
 
+bool Object::IsPromise() const {
+  return false;
+}
+
 bool Object::Has(std::string_view name) const {
   return properties_.find(name) != properties_.end();
 }

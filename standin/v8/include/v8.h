@@ -106,10 +106,15 @@ class Object : public base::RefCounted<Object> {
   // REQUIRES: IsFunction().
   Value Call(const std::vector<Value>& arguments) const;
 
- private:
+  // Kinds of object with state of their own (v8-promise.h).
+  virtual bool IsPromise() const;
+
+ protected:
   friend class base::RefCounted<Object>;
   Object();
-  ~Object();
+  virtual ~Object();
+
+ private:
 
   std::map<std::string, Value, std::less<>> properties_;
   FunctionCallback function_;
