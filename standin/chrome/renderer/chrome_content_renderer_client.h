@@ -3,11 +3,21 @@
 
 #include <memory>
 
+#include "base/memory/scoped_refptr.h"
 #include "content/public/renderer/content_renderer_client.h"
+#include "content/public/renderer/render_thread.h"
 #include "media/base/key_system_info.h"
+#include "third_party/blink/public/common/thread_safe_browser_interface_broker_proxy.h"
 
 class ChromeContentRendererClient : public content::ContentRendererClient {
  public:
+  // Takes the process's broker of browser interfaces.
+  void RenderThreadStarted() override {
+    if (content::RenderThread* thread = content::RenderThread::Get()) {
+      browser_interface_broker_ = thread->GetBrowserInterfaceBroker();
+    }
+  }
+
   // The browser's own key systems: the clear-key system and the one of the
   // installed content-decryption module.
   void GetSupportedKeySystems(content::RenderFrame* render_frame,
@@ -18,6 +28,11 @@ class ChromeContentRendererClient : public content::ContentRendererClient {
         std::make_unique<media::KeySystemInfo>("com.widevine.alpha"));
     cb.Run(std::move(infos));
   }
+
+ protected:
+  // From RenderThreadStarted on; usable from any thread.
+  scoped_refptr<blink::ThreadSafeBrowserInterfaceBrokerProxy>
+      browser_interface_broker_;
 };
 
 #endif  // STANDIN_CHROME_RENDERER_CHROME_CONTENT_RENDERER_CLIENT_H_

@@ -2,9 +2,13 @@
 #ifndef STANDIN_CONTENT_PUBLIC_RENDERER_CONTENT_RENDERER_CLIENT_H_
 #define STANDIN_CONTENT_PUBLIC_RENDERER_CONTENT_RENDERER_CLIENT_H_
 
+#include <stdint.h>
+
 #include <utility>
 
 #include "media/base/key_system_info.h"
+#include "url/gurl.h"
+#include "v8/include/v8.h"
 
 namespace content {
 
@@ -31,6 +35,19 @@ class ContentRendererClient {
                                       media::GetSupportedKeySystemsCB cb) {
     cb.Run(media::KeySystemInfos());
   }
+
+  // Service workers, called on the worker's own thread: its script is
+  // about to run in `v8_context`, and later that context is about to go.
+  virtual void WillEvaluateServiceWorkerOnWorkerThread(
+      v8::Local<v8::Context> v8_context,
+      int64_t service_worker_version_id,
+      const GURL& service_worker_scope,
+      const GURL& script_url) {}
+  virtual void WillDestroyServiceWorkerContextOnWorkerThread(
+      v8::Local<v8::Context> context,
+      int64_t service_worker_version_id,
+      const GURL& service_worker_scope,
+      const GURL& script_url) {}
 };
 
 }  // namespace content

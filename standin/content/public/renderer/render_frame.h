@@ -23,6 +23,8 @@
 #include <stdint.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/functional/callback.h"
 #include "base/memory/raw_ptr.h"
@@ -33,6 +35,7 @@
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_provider.h"
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_registry.h"
 #include "third_party/blink/public/common/browser_interface_broker_proxy.h"
+#include "third_party/blink/public/mojom/devtools/console_message.mojom.h"
 #include "third_party/blink/public/platform/task_type.h"
 #include "third_party/blink/public/web/web_local_frame.h"
 #include "third_party/blink/public/web/web_local_frame_client.h"
@@ -91,6 +94,19 @@ class RenderFrame : public blink::WebLocalFrameClient {
 
   void Navigate(const Navigation& navigation);
 
+  // The frame's console: what it was given, in order.
+  struct ConsoleMessage {
+    blink::mojom::ConsoleMessageLevel level;
+    std::string text;
+  };
+  void AddMessageToConsole(blink::mojom::ConsoleMessageLevel level,
+                           const std::string& message) {
+    console_messages_.push_back({level, message});
+  }
+  const std::vector<ConsoleMessage>& console_messages() const {
+    return console_messages_;
+  }
+
   // blink::WebLocalFrameClient:
   void DidCreateScriptContext(v8::Local<v8::Context> context,
                               int32_t world_id) override;
@@ -108,6 +124,7 @@ class RenderFrame : public blink::WebLocalFrameClient {
   blink::AssociatedInterfaceProvider remote_associated_interfaces_;
   ContentSettingRulesHandler content_setting_rules_handler_;
   base::ObserverList<RenderFrameObserver>::Unchecked observers_;
+  std::vector<ConsoleMessage> console_messages_;
 };
 
 }  // namespace content

@@ -13,8 +13,10 @@
 #define STANDIN_CONTENT_PUBLIC_RENDERER_RENDER_THREAD_H_
 
 #include "base/memory/raw_ptr.h"
+#include "base/memory/scoped_refptr.h"
 #include "base/observer_list.h"
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_registry.h"
+#include "third_party/blink/public/common/thread_safe_browser_interface_broker_proxy.h"
 
 namespace content {
 
@@ -42,10 +44,20 @@ class RenderThread {
     return &associated_interfaces_;
   }
 
+  // The process's broker of browser interfaces, for any of its threads;
+  // there before the client hears RenderThreadStarted.
+  const scoped_refptr<blink::ThreadSafeBrowserInterfaceBrokerProxy>&
+  GetBrowserInterfaceBroker() const {
+    return browser_interface_broker_;
+  }
+
  private:
   const raw_ptr<ContentRendererClient> client_;
   base::ObserverList<RenderThreadObserver>::Unchecked observers_;
   blink::AssociatedInterfaceRegistry associated_interfaces_;
+  const scoped_refptr<blink::ThreadSafeBrowserInterfaceBrokerProxy>
+      browser_interface_broker_ =
+          base::MakeRefCounted<blink::ThreadSafeBrowserInterfaceBrokerProxy>();
 };
 
 }  // namespace content

@@ -56,6 +56,15 @@ class WebLocalFrame {
   // subframe).
   bool IsProvisional() const { return provisional_; }
 
+  // Whether a user gesture in the frame is recent enough to let it do what
+  // needs one; looking does not use it up.
+  bool HasTransientUserActivation() const {
+    return transient_user_activation_;
+  }
+  void SetTransientUserActivationForTesting(bool active) {
+    transient_user_activation_ = active;
+  }
+
   void ExecuteScriptInIsolatedWorld(int32_t world_id,
                                     const WebScriptSource& source,
                                     BackForwardCacheAware back_forward_cache);
@@ -97,6 +106,7 @@ class WebLocalFrame {
   url::Origin origin_;
   int document_count_ = 0;
   bool provisional_ = false;
+  bool transient_user_activation_ = false;
   std::map<int32_t, std::unique_ptr<v8::Context>> contexts_;
 };
 
