@@ -38,8 +38,7 @@ std::string TakeStringBoolInt(const std::vector<v8::Value>& arguments,
 }
 
 TEST(GinArgumentsTest, FailuresAreThrownAsTheBindingsWordThem) {
-  const std::string kPrefix =
-      "TypeError: Error processing argument at index ";
+  const std::string kPrefix = "TypeError: Error processing argument at index ";
   struct Case {
     std::vector<v8::Value> arguments;
     std::string thrown;

@@ -50,8 +50,7 @@ std::string TryCatch::Message() const {
   }
   Value name = exception_->AsObject()->Get("name");
   Value message = exception_->AsObject()->Get("message");
-  return base::StrCat({name.IsString() ? name.StringValue() : "",
-                       ": ",
+  return base::StrCat({name.IsString() ? name.StringValue() : "", ": ",
                        message.IsString() ? message.StringValue() : ""});
 }
 

@@ -85,9 +85,9 @@ v8::Value PelvaSearchDefaultJSHandler::GetCanSetDefaultSearchProvider() {
   v8::Value promise = resolver->GetPromise();
   // The resolver keeps its promise until the reply; the stand-in engine
   // settles it without entering a context, so no context is kept.
-  remote_->GetCanSetDefaultSearchProvider(
-      base::BindOnce(&PelvaSearchDefaultJSHandler::OnCanSetDefaultSearchProvider,
-                     weak_factory_.GetWeakPtr(), std::move(resolver)));
+  remote_->GetCanSetDefaultSearchProvider(base::BindOnce(
+      &PelvaSearchDefaultJSHandler::OnCanSetDefaultSearchProvider,
+      weak_factory_.GetWeakPtr(), std::move(resolver)));
   return promise;
 }
 

@@ -113,6 +113,23 @@ std::vector<std::string> PelvaProperties(v8::Local<v8::Context> context) {
                           : std::vector<std::string>{};
 }
 
+// What the main world's "pelva" holds as its context is made, before the
+// page's first script; heard after the observers made before it.
+class PelvaAtCreation : public content::RenderFrameObserver {
+ public:
+  explicit PelvaAtCreation(content::RenderFrame* frame)
+      : content::RenderFrameObserver(frame) {}
+  void DidCreateScriptContext(v8::Local<v8::Context> context,
+                              int32_t world_id) override {
+    if (world_id == 0) {
+      properties = PelvaProperties(context);
+    }
+  }
+  void OnDestruct() override {}
+
+  std::vector<std::string> properties;
+};
+
 v8::Value Call(v8::Local<v8::Context> context, const char* name) {
   v8::Value function = context->Global()->Get("pelva").AsObject()->Get(name);
   EXPECT_TRUE(function.IsFunction()) << name;
@@ -178,18 +195,19 @@ TEST_F(PelvaSearchDefaultJSHandlerTest, OnlyTheMainWorldOfASearchPageGetsThem) {
     const std::vector<std::string> expected =
         c.installed ? std::vector<std::string>{kGet, kSet}
                     : std::vector<std::string>{};
-    EXPECT_EQ(expected, PelvaProperties(context))
-        << c.url;
+    EXPECT_EQ(expected, PelvaProperties(context)) << c.url;
   }
 }
 
-TEST_F(PelvaSearchDefaultJSHandlerTest, TheFunctionsJoinAnObjectAndReplaceAnyOther) {
+TEST_F(PelvaSearchDefaultJSHandlerTest,
+       TheFunctionsArePutAtCreationJoiningAnObjectOrReplacingAnyOther) {
   struct Case {
     const char* what;
     v8::Value pelva;
     std::vector<std::string> properties;
   } const kCases[] = {
-      {"an object", v8::Value::FromObject(v8::Object::New()),
+      {"an object",
+       v8::Value::FromObject(v8::Object::New()),
        {"ads", kGet, kSet}},
       {"a number", v8::Value::Number(3), {kGet, kSet}},
       {"a string", v8::Value::String("pelva"), {kGet, kSet}},
@@ -202,7 +220,9 @@ TEST_F(PelvaSearchDefaultJSHandlerTest, TheFunctionsJoinAnObjectAndReplaceAnyOth
     // Heard before the search observer, as an earlier-made observer is.
     PelvaSetter setter(&frame, c.pelva);
     Observe(&frame);
+    PelvaAtCreation at_creation(&frame);
     frame.Navigate({.url = SearchPage(0)});
+    EXPECT_EQ(c.properties, at_creation.properties) << c.what;
     EXPECT_EQ(c.properties,
               PelvaProperties(frame.GetWebFrame()->MainWorldScriptContext()))
         << c.what;
@@ -215,8 +235,8 @@ TEST_F(PelvaSearchDefaultJSHandlerTest, ASetNeedsAGestureInTheFrame) {
     Observe(&frame);
     frame.Navigate({.url = SearchPage(0)});
     frame.GetWebFrame()->SetTransientUserActivationForTesting(gesture);
-    EXPECT_TRUE(
-        Call(frame.GetWebFrame()->MainWorldScriptContext(), kSet).IsUndefined());
+    EXPECT_TRUE(Call(frame.GetWebFrame()->MainWorldScriptContext(), kSet)
+                    .IsUndefined());
     env_.RunUntilIdle();
     EXPECT_EQ(gesture ? std::vector<std::string>{"set " + SearchHost(0)}
                       : std::vector<std::string>{},

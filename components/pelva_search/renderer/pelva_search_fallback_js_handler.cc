@@ -15,9 +15,7 @@ namespace pelva_search {
 PelvaSearchFallbackJSHandler::PelvaSearchFallbackJSHandler(
     v8::Local<v8::Context> context,
     blink::ThreadSafeBrowserInterfaceBrokerProxy* broker)
-    : broker_(broker),
-      context_(context),
-      isolate_(v8::Isolate::GetCurrent()) {}
+    : broker_(broker), context_(context), isolate_(v8::Isolate::GetCurrent()) {}
 
 PelvaSearchFallbackJSHandler::~PelvaSearchFallbackJSHandler() = default;
 

@@ -81,9 +81,11 @@ void PelvaSearchFallbackJSHandlers::RemoveForContext(
   if (!IsSearchServiceScope(service_worker_scope) || !g_handler_list) {
     return;
   }
-  std::erase_if(g_handler_list->handlers(),
-                [context](const std::unique_ptr<PelvaSearchFallbackJSHandler>&
-                              handler) { return handler->context() == context; });
+  std::erase_if(
+      g_handler_list->handlers(),
+      [context](const std::unique_ptr<PelvaSearchFallbackJSHandler>& handler) {
+        return handler->context() == context;
+      });
 }
 
 }  // namespace pelva_search

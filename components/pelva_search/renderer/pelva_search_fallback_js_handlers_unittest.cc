@@ -32,8 +32,7 @@ namespace {
 constexpr char kFetch[] = "fetchBackupResults";
 
 GURL SearchScope(const std::string& scheme = "https") {
-  return GURL(scheme + "://" + AllowedSearchHostsForTesting().front() +
-              "/sw/");
+  return GURL(scheme + "://" + AllowedSearchHostsForTesting().front() + "/sw/");
 }
 
 // The browser's end, on the main thread: records each fetch and answers
@@ -49,10 +48,10 @@ class FakeBrowser : public mojom::PelvaSearchFallback {
         base::BindRepeating(
             [](scoped_refptr<base::SequencedTaskRunner> main,
                FakeBrowser* browser, mojo::internal::PipeEndpoint end) {
-              main->PostTask(FROM_HERE,
-                             base::BindOnce(&FakeBrowser::Bind,
-                                            base::Unretained(browser),
-                                            std::move(end)));
+              main->PostTask(
+                  FROM_HERE,
+                  base::BindOnce(&FakeBrowser::Bind, base::Unretained(browser),
+                                 std::move(end)));
             },
             main_, base::Unretained(this)));
   }
@@ -83,8 +82,9 @@ class FakeBrowser : public mojom::PelvaSearchFallback {
  private:
   struct Connection {
     Connection(FakeBrowser* browser, mojo::internal::PipeEndpoint end)
-        : receiver(browser, mojo::PendingReceiver<mojom::PelvaSearchFallback>(
-                                std::move(end))) {
+        : receiver(browser,
+                   mojo::PendingReceiver<mojom::PelvaSearchFallback>(
+                       std::move(end))) {
       receiver.set_disconnect_handler(
           base::BindOnce([](bool* open) { *open = false; }, &open));
     }
@@ -209,7 +209,8 @@ TEST_F(PelvaSearchFallbackJSHandlersTest, OnlyWorkersOfTheSearchHostsGetIt) {
   ClearContexts();
 }
 
-TEST_F(PelvaSearchFallbackJSHandlersTest, ArgumentsConvertBeforeAnythingIsSent) {
+TEST_F(PelvaSearchFallbackJSHandlersTest,
+       ArgumentsConvertBeforeAnythingIsSent) {
   const std::string kConversion =
       "TypeError: Error processing argument at index ";
   auto text = [](const char* value) { return v8::Value::String(value); };
@@ -218,8 +219,8 @@ TEST_F(PelvaSearchFallbackJSHandlersTest, ArgumentsConvertBeforeAnythingIsSent) 
     Outcome outcome;
     std::string sent;  // Empty: nothing.
   } const kCases[] = {
-      {{text("a b"), text("en"), text("us"), text(""), v8::Value::Boolean(false),
-        v8::Value::Number(-1)},
+      {{text("a b"), text("en"), text("us"), text(""),
+        v8::Value::Boolean(false), v8::Value::Number(-1)},
        {"", "b a"},
        "a b|en|us||unsafe|-1"},
       // Extra arguments are ignored.
@@ -257,9 +258,9 @@ TEST_F(PelvaSearchFallbackJSHandlersTest, ArgumentsConvertBeforeAnythingIsSent) 
 
 TEST_F(PelvaSearchFallbackJSHandlersTest, RemovingAContextKeepsTheOthers) {
   const std::vector<v8::Value> kArguments = {
-      v8::Value::String("abc"), v8::Value::String(""), v8::Value::String(""),
-      v8::Value::String(""),    v8::Value::Boolean(false),
-      v8::Value::Number(0)};
+      v8::Value::String("abc"),  v8::Value::String(""),
+      v8::Value::String(""),     v8::Value::String(""),
+      v8::Value::Boolean(false), v8::Value::Number(0)};
   v8::Context* first = AddWorker(SearchScope());
   v8::Context* second = AddWorker(SearchScope());
   v8::Context* third = AddWorker(SearchScope());
@@ -275,11 +276,11 @@ TEST_F(PelvaSearchFallbackJSHandlersTest, RemovingAContextKeepsTheOthers) {
 
 TEST_F(PelvaSearchFallbackJSHandlersTest, AStoppingWorkerThreadDropsItsList) {
   v8::Context* context = AddWorker(SearchScope());
-  EXPECT_EQ("q", Fetch(context,
-                       {v8::Value::String("q"), v8::Value::String(""),
-                        v8::Value::String(""), v8::Value::String(""),
-                        v8::Value::Boolean(false), v8::Value::Number(0)})
-                     .result);
+  EXPECT_EQ("q",
+            Fetch(context, {v8::Value::String("q"), v8::Value::String(""),
+                            v8::Value::String(""), v8::Value::String(""),
+                            v8::Value::Boolean(false), v8::Value::Number(0)})
+                .result);
   EXPECT_EQ(1u, browser_.open_connections());
   worker_.Stop();
   env_.RunUntilIdle();

@@ -20,8 +20,9 @@ void SetPelvaFunction(v8::Local<v8::Context> context,
     pelva = v8::Value::FromObject(v8::Object::New());
     global->Set(kPelvaObject, pelva);
   }
-  pelva.AsObject()->Set(name, v8::Value::FromObject(v8::Object::NewFunction(
-                                  std::move(function))));
+  pelva.AsObject()->Set(
+      name,
+      v8::Value::FromObject(v8::Object::NewFunction(std::move(function))));
 }
 
 }  // namespace pelva_search::internal

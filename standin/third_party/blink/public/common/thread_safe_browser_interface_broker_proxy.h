@@ -71,7 +71,8 @@ class ThreadSafeBrowserInterfaceBrokerProxy
   }
 
  private:
-  friend class base::RefCountedThreadSafe<ThreadSafeBrowserInterfaceBrokerProxy>;
+  friend class base::RefCountedThreadSafe<
+      ThreadSafeBrowserInterfaceBrokerProxy>;
   ~ThreadSafeBrowserInterfaceBrokerProxy() = default;
 
   mutable base::Lock lock_;
