@@ -6,6 +6,8 @@
 #include "base/functional/bind.h"
 #include "components/cosmetic_filters/common/features.h"
 #include "components/cosmetic_filters/renderer/cosmetic_filters_js_render_frame_observer.h"
+#include "components/pelva_search/common/features.h"
+#include "components/pelva_search/renderer/pelva_search_render_frame_observer.h"
 #include "content/public/renderer/render_frame.h"
 #include "content/public/renderer/render_thread.h"
 #include "renderer/palisar/pelva_content_settings_agent_impl.h"
@@ -18,6 +20,8 @@ namespace {
 
 // The isolated world of the cosmetic-filters page script.
 constexpr int32_t kCosmeticFiltersWorldId = 5;
+// The search page functions go to the page's own world.
+constexpr int32_t kSearchDefaultWorldId = 0;
 
 bool DeAmpEnabled() {
   return PelvaRendererConfiguration::GetSettings().de_amp_enabled;
@@ -41,6 +45,9 @@ PelvaContentRendererClient::~PelvaContentRendererClient() {
 
 void PelvaContentRendererClient::RenderThreadStarted() {
   ChromeContentRendererClient::RenderThreadStarted();
+  // Service workers reach the browser through the broker the base took.
+  search_fallback_handlers_.SetBrowserInterfaceBroker(
+      browser_interface_broker_.get());
   content::RenderThread* thread = content::RenderThread::Get();
   if (settings_observer_ && thread) {
     thread->RemoveObserver(settings_observer_.get());
@@ -73,6 +80,12 @@ void PelvaContentRendererClient::RenderFrameCreated(
         render_frame, kCosmeticFiltersWorldId,
         base::BindRepeating(&DeAmpEnabled));
   }
+  if (base::FeatureList::IsEnabled(
+          pelva_search::features::kPelvaSearchDefaultAPIFeature)) {
+    // Owns itself and ends with the frame.
+    new pelva_search::PelvaSearchRenderFrameObserver(render_frame,
+                                                     kSearchDefaultWorldId);
+  }
 }
 
 void PelvaContentRendererClient::RunScriptsAtDocumentStart(
@@ -90,4 +103,24 @@ void PelvaContentRendererClient::GetSupportedKeySystems(
     media::GetSupportedKeySystemsCB cb) {
   ChromeContentRendererClient::GetSupportedKeySystems(
       render_frame, WrapWithWidevineFilter(std::move(cb)));
+}
+
+void PelvaContentRendererClient::WillEvaluateServiceWorkerOnWorkerThread(
+    v8::Local<v8::Context> v8_context,
+    int64_t service_worker_version_id,
+    const GURL& service_worker_scope,
+    const GURL& script_url) {
+  search_fallback_handlers_.AddForContext(v8_context, service_worker_scope);
+  ChromeContentRendererClient::WillEvaluateServiceWorkerOnWorkerThread(
+      v8_context, service_worker_version_id, service_worker_scope, script_url);
+}
+
+void PelvaContentRendererClient::WillDestroyServiceWorkerContextOnWorkerThread(
+    v8::Local<v8::Context> context,
+    int64_t service_worker_version_id,
+    const GURL& service_worker_scope,
+    const GURL& script_url) {
+  search_fallback_handlers_.RemoveForContext(context, service_worker_scope);
+  ChromeContentRendererClient::WillDestroyServiceWorkerContextOnWorkerThread(
+      context, service_worker_version_id, service_worker_scope, script_url);
 }

@@ -8,17 +8,24 @@
 
 #include "base/functional/bind.h"
 #include "base/run_loop.h"
+#include "base/test/bind.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
 #include "components/cosmetic_filters/common/features.h"
 #include "components/cosmetic_filters/renderer/cosmetic_filters_js_render_frame_observer.h"
 #include "components/pelva_renderer_configuration/common/pelva_renderer_configuration.mojom.h"
+#include "components/pelva_search/common/features.h"
+#include "components/pelva_search/common/pelva_search_fallback.mojom.h"
+#include "components/pelva_search/common/pelva_search_utils.h"
 #include "content/public/renderer/render_frame.h"
 #include "content/public/renderer/render_thread.h"
+#include "content/public/test/test_worker_thread.h"
 #include "mojo/public/cpp/bindings/associated_remote.h"
 #include "renderer/palisar/pelva_content_settings_agent_impl.h"
 #include "renderer/palisar/pelva_renderer_settings_observer.h"
 #include "third_party/blink/public/platform/web_runtime_features.h"
+#include "third_party/blink/public/web/web_local_frame.h"
+#include "v8/include/v8.h"
 
 namespace {
 
@@ -108,6 +115,73 @@ TEST_F(PelvaContentRendererClientTest,
     // Document start runs with or without the observer.
     main.Navigate({.url = GURL("about:blank")});
   }
+}
+
+std::vector<std::string> PelvaProperties(v8::Local<v8::Context> context) {
+  v8::Value pelva = context->Global()->Get("pelva");
+  return pelva.IsObject() ? pelva.AsObject()->GetPropertyNames()
+                          : std::vector<std::string>{};
+}
+
+TEST_F(PelvaContentRendererClientTest,
+       SearchPagesGetTheDefaultFunctionsWhileTheFeatureIsOn) {
+  const GURL search_page(
+      "https://" + pelva_search::AllowedSearchHostsForTesting().front() + "/");
+  for (bool feature : {true, false}) {
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(
+        pelva_search::features::kPelvaSearchDefaultAPIFeature, feature);
+    PelvaContentRendererClient client;
+    content::RenderThread thread(&client);
+    content::RenderFrame frame;
+    frame.Navigate({.url = search_page});
+    const std::vector<std::string> expected =
+        feature ? std::vector<std::string>{"getCanSetDefaultSearchProvider",
+                                           "setIsDefaultSearchProvider"}
+                : std::vector<std::string>{};
+    EXPECT_EQ(expected,
+              PelvaProperties(frame.GetWebFrame()->MainWorldScriptContext()))
+        << feature;
+  }
+}
+
+TEST_F(PelvaContentRendererClientTest,
+       SearchPageWorkersGetTheFallbackFromTheHooks) {
+  const GURL scope("https://" +
+                   pelva_search::AllowedSearchHostsForTesting().front() + "/");
+  const GURL script = scope.Resolve("sw.js");
+  PelvaContentRendererClient client;
+  content::RenderThread thread(&client);
+  content::TestWorkerThread worker;
+  worker.RunAndWait(base::BindLambdaForTesting([&] {
+    v8::Context search_worker;
+    v8::Context other_worker;
+    client.WillEvaluateServiceWorkerOnWorkerThread(
+        v8::Local<v8::Context>(&search_worker), 1, scope, script);
+    client.WillEvaluateServiceWorkerOnWorkerThread(
+        v8::Local<v8::Context>(&other_worker), 2, GURL("https://other.test/"),
+        GURL("https://other.test/sw.js"));
+    EXPECT_EQ(std::vector<std::string>{"fetchBackupResults"},
+              PelvaProperties(v8::Local<v8::Context>(&search_worker)));
+    EXPECT_TRUE(PelvaProperties(v8::Local<v8::Context>(&other_worker)).empty());
+
+    v8::Value fetch = search_worker.Global()->Get("pelva").AsObject()->Get(
+        "fetchBackupResults");
+    const std::vector<v8::Value> arguments = {
+        v8::Value::String("q"),    v8::Value::String(""),
+        v8::Value::String(""),     v8::Value::String(""),
+        v8::Value::Boolean(false), v8::Value::Number(0)};
+    // The process's broker carries the request (here to no browser).
+    EXPECT_TRUE(fetch.AsObject()->Call(arguments).IsObject());
+    EXPECT_EQ(
+        std::vector<std::string>{
+            pelva_search::mojom::PelvaSearchFallback::Name_},
+        thread.GetBrowserInterfaceBroker()->binds());
+
+    client.WillDestroyServiceWorkerContextOnWorkerThread(
+        v8::Local<v8::Context>(&search_worker), 1, scope, script);
+    EXPECT_TRUE(fetch.AsObject()->Call(arguments).IsUndefined());
+  }));
 }
 
 }  // namespace
