@@ -145,12 +145,13 @@ class PelvaContentBrowserClient : public ChromeContentBrowserClient {
                        bool opener_suppressed,
                        bool* no_javascript_access) override;
 
-  // The platform's interfaces of a renderer process, then the search
+  // The platform's interfaces of a service worker, then the search
   // fallback (in the binders file).
-  void ExposeInterfacesToRenderer(
-      service_manager::BinderRegistry* registry,
-      blink::AssociatedInterfaceRegistry* associated_registry,
-      content::RenderProcessHost* render_process_host) override;
+  void RegisterBrowserInterfaceBindersForServiceWorker(
+      content::BrowserContext* browser_context,
+      const content::ServiceWorkerVersionBaseInfo& service_worker_version_info,
+      mojo::BinderMapWithContext<const content::ServiceWorkerVersionBaseInfo&>*
+          map) override;
   // The platform's brokers, then the new tab page's (in the binders file).
   void RegisterWebUIInterfaceBrokers(
       content::WebUIBrowserInterfaceBrokerRegistry& registry) override;

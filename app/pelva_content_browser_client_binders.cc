@@ -10,7 +10,6 @@
 #include "base/feature_list.h"
 #include "base/functional/bind.h"
 #include "base/location.h"
-#include "base/task/sequenced_task_runner.h"
 #include "browser/geolocation/pelva_geolocation_permission_tab_helper.h"
 #include "browser/pelva_browser_process.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
@@ -42,6 +41,7 @@
 #include "content/public/browser/browser_context.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
+#include "content/public/browser/service_worker_version_base_info.h"
 #include "content/public/browser/storage_partition.h"
 #include "content/public/browser/web_ui_browser_interface_broker_registry.h"
 #include "content/public/browser/web_ui_controller_interface_binder.h"
@@ -49,7 +49,6 @@
 #include "mojo/public/cpp/bindings/pending_associated_receiver.h"
 #include "mojo/public/cpp/bindings/self_owned_receiver.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
-#include "services/service_manager/public/cpp/binder_registry.h"
 
 namespace {
 
@@ -110,12 +109,17 @@ void BindPelvaSearchDefault(
       std::move(receiver));
 }
 
-// A process that is gone gets nothing: the receiver's pipe closes.
+// Only a service worker of a search page may have the browser fetch from
+// the fallback endpoint: any other site's worker, and a process that is
+// gone, get nothing (the receiver's pipe closes).
 void BindPelvaSearchFallback(
-    int render_process_id,
+    const content::ServiceWorkerVersionBaseInfo& service_worker_version_info,
     mojo::PendingReceiver<pelva_search::mojom::PelvaSearchFallback> receiver) {
-  content::RenderProcessHost* host =
-      content::RenderProcessHost::FromID(render_process_id);
+  if (!pelva_search::IsAllowedSearchHost(service_worker_version_info.scope)) {
+    return;
+  }
+  content::RenderProcessHost* host = content::RenderProcessHost::FromID(
+      service_worker_version_info.process_id);
   if (!host) {
     return;
   }
@@ -168,20 +172,17 @@ void PelvaContentBrowserClient::RegisterWebUIInterfaceBrokers(
   }
 }
 
-// --- Interfaces of a renderer process.
+// --- Interfaces of a service worker.
 
-void PelvaContentBrowserClient::ExposeInterfacesToRenderer(
-    service_manager::BinderRegistry* registry,
-    blink::AssociatedInterfaceRegistry* associated_registry,
-    content::RenderProcessHost* render_process_host) {
-  ChromeContentBrowserClient::ExposeInterfacesToRenderer(
-      registry, associated_registry, render_process_host);
-  // Registration runs on the UI thread; the binder runs there whichever
-  // thread the request arrives on.
-  registry->AddInterface<pelva_search::mojom::PelvaSearchFallback>(
-      base::BindRepeating(&BindPelvaSearchFallback,
-                          render_process_host->GetID()),
-      base::SequencedTaskRunner::GetCurrentDefault());
+void PelvaContentBrowserClient::RegisterBrowserInterfaceBindersForServiceWorker(
+    content::BrowserContext* browser_context,
+    const content::ServiceWorkerVersionBaseInfo& service_worker_version_info,
+    mojo::BinderMapWithContext<const content::ServiceWorkerVersionBaseInfo&>*
+        map) {
+  ChromeContentBrowserClient::RegisterBrowserInterfaceBindersForServiceWorker(
+      browser_context, service_worker_version_info, map);
+  map->Add<pelva_search::mojom::PelvaSearchFallback>(
+      base::BindRepeating(&BindPelvaSearchFallback));
 }
 
 // --- Associated interfaces of a frame.

@@ -48,6 +48,7 @@
 #include "content/browser/bad_message.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/render_process_host.h"
+#include "content/public/browser/service_worker_version_base_info.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 #include "content/public/browser/web_ui_browser_interface_broker_registry.h"
@@ -57,7 +58,6 @@
 #include "mojo/public/cpp/bindings/binder_map.h"
 #include "mojo/public/cpp/bindings/pending_remote.h"
 #include "mojo/public/cpp/bindings/remote.h"
-#include "services/service_manager/public/cpp/binder_registry.h"
 #include "third_party/blink/public/common/associated_interfaces/associated_interface_registry.h"
 #include "url/gurl.h"
 
@@ -449,19 +449,38 @@ TEST_F(PelvaFrameBindersTest, CosmeticResourcesNeedTheAdBlockService) {
   EXPECT_TRUE(bad_messages_.empty());
 }
 
-TEST_F(PelvaFrameBindersTest, TheSearchFallbackIsServedWhileItsProcessLives) {
-  for (bool process_gone : {false, true}) {
+TEST_F(PelvaFrameBindersTest,
+       TheSearchFallbackIsServedToSearchPageWorkersWhileTheirProcessLives) {
+  const std::string search_host =
+      pelva_search::AllowedSearchHostsForTesting().front();
+  struct Case {
+    GURL scope;
+    bool process_gone;
+    bool served;
+  } const kCases[] = {
+      {GURL("https://" + search_host + "/"), false, true},
+      {GURL("https://" + search_host + ":8443/sw/"), false, true},
+      {GURL("https://" + search_host + "/"), true, false},
+      {GURL("http://" + search_host + "/"), false, false},
+      {GURL("https://other.test/"), false, false},
+      {GURL("https://sub." + search_host + "/"), false, false},
+  };
+  for (const Case& c : kCases) {
     auto process = std::make_unique<content::MockRenderProcessHost>(&profile_);
-    service_manager::BinderRegistry registry;
-    blink::AssociatedInterfaceRegistry associated;
-    client_.ExposeInterfacesToRenderer(&registry, &associated, process.get());
-    if (process_gone) {
+    const content::ServiceWorkerVersionBaseInfo info = {
+        .scope = c.scope, .process_id = process->GetID()};
+    mojo::BinderMapWithContext<const content::ServiceWorkerVersionBaseInfo&>
+        map;
+    client_.RegisterBrowserInterfaceBindersForServiceWorker(&profile_, info,
+                                                            &map);
+    if (c.process_gone) {
       process.reset();
     }
     mojo::Remote<pelva_search::mojom::PelvaSearchFallback> fallback;
     PipeEndpoint end = fallback.BindNewPipeAndPassReceiver().PassEndpoint();
-    ASSERT_TRUE(registry.TryBindInterface(
-        pelva_search::mojom::PelvaSearchFallback::Name_, &end));
+    ASSERT_TRUE(map.TryBind(
+        info, pelva_search::mojom::PelvaSearchFallback::Name_, std::move(end)))
+        << c.scope;
     std::optional<std::string> response;
     // A geo that is no header value is answered "" with nothing sent, so
     // the test reaches no network.
@@ -471,10 +490,10 @@ TEST_F(PelvaFrameBindersTest, TheSearchFallbackIsServedWhileItsProcessLives) {
                           const std::string& text) { *out = text; },
                        &response));
     task_environment_.RunUntilIdle();
-    EXPECT_EQ(!process_gone, fallback.is_connected()) << process_gone;
-    EXPECT_EQ(process_gone ? std::nullopt : std::optional<std::string>(""),
+    EXPECT_EQ(c.served, fallback.is_connected()) << c.scope;
+    EXPECT_EQ(c.served ? std::optional<std::string>("") : std::nullopt,
               response)
-        << process_gone;
+        << c.scope;
   }
 }
 

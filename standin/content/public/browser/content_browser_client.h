@@ -65,6 +65,7 @@ class NavigationUIData;
 class RenderFrameHost;
 class RenderProcessHost;
 class SiteInstance;
+struct ServiceWorkerVersionBaseInfo;
 class WebContents;
 class WebUIBrowserInterfaceBrokerRegistry;
 
@@ -158,6 +159,14 @@ class ContentBrowserClient {
       service_manager::BinderRegistry* registry,
       blink::AssociatedInterfaceRegistry* associated_registry,
       RenderProcessHost* render_process_host) {}
+
+  // The interfaces a service worker may ask the browser for, asked for
+  // when the worker's binder map is built; each binder is told which worker
+  // asks.
+  virtual void RegisterBrowserInterfaceBindersForServiceWorker(
+      BrowserContext* browser_context,
+      const ServiceWorkerVersionBaseInfo& service_worker_version_info,
+      mojo::BinderMapWithContext<const ServiceWorkerVersionBaseInfo&>* map) {}
 
   // The interfaces each class of internal page may ask its broker for,
   // asked for once.
