@@ -59,6 +59,16 @@ void View::RemoveChildViewT(View* view) {
   children_.erase(it);
 }
 
+std::unique_ptr<View> View::ReleaseChildView(View* view) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [view](const auto& child) { return child.get() == view; });
+  CHECK(it != children_.end());
+  std::unique_ptr<View> released = std::move(*it);
+  children_.erase(it);
+  released->parent_ = nullptr;
+  return released;
+}
+
 void View::ReorderChildView(View* view, size_t index) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [view](const auto& child) { return child.get() == view; });
@@ -265,6 +275,36 @@ const Widget* View::GetWidget() const {
     root = root->parent_;
   }
   return root->root_of_widget_;
+}
+
+View* View::GetEventHandlerForPoint(const gfx::Point& point) {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    View* child = it->get();
+    if (child->GetVisible() && child->bounds().Contains(point)) {
+      return child->GetEventHandlerForPoint(
+          gfx::Point(point.x() - child->bounds().x(),
+                     point.y() - child->bounds().y()));
+    }
+  }
+  return this;
+}
+
+// static
+void View::ConvertPointToTarget(const View* source,
+                                const View* target,
+                                gfx::Point* point) {
+  // Through the root: up from the source, then down to the target.
+  int x = point->x();
+  int y = point->y();
+  for (const View* view = source; view->parent_; view = view->parent_) {
+    x += view->bounds_.x();
+    y += view->bounds_.y();
+  }
+  for (const View* view = target; view->parent_; view = view->parent_) {
+    x -= view->bounds_.x();
+    y -= view->bounds_.y();
+  }
+  *point = gfx::Point(x, y);
 }
 
 }  // namespace views

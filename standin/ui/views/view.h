@@ -27,6 +27,7 @@
 #include "ui/compositor/layer_observer.h"
 #include "ui/compositor/layer_owner.h"
 #include "ui/gfx/geometry/insets.h"
+#include "ui/gfx/geometry/point.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/geometry/size.h"
 
@@ -264,6 +265,35 @@ class View : public ui::LayerOwner,
   std::unique_ptr<LayoutManager> default_fill_layout_;
   // Set on a widget's root view only.
   Widget* root_of_widget_ = nullptr;
+
+  // Hit tests: integer class properties, the view at a point, and points
+  // between views of one tree.
+ public:
+  void SetProperty(const ui::ClassProperty<int>* key, int value) {
+    int_properties_[key] = value;
+  }
+  // 0 when the property was never set.
+  int GetProperty(const ui::ClassProperty<int>* key) const {
+    auto it = int_properties_.find(key);
+    return it == int_properties_.end() ? 0 : it->second;
+  }
+  // The deepest visible descendant whose bounds hold `point` (in this
+  // view's coordinates), the last child first; this view when none does.
+  View* GetEventHandlerForPoint(const gfx::Point& point);
+  // `point` from `source`'s coordinates into `target`'s. REQUIRES: both are
+  // in one tree.
+  static void ConvertPointToTarget(const View* source,
+                                   const View* target,
+                                   gfx::Point* point);
+
+ private:
+  std::map<const ui::ClassProperty<int>*, int> int_properties_;
+
+  // A view that its owner keeps out of the tree's ownership.
+ public:
+  // Takes the child `view` out of the children, undestroyed, and hands it
+  // to the caller. REQUIRES: it is a child.
+  std::unique_ptr<View> ReleaseChildView(View* view);
 };
 
 class LayoutManager {

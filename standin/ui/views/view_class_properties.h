@@ -1,6 +1,7 @@
 // The views' class properties that callers set.
 //
 //   label->SetProperty(views::kMarginsKey, gfx::Insets::TLBR(0, 0, 10, 0));
+//   empty_area->SetProperty(views::kHitTestComponentKey, HTCAPTION);
 //
 // Constants.
 
@@ -16,6 +17,13 @@ inline constexpr ui::ClassProperty<gfx::Insets*> kMarginsKeyData{"kMarginsKey"};
 // The space a view asks to keep around it within its parent's layout.
 inline constexpr const ui::ClassProperty<gfx::Insets*>* kMarginsKey =
     &kMarginsKeyData;
+
+inline constexpr ui::ClassProperty<int> kHitTestComponentKeyData{
+    "kHitTestComponentKey"};
+// The window part (a hit-test code, ui/base/hit_test.h) that a point on the
+// view stands for, such as the caption for a toolbar's empty area.
+inline constexpr const ui::ClassProperty<int>* kHitTestComponentKey =
+    &kHitTestComponentKeyData;
 
 }  // namespace views
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ui/gfx/geometry/insets.h"
+#include "ui/gfx/geometry/point.h"
 #include "ui/gfx/geometry/size.h"
 
 namespace gfx {
@@ -54,6 +55,12 @@ class Rect {
   constexpr int height() const { return size_.height(); }
   constexpr const Size& size() const { return size_; }
   bool operator==(const Rect&) const = default;
+  // Whether `point` lies inside: the left and top edges are in, the right
+  // and bottom ones out.
+  constexpr bool Contains(const Point& point) const {
+    return point.x() >= x_ && point.x() < x_ + width() && point.y() >= y_ &&
+           point.y() < y_ + height();
+  }
   // "x,y widthxheight", for messages.
   std::string ToString() const {
     return std::to_string(x_) + "," + std::to_string(y_) + " " +
