@@ -75,4 +75,62 @@ void ViewSubscriptionSource(pelva_palisar::AdBlockService* service,
       browser, service->subscription_service_manager()->GetListTextPath(url));
 }
 
+bool CreateSubscription(pelva_palisar::AdBlockService* service,
+                        const base::Value::List& args) {
+  std::optional<GURL> url = SubscriptionURLArgument(args);
+  if (!url) {
+    return false;
+  }
+  service->subscription_service_manager()->CreateSubscription(*url);
+  return true;
+}
+
+bool EnableSubscription(pelva_palisar::AdBlockService* service,
+                        const base::Value::List& args) {
+  if (!ArgumentIs(args, 1, base::Value::Type::BOOLEAN)) {
+    return false;
+  }
+  std::optional<GURL> url = SubscriptionURLArgument(args);
+  if (!url) {
+    return false;
+  }
+  service->subscription_service_manager()->EnableSubscription(
+      *url, args[1].GetBool());
+  return true;
+}
+
+bool DeleteSubscription(pelva_palisar::AdBlockService* service,
+                        const base::Value::List& args) {
+  std::optional<GURL> url = SubscriptionURLArgument(args);
+  if (!url) {
+    return false;
+  }
+  service->subscription_service_manager()->DeleteSubscription(*url);
+  return true;
+}
+
+void HandleEnableFilterList(pelva_palisar::AdBlockService* service,
+                            const base::Value::List& args) {
+  if (ArgumentIs(args, 0, base::Value::Type::STRING) &&
+      ArgumentIs(args, 1, base::Value::Type::BOOLEAN)) {
+    service->component_service_manager()->EnableFilterList(
+        args[0].GetString(), args[1].GetBool());
+  }
+}
+
+void HandleUpdateCustomFilters(pelva_palisar::AdBlockService* service,
+                               const base::Value::List& args) {
+  if (ArgumentIs(args, 0, base::Value::Type::STRING)) {
+    UpdateCustomFilters(service, args[0].GetString());
+  }
+}
+
+void HandleViewSubscriptionSource(pelva_palisar::AdBlockService* service,
+                                  content::WebContents* page,
+                                  const base::Value::List& args) {
+  if (std::optional<GURL> url = SubscriptionURLArgument(args)) {
+    ViewSubscriptionSource(service, page, *url);
+  }
+}
+
 }  // namespace pelva

@@ -81,6 +81,29 @@ std::optional<GURL> SubscriptionURLArgument(const base::Value::List& args);
 // Unix epoch; 0 for never).
 base::Value::Dict SubscriptionRecord(const pelva_palisar::SubscriptionInfo& info);
 
+// The steps both filter-list handlers take for their messages, once the
+// handler has allowed script calls where it must. Each checks the message's
+// arguments (argument 0 a string; for EnableSubscription argument 1 a
+// boolean; then a subscription URL) and does nothing when they fail; the
+// subscription steps say whether they changed anything, so that the handler
+// sends its list again.
+[[nodiscard]] bool CreateSubscription(pelva_palisar::AdBlockService* service,
+                                      const base::Value::List& args);
+[[nodiscard]] bool EnableSubscription(pelva_palisar::AdBlockService* service,
+                                      const base::Value::List& args);
+[[nodiscard]] bool DeleteSubscription(pelva_palisar::AdBlockService* service,
+                                      const base::Value::List& args);
+// "enableFilterList": a catalog list's uuid and whether it is on.
+void HandleEnableFilterList(pelva_palisar::AdBlockService* service,
+                            const base::Value::List& args);
+// "updateCustomFilters": the whole text.
+void HandleUpdateCustomFilters(pelva_palisar::AdBlockService* service,
+                               const base::Value::List& args);
+// "viewSubscriptionSource" (settings: "viewSubscription").
+void HandleViewSubscriptionSource(pelva_palisar::AdBlockService* service,
+                                  content::WebContents* page,
+                                  const base::Value::List& args);
+
 // Stores `text` as the whole custom filter text and rebuilds the engine.
 void UpdateCustomFilters(pelva_palisar::AdBlockService* service,
                          const std::string& text);

@@ -1,21 +1,11 @@
 #include "browser/ui/webui/adblock/pelva_adblock_page_handler.h"
 
-#include <optional>
-#include <string>
+#include <utility>
 
 #include "base/functional/bind.h"
 #include "browser/ui/webui/adblock/pelva_adblock_operations.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "content/public/browser/web_ui.h"
-#include "url/gurl.h"
-
-namespace {
-
-using pelva::ArgumentIs;
-constexpr base::Value::Type kString = base::Value::Type::STRING;
-constexpr base::Value::Type kBool = base::Value::Type::BOOLEAN;
-
-}  // namespace
 
 PelvaAdblockPageHandler::PelvaAdblockPageHandler(
     pelva_palisar::AdBlockService* service)
@@ -76,11 +66,7 @@ void PelvaAdblockPageHandler::OnServiceUpdateEvent() {
 
 void PelvaAdblockPageHandler::HandleEnableFilterList(
     const base::Value::List& args) {
-  if (!ArgumentIs(args, 0, kString) || !ArgumentIs(args, 1, kBool)) {
-    return;
-  }
-  service_->component_service_manager()->EnableFilterList(args[0].GetString(),
-                                                          args[1].GetBool());
+  pelva::HandleEnableFilterList(service_, args);
 }
 
 void PelvaAdblockPageHandler::HandleGetCustomFilters(
@@ -107,47 +93,31 @@ void PelvaAdblockPageHandler::HandleGetListSubscriptions(
 
 void PelvaAdblockPageHandler::HandleUpdateCustomFilters(
     const base::Value::List& args) {
-  if (!ArgumentIs(args, 0, kString)) {
-    return;
-  }
-  pelva::UpdateCustomFilters(service_, args[0].GetString());
+  pelva::HandleUpdateCustomFilters(service_, args);
 }
 
 void PelvaAdblockPageHandler::HandleSubmitNewSubscription(
     const base::Value::List& args) {
   AllowJavascript();
-  std::optional<GURL> url = pelva::SubscriptionURLArgument(args);
-  if (!url) {
-    return;
+  if (pelva::CreateSubscription(service_, args)) {
+    RefreshSubscriptionsList();
   }
-  service_->subscription_service_manager()->CreateSubscription(*url);
-  RefreshSubscriptionsList();
 }
 
 void PelvaAdblockPageHandler::HandleSetSubscriptionEnabled(
     const base::Value::List& args) {
   AllowJavascript();
-  if (!ArgumentIs(args, 0, kString) || !ArgumentIs(args, 1, kBool)) {
-    return;
+  if (pelva::EnableSubscription(service_, args)) {
+    RefreshSubscriptionsList();
   }
-  std::optional<GURL> url = pelva::SubscriptionURLArgument(args);
-  if (!url) {
-    return;
-  }
-  service_->subscription_service_manager()->EnableSubscription(
-      *url, args[1].GetBool());
-  RefreshSubscriptionsList();
 }
 
 void PelvaAdblockPageHandler::HandleDeleteSubscription(
     const base::Value::List& args) {
   AllowJavascript();
-  std::optional<GURL> url = pelva::SubscriptionURLArgument(args);
-  if (!url) {
-    return;
+  if (pelva::DeleteSubscription(service_, args)) {
+    RefreshSubscriptionsList();
   }
-  service_->subscription_service_manager()->DeleteSubscription(*url);
-  RefreshSubscriptionsList();
 }
 
 void PelvaAdblockPageHandler::HandleRefreshSubscription(
@@ -158,9 +128,8 @@ void PelvaAdblockPageHandler::HandleRefreshSubscription(
 
 void PelvaAdblockPageHandler::HandleViewSubscriptionSource(
     const base::Value::List& args) {
-  if (std::optional<GURL> url = pelva::SubscriptionURLArgument(args)) {
-    pelva::ViewSubscriptionSource(service_, web_ui()->GetWebContents(), *url);
-  }
+  pelva::HandleViewSubscriptionSource(service_, web_ui()->GetWebContents(),
+                                      args);
 }
 
 void PelvaAdblockPageHandler::RefreshSubscriptionsList() {

@@ -1,6 +1,5 @@
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,13 +9,10 @@
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "content/public/browser/web_ui.h"
 #include "ui/base/l10n/time_format.h"
-#include "url/gurl.h"
 
 namespace {
 
 using pelva::ArgumentIs;
-constexpr base::Value::Type kString = base::Value::Type::STRING;
-constexpr base::Value::Type kBool = base::Value::Type::BOOLEAN;
 
 }  // namespace
 
@@ -101,30 +97,29 @@ void PelvaAdblockSettingsHandler::OnServiceUpdateEvent() {
   }
 }
 
+void PelvaAdblockSettingsHandler::ResolveWith(const base::Value::List& args,
+                                              base::Value value) {
+  AllowJavascript();
+  if (ArgumentIs(args, 0, base::Value::Type::STRING)) {
+    ResolveJavascriptCallback(args[0], value);
+  }
+}
+
 void PelvaAdblockSettingsHandler::HandleGetRegionalLists(
     const base::Value::List& args) {
-  AllowJavascript();
-  if (!ArgumentIs(args, 0, kString)) {
-    return;
-  }
-  ResolveJavascriptCallback(
-      args[0],
-      base::Value(service_->component_service_manager()->GetFilterListsValue()));
+  ResolveWith(args, base::Value(service_->component_service_manager()
+                                    ->GetFilterListsValue()));
 }
 
 void PelvaAdblockSettingsHandler::HandleEnableFilterList(
     const base::Value::List& args) {
-  if (!ArgumentIs(args, 0, kString) || !ArgumentIs(args, 1, kBool)) {
-    return;
-  }
-  service_->component_service_manager()->EnableFilterList(args[0].GetString(),
-                                                          args[1].GetBool());
+  pelva::HandleEnableFilterList(service_, args);
 }
 
 void PelvaAdblockSettingsHandler::HandleUpdateFilterLists(
     const base::Value::List& args) {
   AllowJavascript();
-  if (!ArgumentIs(args, 0, kString)) {
+  if (!ArgumentIs(args, 0, base::Value::Type::STRING)) {
     return;
   }
   service_->component_service_manager()->UpdateFilterLists(
@@ -146,48 +141,29 @@ void PelvaAdblockSettingsHandler::OnFilterListsUpdated(base::Value callback_id,
 
 void PelvaAdblockSettingsHandler::HandleGetListSubscriptions(
     const base::Value::List& args) {
-  AllowJavascript();
-  if (!ArgumentIs(args, 0, kString)) {
-    return;
-  }
-  ResolveJavascriptCallback(args[0], base::Value(GetSubscriptions()));
+  ResolveWith(args, base::Value(GetSubscriptions()));
 }
 
 void PelvaAdblockSettingsHandler::HandleGetCustomFilters(
     const base::Value::List& args) {
-  AllowJavascript();
-  if (!ArgumentIs(args, 0, kString)) {
-    return;
-  }
-  ResolveJavascriptCallback(
-      args[0],
-      base::Value(service_->custom_filters_provider()->GetCustomFilters()));
+  ResolveWith(args, base::Value(
+                        service_->custom_filters_provider()->GetCustomFilters()));
 }
 
 void PelvaAdblockSettingsHandler::HandleAddSubscription(
     const base::Value::List& args) {
   AllowJavascript();
-  std::optional<GURL> url = pelva::SubscriptionURLArgument(args);
-  if (!url) {
-    return;
+  if (pelva::CreateSubscription(service_, args)) {
+    RefreshSubscriptionsList();
   }
-  service_->subscription_service_manager()->CreateSubscription(*url);
-  RefreshSubscriptionsList();
 }
 
 void PelvaAdblockSettingsHandler::HandleSetSubscriptionEnabled(
     const base::Value::List& args) {
   AllowJavascript();
-  if (!ArgumentIs(args, 0, kString) || !ArgumentIs(args, 1, kBool)) {
-    return;
+  if (pelva::EnableSubscription(service_, args)) {
+    RefreshSubscriptionsList();
   }
-  std::optional<GURL> url = pelva::SubscriptionURLArgument(args);
-  if (!url) {
-    return;
-  }
-  service_->subscription_service_manager()->EnableSubscription(
-      *url, args[1].GetBool());
-  RefreshSubscriptionsList();
 }
 
 void PelvaAdblockSettingsHandler::HandleUpdateSubscription(
@@ -199,26 +175,20 @@ void PelvaAdblockSettingsHandler::HandleUpdateSubscription(
 void PelvaAdblockSettingsHandler::HandleDeleteSubscription(
     const base::Value::List& args) {
   AllowJavascript();
-  std::optional<GURL> url = pelva::SubscriptionURLArgument(args);
-  if (!url) {
-    return;
+  if (pelva::DeleteSubscription(service_, args)) {
+    RefreshSubscriptionsList();
   }
-  service_->subscription_service_manager()->DeleteSubscription(*url);
-  RefreshSubscriptionsList();
 }
 
 void PelvaAdblockSettingsHandler::HandleViewSubscription(
     const base::Value::List& args) {
-  if (std::optional<GURL> url = pelva::SubscriptionURLArgument(args)) {
-    pelva::ViewSubscriptionSource(service_, web_ui()->GetWebContents(), *url);
-  }
+  pelva::HandleViewSubscriptionSource(service_, web_ui()->GetWebContents(),
+                                      args);
 }
 
 void PelvaAdblockSettingsHandler::HandleUpdateCustomFilters(
     const base::Value::List& args) {
-  if (ArgumentIs(args, 0, kString)) {
-    pelva::UpdateCustomFilters(service_, args[0].GetString());
-  }
+  pelva::HandleUpdateCustomFilters(service_, args);
 }
 
 base::Value::List PelvaAdblockSettingsHandler::GetSubscriptions() {

@@ -52,6 +52,9 @@ class PelvaAdblockSettingsHandler
   void OnServiceUpdateEvent() override;
 
  private:
+  // Allows script calls, then resolves callback id argument 0 with `value`
+  // when it is a string.
+  void ResolveWith(const base::Value::List& args, base::Value value);
   void HandleGetRegionalLists(const base::Value::List& args);
   void HandleEnableFilterList(const base::Value::List& args);
   void HandleUpdateFilterLists(const base::Value::List& args);
