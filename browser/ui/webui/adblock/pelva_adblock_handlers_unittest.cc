@@ -398,6 +398,27 @@ TEST_F(AdblockHandlersTest, DownloadsReachThePageOnlyWhileItMayBeCalled) {
   }
 }
 
+TEST_F(AdblockHandlersTest, UpdateAnswersLaterAndOnlyAPageStillAllowed) {
+  // With a list on and no update service, the update fails, later.
+  service_->component_service_manager()->EnableFilterList("uuid-a", true);
+  Open(Kind::kSettings);
+  const base::Value::List cb = base::Value::List().Append("cb");
+  web_ui_->ProcessWebUIMessage(kUpdateFilterListsMessage, cb);
+  EXPECT_TRUE(web_ui_->TakeJavascriptCalls().empty());
+  task_environment_.RunUntilIdle();
+  EXPECT_EQ(Outbox(), (std::vector<std::string>{
+                          R"(cr.webUIResponse["cb",false,null])"}));
+
+  // A reload, or the page's end, before the answer: nothing is sent.
+  web_ui_->ProcessWebUIMessage(kUpdateFilterListsMessage, cb);
+  web_ui_->DisallowJavascriptOnAllHandlers();
+  task_environment_.RunUntilIdle();
+  EXPECT_TRUE(Outbox().empty());
+  web_ui_->ProcessWebUIMessage(kUpdateFilterListsMessage, cb);
+  web_ui_.reset();
+  task_environment_.RunUntilIdle();
+}
+
 TEST_F(AdblockHandlersTest, ViewSourceOpensTheStoredListOnceInThePagesWindow) {
   const GURL list_file =
       service_->subscription_service_manager()->GetListTextPath(GURL(kListA));
