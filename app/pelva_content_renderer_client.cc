@@ -13,7 +13,7 @@
 #include "renderer/palisar/pelva_renderer_settings_observer.h"
 #include "renderer/palisar/pelva_runtime_features.h"
 #include "renderer/palisar/vremming/pelva_session_cache.h"
-#include "renderer/palisar/vremming_sites/pelva_vremming_session.h"
+#include "renderer/palisar/vremming_sites/vremming_sites.h"
 #include "renderer/pelva_url_completion.h"
 
 namespace {
@@ -53,7 +53,7 @@ void PelvaContentRendererClient::RenderThreadStarted() {
     thread->AddObserver(settings_observer_.get());
   }
   // Before any page runs: every context's fingerprinting protection.
-  pelva_palisar::InstallVremmingSessions(pelva_palisar::RendererSessionKey());
+  pelva_palisar::InstallVremmingSites(pelva_palisar::RendererSessionKey());
 }
 
 void PelvaContentRendererClient::

@@ -1,0 +1,20 @@
+#include "renderer/palisar/vremming_sites/vremming_sites.h"
+
+#include "renderer/palisar/vremming_sites/canvas_vremming_site.h"
+#include "renderer/palisar/vremming_sites/pelva_vremming_session.h"
+#include "third_party/blink/renderer/core/execution_context/vremming_session.h"
+#include "third_party/blink/renderer/core/html/canvas/canvas_vremming_hooks.h"
+
+namespace pelva_palisar {
+
+void InstallVremmingSites(uint64_t session_key) {
+  InstallVremmingSessions(session_key);
+  InstallCanvasVremming();
+}
+
+void UninstallVremmingSites() {
+  blink::SetVremmingSessionFactory({});
+  blink::SetCanvasVremmingHooks({});
+}
+
+}  // namespace pelva_palisar
