@@ -1,20 +1,24 @@
 #include "renderer/palisar/vremming_sites/vremming_sites.h"
 
+#include "renderer/palisar/vremming_sites/audio_vremming_site.h"
 #include "renderer/palisar/vremming_sites/canvas_vremming_site.h"
 #include "renderer/palisar/vremming_sites/pelva_vremming_session.h"
 #include "third_party/blink/renderer/core/execution_context/vremming_session.h"
 #include "third_party/blink/renderer/core/html/canvas/canvas_vremming_hooks.h"
+#include "third_party/blink/renderer/modules/webaudio/audio_vremming_hooks.h"
 
 namespace pelva_palisar {
 
 void InstallVremmingSites(uint64_t session_key) {
   InstallVremmingSessions(session_key);
   InstallCanvasVremming();
+  InstallAudioVremming();
 }
 
 void UninstallVremmingSites() {
   blink::SetVremmingSessionFactory({});
   blink::SetCanvasVremmingHooks({});
+  blink::SetAudioVremmingHooks({});
 }
 
 }  // namespace pelva_palisar
