@@ -3,9 +3,11 @@
 #include "renderer/palisar/vremming_sites/audio_vremming_site.h"
 #include "renderer/palisar/vremming_sites/canvas_vremming_site.h"
 #include "renderer/palisar/vremming_sites/pelva_vremming_session.h"
+#include "renderer/palisar/vremming_sites/speech_vremming_site.h"
 #include "renderer/palisar/vremming_sites/webgl_vremming_site.h"
 #include "third_party/blink/renderer/core/execution_context/vremming_session.h"
 #include "third_party/blink/renderer/core/html/canvas/canvas_vremming_hooks.h"
+#include "third_party/blink/renderer/modules/speech/speech_synthesis.h"
 #include "third_party/blink/renderer/modules/webaudio/audio_vremming_hooks.h"
 #include "third_party/blink/renderer/modules/webgl/webgl_vremming_hooks.h"
 
@@ -16,6 +18,7 @@ void InstallVremmingSites(uint64_t session_key) {
   InstallCanvasVremming();
   InstallAudioVremming();
   InstallWebGLVremming();
+  InstallSpeechVremming();
 }
 
 void UninstallVremmingSites() {
@@ -23,6 +26,7 @@ void UninstallVremmingSites() {
   blink::SetCanvasVremmingHooks({});
   blink::SetAudioVremmingHooks({});
   blink::SetWebGLVremmingHooks({});
+  blink::SpeechSynthesis::SetVoiceListHook(nullptr);
 }
 
 }  // namespace pelva_palisar
