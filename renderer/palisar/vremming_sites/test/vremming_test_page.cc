@@ -97,4 +97,13 @@ void VremmingTestPage::Commit(content::RenderFrame& frame,
   frame.Navigate({.url = GURL(url), .content_setting_rules = rules_});
 }
 
+VremmingTestPage::Options OptionsFor(const ProtectionCase& c,
+                                     ContentSettingsType type) {
+  VremmingTestPage::Options options{.level = c.level};
+  if (c.excepted) {
+    options.excepted = {type};
+  }
+  return options;
+}
+
 }  // namespace pelva_palisar

@@ -72,6 +72,25 @@ class VremmingTestPage {
   blink::LocalDOMWindow* main_window_ = nullptr;
 };
 
+// The protection cases each site's read-backs are tested over: the page's
+// level, whether it excepts the site's web-compat type, and whether the
+// values the page reads change.
+struct ProtectionCase {
+  VremmingLevel level;
+  bool excepted;
+  bool changed;
+};
+inline constexpr ProtectionCase kProtectionCases[] = {
+    {VremmingLevel::kBalanced, false, true},
+    {VremmingLevel::kMaximum, false, true},
+    {VremmingLevel::kMaximum, true, false},
+    {VremmingLevel::kOff, false, false},
+};
+
+// A page on a.com of the case, excepting `type` when the case does.
+VremmingTestPage::Options OptionsFor(const ProtectionCase& c,
+                                     ContentSettingsType type);
+
 }  // namespace pelva_palisar
 
 #endif  // RENDERER_PALISAR_VREMMING_SITES_TEST_VREMMING_TEST_PAGE_H_
