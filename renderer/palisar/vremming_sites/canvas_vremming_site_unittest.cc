@@ -3,6 +3,7 @@
 #include <png.h>
 #include <string.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,20 @@ TEST_F(CanvasVremmingTest, RepeatablePerSiteAndToken) {
     EXPECT_EQ(ReadAll(canvas), a);
     EXPECT_EQ(ReadAll(canvas), a);
   }
+}
+
+TEST_F(CanvasVremmingTest, PagesOfTwoTokensLiveSideBySide) {
+  VremmingTestPage one({.token = 1});
+  const std::vector<uint8_t> alone =
+      PageRead({.url = "https://a.com/", .token = 1});
+  auto two =
+      std::make_unique<VremmingTestPage>(VremmingTestPage::Options{.token = 2});
+  EXPECT_NE(one.cache().seed_word(), two->cache().seed_word());
+  two.reset();
+  // The first page still reads back as it would alone.
+  blink::HTMLCanvasElement canvas(&one.window(), kSide, kSide);
+  Draw(canvas);
+  EXPECT_EQ(ReadAll(canvas), alone);
 }
 
 TEST_F(CanvasVremmingTest, MapPagesReadTheirOwnPixelsButEncodePerturbed) {

@@ -10,7 +10,8 @@
 //
 // REQUIRES: a task environment on the test's thread. Pages of different
 // tokens may live side by side: each makes its windows' sessions with its
-// own token. Threading: the test's thread.
+// own token, and the sites stay installed until the last page goes.
+// Threading: the test's thread.
 
 #ifndef RENDERER_PALISAR_VREMMING_SITES_TEST_VREMMING_TEST_PAGE_H_
 #define RENDERER_PALISAR_VREMMING_SITES_TEST_VREMMING_TEST_PAGE_H_
@@ -62,6 +63,9 @@ class VremmingTestPage {
  private:
   blink::LocalDOMWindow& MakeWindow(content::RenderFrame& frame);
   void Commit(content::RenderFrame& frame, std::string_view url);
+
+  // Pages alive now.
+  static int live_pages_;
 
   const Options options_;
   const RendererContentSettingRules rules_;
