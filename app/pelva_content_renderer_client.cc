@@ -14,6 +14,8 @@
 #include "renderer/palisar/pelva_key_systems.h"
 #include "renderer/palisar/pelva_renderer_settings_observer.h"
 #include "renderer/palisar/pelva_runtime_features.h"
+#include "renderer/palisar/vremming/pelva_session_cache.h"
+#include "renderer/palisar/vremming_sites/vremming_sites.h"
 #include "renderer/pelva_url_completion.h"
 
 namespace {
@@ -57,6 +59,8 @@ void PelvaContentRendererClient::RenderThreadStarted() {
     // Registers the observer's interface with the thread's channel too.
     thread->AddObserver(settings_observer_.get());
   }
+  // Before any page runs: every context's fingerprinting protection.
+  pelva_palisar::InstallVremmingSites(pelva_palisar::RendererSessionKey());
 }
 
 void PelvaContentRendererClient::
