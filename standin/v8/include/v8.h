@@ -133,7 +133,6 @@ class Object : public base::RefCounted<Object> {
   virtual ~Object();
 
  private:
-
   std::map<std::string, Value, std::less<>> properties_;
   FunctionCallback function_;
   scoped_refptr<Object> prototype_;
