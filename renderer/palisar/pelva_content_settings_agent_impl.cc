@@ -16,7 +16,7 @@
 
 namespace {
 
-using pelva_palisar::VremmingLevel;
+using blink::WebVremmingLevel;
 
 // The first rule matching both URLs gives its value; none without a match.
 // A value out of range reads as CONTENT_SETTING_DEFAULT.
@@ -203,30 +203,30 @@ bool PelvaContentSettingsAgentImpl::MayAutoplay(bool play_requested) {
   return allow;
 }
 
-VremmingLevel PelvaContentSettingsAgentImpl::GetPelvaVremmingLevel(
+WebVremmingLevel PelvaContentSettingsAgentImpl::GetPelvaVremmingLevel(
     ContentSettingsType webcompat_type) {
   const RendererContentSettingRules* rules = content_setting_rules();
   if (!rules) {
-    return VremmingLevel::kBalanced;
+    return WebVremmingLevel::kBalanced;
   }
   if (IsPalisarDown(FrameOriginUrl())) {
-    return VremmingLevel::kOff;
+    return WebVremmingLevel::kOff;
   }
   const GURL top = TopOriginOrUrl();
   const ContentSetting fingerprinting =
       pelva_palisar::GetFingerprintingSettingFromRules(
           rules->fingerprinting_rules, top);
   if (fingerprinting == CONTENT_SETTING_ALLOW) {
-    return VremmingLevel::kOff;
+    return WebVremmingLevel::kOff;
   }
   // The page has excepted this one web feature.
   if (pelva_palisar::FindWebcompatSettingInRules(rules->webcompat_rules, top,
                                                  webcompat_type) ==
       CONTENT_SETTING_ALLOW) {
-    return VremmingLevel::kOff;
+    return WebVremmingLevel::kOff;
   }
-  return fingerprinting == CONTENT_SETTING_BLOCK ? VremmingLevel::kMaximum
-                                                 : VremmingLevel::kBalanced;
+  return fingerprinting == CONTENT_SETTING_BLOCK ? WebVremmingLevel::kMaximum
+                                                 : WebVremmingLevel::kBalanced;
 }
 
 bool PelvaContentSettingsAgentImpl::ReduceLanguageEnabled() {

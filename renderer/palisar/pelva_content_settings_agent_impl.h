@@ -52,11 +52,10 @@ class PelvaContentSettingsAgentImpl
       const PelvaContentSettingsAgentImpl&) = delete;
   ~PelvaContentSettingsAgentImpl() override;
 
-  // The frame's level for the web feature of `webcompat_type` (132 to 149).
-  pelva_palisar::VremmingLevel GetPelvaVremmingLevel(
-      ContentSettingsType webcompat_type);
-
   // blink::WebContentSettingsClient:
+  // The frame's level for the web feature of `webcompat_type` (132 to 149).
+  blink::WebVremmingLevel GetPelvaVremmingLevel(
+      ContentSettingsType webcompat_type) override;
   bool IsCosmeticFilteringOn() override;
   bool CosmeticFilteringCoversFirstParty() override;
   bool AllowScript(bool enabled_per_settings) override;

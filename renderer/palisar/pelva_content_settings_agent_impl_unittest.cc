@@ -28,7 +28,7 @@
 namespace {
 
 using content_settings::mojom::ContentSettingsManager;
-using pelva_palisar::VremmingLevel;
+using VremmingLevel = blink::WebVremmingLevel;
 using pelva_palisar::mojom::PelvaPalisar;
 using pelva_palisar::mojom::PelvaPalisarHost;
 using T = ContentSettingsType;

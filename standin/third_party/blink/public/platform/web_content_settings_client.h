@@ -14,10 +14,15 @@
 
 #include <optional>
 
+#include "components/content_settings/core/common/content_settings_types.h"
 #include "url/gurl.h"
 #include "url/origin.h"
 
 namespace blink {
+
+// How strongly the embedder protects a web feature from fingerprinting, by
+// the values the browser sends.
+enum class WebVremmingLevel { kBalanced = 0, kOff = 1, kMaximum = 2 };
 
 class WebContentSettingsClient {
  public:
@@ -37,6 +42,11 @@ class WebContentSettingsClient {
   }
   // Whether the browser's rules for the frame have arrived.
   virtual bool HasRendererRules() { return false; }
+  // The page's fingerprinting protection of the web-compat `type`; none
+  // without an embedder.
+  virtual WebVremmingLevel GetPelvaVremmingLevel(ContentSettingsType type) {
+    return WebVremmingLevel::kOff;
+  }
 
   // The engine's queries.
   virtual bool AllowScript(bool enabled_per_settings) {
