@@ -1,0 +1,222 @@
+// Every value the navigator, screen, font and plugin sites perturb, read
+// through the engine's sites on pages of several sites and session tokens:
+// repeatable per site and token, different across them.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/test/scoped_feature_list.h"
+#include "components/pelva_palisar/core/common/features.h"
+#include "renderer/palisar/pelva_content_settings_agent_impl.h"
+#include "renderer/palisar/vremming/vremming_features.h"
+#include "renderer/palisar/vremming_hooks/test/site_hooks_test_base.h"
+#include "renderer/palisar/vremming_sites/test/vremming_test_page.h"
+#include "third_party/blink/public/web/web_local_frame.h"
+#include "third_party/blink/renderer/core/css/local_font_face_source.h"
+#include "third_party/blink/renderer/core/frame/dom_window_geometry.h"
+#include "third_party/blink/renderer/core/frame/navigator.h"
+#include "third_party/blink/renderer/modules/mediastream/media_devices.h"
+#include "third_party/blink/renderer/modules/plugins/dom_plugin_array.h"
+#include "third_party/blink/renderer/modules/webusb/usb_device.h"
+#include "third_party/blink/renderer/platform/platform_values.h"
+
+namespace pelva_palisar {
+namespace {
+
+using L = VremmingLevel;
+
+// Families on the random-reveal list only.
+const char16_t* const kRevealFamilies[] = {
+    u"agency fb",      u"arabic typesetting",
+    u"arno pro",       u"batang",
+    u"calibri",        u"century",
+    u"century gothic", u"clarendon",
+    u"eurostile",      u"franklin gothic",
+    u"gotham",         u"haettenschweiler",
+    u"helv",           u"leelawadee",
+    u"letter gothic",  u"levenim mt",
+    u"lucida bright",  u"lucida sans",
+    u"marlett",        u"meiryo ui"};
+
+std::vector<blink::MediaDeviceInfo> PlatformDevices() {
+  std::vector<blink::MediaDeviceInfo> devices;
+  for (const char* id : {"mic", "cam", "speaker", "headset", "usb-cam"}) {
+    devices.push_back({.device_id = id, .kind = "audioinput"});
+  }
+  return devices;
+}
+
+struct SiteValues {
+  int hardware_concurrency = 0;
+  float device_memory = 0;
+  std::vector<std::string> languages;
+  std::optional<std::u16string> usb_serial;
+  std::vector<blink::MediaDeviceInfo> media_devices;
+  int screen_x = 0;
+  int screen_y = 0;
+  int outer_width = 0;
+  gfx::Rect screen;
+  std::vector<std::u16string> plugin_names;
+  std::string user_agent;
+  std::vector<bool> fonts_usable;
+  bool operator==(const SiteValues&) const = default;
+};
+
+SiteValues ReadValues(blink::LocalDOMWindow& window) {
+  // Font protection needs the browser's reduce-language flag.
+  static_cast<PelvaContentSettingsAgentImpl*>(
+      window.GetFrame()->GetContentSettingsClient())
+      ->SetReduceLanguage(true);
+  blink::Navigator navigator(&window);
+  blink::DOMWindowGeometry geometry(&window, gfx::Size(1280, 720));
+  SiteValues values{
+      .hardware_concurrency = navigator.hardwareConcurrency(),
+      .device_memory = navigator.deviceMemory(),
+      .languages = navigator.languages(),
+      .usb_serial = blink::USBDevice(&window, u"SN-1").serialNumber(),
+      .media_devices =
+          blink::MediaDevices(&window).DevicesEnumerated(PlatformDevices()),
+      .screen_x = geometry.screenX(),
+      .screen_y = geometry.screenY(),
+      .outer_width = geometry.outerWidth(),
+      .screen = geometry.GetScreenInfos().front().rect,
+      .user_agent = navigator.userAgent()};
+  for (const blink::PluginData& plugin : navigator.plugins()->plugins()) {
+    values.plugin_names.push_back(plugin.name);
+  }
+  const std::set<std::u16string> installed(std::begin(kRevealFamilies),
+                                           std::end(kRevealFamilies));
+  for (const char16_t* family : kRevealFamilies) {
+    values.fonts_usable.push_back(
+        blink::LocalFontFaceSource(&window, family, &installed)
+            .IsLocalFontAvailable());
+  }
+  return values;
+}
+
+// What a page without protection reads.
+SiteValues RealValues() {
+  SiteValues values{
+      .hardware_concurrency = 12,
+      .device_memory = 8,
+      .languages = {"de-CH", "de", "fr"},
+      .usb_serial = u"SN-1",
+      .media_devices = PlatformDevices(),
+      .screen_x = 100,
+      .screen_y = 50,
+      .outer_width = 1280,
+      .screen = gfx::Rect(0, 0, 1920, 1080),
+      .plugin_names = {u"PDF Viewer", u"Chrome PDF Viewer",
+                       u"Chromium PDF Viewer", u"Microsoft Edge PDF Viewer",
+                       u"WebKit built-in PDF"},
+      .user_agent = blink::kPlatformUserAgent,
+      .fonts_usable = std::vector<bool>(std::size(kRevealFamilies), true)};
+  return values;
+}
+
+class CrossSiteVremmingTest : public SiteHooksTestBase {
+ protected:
+  base::test::ScopedFeatureList features_{
+      features::kPelvaBlockScreenFingerprinting};
+  blink::ScopedPlatformValuesForTesting values_{
+      {.hardware_concurrency = 12, .languages = {"de-CH", "de", "fr"}}};
+};
+
+TEST_F(CrossSiteVremmingTest, RepeatablePerSiteAndTokenDifferentAcross) {
+  static const struct {
+    const char* url;
+    uint64_t token;
+    // The row whose values these must equal, or -1.
+    int same_as;
+  } kRows[] = {
+      {"https://a.com/", 1, -1},    {"https://b.com/", 1, -1},
+      {"https://sub.a.com/", 1, 0}, {"https://a.com/", 2, -1},
+      {"https://b.com/", 2, -1},    {"https://sub.a.com/", 2, 3},
+  };
+  std::vector<SiteValues> rows;
+  for (const auto& row : kRows) {
+    VremmingTestPage page(
+        {.url = row.url, .token = row.token, .level = L::kMaximum});
+    const SiteValues values = ReadValues(page.window());
+    const std::string where =
+        std::string(row.url) + " token " + std::to_string(row.token);
+    // Contexts, frames of other sites and reloads of the page agree.
+    EXPECT_EQ(ReadValues(page.window()), values) << where;
+    EXPECT_EQ(ReadValues(page.AddFrame("https://c.com/")), values) << where;
+    EXPECT_EQ(ReadValues(page.Reload()), values) << where;
+    if (row.same_as >= 0) {
+      EXPECT_EQ(values, rows[row.same_as]) << where;
+    }
+    rows.push_back(values);
+  }
+  // The wide-ranged values differ between sites and between tokens.
+  for (auto [x, y] :
+       {std::pair(0, 1), std::pair(0, 3), std::pair(1, 4), std::pair(3, 4)}) {
+    EXPECT_NE(rows[x].usb_serial, rows[y].usb_serial) << x << " " << y;
+    EXPECT_NE(rows[x].plugin_names, rows[y].plugin_names) << x << " " << y;
+  }
+}
+
+TEST_F(CrossSiteVremmingTest, SmallRangesVaryOverSites) {
+  std::set<int> cores, screen_x, outer_width;
+  std::set<float> memory;
+  std::set<std::string> agents;
+  std::set<std::string> orders;
+  std::set<std::vector<bool>> fonts;
+  for (uint64_t token : {1u, 2u}) {
+    for (int n = 0; n < 40; ++n) {
+      VremmingTestPage page(
+          {.url = SiteUrl(n), .token = token, .level = L::kMaximum});
+      const SiteValues values = ReadValues(page.window());
+      cores.insert(values.hardware_concurrency);
+      memory.insert(values.device_memory);
+      screen_x.insert(values.screen_x);
+      outer_width.insert(values.outer_width);
+      agents.insert(values.user_agent);
+      std::string ids;
+      for (const blink::MediaDeviceInfo& device : values.media_devices) {
+        ids += device.device_id + " ";
+      }
+      orders.insert(ids);
+      fonts.insert(values.fonts_usable);
+      EXPECT_EQ(values.languages, (std::vector<std::string>{"en-US", "en"}));
+    }
+  }
+  EXPECT_EQ(cores.size(), 7u);  // 2 to 8
+  EXPECT_EQ(memory.size(), 5u);
+  EXPECT_EQ(screen_x.size(), 9u);  // 0 to 8
+  EXPECT_EQ(outer_width.size(), 9u);
+  EXPECT_EQ(agents.size(), 5u);  // 0 to 4 spaces
+  EXPECT_GT(orders.size(), 10u);
+  EXPECT_GT(fonts.size(), 3u);
+}
+
+TEST_F(CrossSiteVremmingTest, PagesWithoutRegistrableDomainGetRealValues) {
+  for (const char* url :
+       {"http://127.0.0.1/", "http://[::1]/", "data:text/html,page"}) {
+    VremmingTestPage page({.url = url, .level = L::kMaximum});
+    EXPECT_EQ(ReadValues(page.window()), RealValues()) << url;
+  }
+  VremmingTestPage off({.url = "https://a.com/", .level = L::kOff});
+  EXPECT_EQ(ReadValues(off.window()), RealValues());
+}
+
+TEST_F(CrossSiteVremmingTest, StrictModeHiddenKeepsMaximumPerType) {
+  for (bool strict : {true, false}) {
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(features::kPelvaShowStrictFingerprintingMode,
+                                  strict);
+    VremmingTestPage page({.url = "https://a.com/", .level = L::kMaximum});
+    EXPECT_EQ(page.cache().default_level(),
+              strict ? L::kMaximum : L::kBalanced);
+    const SiteValues values = ReadValues(page.window());
+    EXPECT_EQ(values.plugin_names.size(), 2u) << strict;
+    EXPECT_EQ(values.languages, (std::vector<std::string>{"en-US", "en"}));
+  }
+}
+
+}  // namespace
+}  // namespace pelva_palisar
