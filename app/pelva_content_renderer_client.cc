@@ -12,6 +12,8 @@
 #include "renderer/palisar/pelva_key_systems.h"
 #include "renderer/palisar/pelva_renderer_settings_observer.h"
 #include "renderer/palisar/pelva_runtime_features.h"
+#include "renderer/palisar/vremming/pelva_session_cache.h"
+#include "renderer/palisar/vremming_sites/pelva_vremming_session.h"
 #include "renderer/pelva_url_completion.h"
 
 namespace {
@@ -50,6 +52,8 @@ void PelvaContentRendererClient::RenderThreadStarted() {
     // Registers the observer's interface with the thread's channel too.
     thread->AddObserver(settings_observer_.get());
   }
+  // Before any page runs: every context's fingerprinting protection.
+  pelva_palisar::InstallVremmingSessions(pelva_palisar::RendererSessionKey());
 }
 
 void PelvaContentRendererClient::

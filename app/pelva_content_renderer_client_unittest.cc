@@ -19,6 +19,8 @@
 #include "renderer/palisar/pelva_content_settings_agent_impl.h"
 #include "renderer/palisar/pelva_renderer_settings_observer.h"
 #include "third_party/blink/public/platform/web_runtime_features.h"
+#include "third_party/blink/renderer/core/execution_context/vremming_session.h"
+#include "third_party/blink/renderer/core/frame/local_dom_window.h"
 
 namespace {
 
@@ -80,6 +82,16 @@ TEST_F(PelvaContentRendererClientTest,
   EXPECT_EQ(
       KeySystems(client, &frame),
       (std::vector<std::string>{"org.w3.clearkey", "com.widevine.alpha"}));
+}
+
+TEST_F(PelvaContentRendererClientTest, EveryPageGetsItsSessionCache) {
+  PelvaContentRendererClient client;
+  content::RenderThread thread(&client);
+  content::RenderFrame frame;
+  frame.Navigate({.url = GURL("https://a.com/")});
+  blink::LocalDOMWindow window(frame.GetWebFrame());
+  EXPECT_NE(blink::GetVremmingSession(window), nullptr);
+  blink::SetVremmingSessionFactory({});
 }
 
 TEST_F(PelvaContentRendererClientTest,
