@@ -13,6 +13,7 @@
 #include "renderer/palisar/pelva_renderer_settings_observer.h"
 #include "renderer/palisar/pelva_runtime_features.h"
 #include "renderer/palisar/vremming/pelva_session_cache.h"
+#include "renderer/palisar/vremming_hooks/pelva_vremming_site_hooks.h"
 #include "renderer/palisar/vremming_sites/pelva_vremming_session.h"
 #include "renderer/pelva_url_completion.h"
 
@@ -54,6 +55,8 @@ void PelvaContentRendererClient::RenderThreadStarted() {
   }
   // Before any page runs: every context's fingerprinting protection.
   pelva_palisar::InstallVremmingSessions(pelva_palisar::RendererSessionKey());
+  // And the system's answers at the engine's sites that read it.
+  pelva_palisar::InstallPelvaVremmingSiteHooks();
 }
 
 void PelvaContentRendererClient::
