@@ -14,7 +14,7 @@
 #include "renderer/palisar/pelva_runtime_features.h"
 #include "renderer/palisar/vremming/pelva_session_cache.h"
 #include "renderer/palisar/vremming_hooks/pelva_vremming_site_hooks.h"
-#include "renderer/palisar/vremming_sites/pelva_vremming_session.h"
+#include "renderer/palisar/vremming_sites/vremming_sites.h"
 #include "renderer/pelva_url_completion.h"
 
 namespace {
@@ -54,7 +54,7 @@ void PelvaContentRendererClient::RenderThreadStarted() {
     thread->AddObserver(settings_observer_.get());
   }
   // Before any page runs: every context's fingerprinting protection.
-  pelva_palisar::InstallVremmingSessions(pelva_palisar::RendererSessionKey());
+  pelva_palisar::InstallVremmingSites(pelva_palisar::RendererSessionKey());
   // And the system's answers at the engine's sites that read it.
   pelva_palisar::InstallPelvaVremmingSiteHooks();
 }

@@ -86,12 +86,16 @@ Object::Object() = default;
 Object::~Object() = default;
 
 bool Object::Has(std::string_view name) const {
-  return properties_.find(name) != properties_.end();
+  return properties_.find(name) != properties_.end() ||
+         (prototype_ && prototype_->Has(name));
 }
 
 Value Object::Get(std::string_view name) const {
   auto it = properties_.find(name);
-  return it == properties_.end() ? Value() : it->second;
+  if (it != properties_.end()) {
+    return it->second;
+  }
+  return prototype_ ? prototype_->Get(name) : Value();
 }
 
 void Object::Set(std::string_view name, Value value) {
@@ -109,6 +113,42 @@ std::vector<std::string> Object::GetPropertyNames() const {
 Value Object::Call(const std::vector<Value>& arguments) const {
   CHECK(IsFunction());
   return function_.Run(arguments);
+}
+
+PropertyAttribute Object::GetPropertyAttributes(std::string_view name) const {
+  auto it = attributes_.find(name);
+  return it == attributes_.end() ? None : it->second;
+}
+
+ObjectTemplate::ObjectTemplate() = default;
+ObjectTemplate::~ObjectTemplate() = default;
+
+void ObjectTemplate::Set(std::string_view name,
+                         Value value,
+                         PropertyAttribute attributes) {
+  properties_.push_back({std::string(name), std::move(value), attributes});
+}
+
+// static
+scoped_refptr<FunctionTemplate> FunctionTemplate::New() {
+  return base::WrapRefCounted(new FunctionTemplate());
+}
+
+FunctionTemplate::FunctionTemplate() = default;
+FunctionTemplate::~FunctionTemplate() = default;
+
+scoped_refptr<Object> FunctionTemplate::NewInstance() const {
+  scoped_refptr<Object> prototype = Object::New();
+  for (const ObjectTemplate::Property& property :
+       prototype_template_.properties_) {
+    prototype->Set(property.name, property.value);
+    prototype->attributes_.insert_or_assign(property.name,
+                                            property.attributes);
+  }
+  scoped_refptr<Object> instance = Object::New();
+  instance->prototype_ = std::move(prototype);
+  instance->constructor_name_ = class_name_;
+  return instance;
 }
 
 Context::Context() : global_(Object::New()) {}

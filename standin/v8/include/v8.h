@@ -49,6 +49,15 @@ class Local {
 
 class Object;
 
+// Attributes of a property, as flags.
+enum PropertyAttribute { None = 0, ReadOnly = 1 << 0, DontEnum = 1 << 1 };
+
+// The engine's well-known symbols, as the property names they key.
+class Symbol {
+ public:
+  static std::string_view GetToStringTag() { return "Symbol.toStringTag"; }
+};
+
 // undefined, a boolean, a number, a string or an object (functions are
 // objects).
 class Value {
@@ -106,13 +115,69 @@ class Object : public base::RefCounted<Object> {
   // REQUIRES: IsFunction().
   Value Call(const std::vector<Value>& arguments) const;
 
+  // Objects made from a function template: their prototype, whose
+  // properties Has() and Get() also find, and their constructor's name
+  // (empty for other objects).
+  Object* GetPrototype() const { return prototype_.get(); }
+  const std::string& GetConstructorName() const { return constructor_name_; }
+  // The attributes of an own property (None for one not set).
+  PropertyAttribute GetPropertyAttributes(std::string_view name) const;
+
  private:
   friend class base::RefCounted<Object>;
+  friend class FunctionTemplate;
   Object();
   ~Object();
 
   std::map<std::string, Value, std::less<>> properties_;
   FunctionCallback function_;
+  scoped_refptr<Object> prototype_;
+  std::string constructor_name_;
+  std::map<std::string, PropertyAttribute, std::less<>> attributes_;
+};
+
+// The properties a function template gives the prototype of its instances.
+class ObjectTemplate {
+ public:
+  ObjectTemplate();
+  ObjectTemplate(const ObjectTemplate&) = delete;
+  ObjectTemplate& operator=(const ObjectTemplate&) = delete;
+  ~ObjectTemplate();
+
+  void Set(std::string_view name,
+           Value value,
+           PropertyAttribute attributes = None);
+
+ private:
+  friend class FunctionTemplate;
+  struct Property {
+    std::string name;
+    Value value;
+    PropertyAttribute attributes;
+  };
+  std::vector<Property> properties_;
+};
+
+// A constructor made by the embedder: instances get a fresh prototype with
+// the template's properties and the template's class name as their
+// constructor's name.
+class FunctionTemplate : public base::RefCounted<FunctionTemplate> {
+ public:
+  static scoped_refptr<FunctionTemplate> New();
+  FunctionTemplate(const FunctionTemplate&) = delete;
+  FunctionTemplate& operator=(const FunctionTemplate&) = delete;
+
+  void SetClassName(std::string name) { class_name_ = std::move(name); }
+  ObjectTemplate* PrototypeTemplate() { return &prototype_template_; }
+  scoped_refptr<Object> NewInstance() const;
+
+ private:
+  friend class base::RefCounted<FunctionTemplate>;
+  FunctionTemplate();
+  ~FunctionTemplate();
+
+  std::string class_name_;
+  ObjectTemplate prototype_template_;
 };
 
 // One script context of a frame's document in one world.

@@ -6,6 +6,7 @@
 #include "components/content_settings/core/common/content_settings_pattern.h"
 #include "renderer/palisar/pelva_content_settings_agent_impl.h"
 #include "renderer/palisar/vremming_sites/pelva_vremming_session.h"
+#include "renderer/palisar/vremming_sites/vremming_sites.h"
 #include "url/gurl.h"
 
 namespace pelva_palisar {
@@ -48,7 +49,7 @@ VremmingTestPage::VremmingTestPage(const Options& options)
 }
 
 VremmingTestPage::~VremmingTestPage() {
-  blink::SetVremmingSessionFactory({});
+  UninstallVremmingSites();
   windows_.clear();
   while (!frames_.empty()) {
     frames_.pop_back();
@@ -80,7 +81,7 @@ blink::LocalDOMWindow& VremmingTestPage::MakeWindow(
   blink::LocalDOMWindow& window = *windows_.back();
   // Made now, with this page's token, whichever page's token is installed
   // when the test first reads it.
-  InstallVremmingSessions(options_.token);
+  InstallVremmingSites(options_.token);
   PelvaSessionCacheFrom(window);
   return window;
 }
