@@ -1,6 +1,7 @@
-// Every value the navigator, screen, font and plugin sites perturb, read
-// through the engine's sites on pages of several sites and session tokens:
-// repeatable per site and token, different across them.
+// Every value the fingerprinting sites perturb (canvas, audio, WebGL,
+// speech, navigator, screen, fonts, plugins), read through the engine's
+// sites on pages of several sites and session tokens: repeatable per site
+// and token, different across them.
 
 #include <set>
 #include <string>
@@ -18,8 +19,14 @@
 #include "third_party/blink/renderer/core/css/local_font_face_source.h"
 #include "third_party/blink/renderer/core/frame/dom_window_geometry.h"
 #include "third_party/blink/renderer/core/frame/navigator.h"
+#include "third_party/blink/renderer/core/html/canvas/html_canvas_element.h"
+#include "third_party/blink/renderer/modules/canvas/canvas2d/canvas_rendering_context_2d.h"
 #include "third_party/blink/renderer/modules/mediastream/media_devices.h"
 #include "third_party/blink/renderer/modules/plugins/dom_plugin_array.h"
+#include "third_party/blink/renderer/modules/speech/speech_synthesis.h"
+#include "third_party/blink/renderer/modules/webaudio/audio_buffer.h"
+#include "third_party/blink/renderer/modules/webgl/fake_gl.h"
+#include "third_party/blink/renderer/modules/webgl/webgl_rendering_context_base.h"
 #include "third_party/blink/renderer/modules/webusb/usb_device.h"
 #include "third_party/blink/renderer/platform/platform_values.h"
 
@@ -49,7 +56,73 @@ std::vector<blink::MediaDeviceInfo> PlatformDevices() {
   return devices;
 }
 
+// A canvas of a few rectangles, read back.
+std::vector<uint8_t> CanvasBytes(blink::ExecutionContext* context) {
+  blink::HTMLCanvasElement canvas(context, 8, 8);
+  blink::CanvasRenderingContext2D* ctx = canvas.GetContext2D();
+  ctx->setFillStyle({200, 40, 90, 255});
+  ctx->fillRect(0, 0, 5, 6);
+  ctx->setFillStyle({10, 250, 0, 128});
+  ctx->fillRect(3, 2, 5, 6);
+  return ctx->getImageData(0, 0, 8, 8).data;
+}
+
+// A full-scale sample as the page reads it back.
+float AudioSample(blink::ExecutionContext* context) {
+  blink::AudioBuffer buffer(context, 1, 1, 44100);
+  buffer.RawChannelForTesting(0)[0] = 1.0f;
+  return buffer.getChannelData(0)[0];
+}
+
+std::string Show(const blink::WebGLAny& value) {
+  if (const int64_t* i = std::get_if<int64_t>(&value)) {
+    return std::to_string(*i);
+  }
+  if (const std::string* text = std::get_if<std::string>(&value)) {
+    return *text;
+  }
+  return "null";
+}
+
+struct WebGLValues {
+  std::string limit;
+  std::string unmasked_vendor;
+  std::vector<std::string> extensions;
+  bool operator==(const WebGLValues&) const = default;
+};
+
+WebGLValues ReadWebGL(blink::ExecutionContext* context) {
+  blink::FakeGL fake;
+  fake.integers[blink::gl::kMaxVaryingComponents] = 64;
+  fake.strings[blink::gl::kVendor] = "Example Graphics";
+  fake.extensions = {"EXT_color_buffer_float", blink::kDebugRendererInfo};
+  blink::WebGLRenderingContextBase gl(context, &fake, /*webgl2=*/true);
+  gl.getExtension(blink::kDebugRendererInfo);
+  return {.limit = Show(gl.getParameter(blink::gl::kMaxVaryingComponents)),
+          .unmasked_vendor = Show(gl.getParameter(blink::gl::kUnmaskedVendor)),
+          .extensions =
+              gl.getSupportedExtensions().value_or(std::vector<std::string>())};
+}
+
+// The voices a page lists after the platform delivers a default voice and
+// another.
+std::vector<std::u16string> VoiceNames(blink::ExecutionContext* context) {
+  blink::SpeechSynthesis speech(context);
+  speech.OnSetVoiceList(
+      {{.voice_uri = u"urn:a", .name = u"A", .is_default = true},
+       {.voice_uri = u"urn:b", .name = u"B"}});
+  std::vector<std::u16string> names;
+  for (const blink::SpeechSynthesisVoice& voice : speech.getVoices()) {
+    names.push_back(voice.name);
+  }
+  return names;
+}
+
 struct SiteValues {
+  std::vector<uint8_t> canvas;
+  float audio_sample = 0;
+  WebGLValues webgl;
+  std::vector<std::u16string> voices;
   int hardware_concurrency = 0;
   float device_memory = 0;
   std::vector<std::string> languages;
@@ -73,6 +146,10 @@ SiteValues ReadValues(blink::LocalDOMWindow& window) {
   blink::Navigator navigator(&window);
   blink::DOMWindowGeometry geometry(&window, gfx::Size(1280, 720));
   SiteValues values{
+      .canvas = CanvasBytes(&window),
+      .audio_sample = AudioSample(&window),
+      .webgl = ReadWebGL(&window),
+      .voices = VoiceNames(&window),
       .hardware_concurrency = navigator.hardwareConcurrency(),
       .device_memory = navigator.deviceMemory(),
       .languages = navigator.languages(),
@@ -100,6 +177,10 @@ SiteValues ReadValues(blink::LocalDOMWindow& window) {
 // What a page without protection reads.
 SiteValues RealValues() {
   SiteValues values{
+      .canvas = CanvasBytes(nullptr),
+      .audio_sample = 1.0f,
+      .webgl = ReadWebGL(nullptr),
+      .voices = {u"A", u"B"},
       .hardware_concurrency = 12,
       .device_memory = 8,
       .languages = {"de-CH", "de", "fr"},
@@ -125,7 +206,18 @@ class CrossSiteVremmingTest : public SiteHooksTestBase {
       {.hardware_concurrency = 12, .languages = {"de-CH", "de", "fr"}}};
 };
 
-TEST_F(CrossSiteVremmingTest, RepeatablePerSiteAndTokenDifferentAcross) {
+// Balanced and maximum change different values: maximum hides the WebGL
+// limits and the voices but adds the user agent's spaces; balanced (with
+// WebGL's balanced feature) perturbs the limits, adds a voice and invents
+// a WebGL extension.
+class CrossSiteTableTest : public CrossSiteVremmingTest,
+                           public testing::WithParamInterface<L> {
+ protected:
+  base::test::ScopedFeatureList webgl_feature_{
+      features::kWebGLBalancedFingerprintingProtection};
+};
+
+TEST_P(CrossSiteTableTest, RepeatablePerSiteAndTokenDifferentAcross) {
   static const struct {
     const char* url;
     uint64_t token;
@@ -139,7 +231,7 @@ TEST_F(CrossSiteVremmingTest, RepeatablePerSiteAndTokenDifferentAcross) {
   std::vector<SiteValues> rows;
   for (const auto& row : kRows) {
     VremmingTestPage page(
-        {.url = row.url, .token = row.token, .level = L::kMaximum});
+        {.url = row.url, .token = row.token, .level = GetParam()});
     const SiteValues values = ReadValues(page.window());
     const std::string where =
         std::string(row.url) + " token " + std::to_string(row.token);
@@ -153,12 +245,33 @@ TEST_F(CrossSiteVremmingTest, RepeatablePerSiteAndTokenDifferentAcross) {
     rows.push_back(values);
   }
   // The wide-ranged values differ between sites and between tokens.
+  const SiteValues real = RealValues();
   for (auto [x, y] :
        {std::pair(0, 1), std::pair(0, 3), std::pair(1, 4), std::pair(3, 4)}) {
-    EXPECT_NE(rows[x].usb_serial, rows[y].usb_serial) << x << " " << y;
-    EXPECT_NE(rows[x].plugin_names, rows[y].plugin_names) << x << " " << y;
+    const std::string pair = std::to_string(x) + " " + std::to_string(y);
+    EXPECT_NE(rows[x].canvas, rows[y].canvas) << pair;
+    EXPECT_NE(rows[x].audio_sample, rows[y].audio_sample) << pair;
+    EXPECT_NE(rows[x].usb_serial, rows[y].usb_serial) << pair;
+    EXPECT_NE(rows[x].plugin_names, rows[y].plugin_names) << pair;
+    if (GetParam() == L::kMaximum) {
+      EXPECT_NE(rows[x].webgl.unmasked_vendor, rows[y].webgl.unmasked_vendor)
+          << pair;
+    }
+  }
+  for (const SiteValues& values : rows) {
+    EXPECT_NE(values.canvas, real.canvas);
+    // Balanced scales by the fudge factor; maximum replaces the samples
+    // by noise.
+    if (GetParam() == L::kBalanced) {
+      EXPECT_GE(values.audio_sample, 0.99f);
+      EXPECT_LT(values.audio_sample, 1.0f);
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels,
+                         CrossSiteTableTest,
+                         testing::Values(L::kBalanced, L::kMaximum));
 
 TEST_F(CrossSiteVremmingTest, SmallRangesVaryOverSites) {
   std::set<int> cores, screen_x, outer_width;
@@ -166,6 +279,24 @@ TEST_F(CrossSiteVremmingTest, SmallRangesVaryOverSites) {
   std::set<std::string> agents;
   std::set<std::string> orders;
   std::set<std::vector<bool>> fonts;
+  std::set<std::string> limits, fake_extensions;
+  std::set<std::u16string> voices;
+  base::test::ScopedFeatureList webgl_feature(
+      features::kWebGLBalancedFingerprintingProtection);
+  for (uint64_t token : {1u, 2u}) {
+    for (int n = 0; n < 40; ++n) {
+      VremmingTestPage page({.url = SiteUrl(n), .token = token});
+      const SiteValues values = ReadValues(page.window());
+      limits.insert(values.webgl.limit);
+      ASSERT_EQ(values.webgl.extensions.size(), 3u);
+      fake_extensions.insert(values.webgl.extensions.back());
+      ASSERT_EQ(values.voices.size(), 3u);
+      voices.insert(values.voices.back());
+    }
+  }
+  EXPECT_GT(limits.size(), 1u);
+  EXPECT_GT(fake_extensions.size(), 5u);
+  EXPECT_GT(voices.size(), 5u);
   for (uint64_t token : {1u, 2u}) {
     for (int n = 0; n < 40; ++n) {
       VremmingTestPage page(
