@@ -10,10 +10,13 @@
 #include "renderer/palisar/vremming/connection_pool.h"
 #include "renderer/palisar/vremming/vremming_features.h"
 #include "renderer/palisar/vremming_hooks/test/site_hooks_test_base.h"
+#include "renderer/palisar/vremming_sites/pelva_worker_rules_client.h"
 #include "renderer/palisar/vremming_sites/test/vremming_test_page.h"
+#include "third_party/blink/renderer/core/workers/worker_global_scope.h"
 #include "third_party/blink/renderer/modules/eventsource/event_source.h"
 #include "third_party/blink/renderer/modules/websockets/websocket_channel_impl.h"
 #include "url/gurl.h"
+#include "url/origin.h"
 
 namespace pelva_palisar {
 namespace {
@@ -118,6 +121,19 @@ TEST_F(ConnectionPoolSitesTest, FrameCountsForItsTopPage) {
   EXPECT_FALSE(OneMoreConnects(a.window()));
   VremmingTestPage b({.url = "https://b.com/"});
   EXPECT_TRUE(OneMoreConnects(b.window()));
+}
+
+TEST_F(ConnectionPoolSitesTest, WorkersCountForTheirSite) {
+  VremmingTestPage page({.url = "https://a.com/"});
+  const url::Origin origin = url::Origin::Create(GURL("https://sub.a.com/"));
+  blink::WorkerGlobalScope worker(
+      GURL("https://sub.a.com/w.js"), origin,
+      std::make_unique<PelvaWorkerRulesClient>(origin, std::nullopt));
+  OpenSockets(worker, 15);
+  OpenSockets(page.window(), 15);
+  EXPECT_FALSE(OneMoreConnects(worker));
+  EXPECT_FALSE(OneMoreConnects(page.window()));
+  sockets_.clear();
 }
 
 TEST_F(ConnectionPoolSitesTest, UncountedWhereNoLimitApplies) {

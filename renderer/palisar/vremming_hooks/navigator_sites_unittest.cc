@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,14 +13,18 @@
 #include "renderer/palisar/vremming/navigator_vremming.h"
 #include "renderer/palisar/vremming/vremming_features.h"
 #include "renderer/palisar/vremming_hooks/test/site_hooks_test_base.h"
+#include "renderer/palisar/vremming_sites/pelva_worker_rules_client.h"
 #include "renderer/palisar/vremming_sites/test/vremming_test_page.h"
 #include "third_party/blink/public/web/web_local_frame.h"
 #include "third_party/blink/renderer/core/css/local_font_face_source.h"
 #include "third_party/blink/renderer/core/frame/navigator.h"
+#include "third_party/blink/renderer/core/workers/worker_global_scope.h"
 #include "third_party/blink/renderer/modules/mediastream/media_devices.h"
 #include "third_party/blink/renderer/modules/plugins/dom_plugin_array.h"
 #include "third_party/blink/renderer/modules/webusb/usb_device.h"
 #include "third_party/blink/renderer/platform/platform_values.h"
+#include "url/gurl.h"
+#include "url/origin.h"
 
 namespace pelva_palisar {
 namespace {
@@ -66,6 +71,24 @@ TEST_F(NavigatorSitesTest, CoresAndMemoryAreTheLibrarysAnswers) {
       EXPECT_EQ(navigator.hardwareConcurrency(), c.cores) << where;
     }
   }
+}
+
+TEST_F(NavigatorSitesTest, WorkersOfASiteReadItsWindowsValues) {
+  blink::ScopedPlatformValuesForTesting values(
+      {.hardware_concurrency = 12, .languages = {"de-CH", "de", "fr"}});
+  VremmingTestPage page({.url = "https://a.com/", .token = 3});
+  const url::Origin origin = url::Origin::Create(GURL("https://sub.a.com/"));
+  // Its copy of the rules is empty: balanced, as the page.
+  blink::WorkerGlobalScope scope(
+      GURL("https://sub.a.com/w.js"), origin,
+      std::make_unique<PelvaWorkerRulesClient>(origin, std::nullopt));
+  blink::Navigator navigator(&page.window());
+  blink::WorkerNavigator worker(&scope);
+  EXPECT_EQ(worker.hardwareConcurrency(), navigator.hardwareConcurrency());
+  EXPECT_EQ(worker.deviceMemory(), navigator.deviceMemory());
+  EXPECT_EQ(worker.languages(), std::vector<std::string>{"de-CH"});
+  EXPECT_EQ(worker.userAgent(), navigator.userAgent());
+  EXPECT_FALSE(worker.HasAttribute("connection"));
 }
 
 TEST_F(NavigatorSitesTest, LanguagesOfWindowsAndWorkers) {
