@@ -143,6 +143,15 @@ class VremmingSiteHooks {
   virtual void WindowOpenGeometry(LocalDOMWindow& opener,
                                   const WindowGeometryData& opener_real,
                                   WindowOpenGeometryData& geometry) {}
+  // A mouse event's screen coordinate on one axis, from its viewport
+  // coordinate, the frame's zoom factor and the real screen coordinate.
+  virtual int PointerScreenCoordinate(LocalDOMWindow& window,
+                                      bool vertical,
+                                      int client_coordinate,
+                                      double zoom_factor,
+                                      int real_screen_coordinate) {
+    return real_screen_coordinate;
+  }
 
   // Timing.
   virtual int64_t TimeClampResolutionMicroseconds(bool cross_origin_isolated) {
