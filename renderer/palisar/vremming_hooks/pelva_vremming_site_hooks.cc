@@ -204,6 +204,19 @@ void PelvaVremmingSiteHooks::WindowOpenGeometry(
               .height = given.height};
 }
 
+int PelvaVremmingSiteHooks::PointerScreenCoordinate(
+    blink::LocalDOMWindow& window,
+    bool vertical,
+    int client_coordinate,
+    double zoom_factor,
+    int real_screen_coordinate) {
+  // Only a window in a frame has a zoom to scale by.
+  return VremmeScreenCoordinate(
+      window.GetFrame() ? CacheOf(window) : nullptr,
+      vertical ? kPointerScreenYKey : kPointerScreenXKey, client_coordinate,
+      zoom_factor, real_screen_coordinate);
+}
+
 int64_t PelvaVremmingSiteHooks::TimeClampResolutionMicroseconds(
     bool cross_origin_isolated) {
   return pelva_palisar::TimeClampResolutionMicroseconds(cross_origin_isolated);

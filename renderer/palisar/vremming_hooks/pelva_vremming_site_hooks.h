@@ -53,6 +53,11 @@ class PelvaVremmingSiteHooks : public blink::VremmingSiteHooks {
   void WindowOpenGeometry(blink::LocalDOMWindow& opener,
                           const blink::WindowGeometryData& opener_real,
                           blink::WindowOpenGeometryData& geometry) override;
+  int PointerScreenCoordinate(blink::LocalDOMWindow& window,
+                              bool vertical,
+                              int client_coordinate,
+                              double zoom_factor,
+                              int real_screen_coordinate) override;
 
   int64_t TimeClampResolutionMicroseconds(bool cross_origin_isolated) override;
   base::TimeDelta RoundTimeDelta(base::TimeDelta delta) override;

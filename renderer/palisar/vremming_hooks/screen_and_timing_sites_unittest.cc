@@ -8,6 +8,7 @@
 #include "renderer/palisar/vremming/vremming_features.h"
 #include "renderer/palisar/vremming_hooks/test/site_hooks_test_base.h"
 #include "renderer/palisar/vremming_sites/test/vremming_test_page.h"
+#include "third_party/blink/renderer/core/events/mouse_event.h"
 #include "third_party/blink/renderer/core/frame/dom_window_geometry.h"
 #include "third_party/blink/renderer/core/timing/performance.h"
 #include "third_party/blink/renderer/core/timing/time_clamper.h"
@@ -115,6 +116,33 @@ TEST_F(ScreenSitesTest, WindowOpenFeatures) {
   for (const auto& c : kCases) {
     EXPECT_EQ(geometry.GetWindowFeaturesFromString(c.features), c.expected)
         << c.features;
+  }
+}
+
+TEST_F(ScreenSitesTest, PointerScreenPositionIsTheViewportsPlusAnOffset) {
+  VremmingTestPage page({});
+  blink::LocalDOMWindow& window = page.window();
+  const blink::MouseEvent first(&window, {10, 20}, {510, 620}, 1.5);
+  const int dx = first.screenX() - 15;
+  const int dy = first.screenY() - 30;
+  ASSERT_GE(dx, 0);
+  ASSERT_LE(dx, 8);
+  ASSERT_GE(dy, 0);
+  ASSERT_LE(dy, 8);
+  // The offsets are the page's, whatever the event.
+  const blink::MouseEvent second(&window, {101, 7}, {0, 0}, 1.0);
+  EXPECT_EQ(second.screenX(), 101 + dx);
+  EXPECT_EQ(second.screenY(), 7 + dy);
+
+  // A window that left its frame, an event without a window and a page
+  // without protection report the real position.
+  page.Reload();
+  VremmingTestPage off({.level = L::kOff});
+  blink::LocalDOMWindow* const kViews[] = {&window, nullptr, &off.window()};
+  for (size_t i = 0; i < std::size(kViews); ++i) {
+    const blink::MouseEvent event(kViews[i], {10, 20}, {510, 620}, 1.5);
+    EXPECT_EQ(event.screenX(), 510) << i;
+    EXPECT_EQ(event.screenY(), 620) << i;
   }
 }
 
