@@ -335,18 +335,23 @@ TEST_F(CrossSiteVremmingTest, PagesWithoutRegistrableDomainGetRealValues) {
   EXPECT_EQ(ReadValues(off.window()), RealValues());
 }
 
+// Without the strict mode a maximum page's default level reads balanced,
+// but every web feature keeps its maximum; only audio, whose mode follows
+// the default level, is scaled instead of replaced.
 TEST_F(CrossSiteVremmingTest, StrictModeHiddenKeepsMaximumPerType) {
-  for (bool strict : {true, false}) {
-    base::test::ScopedFeatureList features;
-    features.InitWithFeatureState(features::kPelvaShowStrictFingerprintingMode,
-                                  strict);
-    VremmingTestPage page({.url = "https://a.com/", .level = L::kMaximum});
-    EXPECT_EQ(page.cache().default_level(),
-              strict ? L::kMaximum : L::kBalanced);
-    const SiteValues values = ReadValues(page.window());
-    EXPECT_EQ(values.plugin_names.size(), 2u) << strict;
-    EXPECT_EQ(values.languages, (std::vector<std::string>{"en-US", "en"}));
-  }
+  VremmingTestPage strict({.url = "https://a.com/", .level = L::kMaximum});
+  const SiteValues shown = ReadValues(strict.window());
+  base::test::ScopedFeatureList features;
+  features.InitAndDisableFeature(features::kPelvaShowStrictFingerprintingMode);
+  VremmingTestPage page({.url = "https://a.com/", .level = L::kMaximum});
+  EXPECT_EQ(page.cache().default_level(), L::kBalanced);
+  SiteValues hidden = ReadValues(page.window());
+  EXPECT_EQ(hidden.plugin_names.size(), 2u);
+  EXPECT_GE(hidden.audio_sample, 0.99f);
+  EXPECT_LT(hidden.audio_sample, 1.0f);
+  EXPECT_NE(hidden.audio_sample, shown.audio_sample);
+  hidden.audio_sample = shown.audio_sample;
+  EXPECT_EQ(hidden, shown);
 }
 
 }  // namespace
