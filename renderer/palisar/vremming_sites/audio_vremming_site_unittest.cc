@@ -40,22 +40,8 @@ class AudioVremmingTest : public testing::Test {
 };
 
 TEST_F(AudioVremmingTest, ChannelDataIsScaledOnceAndReadsAgree) {
-  static constexpr struct {
-    VremmingLevel level;
-    bool audio_excepted;
-    bool changed;
-  } kCases[] = {
-      {VremmingLevel::kBalanced, false, true},
-      {VremmingLevel::kMaximum, false, true},
-      {VremmingLevel::kMaximum, true, false},
-      {VremmingLevel::kOff, false, false},
-  };
-  for (const auto& c : kCases) {
-    VremmingTestPage::Options options{.level = c.level};
-    if (c.audio_excepted) {
-      options.excepted = {T::PELVA_WEBCOMPAT_AUDIO};
-    }
-    VremmingTestPage page(options);
+  for (const ProtectionCase& c : kProtectionCases) {
+    VremmingTestPage page(OptionsFor(c, T::PELVA_WEBCOMPAT_AUDIO));
     blink::AudioBuffer buffer(&page.window(), 2, kLength, 44100);
     FillRamp(buffer);
     const std::vector<float> raw = buffer.RawChannelForTesting(0);
@@ -64,7 +50,7 @@ TEST_F(AudioVremmingTest, ChannelDataIsScaledOnceAndReadsAgree) {
       VremmeAudioChannel(*page.cache().audio_params(), expected.data(),
                          expected.size());
     }
-    const int which = static_cast<int>(&c - kCases);
+    const int which = static_cast<int>(&c - kProtectionCases);
 
     // The page's copy before any in-place read, then the buffer's own.
     std::vector<float> copy(kLength);
@@ -125,14 +111,6 @@ TEST_F(AudioVremmingTest, MaximumNoiseIsFixedPerRead) {
 }
 
 TEST_F(AudioVremmingTest, AnalyserReadOutsFollowThePagesParameters) {
-  static constexpr struct {
-    VremmingLevel level;
-    bool audio_excepted;
-  } kCases[] = {
-      {VremmingLevel::kBalanced, false},
-      {VremmingLevel::kBalanced, true},
-      {VremmingLevel::kOff, false},
-  };
   std::vector<float> magnitudes(128);
   std::vector<float> ring(blink::AnalyserNode::kInputBufferSize);
   for (size_t i = 0; i < magnitudes.size(); ++i) {
@@ -141,22 +119,20 @@ TEST_F(AudioVremmingTest, AnalyserReadOutsFollowThePagesParameters) {
   for (size_t i = 0; i < ring.size(); ++i) {
     ring[i] = std::sin(i * 0.01f) * 0.8f;
   }
-  for (const auto& c : kCases) {
-    VremmingTestPage::Options options{.level = c.level};
-    if (c.audio_excepted) {
-      options.excepted = {T::PELVA_WEBCOMPAT_AUDIO};
+  for (const ProtectionCase& c : kProtectionCases) {
+    // Maximum replaces the values with noise (tested above).
+    if (c.level == VremmingLevel::kMaximum && !c.excepted) {
+      continue;
     }
-    VremmingTestPage page(options);
+    VremmingTestPage page(OptionsFor(c, T::PELVA_WEBCOMPAT_AUDIO));
     blink::AnalyserNode analyser(&page.window(), 256);
     analyser.SetMagnitudesForTesting(magnitudes);
     analyser.SetInputForTesting(ring, 1000);
     const std::optional<AudioVremmingParams>& params =
         page.cache().audio_params();
     const double fudge = params ? params->fudge_factor : 1;
-    const int which = static_cast<int>(&c - kCases);
-    EXPECT_EQ(params.has_value(),
-              c.level != VremmingLevel::kOff && !c.audio_excepted)
-        << which;
+    const int which = static_cast<int>(&c - kProtectionCases);
+    EXPECT_EQ(params.has_value(), c.changed) << which;
 
     std::vector<float> decibels(128);
     analyser.getFloatFrequencyData(decibels.data(), decibels.size());

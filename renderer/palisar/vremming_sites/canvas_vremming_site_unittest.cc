@@ -3,6 +3,7 @@
 #include <png.h>
 #include <string.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,30 +75,16 @@ class CanvasVremmingTest : public testing::Test {
 };
 
 TEST_F(CanvasVremmingTest, ReadBackIsTheLibrarysPerturbation) {
-  static constexpr struct {
-    VremmingLevel level;
-    bool canvas_excepted;
-    bool perturbed;
-  } kCases[] = {
-      {VremmingLevel::kBalanced, false, true},
-      {VremmingLevel::kMaximum, false, true},
-      {VremmingLevel::kMaximum, true, false},
-      {VremmingLevel::kOff, false, false},
-  };
-  for (const auto& c : kCases) {
-    VremmingTestPage::Options options{.level = c.level};
-    if (c.canvas_excepted) {
-      options.excepted = {T::PELVA_WEBCOMPAT_CANVAS};
-    }
-    VremmingTestPage page(options);
+  for (const ProtectionCase& c : kProtectionCases) {
+    VremmingTestPage page(OptionsFor(c, T::PELVA_WEBCOMPAT_CANVAS));
     blink::HTMLCanvasElement canvas(&page.window(), kSide, kSide);
     Draw(canvas);
     std::vector<uint8_t> expected = canvas.pixels();
     VremmeImageData(page.cache(), expected.data(), expected.size(), 1);
     const std::vector<uint8_t> read = ReadAll(canvas);
-    const int which = static_cast<int>(&c - kCases);
+    const int which = static_cast<int>(&c - kProtectionCases);
     EXPECT_EQ(read, expected) << which;
-    EXPECT_EQ(read != canvas.pixels(), c.perturbed) << which;
+    EXPECT_EQ(read != canvas.pixels(), c.changed) << which;
     EXPECT_EQ(DataUrlPixels(canvas.toDataURL()), expected) << which;
     for (size_t i = 3; i < read.size(); i += 4) {
       ASSERT_EQ(read[i], canvas.pixels()[i]) << which << " alpha at " << i;
@@ -122,6 +109,20 @@ TEST_F(CanvasVremmingTest, RepeatablePerSiteAndToken) {
     EXPECT_EQ(ReadAll(canvas), a);
     EXPECT_EQ(ReadAll(canvas), a);
   }
+}
+
+TEST_F(CanvasVremmingTest, PagesOfTwoTokensLiveSideBySide) {
+  VremmingTestPage one({.token = 1});
+  const std::vector<uint8_t> alone =
+      PageRead({.url = "https://a.com/", .token = 1});
+  auto two =
+      std::make_unique<VremmingTestPage>(VremmingTestPage::Options{.token = 2});
+  EXPECT_NE(one.cache().seed_word(), two->cache().seed_word());
+  two.reset();
+  // The first page still reads back as it would alone.
+  blink::HTMLCanvasElement canvas(&one.window(), kSide, kSide);
+  Draw(canvas);
+  EXPECT_EQ(ReadAll(canvas), alone);
 }
 
 TEST_F(CanvasVremmingTest, MapPagesReadTheirOwnPixelsButEncodePerturbed) {

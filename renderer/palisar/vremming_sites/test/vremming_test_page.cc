@@ -41,15 +41,20 @@ RendererContentSettingRules RulesFor(const VremmingTestPage::Options& options) {
 
 }  // namespace
 
+int VremmingTestPage::live_pages_ = 0;
+
 VremmingTestPage::VremmingTestPage(const Options& options)
     : options_(options), rules_(RulesFor(options)) {
+  ++live_pages_;
   frames_.push_back(std::make_unique<content::RenderFrame>());
   Commit(*frames_.front(), options_.url);
   main_window_ = &MakeWindow(*frames_.front());
 }
 
 VremmingTestPage::~VremmingTestPage() {
-  UninstallVremmingSites();
+  if (--live_pages_ == 0) {
+    UninstallVremmingSites();
+  }
   windows_.clear();
   while (!frames_.empty()) {
     frames_.pop_back();
@@ -95,6 +100,15 @@ void VremmingTestPage::Commit(content::RenderFrame& frame,
                     content_settings::ContentSettingsAgentImpl::Delegate>());
   }
   frame.Navigate({.url = GURL(url), .content_setting_rules = rules_});
+}
+
+VremmingTestPage::Options OptionsFor(const ProtectionCase& c,
+                                     ContentSettingsType type) {
+  VremmingTestPage::Options options{.level = c.level};
+  if (c.excepted) {
+    options.excepted = {type};
+  }
+  return options;
 }
 
 }  // namespace pelva_palisar

@@ -10,7 +10,8 @@
 //
 // REQUIRES: a task environment on the test's thread. Pages of different
 // tokens may live side by side: each makes its windows' sessions with its
-// own token. Threading: the test's thread.
+// own token, and the sites stay installed until the last page goes.
+// Threading: the test's thread.
 
 #ifndef RENDERER_PALISAR_VREMMING_SITES_TEST_VREMMING_TEST_PAGE_H_
 #define RENDERER_PALISAR_VREMMING_SITES_TEST_VREMMING_TEST_PAGE_H_
@@ -63,6 +64,9 @@ class VremmingTestPage {
   blink::LocalDOMWindow& MakeWindow(content::RenderFrame& frame);
   void Commit(content::RenderFrame& frame, std::string_view url);
 
+  // Pages alive now.
+  static int live_pages_;
+
   const Options options_;
   const RendererContentSettingRules rules_;
   // Parents before their children.
@@ -71,6 +75,25 @@ class VremmingTestPage {
   std::vector<std::unique_ptr<blink::LocalDOMWindow>> windows_;
   blink::LocalDOMWindow* main_window_ = nullptr;
 };
+
+// The protection cases each site's read-backs are tested over: the page's
+// level, whether it excepts the site's web-compat type, and whether the
+// values the page reads change.
+struct ProtectionCase {
+  VremmingLevel level;
+  bool excepted;
+  bool changed;
+};
+inline constexpr ProtectionCase kProtectionCases[] = {
+    {VremmingLevel::kBalanced, false, true},
+    {VremmingLevel::kMaximum, false, true},
+    {VremmingLevel::kMaximum, true, false},
+    {VremmingLevel::kOff, false, false},
+};
+
+// A page on a.com of the case, excepting `type` when the case does.
+VremmingTestPage::Options OptionsFor(const ProtectionCase& c,
+                                     ContentSettingsType type);
 
 }  // namespace pelva_palisar
 
