@@ -111,21 +111,11 @@ TEST_F(NavigatorSitesTest, LanguagesOfWindowsAndWorkers) {
 }
 
 TEST_F(NavigatorSitesTest, KeyboardOnlyAtOff) {
-  static const struct {
-    L level;
-    std::vector<T> excepted;
-    bool present;
-  } kCases[] = {
-      {L::kOff, {}, true},
-      {L::kBalanced, {}, false},
-      {L::kMaximum, {}, false},
-      {L::kMaximum, {T::PELVA_WEBCOMPAT_KEYBOARD}, true},
-  };
-  for (const auto& c : kCases) {
-    VremmingTestPage page({.level = c.level, .excepted = c.excepted});
+  for (const ProtectionCase& c : kProtectionCases) {
+    VremmingTestPage page(OptionsFor(c, T::PELVA_WEBCOMPAT_KEYBOARD));
     blink::Navigator navigator(&page.window());
-    EXPECT_EQ(navigator.keyboard() != nullptr, c.present)
-        << static_cast<int>(c.level) << " " << c.excepted.size();
+    EXPECT_EQ(navigator.keyboard() == nullptr, c.changed)
+        << static_cast<int>(c.level) << " " << c.excepted;
     // A navigator whose context is going answers the platform's object.
     navigator.ContextDestroyed();
     EXPECT_TRUE(navigator.keyboard());
@@ -191,8 +181,12 @@ TEST_F(NavigatorSitesTest, UsbSerialNumbers) {
   EXPECT_NE(serial(b, u"SN-1"), one);
   EXPECT_EQ(serial(a, std::nullopt), std::nullopt);
   EXPECT_EQ(serial(a, u""), u"");
-  VremmingTestPage off({.level = L::kOff});
-  EXPECT_EQ(serial(off, u"SN-1"), u"SN-1");
+  for (const ProtectionCase& c : kProtectionCases) {
+    VremmingTestPage page(
+        OptionsFor(c, T::PELVA_WEBCOMPAT_USB_DEVICE_SERIAL_NUMBER));
+    EXPECT_EQ(serial(page, u"SN-1") != u"SN-1", c.changed)
+        << static_cast<int>(c.level) << " " << c.excepted;
+  }
 }
 
 TEST_F(NavigatorSitesTest, MediaDeviceOrder) {
@@ -277,37 +271,26 @@ TEST_F(NavigatorSitesTest, Plugins) {
 
 TEST_F(NavigatorSitesTest, LocalFonts) {
   const std::set<std::u16string> installed = {u"Arial", u"Segoe UI"};
-  static const struct {
-    L level;
-    std::vector<T> excepted;
-    const char16_t* family;
-    bool found;
-  } kCases[] = {
-      {L::kMaximum, {}, u"Arial", true},
-      {L::kMaximum, {}, u"Segoe UI", false},
-      {L::kBalanced, {}, u"Segoe UI", false},
-      {L::kMaximum, {T::PELVA_WEBCOMPAT_FONT}, u"Segoe UI", true},
-      {L::kOff, {}, u"Segoe UI", true},
-      {L::kOff, {}, u"Missing", false},
+  auto found = [&](blink::LocalDOMWindow* window, const char16_t* family) {
+    return blink::LocalFontFaceSource(window, family, &installed)
+        .IsLocalFontAvailable();
   };
-  for (const auto& c : kCases) {
-    VremmingTestPage page({.level = c.level, .excepted = c.excepted});
-    // Font protection needs the browser's reduce-language flag.
+  for (const ProtectionCase& c : kProtectionCases) {
+    VremmingTestPage page(OptionsFor(c, T::PELVA_WEBCOMPAT_FONT));
+    const std::string where = std::to_string(static_cast<int>(c.level)) + " " +
+                              std::to_string(c.excepted);
+    // Without the browser's reduce-language flag every family may be used.
+    EXPECT_TRUE(found(&page.window(), u"Segoe UI")) << where;
     static_cast<PelvaContentSettingsAgentImpl*>(
         page.window().GetFrame()->GetContentSettingsClient())
         ->SetReduceLanguage(true);
-    EXPECT_EQ(blink::LocalFontFaceSource(&page.window(), c.family, &installed)
-                  .IsLocalFontAvailable(),
-              c.found)
-        << static_cast<int>(c.level) << " " << c.excepted.size();
+    // A family on the allowed list is found at every level; one on neither
+    // list is hidden while protection applies.
+    EXPECT_TRUE(found(&page.window(), u"Arial")) << where;
+    EXPECT_EQ(found(&page.window(), u"Segoe UI"), !c.changed) << where;
+    EXPECT_FALSE(found(&page.window(), u"Missing")) << where;
   }
-  EXPECT_TRUE(blink::LocalFontFaceSource(nullptr, u"Segoe UI", &installed)
-                  .IsLocalFontAvailable());
-  // Without the flag every family may be used.
-  VremmingTestPage page({.level = L::kMaximum});
-  EXPECT_TRUE(
-      blink::LocalFontFaceSource(&page.window(), u"Segoe UI", &installed)
-          .IsLocalFontAvailable());
+  EXPECT_TRUE(found(nullptr, u"Segoe UI"));
 }
 
 }  // namespace
