@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -184,6 +186,29 @@ TEST_F(TimingSitesTest, PlatformResolutionWithoutTheFeature) {
       finer_than_a_millisecond |= ms != std::floor(ms);
     }
     EXPECT_TRUE(finer_than_a_millisecond) << c.isolated;
+  }
+}
+
+TEST_F(TimingSitesTest, ClampAtTheEdgesOfTheRange) {
+  const blink::TimeClamper clamper;
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  static const struct {
+    base::TimeDelta time;
+    double low_ms;
+    double high_ms;
+  } kCases[] = {
+      {base::TimeDelta::Max(), INFINITY, INFINITY},
+      {base::TimeDelta::Min(), -INFINITY, -INFINITY},
+      {base::Microseconds(kMax - 1), 9.2233720368547e15, 9.2233720368548e15},
+      {base::Microseconds(kMin + 1), -9.2233720368548e15, -9.2233720368547e15},
+      {base::Microseconds(-1'499), -2, -1},
+      {base::Microseconds(0), 0, 0},
+  };
+  for (const auto& c : kCases) {
+    const double ms = clamper.ClampTimeResolution(c.time, false);
+    EXPECT_GE(ms, c.low_ms) << c.time.InMicroseconds();
+    EXPECT_LE(ms, c.high_ms) << c.time.InMicroseconds();
   }
 }
 
