@@ -15,6 +15,7 @@
 #include "renderer/palisar/pelva_renderer_settings_observer.h"
 #include "renderer/palisar/pelva_runtime_features.h"
 #include "renderer/palisar/vremming/pelva_session_cache.h"
+#include "renderer/palisar/vremming_hooks/pelva_vremming_site_hooks.h"
 #include "renderer/palisar/vremming_sites/vremming_sites.h"
 #include "renderer/pelva_url_completion.h"
 
@@ -61,6 +62,8 @@ void PelvaContentRendererClient::RenderThreadStarted() {
   }
   // Before any page runs: every context's fingerprinting protection.
   pelva_palisar::InstallVremmingSites(pelva_palisar::RendererSessionKey());
+  // And the system's answers at the engine's sites that read it.
+  pelva_palisar::InstallPelvaVremmingSiteHooks();
 }
 
 void PelvaContentRendererClient::

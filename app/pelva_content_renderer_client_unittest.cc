@@ -27,6 +27,8 @@
 #include "third_party/blink/public/web/web_local_frame.h"
 #include "third_party/blink/renderer/core/execution_context/vremming_session.h"
 #include "third_party/blink/renderer/core/frame/local_dom_window.h"
+#include "third_party/blink/renderer/core/frame/navigator.h"
+#include "third_party/blink/renderer/core/frame/vremming_site_hooks.h"
 #include "v8/include/v8.h"
 
 namespace {
@@ -99,6 +101,19 @@ TEST_F(PelvaContentRendererClientTest, EveryPageGetsItsSessionCache) {
   blink::LocalDOMWindow window(frame.GetWebFrame());
   EXPECT_NE(blink::GetVremmingSession(window), nullptr);
   blink::SetVremmingSessionFactory({});
+}
+
+TEST_F(PelvaContentRendererClientTest, EngineSitesAskTheSystem) {
+  PelvaContentRendererClient client;
+  content::RenderThread thread(&client);
+  content::RenderFrame frame;
+  frame.Navigate({.url = GURL("https://a.com/")});
+  blink::LocalDOMWindow window(frame.GetWebFrame());
+  // Only the system hides the network-information attribute.
+  EXPECT_FALSE(blink::Navigator(&window).HasAttribute("connection"));
+  blink::SetVremmingSiteHooks(nullptr);
+  blink::SetVremmingSessionFactory({});
+  EXPECT_TRUE(blink::Navigator(&window).HasAttribute("connection"));
 }
 
 TEST_F(PelvaContentRendererClientTest,

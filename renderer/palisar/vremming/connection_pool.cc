@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "base/check.h"
+#include "base/feature_list.h"
 #include "base/no_destructor.h"
 #include "net/base/registry_controlled_domains/registry_controlled_domain.h"
+#include "renderer/palisar/vremming/vremming_features.h"
 
 namespace pelva_palisar {
 
@@ -94,6 +96,23 @@ bool TakePoolSlotForConnect(ConnectionPoolRegistry& registry,
   }
   held = registry.AcquirePoolSlot(top_origin, kind);
   return held.has_value();
+}
+
+bool PoolLimitApplies(PoolKind kind,
+                      VremmingLevelSource* client,
+                      bool extension_page) {
+  const bool websocket = kind == PoolKind::kWebSocket;
+  if (!base::FeatureList::IsEnabled(websocket
+                                        ? features::kRestrictWebSocketsPool
+                                        : features::kRestrictEventSourcePool) ||
+      !client || extension_page) {
+    return false;
+  }
+  return client->GetPelvaVremmingLevel(
+             websocket
+                 ? ContentSettingsType::PELVA_WEBCOMPAT_WEB_SOCKETS_POOL
+                 : ContentSettingsType::PELVA_WEBCOMPAT_EVENT_SOURCE_POOL) !=
+         VremmingLevel::kOff;
 }
 
 ConnectionPoolRegistry& GetConnectionPoolRegistry() {

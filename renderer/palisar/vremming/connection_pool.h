@@ -23,6 +23,7 @@
 
 #include "base/synchronization/lock.h"
 #include "base/thread_annotations.h"
+#include "renderer/palisar/vremming/pelva_session_cache.h"
 #include "url/origin.h"
 
 namespace pelva_palisar {
@@ -92,6 +93,14 @@ bool TakePoolSlotForConnect(ConnectionPoolRegistry& registry,
                             const url::Origin& top_origin,
                             PoolKind kind,
                             std::optional<PoolSlot>& held);
+
+// Whether a connect of `kind` counts in its site's pool: the kind's feature
+// (`RestrictWebSocketsPool` or `RestrictEventSourcePool`) is on, the context
+// has a content-settings client, is no extension page, and the client's
+// pool level for the kind is not off. `client` may be null.
+bool PoolLimitApplies(PoolKind kind,
+                      VremmingLevelSource* client,
+                      bool extension_page);
 
 // The process's registry, made on first use and never destroyed.
 ConnectionPoolRegistry& GetConnectionPoolRegistry();

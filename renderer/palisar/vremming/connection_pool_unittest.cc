@@ -1,10 +1,15 @@
 #include "renderer/palisar/vremming/connection_pool.h"
 
+#include <iterator>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/test/scoped_feature_list.h"
+#include "renderer/palisar/vremming/test/vremming_test_util.h"
+#include "renderer/palisar/vremming/vremming_features.h"
 #include "url/gurl.h"
 
 namespace pelva_palisar {
@@ -106,6 +111,57 @@ TEST(ConnectionPoolTest, ReconnectingSourceKeepsItsSlotInFullPool) {
   EXPECT_EQ(registry.CountForTesting(ConnectionPoolRegistry::PoolKey(
                 O("https://a.com/"), PoolKind::kEventSource)),
             kEventSourcePoolLimit);
+}
+
+TEST(ConnectionPoolTest, WhenTheLimitApplies) {
+  using L = VremmingLevel;
+  using T = ContentSettingsType;
+  static const struct {
+    PoolKind kind;
+    bool feature;
+    bool has_client;
+    bool extension_page;
+    std::map<T, L> levels;
+    bool applies;
+  } kCases[] = {
+      {PoolKind::kWebSocket, true, true, false, {}, true},
+      {PoolKind::kEventSource, true, true, false, {}, true},
+      {PoolKind::kWebSocket, false, true, false, {}, false},
+      {PoolKind::kEventSource, false, true, false, {}, false},
+      {PoolKind::kWebSocket, true, false, false, {}, false},
+      {PoolKind::kEventSource, true, true, true, {}, false},
+      {PoolKind::kWebSocket,
+       true,
+       true,
+       false,
+       {{T::PELVA_WEBCOMPAT_WEB_SOCKETS_POOL, L::kOff}},
+       false},
+      {PoolKind::kEventSource,
+       true,
+       true,
+       false,
+       {{T::PELVA_WEBCOMPAT_WEB_SOCKETS_POOL, L::kOff}},
+       true},
+      {PoolKind::kEventSource,
+       true,
+       true,
+       false,
+       {{T::PELVA_WEBCOMPAT_EVENT_SOURCE_POOL, L::kOff}},
+       false},
+  };
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    const auto& c = kCases[i];
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(c.kind == PoolKind::kWebSocket
+                                      ? features::kRestrictWebSocketsPool
+                                      : features::kRestrictEventSourcePool,
+                                  c.feature);
+    FixedLevelSource client(L::kBalanced, c.levels);
+    EXPECT_EQ(PoolLimitApplies(c.kind, c.has_client ? &client : nullptr,
+                               c.extension_page),
+              c.applies)
+        << "case " << i;
+  }
 }
 
 }  // namespace

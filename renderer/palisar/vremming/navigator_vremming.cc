@@ -4,7 +4,10 @@
 #include <iterator>
 
 #include "base/check.h"
+#include "base/feature_list.h"
 #include "base/strings/utf_string_conversions.h"
+#include "components/pelva_palisar/core/common/features.h"
+#include "renderer/palisar/vremming/vremming_features.h"
 
 namespace pelva_palisar {
 namespace {
@@ -100,6 +103,19 @@ std::string VremmeUserAgent(const PelvaSessionCache* cache,
     user_agent.append(MakeVremmingPrng(cache->seed_word())() % 5, ' ');
   }
   return user_agent;
+}
+
+bool ShouldInstallNavigatorAttribute(std::string_view name) {
+  return name != "connection" ||
+         base::FeatureList::IsEnabled(features::kNavigatorConnectionAttribute);
+}
+
+bool GlobalPrivacyControlEnabled() {
+  return base::FeatureList::IsEnabled(features::kPelvaGlobalPrivacyControl);
+}
+
+bool AllowKeyboard(const PelvaSessionCache* cache) {
+  return LevelOf(cache, T::PELVA_WEBCOMPAT_KEYBOARD) == VremmingLevel::kOff;
 }
 
 }  // namespace pelva_palisar

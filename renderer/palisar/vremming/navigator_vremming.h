@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,19 @@ void VremmeMediaDeviceOrder(const PelvaSessionCache* cache,
 // At maximum, the user agent followed by 0 to 4 spaces fixed per site.
 std::string VremmeUserAgent(const PelvaSessionCache* cache,
                             std::string user_agent);
+
+// False for "connection" unless `NavigatorConnectionAttribute` is on: the
+// network type and speed describe the machine. Every other attribute of a
+// navigator is installed.
+bool ShouldInstallNavigatorAttribute(std::string_view name);
+
+// `navigator.globalPrivacyControl`: the feature alone decides, whatever the
+// site's settings.
+bool GlobalPrivacyControlEnabled();
+
+// Whether `navigator.keyboard` is the engine's object: only where the
+// keyboard level is off (or there is no cache); else it is null.
+bool AllowKeyboard(const PelvaSessionCache* cache);
 
 }  // namespace pelva_palisar
 

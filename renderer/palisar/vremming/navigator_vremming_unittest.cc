@@ -1,6 +1,7 @@
 #include "renderer/palisar/vremming/navigator_vremming.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/scoped_feature_list.h"
+#include "components/pelva_palisar/core/common/features.h"
 #include "renderer/palisar/vremming/test/vremming_test_util.h"
+#include "renderer/palisar/vremming/vremming_features.h"
 #include "url/gurl.h"
 
 namespace pelva_palisar {
@@ -164,6 +168,54 @@ TEST(NavigatorVremmingTest, UserAgentSpacesAtMaximum) {
     spaces.insert(ua.size() - 4);
   }
   EXPECT_EQ(spaces, (std::set<size_t>{0, 1, 2, 3, 4}));
+}
+
+TEST(NavigatorVremmingTest, ConnectionAttributeOnlyWithTheFeature) {
+  static const struct {
+    bool feature;
+    const char* name;
+    bool installed;
+  } kCases[] = {
+      {false, "connection", false}, {true, "connection", true},
+      {false, "userAgent", true},   {false, "Connection", true},
+      {false, "connectionX", true},
+  };
+  for (const auto& c : kCases) {
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(features::kNavigatorConnectionAttribute,
+                                  c.feature);
+    EXPECT_EQ(ShouldInstallNavigatorAttribute(c.name), c.installed)
+        << c.name << " feature " << c.feature;
+  }
+}
+
+TEST(NavigatorVremmingTest, GlobalPrivacyControlFollowsTheFeatureOnly) {
+  EXPECT_TRUE(GlobalPrivacyControlEnabled());
+  base::test::ScopedFeatureList off;
+  off.InitAndDisableFeature(features::kPelvaGlobalPrivacyControl);
+  EXPECT_FALSE(GlobalPrivacyControlEnabled());
+}
+
+TEST(NavigatorVremmingTest, KeyboardOnlyWhereItsLevelIsOff) {
+  static const struct {
+    L default_level;
+    std::map<ContentSettingsType, L> levels;
+    bool allowed;
+  } kCases[] = {
+      {L::kOff, {}, true},
+      {L::kBalanced, {}, false},
+      {L::kMaximum, {}, false},
+      {L::kMaximum,
+       {{ContentSettingsType::PELVA_WEBCOMPAT_KEYBOARD, L::kOff}},
+       true},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(
+        AllowKeyboard(MakeCacheForTesting(c.default_level, c.levels).get()),
+        c.allowed)
+        << static_cast<int>(c.default_level) << " " << c.levels.size();
+  }
+  EXPECT_TRUE(AllowKeyboard(nullptr));
 }
 
 }  // namespace

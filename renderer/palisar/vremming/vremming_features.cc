@@ -8,5 +8,17 @@ BASE_FEATURE(kPelvaRoundTimeStamps,
 BASE_FEATURE(kWebGLBalancedFingerprintingProtection,
              "WebGLBalancedFingerprintingProtection",
              base::FEATURE_DISABLED_BY_DEFAULT);
+BASE_FEATURE(kPelvaBlockScreenFingerprinting,
+             "PelvaBlockScreenFingerprinting",
+             base::FEATURE_DISABLED_BY_DEFAULT);
+BASE_FEATURE(kNavigatorConnectionAttribute,
+             "NavigatorConnectionAttribute",
+             base::FEATURE_DISABLED_BY_DEFAULT);
+BASE_FEATURE(kRestrictWebSocketsPool,
+             "RestrictWebSocketsPool",
+             base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kRestrictEventSourcePool,
+             "RestrictEventSourcePool",
+             base::FEATURE_ENABLED_BY_DEFAULT);
 
 }  // namespace pelva_palisar::features

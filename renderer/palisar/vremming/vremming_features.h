@@ -13,6 +13,13 @@ BASE_DECLARE_FEATURE(kPelvaRoundTimeStamps);
 // The balanced level also changes WebGL's vendor and renderer strings and
 // its extension list.
 BASE_DECLARE_FEATURE(kWebGLBalancedFingerprintingProtection);
+// Screen and window geometry follow the site's screen level.
+BASE_DECLARE_FEATURE(kPelvaBlockScreenFingerprinting);
+// Navigators carry the "connection" attribute.
+BASE_DECLARE_FEATURE(kNavigatorConnectionAttribute);
+// Per-site budgets of open WebSockets and event sources.
+BASE_DECLARE_FEATURE(kRestrictWebSocketsPool);
+BASE_DECLARE_FEATURE(kRestrictEventSourcePool);
 
 }  // namespace pelva_palisar::features
 
