@@ -27,19 +27,6 @@ PelvaSessionCache* CacheOf(blink::ExecutionContext& context) {
                  : nullptr;
 }
 
-// The pool level of a context's client, as the library asks for it.
-class ClientLevels : public VremmingLevelSource {
- public:
-  explicit ClientLevels(blink::WebContentSettingsClient* client)
-      : client_(client) {}
-  VremmingLevel GetPelvaVremmingLevel(ContentSettingsType type) override {
-    return ToVremmingLevel(client_->GetPelvaVremmingLevel(type));
-  }
-
- private:
-  blink::WebContentSettingsClient* client_;
-};
-
 // The library's slot, owned by a channel or an event source.
 class HeldPoolSlot : public blink::ConnectionPoolSlot {
  public:
@@ -240,7 +227,7 @@ bool PelvaVremmingSiteHooks::TakePoolSlotForConnect(
                                  : PoolKind::kEventSource;
   blink::WebContentSettingsClient* client =
       FindContentSettingsClient(&context, /*require_rules=*/false);
-  ClientLevels levels(client);
+  ClientLevelSource levels(client);
   if (!PoolLimitApplies(
           pool_kind, client ? &levels : nullptr,
           context.GetSecurityOrigin().scheme() == url::kExtensionScheme)) {

@@ -15,19 +15,6 @@ namespace {
 
 constexpr char kExtensionScheme[] = "chrome-extension";
 
-// The engine's client as the cache asks it, during the cache's making.
-class ClientLevelSource : public VremmingLevelSource {
- public:
-  explicit ClientLevelSource(blink::WebContentSettingsClient* client)
-      : client_(client) {}
-  VremmingLevel GetPelvaVremmingLevel(ContentSettingsType type) override {
-    return ToVremmingLevel(client_->GetPelvaVremmingLevel(type));
-  }
-
- private:
-  blink::WebContentSettingsClient* const client_;
-};
-
 blink::WebLocalFrame* FrameOf(const blink::LocalDOMWindow& window) {
   return window.GetFrame() ? window.GetFrame() : window.GetDisconnectedFrame();
 }
@@ -48,6 +35,11 @@ std::unique_ptr<blink::VremmingSession> MakeSession(
 }
 
 }  // namespace
+
+VremmingLevel ClientLevelSource::GetPelvaVremmingLevel(
+    ContentSettingsType type) {
+  return ToVremmingLevel(client_->GetPelvaVremmingLevel(type));
+}
 
 PelvaVremmingSession::PelvaVremmingSession(
     const PelvaSessionCache::Inputs& inputs)

@@ -25,6 +25,17 @@
 
 namespace pelva_palisar {
 
+// An engine content-settings client as the library asks it for levels.
+class ClientLevelSource : public VremmingLevelSource {
+ public:
+  explicit ClientLevelSource(blink::WebContentSettingsClient* client)
+      : client_(client) {}
+  VremmingLevel GetPelvaVremmingLevel(ContentSettingsType type) override;
+
+ private:
+  blink::WebContentSettingsClient* const client_;
+};
+
 class PelvaVremmingSession : public blink::VremmingSession {
  public:
   explicit PelvaVremmingSession(const PelvaSessionCache::Inputs& inputs);
