@@ -1,0 +1,391 @@
+#include "content/public/test/web_ui_page_bridge.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "base/check.h"
+#include "base/functional/bind.h"
+#include "base/json/json_reader.h"
+#include "base/json/json_writer.h"
+#include "base/values.h"
+#include "content/public/browser/web_contents.h"
+#include "content/public/browser/web_ui.h"
+#include "content/public/browser/web_ui_config.h"
+#include "content/public/browser/web_ui_config_map.h"
+#include "content/public/browser/web_ui_controller_factory.h"
+#include "content/public/browser/web_ui_data_source.h"
+#include "content/public/test/web_ui_page_bridge_script.h"
+#include "ui/base/resource/resource_bundle.h"
+
+namespace content {
+
+namespace {
+
+using network::mojom::CSPDirectiveName;
+
+constexpr char kLocalhostSuffix[] = ".localhost";
+constexpr char kResourcesHost[] = "resources";
+constexpr char kResourcesScheme[] = "chrome://resources";
+constexpr char kStringsPath[] = "strings.js";
+constexpr char kScriptPath[] = "js/cr.js";
+constexpr char kHtmlType[] = "text/html";
+constexpr char kScriptType[] = "text/javascript";
+
+// The host a request was sent to without ".localhost" and port; empty for
+// any other name.
+std::string PageHost(const httplib::Request& request) {
+  std::string host = request.get_header_value("Host");
+  host = host.substr(0, host.find(':'));
+  if (!host.ends_with(kLocalhostSuffix)) {
+    return {};
+  }
+  host.resize(host.size() - (sizeof(kLocalhostSuffix) - 1));
+  return host;
+}
+
+std::string TypeOfPath(std::string_view path) {
+  static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
+      {".js", kScriptType},  {".css", "text/css"},
+      {".svg", "image/svg+xml"}, {".txt", "text/plain"},
+      {".json", "application/json"}, {".png", "image/png"},
+  };
+  for (const auto& [suffix, type] : kTypes) {
+    if (path.ends_with(suffix)) {
+      return std::string(type);
+    }
+  }
+  return kHtmlType;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+}  // namespace
+
+// What the server's threads share with the UI sequence.
+struct WebUIPageBridge::Shared {
+  // What one host's current document has been sent, oldest first; a new
+  // load starts a new generation and ends the earlier document's stream.
+  struct Stream {
+    int generation = 0;
+    std::vector<std::string> events;
+  };
+
+  std::mutex lock;
+  std::condition_variable changed;
+  // GUARDED_BY(lock):
+  bool closed = false;
+  std::map<std::string, Stream, std::less<>> streams;
+};
+
+struct WebUIPageBridge::Reply {
+  int status = 404;
+  std::string body;
+  std::string type;
+  std::string content_security_policy;
+};
+
+struct WebUIPageBridge::Page {
+  std::unique_ptr<WebUI> web_ui;
+};
+
+WebUIPageBridge::WebUIPageBridge(WebContents* contents,
+                                 WebUIControllerFactory* factory,
+                                 base::RepeatingClosure wake)
+    : contents_(contents),
+      factory_(factory),
+      wake_(std::move(wake)),
+      ui_task_runner_(base::SequencedTaskRunner::GetCurrentDefault()),
+      shared_(std::make_shared<Shared>()),
+      server_(std::make_unique<httplib::Server>()) {
+  CHECK(contents_);
+  weak_this_ = weak_factory_.GetWeakPtr();
+}
+
+WebUIPageBridge::~WebUIPageBridge() {
+  Stop();
+  // The controllers may still reach the contents while they go.
+  pages_.clear();
+}
+
+bool WebUIPageBridge::Start() {
+  CHECK(!thread_.joinable());
+  // A stop waits for idle keep-alive connections no longer than this.
+  server_->set_keep_alive_timeout(1);
+  std::shared_ptr<Shared> shared = shared_;
+
+  server_->Get("/events", [shared](const httplib::Request& request,
+                                   httplib::Response& response) {
+    const std::string host = PageHost(request);
+    size_t next = 0;
+    if (request.has_header("Last-Event-ID")) {
+      next = std::stoul(request.get_header_value("Last-Event-ID")) + 1;
+    }
+    int generation = 0;
+    {
+      std::lock_guard<std::mutex> hold(shared->lock);
+      generation = shared->streams[host].generation;
+    }
+    response.set_header("Cache-Control", "no-store");
+    response.set_chunked_content_provider(
+        "text/event-stream",
+        [shared, host, generation, next](size_t, httplib::DataSink& sink)
+            mutable {
+          std::unique_lock<std::mutex> hold(shared->lock);
+          Shared::Stream& stream = shared->streams[host];
+          shared->changed.wait(hold, [&] {
+            return shared->closed || stream.generation != generation ||
+                   stream.events.size() > next;
+          });
+          if (shared->closed || stream.generation != generation) {
+            hold.unlock();
+            sink.done();
+            return true;
+          }
+          std::string text;
+          for (; next < stream.events.size(); ++next) {
+            text += "id: " + std::to_string(next) + "\ndata: " +
+                    stream.events[next] + "\n\n";
+          }
+          hold.unlock();
+          return sink.write(text.data(), text.size());
+        });
+  });
+
+  server_->Post("/send", [this](const httplib::Request& request,
+                                httplib::Response& response) {
+    ui_task_runner_->PostTask(
+        FROM_HERE, base::BindOnce(&WebUIPageBridge::HandleMessage, weak_this_,
+                                  PageHost(request), request.body));
+    wake_.Run();
+    response.status = 204;
+  });
+
+  server_->Get(".*", [this](const httplib::Request& request,
+                            httplib::Response& response) {
+    const std::string host = PageHost(request);
+    Reply reply;
+    if (host == kResourcesHost) {
+      if (request.path == std::string("/") + kScriptPath) {
+        reply = {200, kPagePlumbingScript, kScriptType, {}};
+      }
+    } else if (!host.empty()) {
+      const bool load = request.path == "/";
+      reply = RunOnUI(host, load ? "" : request.path.substr(1), load);
+    }
+    response.status = reply.status;
+    response.set_header("Cache-Control", "no-store");
+    if (!reply.content_security_policy.empty()) {
+      response.set_header("Content-Security-Policy",
+                          reply.content_security_policy);
+    }
+    if (reply.status == 200) {
+      response.set_content(reply.body, reply.type);
+    }
+  });
+
+  port_ = server_->bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) {
+    return false;
+  }
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  while (!server_->is_running()) {
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+void WebUIPageBridge::Stop() {
+  {
+    std::lock_guard<std::mutex> hold(shared_->lock);
+    shared_->closed = true;
+  }
+  shared_->changed.notify_all();
+  if (thread_.joinable()) {
+    server_->stop();
+    thread_.join();
+  }
+}
+
+GURL WebUIPageBridge::GetURL(std::string_view host,
+                             std::string_view path) const {
+  return GURL("http://" + std::string(host) + kLocalhostSuffix + ":" +
+              std::to_string(port_) + std::string(path));
+}
+
+WebUI* WebUIPageBridge::GetWebUI(std::string_view host) const {
+  auto it = pages_.find(host);
+  return it == pages_.end() ? nullptr : it->second->web_ui.get();
+}
+
+void WebUIPageBridge::FlushOutbox() {
+  bool flushed = false;
+  for (auto& [host, page] : pages_) {
+    std::vector<WebUI::JavascriptCall> calls =
+        page->web_ui->TakeJavascriptCalls();
+    if (calls.empty()) {
+      continue;
+    }
+    std::lock_guard<std::mutex> hold(shared_->lock);
+    Shared::Stream& stream = shared_->streams[host];
+    for (WebUI::JavascriptCall& call : calls) {
+      base::Value::Dict event;
+      event.Set("function", call.function);
+      event.Set("args", std::move(call.args));
+      stream.events.push_back(base::WriteJson(event).value_or("{}"));
+    }
+    flushed = true;
+  }
+  if (flushed) {
+    shared_->changed.notify_all();
+  }
+}
+
+WebUIPageBridge::Reply WebUIPageBridge::RunOnUI(const std::string& host,
+                                                const std::string& path,
+                                                bool load) {
+  struct Waiter {
+    std::optional<Reply> reply;
+  };
+  auto waiter = std::make_shared<Waiter>();
+  ui_task_runner_->PostTask(
+      FROM_HERE,
+      base::BindOnce(
+          [](base::WeakPtr<WebUIPageBridge> bridge,
+             std::shared_ptr<Shared> shared, std::shared_ptr<Waiter> waiter,
+             std::string host, std::string path, bool load) {
+            Reply reply{503, {}, {}, {}};
+            if (bridge) {
+              reply = load ? bridge->Load(host) : bridge->Serve(host, path);
+            }
+            {
+              std::lock_guard<std::mutex> hold(shared->lock);
+              waiter->reply = std::move(reply);
+            }
+            shared->changed.notify_all();
+          },
+          weak_this_, shared_, waiter, host, path, load));
+  wake_.Run();
+  std::unique_lock<std::mutex> hold(shared_->lock);
+  shared_->changed.wait(
+      hold, [&] { return waiter->reply.has_value() || shared_->closed; });
+  if (!waiter->reply) {
+    return {503, {}, {}, {}};
+  }
+  return std::move(*waiter->reply);
+}
+
+WebUIPageBridge::Reply WebUIPageBridge::Load(const std::string& host) {
+  auto web_ui = std::make_unique<WebUI>(contents_);
+  const GURL url("chrome://" + host + "/");
+  std::unique_ptr<WebUIController> controller;
+  if (factory_) {
+    controller = factory_->CreateWebUIControllerForURL(web_ui.get(), url);
+  }
+  if (!controller) {
+    if (WebUIConfig* config = WebUIConfigMap::GetInstance().GetConfig(
+            contents_->GetBrowserContext(), url)) {
+      controller = config->CreateWebUIController(web_ui.get(), url);
+    }
+  }
+  if (!controller) {
+    return {};
+  }
+  web_ui->SetController(std::move(controller));
+
+  // A reload or another page at the host: the earlier document's handlers
+  // may not call it any more, and its stream ends.
+  std::unique_ptr<Page>& page = pages_[host];
+  if (page) {
+    page->web_ui->DisallowJavascriptOnAllHandlers();
+  } else {
+    page = std::make_unique<Page>();
+  }
+  page->web_ui = std::move(web_ui);
+  {
+    std::lock_guard<std::mutex> hold(shared_->lock);
+    Shared::Stream& stream = shared_->streams[host];
+    ++stream.generation;
+    stream.events.clear();
+  }
+  shared_->changed.notify_all();
+  return Serve(host, "");
+}
+
+WebUIPageBridge::Reply WebUIPageBridge::Serve(const std::string& host,
+                                              const std::string& path) {
+  auto* source = dynamic_cast<WebUIDataSource*>(
+      URLDataSource::Find(contents_->GetBrowserContext(), host));
+  if (!source) {
+    return {};
+  }
+  const std::string resources_origin = std::string("http://") +
+                                       kResourcesHost + kLocalhostSuffix +
+                                       ":" + std::to_string(port_);
+  Reply reply{200, {}, TypeOfPath(path), {}};
+  if (path == kStringsPath) {
+    reply.body = "loadTimeData.data = " +
+                 base::WriteJson(source->GetLoadTimeData()).value_or("{}") +
+                 ";\n";
+    reply.type = kScriptType;
+  } else {
+    std::optional<int> id = source->GetResourceIdForPath(path);
+    std::optional<std::string_view> data;
+    if (id && ui::ResourceBundle::HasSharedInstance()) {
+      data = ui::ResourceBundle::GetSharedInstance().GetRawDataResource(*id);
+    }
+    if (!data) {
+      return {};
+    }
+    reply.body = std::string(*data);
+    if (reply.type == kHtmlType) {
+      ReplaceAll(reply.body, kResourcesScheme, resources_origin);
+    }
+  }
+
+  // The platform's policy of internal pages, with the source's overrides.
+  std::string policy = "script-src " + resources_origin + " 'self'; " +
+                       "object-src 'none'; ";
+  const std::optional<std::string> require_trusted_types =
+      source->GetContentSecurityPolicyOverride(
+          CSPDirectiveName::kRequireTrustedTypesFor);
+  policy += require_trusted_types.value_or(
+      "require-trusted-types-for 'script';");
+  for (CSPDirectiveName directive :
+       {CSPDirectiveName::kTrustedTypes, CSPDirectiveName::kWorkerSrc}) {
+    if (std::optional<std::string> value =
+            source->GetContentSecurityPolicyOverride(directive)) {
+      policy += " " + *value;
+    }
+  }
+  reply.content_security_policy = policy;
+  return reply;
+}
+
+void WebUIPageBridge::HandleMessage(const std::string& host,
+                                    const std::string& body) {
+  WebUI* web_ui = GetWebUI(host);
+  std::optional<base::Value::Dict> message = base::JSONReader::ReadDict(body);
+  if (!web_ui || !message) {
+    return;
+  }
+  const std::string* name = message->FindString("name");
+  base::Value::List* args = message->FindList("args");
+  if (!name) {
+    return;
+  }
+  const base::Value::List none;
+  web_ui->ProcessWebUIMessage(*name, args ? *args : none);
+  FlushOutbox();
+}
+
+}  // namespace content

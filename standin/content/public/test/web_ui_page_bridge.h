@@ -1,0 +1,114 @@
+// Lets a real browser show internal pages: a loopback HTTP server serves
+// each data source of a browser context at http://HOST.localhost:PORT/ (an
+// origin per host), with the source's content security policy as a header
+// and its load-time data as "strings.js". A load of "/" makes the page's
+// WebUI and controller through the embedder's factory, else the config map,
+// as a navigation would. The page's `chrome.send(name, args)` reaches
+// WebUI::ProcessWebUIMessage() on the UI sequence, and what handlers send
+// the page comes back, in order, as server-sent events.
+//
+//   content::WebUIPageBridge bridge(contents, factory,
+//                                   base::BindRepeating(&Wake));
+//   ASSERT_TRUE(bridge.Start());
+//   Navigate(bridge.GetURL("adblock"));  // the page at chrome://adblock/
+//
+// The page's plumbing (`chrome.send`, `cr.sendWithPromise`,
+// `cr.addWebUIListener`, `loadTimeData`) is the script "js/cr.js" of the
+// "resources" host; a page names it as "chrome://resources/js/cr.js", which
+// the bridge rewrites to its own origin in the pages and policies it serves.
+//
+// Threading: made, used and destroyed on the UI sequence (the sequence of
+// `contents`). Requests arrive on the server's threads; those that need the
+// UI sequence post to it and run `wake`, from a server thread, so that a UI
+// sequence waiting on something else (a browser's reply) can run them. The
+// server's threads are stopped and joined by Stop() or the destructor.
+
+#ifndef STANDIN_CONTENT_PUBLIC_TEST_WEB_UI_PAGE_BRIDGE_H_
+#define STANDIN_CONTENT_PUBLIC_TEST_WEB_UI_PAGE_BRIDGE_H_
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "base/functional/callback.h"
+#include "base/memory/scoped_refptr.h"
+#include "base/memory/weak_ptr.h"
+#include "base/task/sequenced_task_runner.h"
+#include "url/gurl.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace content {
+
+class WebContents;
+class WebUI;
+class WebUIControllerFactory;
+
+class WebUIPageBridge {
+ public:
+  // `contents` (whose browser context holds the data sources) and `factory`
+  // (may be null: the config map alone) outlive the bridge. `wake` may run
+  // on any thread, also after Stop() has begun.
+  WebUIPageBridge(WebContents* contents,
+                  WebUIControllerFactory* factory,
+                  base::RepeatingClosure wake);
+  // Neither copyable nor movable: the server's threads point into it.
+  WebUIPageBridge(const WebUIPageBridge&) = delete;
+  WebUIPageBridge& operator=(const WebUIPageBridge&) = delete;
+  ~WebUIPageBridge();
+
+  // Listens on 127.0.0.1 at a free port; false when it could not.
+  [[nodiscard]] bool Start();
+  // Ends the pages' event streams, stops the server and joins its threads.
+  void Stop();
+
+  int port() const { return port_; }
+  // http://HOST.localhost:PORT/PATH, where `path` begins with "/".
+  GURL GetURL(std::string_view host, std::string_view path = "/") const;
+
+  // The WebUI of the last load of `host`, or null before one.
+  WebUI* GetWebUI(std::string_view host) const;
+
+  // Streams what the pages were sent since the last flush, in order. The
+  // bridge flushes after each message it hands on; callers flush after
+  // running tasks that may answer later.
+  void FlushOutbox();
+
+  // Shared with the server's threads; defined in the .cc.
+  struct Shared;
+
+ private:
+  struct Reply;
+  struct Page;
+
+  // On the UI sequence.
+  Reply Load(const std::string& host);
+  Reply Serve(const std::string& host, const std::string& path);
+  void HandleMessage(const std::string& host, const std::string& body);
+
+  // On a server thread: runs Load() (`path` empty) or Serve() on the UI
+  // sequence and waits for it; a 503 reply once the bridge is stopping.
+  Reply RunOnUI(const std::string& host, const std::string& path, bool load);
+
+  WebContents* const contents_;
+  WebUIControllerFactory* const factory_;
+  const base::RepeatingClosure wake_;
+  const scoped_refptr<base::SequencedTaskRunner> ui_task_runner_;
+  const std::shared_ptr<Shared> shared_;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+  // The pages by host, each with the WebUI of its last load.
+  std::map<std::string, std::unique_ptr<Page>, std::less<>> pages_;
+  // Copied to the server's threads, dereferenced only on the UI sequence.
+  base::WeakPtr<WebUIPageBridge> weak_this_;
+  base::WeakPtrFactory<WebUIPageBridge> weak_factory_{this};
+};
+
+}  // namespace content
+
+#endif  // STANDIN_CONTENT_PUBLIC_TEST_WEB_UI_PAGE_BRIDGE_H_
