@@ -95,7 +95,12 @@ struct WebUIPageBridge::Reply {
 };
 
 struct WebUIPageBridge::Page {
+  ~Page() {
+    binder.reset();
+    web_ui.reset();
+  }
   std::unique_ptr<WebUI> web_ui;
+  std::unique_ptr<InterfaceBinder> binder;
 };
 
 WebUIPageBridge::WebUIPageBridge(WebContents* contents,
@@ -166,6 +171,16 @@ bool WebUIPageBridge::Start() {
     ui_task_runner_->PostTask(
         FROM_HERE, base::BindOnce(&WebUIPageBridge::HandleMessage, weak_this_,
                                   PageHost(request), request.body));
+    wake_.Run();
+    response.status = 204;
+  });
+
+  server_->Post("/interface", [this](const httplib::Request& request,
+                                     httplib::Response& response) {
+    ui_task_runner_->PostTask(
+        FROM_HERE,
+        base::BindOnce(&WebUIPageBridge::HandleInterfaceCall, weak_this_,
+                       PageHost(request), request.body));
     wake_.Run();
     response.status = 204;
   });
@@ -307,10 +322,12 @@ WebUIPageBridge::Reply WebUIPageBridge::Load(const std::string& host) {
   std::unique_ptr<Page>& page = pages_[host];
   if (page) {
     page->web_ui->DisallowJavascriptOnAllHandlers();
-  } else {
-    page = std::make_unique<Page>();
   }
+  page = std::make_unique<Page>();
   page->web_ui = std::move(web_ui);
+  if (auto it = binder_factories_.find(host); it != binder_factories_.end()) {
+    page->binder = it->second.Run(page->web_ui.get());
+  }
   {
     std::lock_guard<std::mutex> hold(shared_->lock);
     Shared::Stream& stream = shared_->streams[host];
@@ -386,6 +403,51 @@ void WebUIPageBridge::HandleMessage(const std::string& host,
   const base::Value::List none;
   web_ui->ProcessWebUIMessage(*name, args ? *args : none);
   FlushOutbox();
+}
+
+void WebUIPageBridge::HandleInterfaceCall(const std::string& host,
+                                          const std::string& body) {
+  auto it = pages_.find(host);
+  std::optional<base::Value::Dict> call = base::JSONReader::ReadDict(body);
+  if (it == pages_.end() || !it->second->binder || !call) {
+    return;
+  }
+  const std::string* interface_name = call->FindString("interface");
+  const std::string* method = call->FindString("method");
+  const base::Value::List* args = call->FindList("args");
+  const std::optional<int> reply = call->FindInt("reply");
+  if (!interface_name || !method || !args || !reply) {
+    return;
+  }
+  // The binder dies with the page, and its remotes' replies with it.
+  it->second->binder->Call(
+      *interface_name, *method, *args,
+      base::BindOnce(
+          [](WebUI* web_ui, int reply, base::Value value) {
+            web_ui->CallJavascriptFunctionUnsafe(
+                "cr.interfaceReply",
+                base::Value::List().Append(reply).Append(std::move(value)));
+          },
+          it->second->web_ui.get(), *reply));
+  FlushOutbox();
+}
+
+void WebUIPageBridge::SetInterfaceBinderFactory(
+    std::string_view host,
+    InterfaceBinderFactory factory) {
+  binder_factories_[std::string(host)] = std::move(factory);
+}
+
+// static
+void WebUIPageBridge::CallPageReceiver(WebUI* web_ui,
+                                       int receiver,
+                                       std::string_view method,
+                                       base::Value::List args) {
+  web_ui->CallJavascriptFunctionUnsafe(
+      "cr.interfaceCall", base::Value::List()
+                              .Append(receiver)
+                              .Append(std::string(method))
+                              .Append(std::move(args)));
 }
 
 }  // namespace content

@@ -16,6 +16,8 @@
 // `cr.addWebUIListener`, `loadTimeData`) is the script "js/cr.js" of the
 // "resources" host; a page names it as "chrome://resources/js/cr.js", which
 // the bridge rewrites to its own origin in the pages and policies it serves.
+// Its `cr.remote(name)` is the page's end of a typed interface, whose calls
+// an InterfaceBinder of the page's host carries.
 //
 // Threading: made, used and destroyed on the UI sequence (the sequence of
 // `contents`). Requests arrive on the server's threads; those that need the
@@ -35,6 +37,7 @@
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
 #include "base/memory/weak_ptr.h"
+#include "base/values.h"
 #include "base/task/sequenced_task_runner.h"
 #include "url/gurl.h"
 
@@ -78,6 +81,35 @@ class WebUIPageBridge {
   // running tasks that may answer later.
   void FlushOutbox();
 
+  // Carries one page's calls of the browser's typed interfaces. The page's
+  // remotes post {interface, method, args}; the binder makes each call
+  // through the interface's own proxy, so that its message is written, then
+  // validated and dispatched by the stub as on the platform's pipes, and
+  // answers with the reply as JSON (null for a method without one). An
+  // argument {"receiver": N} is an object of the page that takes calls of
+  // the browser: CallPageReceiver() reaches it.
+  class InterfaceBinder {
+   public:
+    using Reply = base::OnceCallback<void(base::Value)>;
+    virtual ~InterfaceBinder() = default;
+    // False when the binder knows no such method or the arguments do not
+    // fit it; the call is then dropped and never answered.
+    virtual bool Call(std::string_view interface_name,
+                      std::string_view method,
+                      const base::Value::List& args,
+                      Reply reply) = 0;
+  };
+  // Makes the binder of one load's WebUI; the binder goes before it.
+  using InterfaceBinderFactory =
+      base::RepeatingCallback<std::unique_ptr<InterfaceBinder>(WebUI*)>;
+  void SetInterfaceBinderFactory(std::string_view host,
+                                 InterfaceBinderFactory factory);
+  // Calls `method` of the page's receiver `receiver` with `args`.
+  static void CallPageReceiver(WebUI* web_ui,
+                               int receiver,
+                               std::string_view method,
+                               base::Value::List args);
+
   // Shared with the server's threads; defined in the .cc.
   struct Shared;
 
@@ -89,6 +121,7 @@ class WebUIPageBridge {
   Reply Load(const std::string& host);
   Reply Serve(const std::string& host, const std::string& path);
   void HandleMessage(const std::string& host, const std::string& body);
+  void HandleInterfaceCall(const std::string& host, const std::string& body);
 
   // On a server thread: runs Load() (`path` empty) or Serve() on the UI
   // sequence and waits for it; a 503 reply once the bridge is stopping.
@@ -104,6 +137,7 @@ class WebUIPageBridge {
   int port_ = 0;
   // The pages by host, each with the WebUI of its last load.
   std::map<std::string, std::unique_ptr<Page>, std::less<>> pages_;
+  std::map<std::string, InterfaceBinderFactory, std::less<>> binder_factories_;
   // Copied to the server's threads, dereferenced only on the UI sequence.
   base::WeakPtr<WebUIPageBridge> weak_this_;
   base::WeakPtrFactory<WebUIPageBridge> weak_factory_{this};

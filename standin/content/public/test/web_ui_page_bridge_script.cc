@@ -5,14 +5,17 @@ namespace content {
 const char kPagePlumbingScript[] = R"js((function() {
   'use strict';
 
-  // chrome.send: one message at a time, so the browser sees them in the
-  // order the page sent them.
+  // One post at a time, so the browser sees messages and interface calls
+  // in the order the page made them.
   let sending = Promise.resolve();
+  function post(path, message) {
+    const body = JSON.stringify(message);
+    sending = sending.then(() => fetch(path, {method: 'POST', body}))
+                  .catch((error) => console.error(path, error));
+  }
   window.chrome = window.chrome || {};
   chrome.send = (name, args) => {
-    const body = JSON.stringify({name: String(name), args: args || []});
-    sending = sending.then(() => fetch('/send', {method: 'POST', body}))
-                  .catch((error) => console.error('chrome.send', name, error));
+    post('/send', {name: String(name), args: args || []});
   };
 
   const cr = window.cr = window.cr || {};
@@ -49,6 +52,50 @@ const char kPagePlumbingScript[] = R"js((function() {
   cr.webUIListenerCallback = (eventName, ...args) => {
     for (const callback of (listeners.get(eventName) || new Map()).values()) {
       callback(...args);
+    }
+  };
+
+  // Typed interfaces: each call of a remote's method returns a promise of
+  // the reply. An argument that is an object with methods is the page's
+  // receiver of the browser's calls.
+  const replies = new Map();
+  let nextReply = 0;
+  const receivers = new Map();
+  let nextReceiver = 0;
+  function encode(value) {
+    if (value && typeof value === 'object' && !Array.isArray(value) &&
+        Object.values(value).some((member) => typeof member === 'function')) {
+      const receiver = nextReceiver++;
+      receivers.set(receiver, value);
+      return {receiver};
+    }
+    return value;
+  }
+  cr.remote = (interfaceName) => new Proxy({}, {
+    get: (target, method) => {
+      // Not a thenable, and no calls for the engine's own lookups.
+      if (typeof method !== 'string' || method === 'then') {
+        return undefined;
+      }
+      return (...args) => new Promise((resolve) => {
+        const reply = nextReply++;
+        replies.set(reply, resolve);
+        post('/interface', {interface: interfaceName, method,
+                            args: args.map(encode), reply});
+      });
+    },
+  });
+  cr.interfaceReply = (reply, value) => {
+    const resolve = replies.get(reply);
+    replies.delete(reply);
+    if (resolve) {
+      resolve(value);
+    }
+  };
+  cr.interfaceCall = (receiver, method, args) => {
+    const target = receivers.get(receiver);
+    if (target && typeof target[method] === 'function') {
+      target[method](...args);
     }
   };
 

@@ -1,7 +1,8 @@
 // The page plumbing of internal pages that WebUIPageBridge serves as
 // "chrome://resources/js/cr.js": `chrome.send`, `cr.sendWithPromise`,
-// `cr.addWebUIListener` and `loadTimeData`, over the bridge's "/send" and
-// "/events". Builds no markup from text, so pages keep trusted types on.
+// `cr.addWebUIListener`, `loadTimeData` and the typed interfaces' remotes
+// (`cr.remote`), over the bridge's "/send", "/interface" and "/events".
+// Builds no markup from text, so pages keep trusted types on.
 //
 // Threading: a constant.
 

@@ -96,6 +96,30 @@ class TestUIConfig : public WebUIConfig {
   int* const disallowed_;
 };
 
+// Echoes "echo"'s second argument and calls the page's receiver given as
+// the first; knows no other method.
+class EchoBinder : public WebUIPageBridge::InterfaceBinder {
+ public:
+  explicit EchoBinder(WebUI* web_ui) : web_ui_(web_ui) {}
+  bool Call(std::string_view interface_name,
+            std::string_view method,
+            const base::Value::List& args,
+            Reply reply) override {
+    if (interface_name != "test.Echo" || method != "echo" ||
+        args.size() != 2 || !args[0].is_dict()) {
+      return false;
+    }
+    std::move(reply).Run(args[1].Clone());
+    WebUIPageBridge::CallPageReceiver(
+        web_ui_, *args[0].GetDict().FindInt("receiver"), "pushed",
+        base::Value::List().Append("later"));
+    return true;
+  }
+
+ private:
+  WebUI* const web_ui_;
+};
+
 class TestBrowserContext : public BrowserContext {
  public:
   base::FilePath GetPath() override { return base::FilePath("/nonexistent"); }
@@ -274,6 +298,35 @@ TEST_F(WebUIPageBridgeTest, StreamsWhatHandlersSendInOrder) {
       R"({"args":["get_0",true,"hi"],"function":"cr.webUIResponse"})",
       R"({"args":["added","one"],"function":"cr.webUIListenerCallback"})",
       R"({"args":["added","two"],"function":"cr.webUIListenerCallback"})",
+  };
+  EXPECT_EQ(kExpected, events);
+}
+
+TEST_F(WebUIPageBridgeTest, InterfaceCallsReachTheLoadsBinderAndAnswer) {
+  bridge_->SetInterfaceBinderFactory(
+      kHost, base::BindRepeating([](WebUI* web_ui) {
+        return std::unique_ptr<WebUIPageBridge::InterfaceBinder>(
+            std::make_unique<EchoBinder>(web_ui));
+      }));
+  std::vector<std::string> events;
+  RunClient([&] {
+    ASSERT_TRUE(Get(kPageHost, "/"));
+    httplib::Client client("127.0.0.1", bridge_->port());
+    for (const char* call : {
+             R"({"interface":"test.Echo","method":"echo","args":[{}, 1]})",
+             R"({"interface":"test.Other","method":"echo","args":[{}, 2],)"
+             R"("reply":0})",
+             R"({"interface":"test.Echo","method":"echo",)"
+             R"("args":[{"receiver":3},"x"],"reply":7})",
+         }) {
+      ASSERT_TRUE(client.Post("/interface", HostHeader(kPageHost), call,
+                              "application/json"));
+    }
+    events = ReadEvents(2);
+  });
+  const std::vector<std::string> kExpected = {
+      R"({"args":[7,"x"],"function":"cr.interfaceReply"})",
+      R"({"args":[3,"pushed",["later"]],"function":"cr.interfaceCall"})",
   };
   EXPECT_EQ(kExpected, events);
 }
