@@ -102,3 +102,16 @@ PelvaPageControllerFactory::CreateWebUIControllerForURL(content::WebUI* web_ui,
   return ChromeWebUIControllerFactory::CreateWebUIControllerForURL(web_ui,
                                                                    url);
 }
+
+namespace pelva {
+
+void InstallPageControllerFactory() {
+  // The stand-in's platform installs no factory of its own, so the system
+  // puts the platform's right after its own.
+  content::WebUIControllerFactory::RegisterFactory(
+      PelvaPageControllerFactory::GetInstance());
+  content::WebUIControllerFactory::RegisterFactory(
+      ChromeWebUIControllerFactory::GetInstance());
+}
+
+}  // namespace pelva

@@ -47,4 +47,13 @@ class PelvaPageControllerFactory : public ChromeWebUIControllerFactory {
   ~PelvaPageControllerFactory() override;
 };
 
+namespace pelva {
+
+// Installs the system's factory ahead of the platform's, so that a tab's
+// navigation asks the system first. Run once at start-up; again changes
+// nothing.
+void InstallPageControllerFactory();
+
+}  // namespace pelva
+
 #endif  // BROWSER_UI_WEBUI_PELVA_PAGE_CONTROLLER_FACTORY_H_

@@ -16,6 +16,7 @@
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 #include "content/public/browser/web_ui_config_map.h"
+#include "content/public/browser/web_ui_controller_factory.h"
 #include "url/gurl.h"
 
 namespace {
@@ -154,6 +155,61 @@ TEST_F(PelvaPageControllerFactoryTest, OtherURLsAreLeftToThePlatform) {
   Load(profile.get(), "http://adblock/", [](content::WebUIController* ui) {
     EXPECT_FALSE(ui);
   });
+  map.ClearForTesting();
+}
+
+TEST_F(PelvaPageControllerFactoryTest, NavigationAsksTheSystemsFactoryFirst) {
+  content::WebUIConfigMap& map = content::WebUIConfigMap::GetInstance();
+  map.ClearForTesting();
+  class PlatformUI : public content::WebUIController {
+   public:
+    using WebUIController::WebUIController;
+  };
+  // The platform's own pages and its "adblock", which the system's hides.
+  for (const char* host : {"history", "adblock"}) {
+    map.AddWebUIConfig(
+        std::make_unique<content::DefaultWebUIConfig<PlatformUI>>("chrome",
+                                                                  host));
+  }
+  pelva::InstallPageControllerFactory();
+  pelva::InstallPageControllerFactory();
+  EXPECT_EQ(content::WebUIControllerFactory::GetFactories(),
+            (std::vector<content::WebUIControllerFactory*>{
+                factory_, ChromeWebUIControllerFactory::GetInstance()}));
+
+  std::unique_ptr<TestingProfile> profile =
+      MakeProfile(BrowserProfileType::kRegular);
+  auto contents = content::WebContents::Create(
+      content::WebContents::CreateParams(profile.get()));
+  using Is = bool (*)(content::WebUIController*);
+  static const struct {
+    const char* url;
+    Is is;
+  } kLoads[] = {
+      {"chrome://adblock/",
+       [](content::WebUIController* ui) {
+         return !!dynamic_cast<PelvaAdblockUI*>(ui);
+       }},
+      {"chrome://history/",
+       [](content::WebUIController* ui) {
+         return !!dynamic_cast<PlatformUI*>(ui);
+       }},
+      {"https://adblock/", [](content::WebUIController* ui) { return !ui; }},
+      {"tessal://adblock-internals/",
+       [](content::WebUIController* ui) {
+         return !!dynamic_cast<PelvaAdblockInternalsUI*>(ui);
+       }},
+  };
+  for (const auto& load : kLoads) {
+    contents->GetController().LoadURL(GURL(load.url));
+    content::WebUI* web_ui = contents->GetWebUI();
+    EXPECT_TRUE(load.is(web_ui ? web_ui->GetController() : nullptr))
+        << load.url;
+  }
+  contents.reset();
+  content::WebUIControllerFactory::UnregisterFactoryForTesting(factory_);
+  content::WebUIControllerFactory::UnregisterFactoryForTesting(
+      ChromeWebUIControllerFactory::GetInstance());
   map.ClearForTesting();
 }
 

@@ -17,6 +17,8 @@
 #include "content/public/browser/site_instance.h"
 #include "content/public/browser/web_contents_delegate.h"
 #include "content/public/browser/web_contents_observer.h"
+#include "content/public/browser/web_ui.h"
+#include "content/public/browser/web_ui_controller_factory.h"
 
 namespace content {
 
@@ -284,6 +286,11 @@ WebContents::WebContents(const CreateParams& params)
 }
 
 WebContents::~WebContents() {
+  // The page's handlers may still reach the tab and its context.
+  if (web_ui_) {
+    main_frame_->web_ui_ = nullptr;
+    web_ui_.reset();
+  }
   // Code that holds only a node id finds no tab that is going.
   ForEachRenderFrameHost([](RenderFrameHost* frame) {
     FrameTreeNodes().erase(frame->GetFrameTreeNodeId());
@@ -380,6 +387,30 @@ void WebContents::DidStopLoading() {
   }
 }
 
+void WebContents::CommitWebUI(const GURL& url) {
+  if (web_ui_) {
+    web_ui_->DisallowJavascriptOnAllHandlers();
+    main_frame_->web_ui_ = nullptr;
+    web_ui_.reset();
+  }
+  for (WebUIControllerFactory* factory :
+       WebUIControllerFactory::GetFactories()) {
+    if (!factory->UseWebUIForURL(browser_context_, url)) {
+      continue;
+    }
+    auto web_ui = std::make_unique<WebUI>(this);
+    std::unique_ptr<WebUIController> controller =
+        factory->CreateWebUIControllerForURL(web_ui.get(), url);
+    if (!controller) {
+      continue;
+    }
+    web_ui->SetController(std::move(controller));
+    web_ui_ = std::move(web_ui);
+    main_frame_->web_ui_ = web_ui_.get();
+    return;
+  }
+}
+
 void WebContents::PrimaryPageChanged(const GURL& url) {
   Page page(url);
   for (WebContentsObserver& observer : observers_) {
@@ -414,6 +445,10 @@ void NavigationController::LoadURL(const GURL& url) {
 }
 
 void NavigationController::Reload(ReloadType type, bool check_for_repost) {
+  // The reloaded document is a new one, which has not asked for answers yet.
+  if (WebUI* web_ui = contents_->GetWebUI()) {
+    web_ui->DisallowJavascriptOnAllHandlers();
+  }
   ++reload_count_;
   last_reload_type_ = type;
   last_reload_checked_for_repost_ = check_for_repost;
@@ -452,6 +487,9 @@ void NavigationController::CommitPendingEntry(NavigationHandle* handle) {
 void NavigationController::Commit(std::unique_ptr<NavigationEntry> entry,
                                   NavigationHandle* handle) {
   const GURL url = entry->GetURL();
+  if (!handle->IsSameDocument()) {
+    contents_->CommitWebUI(url);
+  }
   contents_->ReadyToCommitNavigation(handle);
   if (initial_entry_) {
     entries_.clear();

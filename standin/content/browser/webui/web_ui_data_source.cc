@@ -5,60 +5,23 @@
 #include <utility>
 
 #include "base/check.h"
+#include "base/functional/bind.h"
+#include "base/strings/string_util.h"
 #include "base/strings/utf_string_conversions.h"
-#include "base/supports_user_data.h"
-#include "content/public/browser/browser_context.h"
+#include "base/task/sequenced_task_runner.h"
+#include "content/public/browser/url_data_manager.h"
 #include "ui/base/l10n/l10n_util.h"
+#include "ui/base/resource/resource_bundle.h"
+#include "url/gurl.h"
 
 namespace content {
-
-namespace {
-
-constexpr char kSourcesKey[] = "content.url_data_sources";
-
-// A context's sources by name.
-struct Sources : public base::SupportsUserData::Data {
-  std::map<std::string, std::unique_ptr<URLDataSource>, std::less<>> by_name;
-};
-
-Sources* GetSources(BrowserContext* browser_context, bool create) {
-  auto* sources =
-      static_cast<Sources*>(browser_context->GetUserData(kSourcesKey));
-  if (!sources && create) {
-    auto owned = std::make_unique<Sources>();
-    sources = owned.get();
-    browser_context->SetUserData(kSourcesKey, std::move(owned));
-  }
-  return sources;
-}
-
-}  // namespace
-
-// static
-void URLDataSource::Add(BrowserContext* browser_context,
-                        std::unique_ptr<URLDataSource> source) {
-  std::string name = source->GetSource();
-  GetSources(browser_context, true)->by_name[std::move(name)] =
-      std::move(source);
-}
-
-// static
-URLDataSource* URLDataSource::Find(BrowserContext* browser_context,
-                                   std::string_view name) {
-  Sources* sources = GetSources(browser_context, false);
-  if (!sources) {
-    return nullptr;
-  }
-  auto it = sources->by_name.find(name);
-  return it == sources->by_name.end() ? nullptr : it->second.get();
-}
 
 // static
 WebUIDataSource* WebUIDataSource::CreateAndAdd(BrowserContext* browser_context,
                                                std::string_view source_name) {
   auto source = std::make_unique<WebUIDataSource>(source_name);
   WebUIDataSource* raw = source.get();
-  URLDataSource::Add(browser_context, std::move(source));
+  URLDataManager::AddDataSource(browser_context, std::move(source));
   return raw;
 }
 
@@ -137,6 +100,42 @@ std::optional<std::string> WebUIDataSource::GetContentSecurityPolicyOverride(
     return std::nullopt;
   }
   return it->second;
+}
+
+void WebUIDataSource::StartDataRequest(const GURL& url,
+                                       GotDataCallback callback) {
+  // Read now: the source may be replaced before the answer runs.
+  std::optional<std::string> data;
+  std::optional<int> id = GetResourceIdForPath(URLToRequestPath(url));
+  if (id && ui::ResourceBundle::HasSharedInstance()) {
+    if (std::optional<std::string_view> bytes =
+            ui::ResourceBundle::GetSharedInstance().GetRawDataResource(
+                static_cast<uint16_t>(*id))) {
+      data = std::string(*bytes);
+    }
+  }
+  base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
+      FROM_HERE, base::BindOnce(std::move(callback), std::move(data)));
+}
+
+std::string WebUIDataSource::GetMimeType(const GURL& url) {
+  static constexpr struct {
+    const char* extension;
+    const char* type;
+  } kTypes[] = {
+      {".js", "text/javascript"}, {".css", "text/css"},
+      {".json", "application/json"}, {".svg", "image/svg+xml"},
+      {".png", "image/png"}, {".jpg", "image/jpeg"},
+      {".woff2", "application/font-woff2"}, {".txt", "text/plain"},
+  };
+  const std::string path = URLToRequestPath(url);
+  for (const auto& entry : kTypes) {
+    if (base::EndsWith(path, entry.extension,
+                       base::CompareCase::INSENSITIVE_ASCII)) {
+      return entry.type;
+    }
+  }
+  return "text/html";
 }
 
 }  // namespace content

@@ -6,7 +6,9 @@
 //   contents->GetController().GetLastCommittedEntry()->GetURL();
 //
 // Reload() only records the request: the reload's navigation is not run
-// here, so a test that needs it drives one itself.
+// here, so a test that needs it drives one itself. An internal page's
+// handlers lose their script calls at once, as the reloaded document's
+// script has not asked for any answer yet.
 //
 // Threading: the UI thread.
 

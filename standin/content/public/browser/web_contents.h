@@ -52,6 +52,7 @@ class RenderProcessHost;
 class SiteInstance;
 class WebContentsDelegate;
 class WebContentsObserver;
+class WebUI;
 
 class WebContents : public base::SupportsUserData {
  public:
@@ -166,6 +167,11 @@ class WebContents : public base::SupportsUserData {
     color_provider_ = provider;
   }
 
+  // The internal page the tab shows: made by the first installed controller
+  // factory that serves the committed URL; null for any other page. A
+  // navigation or reload disallows its handlers' script calls first.
+  WebUI* GetWebUI() const { return web_ui_.get(); }
+
  private:
   friend class NavigationController;
   friend class RenderFrameHost;
@@ -218,6 +224,12 @@ class WebContents : public base::SupportsUserData {
   base::ObserverList<WebContentsObserver> observers_;
   scoped_refptr<SiteInstance> site_instance_;
   const ui::ColorProvider* color_provider_ = nullptr;
+
+  // A commit of `url` in the main frame: the old page's WebUI goes, and the
+  // new one comes when a factory serves `url`.
+  void CommitWebUI(const GURL& url);
+  std::unique_ptr<WebUI> web_ui_;
+
   base::WeakPtrFactory<WebContents> weak_factory_{this};
 };
 

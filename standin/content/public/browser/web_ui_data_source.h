@@ -56,8 +56,12 @@ class WebUIDataSource : public URLDataSource {
   void AddResourcePaths(std::span<const webui::ResourcePath> paths);
   void SetDefaultResource(int resource_id);
 
-  // URLDataSource:
+  // URLDataSource: requests are answered from the resource bundle, by the
+  // resource of the request's path.
   std::string GetSource() override;
+  void StartDataRequest(const GURL& url, GotDataCallback callback) override;
+  // By the path's extension; "text/html" for the page and anything else.
+  std::string GetMimeType(const GURL& url) override;
 
   void AddString(std::string_view name, std::string_view value);
   // The page's policy for `directive` becomes `value` (an empty text drops
