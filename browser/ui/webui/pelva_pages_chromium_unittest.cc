@@ -17,10 +17,12 @@
 #include "browser/test/devtools_pipe_browser.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
 #include "browser/ui/webui/pelva_page_controller_factory.h"
+#include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
 #include "content/public/browser/web_contents.h"
+#include "content/public/browser/web_ui_controller_factory.h"
 #include "ui/base/resource/resource_bundle.h"
 
 namespace {
@@ -29,7 +31,7 @@ using pelva::test::PageInChromium;
 using pelva::test::WaitFor;
 
 // Chromium on a fresh profile and the bridge over one tab's pages, whose
-// controllers come from the system's factory.
+// controllers come from the factories the system installs.
 class PelvaPagesChromiumTest : public testing::Test {
  protected:
   PelvaPagesChromiumTest() {
@@ -49,15 +51,18 @@ class PelvaPagesChromiumTest : public testing::Test {
     contents_ = content::WebContents::Create(
         content::WebContents::CreateParams(&profile_));
     ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    ASSERT_TRUE(page_.Start(*chromium, contents_.get(),
-                            PelvaPageControllerFactory::GetInstance(),
-                            temp_dir_.GetPath()))
+    pelva::InstallPageControllerFactory();
+    ASSERT_TRUE(page_.Start(*chromium, contents_.get(), temp_dir_.GetPath()))
         << page_.Log();
   }
 
   void TearDown() override {
     page_.Stop();
     contents_.reset();
+    content::WebUIControllerFactory::UnregisterFactoryForTesting(
+        PelvaPageControllerFactory::GetInstance());
+    content::WebUIControllerFactory::UnregisterFactoryForTesting(
+        ChromeWebUIControllerFactory::GetInstance());
     if (ui::ResourceBundle::HasSharedInstance()) {
       ui::ResourceBundle::CleanupSharedInstance();
     }

@@ -17,9 +17,11 @@
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
 #include "browser/ui/webui/pelva_palisar_panel/test/palisar_panel_page_binder.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
+#include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
 #include "chrome/browser/ui/webui/webui_embedding_context.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui_config_map.h"
+#include "content/public/browser/web_ui_controller_factory.h"
 #include "content/public/test/web_ui_page_bridge_script.h"
 #include "ui/base/resource/resource_bundle.h"
 
@@ -42,6 +44,8 @@ class PalisarPanelChromiumTest : public BrowserWindowTestBase {
         << TESSAL_FRAMEWORK_DIR;
     content::WebUIConfigMap::GetInstance().AddWebUIConfig(
         std::make_unique<PalisarPanelUIConfig>());
+    content::WebUIControllerFactory::RegisterFactory(
+        ChromeWebUIControllerFactory::GetInstance());
     Browser* browser = AddWindow();
     tab_ = AddTab(browser, "https://a.test/page");
     PalisarTabDataController* data =
@@ -54,8 +58,8 @@ class PalisarPanelChromiumTest : public BrowserWindowTestBase {
         content::WebContents::CreateParams(profile_.get()));
     webui::SetBrowserWindowInterface(panel_contents_.get(), browser);
     ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    ASSERT_TRUE(page_.Start(*chromium, panel_contents_.get(), nullptr,
-                            temp_dir_.GetPath()))
+    ASSERT_TRUE(
+        page_.Start(*chromium, panel_contents_.get(), temp_dir_.GetPath()))
         << page_.Log();
     page_.bridge().SetInterfaceBinderFactory(
         kPalisarPanelHost, base::BindRepeating(&MakePalisarPanelPageBinder));
@@ -67,6 +71,8 @@ class PalisarPanelChromiumTest : public BrowserWindowTestBase {
   void TearDown() override {
     page_.Stop();
     panel_contents_.reset();
+    content::WebUIControllerFactory::UnregisterFactoryForTesting(
+        ChromeWebUIControllerFactory::GetInstance());
     content::WebUIConfigMap::GetInstance().ClearForTesting();
     if (ui::ResourceBundle::HasSharedInstance()) {
       ui::ResourceBundle::CleanupSharedInstance();

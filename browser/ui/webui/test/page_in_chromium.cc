@@ -43,10 +43,9 @@ PageInChromium::~PageInChromium() {
 
 bool PageInChromium::Start(const std::string& chromium,
                            content::WebContents* contents,
-                           content::WebUIControllerFactory* factory,
                            const base::FilePath& temp_dir) {
   bridge_ = std::make_unique<content::WebUIPageBridge>(
-      contents, factory,
+      contents,
       base::BindRepeating(&DevToolsPipeBrowser::Wake,
                           base::Unretained(&browser_)));
   if (!bridge_->Start() ||

@@ -3,7 +3,7 @@
 // user would.
 //
 //   PageInChromium page(base::BindRepeating(&RunTasks));
-//   ASSERT_TRUE(page.Start(*chromium, contents, factory, temp_dir));
+//   ASSERT_TRUE(page.Start(*chromium, contents, temp_dir));
 //   ASSERT_TRUE(page.Open("adblock"));
 //   EXPECT_EQ("true", page.Evaluate(WaitFor("...")));
 //
@@ -27,7 +27,6 @@
 
 namespace content {
 class WebContents;
-class WebUIControllerFactory;
 }  // namespace content
 
 namespace pelva::test {
@@ -48,11 +47,10 @@ class PageInChromium {
   PageInChromium& operator=(const PageInChromium&) = delete;
   ~PageInChromium();
 
-  // Serves `contents`'s pages (controllers from `factory`, may be null, then
-  // the config map) and starts `chromium` under `temp_dir`.
+  // Serves the pages of the tab `contents` (controllers from the installed
+  // factories) and starts `chromium` under `temp_dir`.
   [[nodiscard]] bool Start(const std::string& chromium,
                            content::WebContents* contents,
-                           content::WebUIControllerFactory* factory,
                            const base::FilePath& temp_dir);
   // Stops the browser, then the bridge, and runs what they left posted.
   void Stop();

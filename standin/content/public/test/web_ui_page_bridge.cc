@@ -13,14 +13,14 @@
 #include "base/json/json_reader.h"
 #include "base/json/json_writer.h"
 #include "base/values.h"
+#include "content/public/browser/navigation_controller.h"
+#include "content/public/browser/reload_type.h"
+#include "content/public/browser/url_data_manager.h"
+#include "content/public/browser/url_data_source.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
-#include "content/public/browser/web_ui_config.h"
-#include "content/public/browser/web_ui_config_map.h"
-#include "content/public/browser/web_ui_controller_factory.h"
 #include "content/public/browser/web_ui_data_source.h"
 #include "content/public/test/web_ui_page_bridge_script.h"
-#include "ui/base/resource/resource_bundle.h"
 
 namespace content {
 
@@ -34,6 +34,7 @@ constexpr char kResourcesScheme[] = "chrome://resources";
 constexpr char kStringsPath[] = "strings.js";
 constexpr char kScriptPath[] = "js/cr.js";
 constexpr char kHtmlType[] = "text/html";
+constexpr char kPageScheme[] = "chrome://";
 constexpr char kScriptType[] = "text/javascript";
 
 // The host a request was sent to without ".localhost" and port; empty for
@@ -46,20 +47,6 @@ std::string PageHost(const httplib::Request& request) {
   }
   host.resize(host.size() - (sizeof(kLocalhostSuffix) - 1));
   return host;
-}
-
-std::string TypeOfPath(std::string_view path) {
-  static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
-      {".js", kScriptType},  {".css", "text/css"},
-      {".svg", "image/svg+xml"}, {".txt", "text/plain"},
-      {".json", "application/json"}, {".png", "image/png"},
-  };
-  for (const auto& [suffix, type] : kTypes) {
-    if (path.ends_with(suffix)) {
-      return std::string(type);
-    }
-  }
-  return kHtmlType;
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -94,20 +81,9 @@ struct WebUIPageBridge::Reply {
   std::string content_security_policy;
 };
 
-struct WebUIPageBridge::Page {
-  ~Page() {
-    binder.reset();
-    web_ui.reset();
-  }
-  std::unique_ptr<WebUI> web_ui;
-  std::unique_ptr<InterfaceBinder> binder;
-};
-
 WebUIPageBridge::WebUIPageBridge(WebContents* contents,
-                                 WebUIControllerFactory* factory,
                                  base::RepeatingClosure wake)
     : contents_(contents),
-      factory_(factory),
       wake_(std::move(wake)),
       ui_task_runner_(base::SequencedTaskRunner::GetCurrentDefault()),
       shared_(std::make_shared<Shared>()),
@@ -118,8 +94,7 @@ WebUIPageBridge::WebUIPageBridge(WebContents* contents,
 
 WebUIPageBridge::~WebUIPageBridge() {
   Stop();
-  // The controllers may still reach the contents while they go.
-  pages_.clear();
+  binder_.reset();
 }
 
 bool WebUIPageBridge::Start() {
@@ -238,31 +213,30 @@ GURL WebUIPageBridge::GetURL(std::string_view host,
 }
 
 WebUI* WebUIPageBridge::GetWebUI(std::string_view host) const {
-  auto it = pages_.find(host);
-  return it == pages_.end() ? nullptr : it->second->web_ui.get();
+  return !host.empty() && host == current_host_ ? contents_->GetWebUI()
+                                                : nullptr;
 }
 
 void WebUIPageBridge::FlushOutbox() {
-  bool flushed = false;
-  for (auto& [host, page] : pages_) {
-    std::vector<WebUI::JavascriptCall> calls =
-        page->web_ui->TakeJavascriptCalls();
-    if (calls.empty()) {
-      continue;
-    }
+  WebUI* web_ui = GetWebUI(current_host_);
+  if (!web_ui) {
+    return;
+  }
+  std::vector<WebUI::JavascriptCall> calls = web_ui->TakeJavascriptCalls();
+  if (calls.empty()) {
+    return;
+  }
+  {
     std::lock_guard<std::mutex> hold(shared_->lock);
-    Shared::Stream& stream = shared_->streams[host];
+    Shared::Stream& stream = shared_->streams[current_host_];
     for (WebUI::JavascriptCall& call : calls) {
       base::Value::Dict event;
       event.Set("function", call.function);
       event.Set("args", std::move(call.args));
       stream.events.push_back(base::WriteJson(event).value_or("{}"));
     }
-    flushed = true;
   }
-  if (flushed) {
-    shared_->changed.notify_all();
-  }
+  shared_->changed.notify_all();
 }
 
 WebUIPageBridge::Reply WebUIPageBridge::RunOnUI(const std::string& host,
@@ -272,23 +246,31 @@ WebUIPageBridge::Reply WebUIPageBridge::RunOnUI(const std::string& host,
     std::optional<Reply> reply;
   };
   auto waiter = std::make_shared<Waiter>();
+  // Runs on the UI sequence, maybe after the bridge has gone.
+  Done done = base::BindOnce(
+      [](std::shared_ptr<Shared> shared, std::shared_ptr<Waiter> waiter,
+         Reply reply) {
+        {
+          std::lock_guard<std::mutex> hold(shared->lock);
+          waiter->reply = std::move(reply);
+        }
+        shared->changed.notify_all();
+      },
+      shared_, waiter);
   ui_task_runner_->PostTask(
       FROM_HERE,
       base::BindOnce(
-          [](base::WeakPtr<WebUIPageBridge> bridge,
-             std::shared_ptr<Shared> shared, std::shared_ptr<Waiter> waiter,
-             std::string host, std::string path, bool load) {
-            Reply reply{503, {}, {}, {}};
-            if (bridge) {
-              reply = load ? bridge->Load(host) : bridge->Serve(host, path);
+          [](base::WeakPtr<WebUIPageBridge> bridge, std::string host,
+             std::string path, bool load, Done done) {
+            if (!bridge) {
+              std::move(done).Run({503, {}, {}, {}});
+            } else if (load) {
+              bridge->Load(host, std::move(done));
+            } else {
+              bridge->Serve(host, path, std::move(done));
             }
-            {
-              std::lock_guard<std::mutex> hold(shared->lock);
-              waiter->reply = std::move(reply);
-            }
-            shared->changed.notify_all();
           },
-          weak_this_, shared_, waiter, host, path, load));
+          weak_this_, host, path, load, std::move(done)));
   wake_.Run();
   std::unique_lock<std::mutex> hold(shared_->lock);
   shared_->changed.wait(
@@ -299,93 +281,98 @@ WebUIPageBridge::Reply WebUIPageBridge::RunOnUI(const std::string& host,
   return std::move(*waiter->reply);
 }
 
-WebUIPageBridge::Reply WebUIPageBridge::Load(const std::string& host) {
-  auto web_ui = std::make_unique<WebUI>(contents_);
-  const GURL url("chrome://" + host + "/");
-  std::unique_ptr<WebUIController> controller;
-  if (factory_) {
-    controller = factory_->CreateWebUIControllerForURL(web_ui.get(), url);
-  }
-  if (!controller) {
-    if (WebUIConfig* config = WebUIConfigMap::GetInstance().GetConfig(
-            contents_->GetBrowserContext(), url)) {
-      controller = config->CreateWebUIController(web_ui.get(), url);
-    }
-  }
-  if (!controller) {
-    return {};
-  }
-  web_ui->SetController(std::move(controller));
-
-  // A reload or another page at the host: the earlier document's handlers
-  // may not call it any more, and its stream ends.
-  std::unique_ptr<Page>& page = pages_[host];
-  if (page) {
-    page->web_ui->DisallowJavascriptOnAllHandlers();
-  }
-  page = std::make_unique<Page>();
-  page->web_ui = std::move(web_ui);
-  if (auto it = binder_factories_.find(host); it != binder_factories_.end()) {
-    page->binder = it->second.Run(page->web_ui.get());
+void WebUIPageBridge::Load(const std::string& host, Done done) {
+  // The page's remotes go with its document, before the tab's WebUI may.
+  binder_.reset();
+  const GURL url(kPageScheme + host + "/");
+  NavigationController& controller = contents_->GetController();
+  if (contents_->GetLastCommittedURL() == url) {
+    controller.Reload(ReloadType::NORMAL, /*check_for_repost=*/false);
+  } else {
+    controller.LoadURL(url);
   }
   {
+    // The earlier document's stream ends; the new one starts empty.
     std::lock_guard<std::mutex> hold(shared_->lock);
     Shared::Stream& stream = shared_->streams[host];
     ++stream.generation;
     stream.events.clear();
   }
   shared_->changed.notify_all();
-  return Serve(host, "");
+  WebUI* web_ui = contents_->GetWebUI();
+  current_host_ = web_ui ? host : std::string();
+  if (!web_ui) {
+    std::move(done).Run({});
+    return;
+  }
+  if (auto it = binder_factories_.find(host); it != binder_factories_.end()) {
+    binder_ = it->second.Run(web_ui);
+  }
+  Serve(host, "", std::move(done));
 }
 
-WebUIPageBridge::Reply WebUIPageBridge::Serve(const std::string& host,
-                                              const std::string& path) {
-  auto* source = dynamic_cast<WebUIDataSource*>(
-      URLDataSource::Find(contents_->GetBrowserContext(), host));
+void WebUIPageBridge::Serve(const std::string& host,
+                            const std::string& path,
+                            Done done) {
+  URLDataSource* source =
+      URLDataManager::GetDataSourceByName(contents_->GetBrowserContext(), host);
   if (!source) {
-    return {};
+    std::move(done).Run({});
+    return;
   }
+  auto* page_source = dynamic_cast<WebUIDataSource*>(source);
   const std::string resources_origin = std::string("http://") +
                                        kResourcesHost + kLocalhostSuffix +
                                        ":" + std::to_string(port_);
-  Reply reply{200, {}, TypeOfPath(path), {}};
-  if (path == kStringsPath) {
-    reply.body = "loadTimeData.data = " +
-                 base::WriteJson(source->GetLoadTimeData()).value_or("{}") +
-                 ";\n";
-    reply.type = kScriptType;
-  } else {
-    std::optional<int> id = source->GetResourceIdForPath(path);
-    std::optional<std::string_view> data;
-    if (id && ui::ResourceBundle::HasSharedInstance()) {
-      data = ui::ResourceBundle::GetSharedInstance().GetRawDataResource(*id);
-    }
-    if (!data) {
-      return {};
-    }
-    reply.body = std::string(*data);
-    if (reply.type == kHtmlType) {
-      ReplaceAll(reply.body, kResourcesScheme, resources_origin);
-    }
-  }
 
   // The platform's policy of internal pages, with the source's overrides.
-  std::string policy = "script-src " + resources_origin + " 'self'; " +
-                       "object-src 'none'; ";
-  const std::optional<std::string> require_trusted_types =
-      source->GetContentSecurityPolicyOverride(
-          CSPDirectiveName::kRequireTrustedTypesFor);
+  std::string policy =
+      "script-src " + resources_origin + " 'self'; object-src 'none'; ";
+  std::optional<std::string> require_trusted_types;
+  if (page_source) {
+    require_trusted_types = page_source->GetContentSecurityPolicyOverride(
+        CSPDirectiveName::kRequireTrustedTypesFor);
+  }
   policy += require_trusted_types.value_or(
       "require-trusted-types-for 'script';");
   for (CSPDirectiveName directive :
        {CSPDirectiveName::kTrustedTypes, CSPDirectiveName::kWorkerSrc}) {
-    if (std::optional<std::string> value =
-            source->GetContentSecurityPolicyOverride(directive)) {
+    std::optional<std::string> value;
+    if (page_source) {
+      value = page_source->GetContentSecurityPolicyOverride(directive);
+    }
+    if (value) {
       policy += " " + *value;
     }
   }
-  reply.content_security_policy = policy;
-  return reply;
+
+  if (path == kStringsPath && page_source) {
+    std::move(done).Run(
+        {200,
+         "loadTimeData.data = " +
+             base::WriteJson(page_source->GetLoadTimeData()).value_or("{}") +
+             ";\n",
+         kScriptType, policy});
+    return;
+  }
+  const GURL url(kPageScheme + host + "/" + path);
+  source->StartDataRequest(
+      url, base::BindOnce(
+               [](std::string type, std::string policy,
+                  std::string resources_origin, Done done,
+                  std::optional<std::string> data) {
+                 if (!data) {
+                   std::move(done).Run({});
+                   return;
+                 }
+                 if (type == kHtmlType) {
+                   ReplaceAll(*data, kResourcesScheme, resources_origin);
+                 }
+                 std::move(done).Run(
+                     {200, std::move(*data), std::move(type), std::move(policy)});
+               },
+               source->GetMimeType(url), policy, resources_origin,
+               std::move(done)));
 }
 
 void WebUIPageBridge::HandleMessage(const std::string& host,
@@ -407,9 +394,9 @@ void WebUIPageBridge::HandleMessage(const std::string& host,
 
 void WebUIPageBridge::HandleInterfaceCall(const std::string& host,
                                           const std::string& body) {
-  auto it = pages_.find(host);
+  WebUI* web_ui = GetWebUI(host);
   std::optional<base::Value::Dict> call = base::JSONReader::ReadDict(body);
-  if (it == pages_.end() || !it->second->binder || !call) {
+  if (!web_ui || !binder_ || !call) {
     return;
   }
   const std::string* interface_name = call->FindString("interface");
@@ -420,7 +407,7 @@ void WebUIPageBridge::HandleInterfaceCall(const std::string& host,
     return;
   }
   // The binder dies with the page, and its remotes' replies with it.
-  it->second->binder->Call(
+  binder_->Call(
       *interface_name, *method, *args,
       base::BindOnce(
           [](WebUI* web_ui, int reply, base::Value value) {
@@ -428,7 +415,7 @@ void WebUIPageBridge::HandleInterfaceCall(const std::string& host,
                 "cr.interfaceReply",
                 base::Value::List().Append(reply).Append(std::move(value)));
           },
-          it->second->web_ui.get(), *reply));
+          web_ui, *reply));
   FlushOutbox();
 }
 

@@ -1,14 +1,15 @@
 // Lets a real browser show internal pages: a loopback HTTP server serves
 // each data source of a browser context at http://HOST.localhost:PORT/ (an
 // origin per host), with the source's content security policy as a header
-// and its load-time data as "strings.js". A load of "/" makes the page's
-// WebUI and controller through the embedder's factory, else the config map,
-// as a navigation would. The page's `chrome.send(name, args)` reaches
+// and its load-time data as "strings.js". A load of "/" navigates the tab
+// to chrome://HOST/ (a reload when it shows that page already), so the
+// installed controller factories make the page's WebUI as for a user's
+// navigation. The page's `chrome.send(name, args)` reaches
 // WebUI::ProcessWebUIMessage() on the UI sequence, and what handlers send
-// the page comes back, in order, as server-sent events.
+// the page comes back, in order, as server-sent events. One tab shows one
+// page at a time.
 //
-//   content::WebUIPageBridge bridge(contents, factory,
-//                                   base::BindRepeating(&Wake));
+//   content::WebUIPageBridge bridge(contents, base::BindRepeating(&Wake));
 //   ASSERT_TRUE(bridge.Start());
 //   Navigate(bridge.GetURL("adblock"));  // the page at chrome://adblock/
 //
@@ -49,16 +50,13 @@ namespace content {
 
 class WebContents;
 class WebUI;
-class WebUIControllerFactory;
 
 class WebUIPageBridge {
  public:
-  // `contents` (whose browser context holds the data sources) and `factory`
-  // (may be null: the config map alone) outlive the bridge. `wake` may run
-  // on any thread, also after Stop() has begun.
-  WebUIPageBridge(WebContents* contents,
-                  WebUIControllerFactory* factory,
-                  base::RepeatingClosure wake);
+  // `contents` (the tab, whose browser context holds the data sources)
+  // outlives the bridge. `wake` may run on any thread, also after Stop() has
+  // begun.
+  WebUIPageBridge(WebContents* contents, base::RepeatingClosure wake);
   // Neither copyable nor movable: the server's threads point into it.
   WebUIPageBridge(const WebUIPageBridge&) = delete;
   WebUIPageBridge& operator=(const WebUIPageBridge&) = delete;
@@ -73,7 +71,7 @@ class WebUIPageBridge {
   // http://HOST.localhost:PORT/PATH, where `path` begins with "/".
   GURL GetURL(std::string_view host, std::string_view path = "/") const;
 
-  // The WebUI of the last load of `host`, or null before one.
+  // The tab's WebUI while it shows the page of `host`, else null.
   WebUI* GetWebUI(std::string_view host) const;
 
   // Streams what the pages were sent since the last flush, in order. The
@@ -99,7 +97,8 @@ class WebUIPageBridge {
                       const base::Value::List& args,
                       Reply reply) = 0;
   };
-  // Makes the binder of one load's WebUI; the binder goes before it.
+  // Makes the binder of one load's WebUI; the binder goes before the next
+  // load, and before the bridge.
   using InterfaceBinderFactory =
       base::RepeatingCallback<std::unique_ptr<InterfaceBinder>(WebUI*)>;
   void SetInterfaceBinderFactory(std::string_view host,
@@ -115,11 +114,11 @@ class WebUIPageBridge {
 
  private:
   struct Reply;
-  struct Page;
+  using Done = base::OnceCallback<void(Reply)>;
 
-  // On the UI sequence.
-  Reply Load(const std::string& host);
-  Reply Serve(const std::string& host, const std::string& path);
+  // On the UI sequence; each answers `done` once, maybe later.
+  void Load(const std::string& host, Done done);
+  void Serve(const std::string& host, const std::string& path, Done done);
   void HandleMessage(const std::string& host, const std::string& body);
   void HandleInterfaceCall(const std::string& host, const std::string& body);
 
@@ -128,15 +127,15 @@ class WebUIPageBridge {
   Reply RunOnUI(const std::string& host, const std::string& path, bool load);
 
   WebContents* const contents_;
-  WebUIControllerFactory* const factory_;
   const base::RepeatingClosure wake_;
   const scoped_refptr<base::SequencedTaskRunner> ui_task_runner_;
   const std::shared_ptr<Shared> shared_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;
-  // The pages by host, each with the WebUI of its last load.
-  std::map<std::string, std::unique_ptr<Page>, std::less<>> pages_;
+  // The host of the page the tab shows, and its binder.
+  std::string current_host_;
+  std::unique_ptr<InterfaceBinder> binder_;
   std::map<std::string, InterfaceBinderFactory, std::less<>> binder_factories_;
   // Copied to the server's threads, dereferenced only on the UI sequence.
   base::WeakPtr<WebUIPageBridge> weak_this_;

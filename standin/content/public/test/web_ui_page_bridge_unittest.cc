@@ -20,8 +20,7 @@
 #include "content/public/browser/browser_context.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
-#include "content/public/browser/web_ui_config.h"
-#include "content/public/browser/web_ui_config_map.h"
+#include "content/public/browser/web_ui_controller_factory.h"
 #include "content/public/browser/web_ui_data_source.h"
 #include "content/public/browser/web_ui_message_handler.h"
 #include "content/public/test/web_contents_tester.h"
@@ -82,13 +81,24 @@ class TestUI : public WebUIController {
   }
 };
 
-class TestUIConfig : public WebUIConfig {
+// Serves chrome://bridge-test/ alone.
+class TestFactory : public WebUIControllerFactory {
  public:
-  explicit TestUIConfig(int* disallowed)
-      : WebUIConfig("chrome", kHost), disallowed_(disallowed) {}
-  std::unique_ptr<WebUIController> CreateWebUIController(
+  explicit TestFactory(int* disallowed) : disallowed_(disallowed) {}
+  WebUI::TypeID GetWebUIType(BrowserContext* browser_context,
+                             const GURL& url) override {
+    return UseWebUIForURL(browser_context, url) ? this : WebUI::kNoWebUI;
+  }
+  bool UseWebUIForURL(BrowserContext* browser_context,
+                      const GURL& url) override {
+    return url.SchemeIs("chrome") && url.host() == kHost;
+  }
+  std::unique_ptr<WebUIController> CreateWebUIControllerForURL(
       WebUI* web_ui,
       const GURL& url) override {
+    if (!UseWebUIForURL(nullptr, url)) {
+      return nullptr;
+    }
     return std::make_unique<TestUI>(web_ui, disallowed_);
   }
 
@@ -138,19 +148,18 @@ class WebUIPageBridgeTest : public testing::Test {
     ui::ResourceBundle::InitSharedInstanceWithLocale("en-US");
     ui::ResourceBundle::GetSharedInstance().AddDataPackFromPath(
         pack, ui::kScaleFactorNone);
-    WebUIConfigMap::GetInstance().AddWebUIConfig(
-        std::make_unique<TestUIConfig>(&disallowed_));
+    WebUIControllerFactory::RegisterFactory(&factory_);
     contents_ = WebContentsTester::CreateTestWebContents(&context_);
     bridge_ = std::make_unique<WebUIPageBridge>(
-        contents_.get(), nullptr, base::BindRepeating(&WebUIPageBridgeTest::Wake,
-                                                      base::Unretained(this)));
+        contents_.get(), base::BindRepeating(&WebUIPageBridgeTest::Wake,
+                                             base::Unretained(this)));
     ASSERT_TRUE(bridge_->Start());
   }
 
   void TearDown() override {
     bridge_.reset();
     contents_.reset();
-    WebUIConfigMap::GetInstance().ClearForTesting();
+    WebUIControllerFactory::UnregisterFactoryForTesting(&factory_);
     ui::ResourceBundle::CleanupSharedInstance();
   }
 
@@ -227,6 +236,7 @@ class WebUIPageBridgeTest : public testing::Test {
   TestBrowserContext context_;
   std::unique_ptr<WebContents> contents_;
   int disallowed_ = 0;
+  TestFactory factory_{&disallowed_};
   std::unique_ptr<WebUIPageBridge> bridge_;
   std::atomic<size_t> events_read_ = 0;
   std::mutex lock_;
@@ -280,7 +290,9 @@ TEST_F(WebUIPageBridgeTest, ServesTheSourceAfterALoadMakesItsController) {
     EXPECT_EQ(200, script->status);
     EXPECT_NE(std::string::npos, script->body.find("cr.sendWithPromise"));
   });
-  EXPECT_TRUE(bridge_->GetWebUI(kHost));
+  // The tab went on to chrome://unknown/, which no factory serves.
+  EXPECT_FALSE(bridge_->GetWebUI(kHost));
+  EXPECT_EQ(GURL("chrome://unknown/"), contents_->GetLastCommittedURL());
 }
 
 TEST_F(WebUIPageBridgeTest, StreamsWhatHandlersSendInOrder) {
