@@ -15,6 +15,7 @@
 #include "base/functional/bind.h"
 #include "base/test/task_environment.h"
 #include "browser/test/devtools_pipe_browser.h"
+#include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
 #include "browser/ui/webui/pelva_page_controller_factory.h"
 #include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
@@ -46,7 +47,8 @@ class PelvaPagesChromiumTest : public testing::Test {
       GTEST_SKIP() << "chromium is not installed: the internal pages are "
                       "not shown in a real browser";
     }
-    ASSERT_TRUE(pelva::test::LoadBuiltResources(TESSAL_FRAMEWORK_DIR))
+    strings_.emplace();
+    ASSERT_FALSE(ui::ResourceBundle::GetSharedInstance().loaded_packs().empty())
         << TESSAL_FRAMEWORK_DIR;
     contents_ = content::WebContents::Create(
         content::WebContents::CreateParams(&profile_));
@@ -63,9 +65,7 @@ class PelvaPagesChromiumTest : public testing::Test {
         PelvaPageControllerFactory::GetInstance());
     content::WebUIControllerFactory::UnregisterFactoryForTesting(
         ChromeWebUIControllerFactory::GetInstance());
-    if (ui::ResourceBundle::HasSharedInstance()) {
-      ui::ResourceBundle::CleanupSharedInstance();
-    }
+    strings_.reset();
   }
 
   std::string Evaluate(const std::string& expression) {
@@ -80,6 +80,7 @@ class PelvaPagesChromiumTest : public testing::Test {
       &base::test::TaskEnvironment::RunUntilIdle,
       base::Unretained(&task_environment_))};
   base::ScopedTempDir temp_dir_;
+  std::optional<ScopedShippedStrings> strings_;
 };
 
 TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {

@@ -16,6 +16,7 @@
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
 #include "browser/ui/webui/pelva_palisar_panel/test/palisar_panel_page_binder.h"
+#include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
 #include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
 #include "chrome/browser/ui/webui/webui_embedding_context.h"
@@ -40,7 +41,8 @@ class PalisarPanelChromiumTest : public BrowserWindowTestBase {
       GTEST_SKIP() << "chromium is not installed: the Palisar panel page is "
                       "not shown in a real browser";
     }
-    ASSERT_TRUE(pelva::test::LoadBuiltResources(TESSAL_FRAMEWORK_DIR))
+    strings_.emplace();
+    ASSERT_FALSE(ui::ResourceBundle::GetSharedInstance().loaded_packs().empty())
         << TESSAL_FRAMEWORK_DIR;
     content::WebUIConfigMap::GetInstance().AddWebUIConfig(
         std::make_unique<PalisarPanelUIConfig>());
@@ -74,15 +76,14 @@ class PalisarPanelChromiumTest : public BrowserWindowTestBase {
     content::WebUIControllerFactory::UnregisterFactoryForTesting(
         ChromeWebUIControllerFactory::GetInstance());
     content::WebUIConfigMap::GetInstance().ClearForTesting();
-    if (ui::ResourceBundle::HasSharedInstance()) {
-      ui::ResourceBundle::CleanupSharedInstance();
-    }
+    strings_.reset();
     BrowserWindowTestBase::TearDown();
   }
 
   content::WebContents* tab_ = nullptr;
   std::unique_ptr<content::WebContents> panel_contents_;
   base::ScopedTempDir temp_dir_;
+  std::optional<ScopedShippedStrings> strings_;
   pelva::test::PageInChromium page_{
       base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
                           base::Unretained(&task_environment_))};

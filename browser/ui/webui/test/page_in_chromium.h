@@ -5,7 +5,7 @@
 //   PageInChromium page(base::BindRepeating(&RunTasks));
 //   ASSERT_TRUE(page.Start(*chromium, contents, temp_dir));
 //   ASSERT_TRUE(page.Open("adblock"));
-//   EXPECT_EQ("true", page.Evaluate(WaitFor("...")));
+//   EXPECT_EQ("true", page.Evaluate(WaitFor("...")));  // the harness's
 //
 // Threading: the test's thread is the UI sequence; the bridge's work, and
 // `run_tasks`, run on it from inside the waits on the browser.
@@ -30,13 +30,6 @@ class WebContents;
 }  // namespace content
 
 namespace pelva::test {
-
-// A promise of whether `condition` held within a minute of page time.
-std::string WaitFor(std::string_view condition);
-
-// Makes the shared resource bundle with the built pelva_resources.pak;
-// false when it did not load. REQUIRES: no shared bundle yet.
-bool LoadBuiltResources(const std::string& framework_dir);
 
 class PageInChromium {
  public:
