@@ -21,6 +21,7 @@
 #include "content/public/browser/web_ui.h"
 #include "content/public/browser/web_ui_data_source.h"
 #include "content/public/test/web_ui_page_bridge_script.h"
+#include "services/network/test/loopback_server.h"
 
 namespace content {
 
@@ -87,7 +88,7 @@ WebUIPageBridge::WebUIPageBridge(WebContents* contents,
       wake_(std::move(wake)),
       ui_task_runner_(base::SequencedTaskRunner::GetCurrentDefault()),
       shared_(std::make_shared<Shared>()),
-      server_(std::make_unique<httplib::Server>()) {
+      server_(std::make_unique<network::test::LoopbackServer>()) {
   CHECK(contents_);
   weak_this_ = weak_factory_.GetWeakPtr();
 }
@@ -97,13 +98,17 @@ WebUIPageBridge::~WebUIPageBridge() {
   binder_.reset();
 }
 
+int WebUIPageBridge::port() const {
+  return server_->port();
+}
+
 bool WebUIPageBridge::Start() {
-  CHECK(!thread_.joinable());
+  httplib::Server& http = server_->http();
   // A stop waits for idle keep-alive connections no longer than this.
-  server_->set_keep_alive_timeout(1);
+  http.set_keep_alive_timeout(1);
   std::shared_ptr<Shared> shared = shared_;
 
-  server_->Get("/events", [shared](const httplib::Request& request,
+  http.Get("/events", [shared](const httplib::Request& request,
                                    httplib::Response& response) {
     const std::string host = PageHost(request);
     size_t next = 0;
@@ -141,7 +146,7 @@ bool WebUIPageBridge::Start() {
         });
   });
 
-  server_->Post("/send", [this](const httplib::Request& request,
+  http.Post("/send", [this](const httplib::Request& request,
                                 httplib::Response& response) {
     ui_task_runner_->PostTask(
         FROM_HERE, base::BindOnce(&WebUIPageBridge::HandleMessage, weak_this_,
@@ -150,7 +155,7 @@ bool WebUIPageBridge::Start() {
     response.status = 204;
   });
 
-  server_->Post("/interface", [this](const httplib::Request& request,
+  http.Post("/interface", [this](const httplib::Request& request,
                                      httplib::Response& response) {
     ui_task_runner_->PostTask(
         FROM_HERE,
@@ -160,7 +165,7 @@ bool WebUIPageBridge::Start() {
     response.status = 204;
   });
 
-  server_->Get(".*", [this](const httplib::Request& request,
+  http.Get(".*", [this](const httplib::Request& request,
                             httplib::Response& response) {
     const std::string host = PageHost(request);
     Reply reply;
@@ -183,15 +188,7 @@ bool WebUIPageBridge::Start() {
     }
   });
 
-  port_ = server_->bind_to_any_port("127.0.0.1");
-  if (port_ <= 0) {
-    return false;
-  }
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  while (!server_->is_running()) {
-    std::this_thread::yield();
-  }
-  return true;
+  return server_->Start();
 }
 
 void WebUIPageBridge::Stop() {
@@ -200,16 +197,13 @@ void WebUIPageBridge::Stop() {
     shared_->closed = true;
   }
   shared_->changed.notify_all();
-  if (thread_.joinable()) {
-    server_->stop();
-    thread_.join();
-  }
+  server_->Stop();
 }
 
 GURL WebUIPageBridge::GetURL(std::string_view host,
                              std::string_view path) const {
   return GURL("http://" + std::string(host) + kLocalhostSuffix + ":" +
-              std::to_string(port_) + std::string(path));
+              std::to_string(port()) + std::string(path));
 }
 
 WebUI* WebUIPageBridge::GetWebUI(std::string_view host) const {
@@ -323,7 +317,7 @@ void WebUIPageBridge::Serve(const std::string& host,
   auto* page_source = dynamic_cast<WebUIDataSource*>(source);
   const std::string resources_origin = std::string("http://") +
                                        kResourcesHost + kLocalhostSuffix +
-                                       ":" + std::to_string(port_);
+                                       ":" + std::to_string(port());
 
   // The platform's policy of internal pages, with the source's overrides.
   std::string policy =

@@ -33,7 +33,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
@@ -42,8 +41,8 @@
 #include "base/task/sequenced_task_runner.h"
 #include "url/gurl.h"
 
-namespace httplib {
-class Server;
+namespace network::test {
+class LoopbackServer;
 }
 
 namespace content {
@@ -67,7 +66,7 @@ class WebUIPageBridge {
   // Ends the pages' event streams, stops the server and joins its threads.
   void Stop();
 
-  int port() const { return port_; }
+  int port() const;
   // http://HOST.localhost:PORT/PATH, where `path` begins with "/".
   GURL GetURL(std::string_view host, std::string_view path = "/") const;
 
@@ -130,9 +129,7 @@ class WebUIPageBridge {
   const base::RepeatingClosure wake_;
   const scoped_refptr<base::SequencedTaskRunner> ui_task_runner_;
   const std::shared_ptr<Shared> shared_;
-  std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
-  int port_ = 0;
+  std::unique_ptr<network::test::LoopbackServer> server_;
   // The host of the page the tab shows, and its binder.
   std::string current_host_;
   std::unique_ptr<InterfaceBinder> binder_;
