@@ -28,6 +28,30 @@
     }
   }
 
+  // One section per engine, its regular expressions in a table.
+  const kEngines = [
+    ['default_engine', 'Default engine'],
+    ['additional_engine', 'Additional engine'],
+  ];
+  for (const [id, title] of kEngines) {
+    const section = document.createElement('section');
+    section.id = id;
+    const heading = document.createElement('h2');
+    heading.textContent = title;
+    const count = document.createElement('p');
+    count.append('Compiled regular expressions: ',
+                 Object.assign(document.createElement('span'),
+                               {className: 'count'}));
+    const table = document.createElement('table');
+    const header = table.createTHead().insertRow();
+    for (const name of ['Id', 'Expression', 'Unused (s)', 'Uses', '']) {
+      header.appendChild(document.createElement('th')).textContent = name;
+    }
+    table.appendChild(document.createElement('tbody'));
+    section.append(heading, count, table);
+    $('engines').appendChild(section);
+  }
+
   function showEngine(id, info) {
     const section = $(id);
     section.querySelector('.count').textContent =
@@ -56,8 +80,9 @@
         (info) => {
           $('error').hidden = true;
           showMemory(info.memory);
-          showEngine('default_engine', info.default_engine);
-          showEngine('additional_engine', info.additional_engine);
+          for (const [id] of kEngines) {
+            showEngine(id, info[id]);
+          }
         },
         (error) => {
           $('error').textContent = String(error);
