@@ -11,6 +11,7 @@
 #include "browser/net/pelva_proxying_url_loader_factory.h"
 #include "browser/net/pelva_proxying_websocket.h"
 #include "browser/pelva_browser_main_extra_parts.h"
+#include "browser/ui/webui/pelva_page_controller_factory.h"
 #include "browser/pelva_browser_main_parts_mac.h"
 #include "browser/pelva_browser_process.h"
 #include "browser/pelva_renderer_updater.h"
@@ -72,6 +73,8 @@ PelvaContentBrowserClient::CreateBrowserMainParts(bool is_integration_test) {
   // The platform's client builds the browser layer's main parts.
   static_cast<ChromeBrowserMainParts*>(parts.get())
       ->AddParts(std::make_unique<PelvaBrowserMainExtraParts>());
+  // Before any tab navigates: the system's pages come first.
+  pelva::InstallPageControllerFactory();
   return parts;
 }
 

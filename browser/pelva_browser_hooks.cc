@@ -100,6 +100,8 @@
 #include "components/update_client/update_client.h"
 #include "components/update_client/update_query_params.h"
 #include "components/webcompat/webcompat_exceptions_provider.h"
+#include "browser/ui/webui/history/pelva_history_strings.h"
+#include "chrome/browser/ui/webui/history/history_ui.h"
 
 namespace {
 
@@ -250,4 +252,6 @@ void InstallPelvaBrowserHooks() {
       [](auto... args) -> std::unique_ptr<BookmarkContextMenuController> {
         return std::make_unique<PelvaBookmarkContextMenuController>(args...);
       });
+  // The history page's strings of the system's toolbar.
+  HistoryUI::SetDataSourceHook(&pelva::AddHistoryPageStrings);
 }

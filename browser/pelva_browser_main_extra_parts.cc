@@ -2,7 +2,6 @@
 
 #include "browser/metrics/pelva_window_tracker.h"
 #include "browser/pelva_browser_process.h"
-#include "browser/ui/webui/pelva_page_controller_factory.h"
 #include "browser/ui/webui/pelva_web_ui_configs.h"
 
 PelvaBrowserMainExtraParts::PelvaBrowserMainExtraParts() = default;
@@ -11,7 +10,6 @@ PelvaBrowserMainExtraParts::~PelvaBrowserMainExtraParts() = default;
 
 void PelvaBrowserMainExtraParts::PreProfileInit() {
   pelva::RegisterPelvaWebUIConfigs();
-  pelva::InstallPageControllerFactory();
 }
 
 void PelvaBrowserMainExtraParts::PostBrowserStart() {

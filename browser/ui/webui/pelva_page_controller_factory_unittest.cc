@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "base/test/task_environment.h"
+#include "browser/net/test/ad_block_pipeline_test_support.h"
+#include "browser/ui/webui/adblock/pelva_adblock_internals_handler.h"
+#include "browser/ui/webui/adblock/pelva_adblock_operations.h"
 #include "browser/ui/webui/adblock/pelva_adblock_ui.h"
 #include "browser/ui/webui/new_tab_page/pelva_new_tab_ui.h"
 #include "browser/ui/webui/new_tab_page/pelva_private_new_tab_ui.h"
@@ -156,6 +159,37 @@ TEST_F(PelvaPageControllerFactoryTest, OtherURLsAreLeftToThePlatform) {
     EXPECT_FALSE(ui);
   });
   map.ClearForTesting();
+}
+
+TEST_F(PelvaPageControllerFactoryTest, AdblockPagesTakeMessagesWithAService) {
+  std::unique_ptr<TestingProfile> profile =
+      MakeProfile(BrowserProfileType::kRegular);
+  static const struct {
+    const char* url;
+    const char* message;
+  } kPages[] = {
+      {"chrome://adblock", kGetCustomFiltersMessage},
+      {"chrome://adblock-internals", kDiscardRegexMessage},
+      {"chrome://settings", kGetCustomFiltersMessage},
+  };
+  for (bool with_service : {false, true}) {
+    std::optional<pelva::test::AdBlockPipelineBrowserProcess> process;
+    if (with_service) {
+      process.emplace(&task_environment_);
+    }
+    for (const auto& page : kPages) {
+      auto contents = content::WebContents::Create(
+          content::WebContents::CreateParams(profile.get()));
+      content::WebUI web_ui(contents.get());
+      web_ui.SetController(factory_->CreateWebUIControllerForURL(
+          &web_ui, GURL(page.url)));
+      EXPECT_EQ(web_ui.ProcessWebUIMessage(
+                    page.message, base::Value::List().Append("cb")),
+                with_service)
+          << page.url << " " << with_service;
+      task_environment_.RunUntilIdle();
+    }
+  }
 }
 
 TEST_F(PelvaPageControllerFactoryTest, NavigationAsksTheSystemsFactoryFirst) {

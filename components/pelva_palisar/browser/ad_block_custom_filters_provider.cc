@@ -92,6 +92,15 @@ bool AdBlockCustomFiltersProvider::AddFirstPartyException(
   return true;
 }
 
+void AdBlockCustomFiltersProvider::UpdateCustomFilters(
+    const std::string& text) {
+  if (!local_state_) {
+    return;
+  }
+  local_state_->SetString(kAdBlockCustomFilters, text);
+  NotifyObservers(is_default_engine());
+}
+
 void AdBlockCustomFiltersProvider::Append(const std::string& rule) {
   if (!local_state_) {
     return;

@@ -39,8 +39,13 @@ class AdBlockCustomFiltersProvider : public AdBlockFiltersProvider {
   void LoadFilterSet(FilterSetLoadedCallback callback) override;
   std::string GetNameForDebugging() override;
 
- private:
+  // The whole stored text; empty without local state.
   std::string GetCustomFilters() const;
+  // Stores `text` verbatim as the whole of the user's rules and tells the
+  // observers, which rebuild the engine; nothing without local state.
+  void UpdateCustomFilters(const std::string& text);
+
+ private:
   void Append(const std::string& rule);
 
   PrefService* const local_state_;

@@ -67,12 +67,6 @@ class PelvaSyncHandler : public content::WebUIMessageHandler {
   void RegisterMessages() override {}
 };
 
-// The filter lists.
-class PelvaAdblockSettingsHandler : public content::WebUIMessageHandler {
- public:
-  void RegisterMessages() override {}
-};
-
 // Pinning the browser's shortcut.
 class PinShortcutHandler : public content::WebUIMessageHandler {
  public:

@@ -5,6 +5,8 @@
 
 #include "browser/ui/commands/accelerator_service.h"
 #include "browser/ui/commands/accelerator_service_factory.h"
+#include "browser/ui/webui/adblock/pelva_adblock_service_access.h"
+#include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/profiles/profile.h"
@@ -25,7 +27,8 @@ PelvaSettingsUI::PelvaSettingsUI(content::WebUI* web_ui)
       g_browser_process->local_state()->GetBoolean(kWidevineOptedIn)));
   web_ui->AddMessageHandler(std::make_unique<PelvaAppearanceHandler>());
   web_ui->AddMessageHandler(std::make_unique<PelvaSyncHandler>());
-  web_ui->AddMessageHandler(std::make_unique<PelvaAdblockSettingsHandler>());
+  web_ui->AddMessageHandler(std::make_unique<PelvaAdblockSettingsHandler>(
+      pelva::GetAdBlockService()));
   web_ui->AddMessageHandler(std::make_unique<PinShortcutHandler>());
 }
 

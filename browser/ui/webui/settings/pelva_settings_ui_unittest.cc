@@ -8,6 +8,7 @@
 
 #include "base/test/task_environment.h"
 #include "base/values.h"
+#include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
 #include "chrome/browser/ui/webui/settings/metrics_reporting_handler.h"
 #include "chrome/test/base/testing_browser_process.h"

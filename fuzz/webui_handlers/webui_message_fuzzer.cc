@@ -1,0 +1,118 @@
+// Sends a page's message to one of the browser's internal-page handlers:
+// the first byte picks the handler, the second its message, and the rest is
+// the message's arguments as JSON (a list; anything else is sent as the one
+// argument). However wrong the arguments, a handler must neither crash nor
+// end the process; it may answer or not.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/files/scoped_temp_dir.h"
+#include "base/json/json_reader.h"
+#include "base/logging.h"
+#include "base/task/thread_pool.h"
+#include "base/test/task_environment.h"
+#include "browser/ui/webui/adblock/pelva_adblock_internals_handler.h"
+#include "browser/ui/webui/adblock/pelva_adblock_operations.h"
+#include "browser/ui/webui/adblock/pelva_adblock_page_handler.h"
+#include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
+#include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
+#include "components/pelva_palisar/browser/ad_block_service.h"
+#include "components/prefs/testing_pref_service.h"
+#include "content/public/browser/web_ui.h"
+
+namespace {
+
+// What the handlers work on, made once: a real ad-block service over a
+// testing local state, without downloads.
+struct Environment {
+  Environment() {
+    logging::SetMinLogLevel(logging::LOGGING_FATAL);
+    CHECK(profile_dir.CreateUniqueTempDir());
+    RegisterPrefsForAdBlockService(local_state.registry());
+    service = std::make_unique<pelva_palisar::AdBlockService>(
+        &local_state, "en-US", nullptr,
+        base::ThreadPool::CreateSequencedTaskRunner({base::MayBlock()}),
+        pelva_palisar::AdBlockSubscriptionDownloadManager::
+            DownloadManagerGetter(),
+        profile_dir.GetPath());
+    task_environment.RunUntilIdle();
+  }
+
+  base::test::TaskEnvironment task_environment;
+  base::ScopedTempDir profile_dir;
+  TestingPrefServiceSimple local_state;
+  std::unique_ptr<pelva_palisar::AdBlockService> service;
+};
+
+// The handlers and their messages; each page's handlers join here.
+struct HandlerEntry {
+  std::unique_ptr<content::WebUIMessageHandler> (*make)(Environment&);
+  std::vector<const char*> messages;
+};
+
+const std::vector<HandlerEntry>& Handlers() {
+  static const std::vector<HandlerEntry> handlers = {
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaAdblockPageHandler>(env.service.get());
+       },
+       {kEnableFilterListMessage, kGetCustomFiltersMessage,
+        kGetRegionalListsMessage, kGetListSubscriptionsMessage,
+        kUpdateCustomFiltersMessage, kSubmitNewSubscriptionMessage,
+        kSetSubscriptionEnabledMessage, kDeleteSubscriptionMessage,
+        kRefreshSubscriptionMessage, kViewSubscriptionSourceMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaAdblockSettingsHandler>(
+             env.service.get());
+       },
+       {kGetRegionalListsMessage, kEnableFilterListMessage,
+        kUpdateFilterListsMessage, kGetListSubscriptionsMessage,
+        kGetCustomFiltersMessage, kAddSubscriptionMessage,
+        kSetSubscriptionEnabledMessage, kUpdateSubscriptionMessage,
+        kDeleteSubscriptionMessage, kViewSubscriptionMessage,
+        kUpdateCustomFiltersMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaAdblockInternalsHandler>(
+             env.service.get());
+       },
+       {kGetDebugInfoMessage, kDiscardRegexMessage}},
+  };
+  return handlers;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Environment* env = new Environment();
+  if (size < 2) {
+    return 0;
+  }
+  const HandlerEntry& entry = Handlers()[data[0] % Handlers().size()];
+  const char* message = entry.messages[data[1] % entry.messages.size()];
+  std::string_view json(reinterpret_cast<const char*>(data + 2), size - 2);
+  std::optional<base::Value> value = base::JSONReader::Read(json);
+  if (!value) {
+    return 0;
+  }
+  base::Value::List args;
+  if (value->is_list()) {
+    args = std::move(value->GetList());
+  } else {
+    args.Append(std::move(*value));
+  }
+
+  {
+    content::WebUI web_ui(nullptr);
+    web_ui.AddMessageHandler(entry.make(*env));
+    CHECK(web_ui.ProcessWebUIMessage(message, args));
+    env->task_environment.RunUntilIdle();
+    web_ui.TakeJavascriptCalls();
+  }
+  // Replies of a closed page find no handler.
+  env->task_environment.RunUntilIdle();
+  return 0;
+}
