@@ -16,8 +16,8 @@
 #include "base/test/task_environment.h"
 #include "browser/test/devtools_pipe_browser.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
-#include "browser/ui/webui/test/page_in_chromium.h"
 #include "browser/ui/webui/pelva_page_controller_factory.h"
+#include "browser/ui/webui/test/page_in_chromium.h"
 #include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
@@ -29,7 +29,6 @@
 namespace {
 
 using pelva::test::PageInChromium;
-using pelva::test::WaitFor;
 
 // Chromium on a fresh profile and the bridge over one tab's pages, whose
 // controllers come from the factories the system installs.
@@ -76,9 +75,9 @@ class PelvaPagesChromiumTest : public testing::Test {
   TestingBrowserProcess browser_process_;
   TestingProfile profile_;
   std::unique_ptr<content::WebContents> contents_;
-  PageInChromium page_{base::BindRepeating(
-      &base::test::TaskEnvironment::RunUntilIdle,
-      base::Unretained(&task_environment_))};
+  PageInChromium page_{
+      base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
+                          base::Unretained(&task_environment_))};
   base::ScopedTempDir temp_dir_;
   std::optional<ScopedShippedStrings> strings_;
 };
@@ -108,8 +107,8 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
       " link.hash.slice(1)).hidden).join()";
   EXPECT_EQ("\"Filter lists:page:false,Sync::true\"", Evaluate(kMenu));
   Evaluate("location.hash = '#sync'");
-  EXPECT_EQ("true",
-            Evaluate(WaitFor("!document.getElementById('section-sync').hidden")));
+  EXPECT_TRUE(
+      page_.WaitForPage("!document.getElementById('section-sync').hidden"));
   EXPECT_EQ("\"Filter lists::true,Sync:page:false\"", Evaluate(kMenu));
   EXPECT_EQ("\"Syncbuilt\"",
             Evaluate("document.getElementById('section-sync').textContent"));

@@ -14,9 +14,9 @@
 #include "browser/test/devtools_pipe_browser.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "browser/ui/test/browser_window_test_base.h"
+#include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
 #include "browser/ui/webui/pelva_palisar_panel/test/palisar_panel_page_binder.h"
-#include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
 #include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
 #include "chrome/browser/ui/webui/webui_embedding_context.h"
@@ -28,7 +28,6 @@
 
 namespace {
 
-using pelva::test::WaitFor;
 using pelva_palisar::PalisarTabDataController;
 
 class PalisarPanelChromiumTest : public BrowserWindowTestBase {
@@ -91,25 +90,25 @@ class PalisarPanelChromiumTest : public BrowserWindowTestBase {
 
 TEST_F(PalisarPanelChromiumTest, ShowsTheSiteAndItsToggleTurnsPalisarOff) {
   ASSERT_TRUE(page_.Open(kPalisarPanelHost)) << page_.Log();
-    // The box, and the controls that only a site with Palisar on shows.
+  // The box, and the controls that only a site with Palisar on shows.
   constexpr char kShown[] =
       "document.getElementById('host').textContent + ' ' +"
       " document.getElementById('count').textContent + ' ' +"
       " document.getElementById('palisar-enabled').checked + ' ' +"
       " !document.getElementById('controls').hidden";
-  EXPECT_EQ("true", page_.Evaluate(WaitFor(std::string(kShown) +
-                                           " === 'a.test 3 true true'")))
+  EXPECT_TRUE(
+      page_.WaitForPage(std::string(kShown) + " === 'a.test 3 true true'"))
       << page_.Evaluate(kShown);
-  ASSERT_TRUE(PalisarTabDataController::FromWebContents(tab_)
-                  ->GetPalisarEnabled());
+  ASSERT_TRUE(
+      PalisarTabDataController::FromWebContents(tab_)->GetPalisarEnabled());
 
   page_.Evaluate("document.getElementById('palisar-enabled').click()");
   // The browser's push of the site's new state hides the controls.
-  EXPECT_EQ("true", page_.Evaluate(WaitFor(std::string(kShown) +
-                                           " === 'a.test 3 false false'")))
+  EXPECT_TRUE(
+      page_.WaitForPage(std::string(kShown) + " === 'a.test 3 false false'"))
       << page_.Evaluate(kShown);
-  EXPECT_FALSE(PalisarTabDataController::FromWebContents(tab_)
-                   ->GetPalisarEnabled());
+  EXPECT_FALSE(
+      PalisarTabDataController::FromWebContents(tab_)->GetPalisarEnabled());
 }
 
 }  // namespace

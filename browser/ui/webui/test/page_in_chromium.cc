@@ -1,5 +1,6 @@
 #include "browser/ui/webui/test/page_in_chromium.h"
 
+#include <chrono>
 #include <utility>
 
 #include "base/functional/bind.h"
@@ -17,9 +18,8 @@ bool PageInChromium::Start(const std::string& chromium,
                            content::WebContents* contents,
                            const base::FilePath& temp_dir) {
   bridge_ = std::make_unique<content::WebUIPageBridge>(
-      contents,
-      base::BindRepeating(&DevToolsPipeBrowser::Wake,
-                          base::Unretained(&browser_)));
+      contents, base::BindRepeating(&DevToolsPipeBrowser::Wake,
+                                    base::Unretained(&browser_)));
   if (!bridge_->Start() ||
       !browser_.Start(chromium, temp_dir, {"--no-proxy-server"})) {
     return false;
@@ -60,15 +60,37 @@ void PageInChromium::AddScriptOnNewDocument(const std::string& source) {
 bool PageInChromium::Open(std::string_view host) {
   return Call("Page.navigate",
               "{\"url\":" + JsonQuote(bridge_->GetURL(host).spec()) + "}") &&
-         Evaluate(WaitFor("document.readyState === 'complete'")) == "true";
+         WaitForPage("document.readyState === 'complete'");
 }
 
 std::string PageInChromium::Evaluate(const std::string& expression) {
   // The page may be waiting on what the UI sequence has yet to send.
   RunUISequence();
-  return EvaluationResult(Call(
-      "Runtime.evaluate", "{\"expression\":" + JsonQuote(expression) +
-                              ",\"returnByValue\":true,\"awaitPromise\":true}"));
+  return EvaluationResult(
+      Call("Runtime.evaluate",
+           "{\"expression\":" + JsonQuote(expression) +
+               ",\"returnByValue\":true,\"awaitPromise\":true}"));
+}
+
+bool PageInChromium::WaitUntilBrowser(const std::function<bool()>& done) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + DevToolsPipeBrowser::kPatience;
+  while (true) {
+    RunUISequence();
+    if (done()) {
+      return true;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      return false;
+    }
+    // The page's posts reach the browser while it waits.
+    Evaluate("new Promise((resolve) => setTimeout(resolve, 20))");
+  }
+}
+
+bool PageInChromium::WaitForPage(std::string_view condition) {
+  const std::string held = "!!(" + std::string(condition) + ")";
+  return WaitUntilBrowser([&] { return Evaluate(held) == "true"; });
 }
 
 }  // namespace pelva::test

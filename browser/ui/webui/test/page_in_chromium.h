@@ -5,7 +5,7 @@
 //   PageInChromium page(base::BindRepeating(&RunTasks));
 //   ASSERT_TRUE(page.Start(*chromium, contents, temp_dir));
 //   ASSERT_TRUE(page.Open("adblock"));
-//   EXPECT_EQ("true", page.Evaluate(WaitFor("...")));  // the harness's
+//   EXPECT_TRUE(page.WaitForPage("document.title === 'Filter lists'"));
 //
 // Threading: the test's thread is the UI sequence; the bridge's work, and
 // `run_tasks`, run on it from inside the waits on the browser.
@@ -15,6 +15,7 @@
 
 #include <rapidjson/document.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,13 @@ class PageInChromium {
   [[nodiscard]] bool Open(std::string_view host);
   // The value of `expression` in the page as JSON; promises are awaited.
   std::string Evaluate(const std::string& expression);
+  // Runs the UI sequence, and lets the page run a moment, until `done`
+  // holds (checked after each round) or DevToolsPipeBrowser::kPatience has
+  // passed; whether it held. Answers that reach the UI sequence from other
+  // threads wake nobody, so each round runs it.
+  [[nodiscard]] bool WaitUntilBrowser(const std::function<bool()>& done);
+  // The same until the page's `condition` (an expression) holds.
+  [[nodiscard]] bool WaitForPage(std::string_view condition);
   // The browser's log, for failure messages.
   std::string Log() const { return browser_.Log(); }
 

@@ -109,7 +109,7 @@ bool WebUIPageBridge::Start() {
   std::shared_ptr<Shared> shared = shared_;
 
   http.Get("/events", [shared](const httplib::Request& request,
-                                   httplib::Response& response) {
+                               httplib::Response& response) {
     const std::string host = PageHost(request);
     size_t next = 0;
     if (request.has_header("Last-Event-ID")) {
@@ -122,9 +122,8 @@ bool WebUIPageBridge::Start() {
     }
     response.set_header("Cache-Control", "no-store");
     response.set_chunked_content_provider(
-        "text/event-stream",
-        [shared, host, generation, next](size_t, httplib::DataSink& sink)
-            mutable {
+        "text/event-stream", [shared, host, generation, next](
+                                 size_t, httplib::DataSink& sink) mutable {
           std::unique_lock<std::mutex> hold(shared->lock);
           Shared::Stream& stream = shared->streams[host];
           shared->changed.wait(hold, [&] {
@@ -138,8 +137,8 @@ bool WebUIPageBridge::Start() {
           }
           std::string text;
           for (; next < stream.events.size(); ++next) {
-            text += "id: " + std::to_string(next) + "\ndata: " +
-                    stream.events[next] + "\n\n";
+            text += "id: " + std::to_string(next) +
+                    "\ndata: " + stream.events[next] + "\n\n";
           }
           hold.unlock();
           return sink.write(text.data(), text.size());
@@ -147,7 +146,7 @@ bool WebUIPageBridge::Start() {
   });
 
   http.Post("/send", [this](const httplib::Request& request,
-                                httplib::Response& response) {
+                            httplib::Response& response) {
     ui_task_runner_->PostTask(
         FROM_HERE, base::BindOnce(&WebUIPageBridge::HandleMessage, weak_this_,
                                   PageHost(request), request.body));
@@ -156,17 +155,16 @@ bool WebUIPageBridge::Start() {
   });
 
   http.Post("/interface", [this](const httplib::Request& request,
-                                     httplib::Response& response) {
+                                 httplib::Response& response) {
     ui_task_runner_->PostTask(
-        FROM_HERE,
-        base::BindOnce(&WebUIPageBridge::HandleInterfaceCall, weak_this_,
-                       PageHost(request), request.body));
+        FROM_HERE, base::BindOnce(&WebUIPageBridge::HandleInterfaceCall,
+                                  weak_this_, PageHost(request), request.body));
     wake_.Run();
     response.status = 204;
   });
 
   http.Get(".*", [this](const httplib::Request& request,
-                            httplib::Response& response) {
+                        httplib::Response& response) {
     const std::string host = PageHost(request);
     Reply reply;
     if (host == kResourcesHost) {
@@ -252,19 +250,18 @@ WebUIPageBridge::Reply WebUIPageBridge::RunOnUI(const std::string& host,
       },
       shared_, waiter);
   ui_task_runner_->PostTask(
-      FROM_HERE,
-      base::BindOnce(
-          [](base::WeakPtr<WebUIPageBridge> bridge, std::string host,
-             std::string path, bool load, Done done) {
-            if (!bridge) {
-              std::move(done).Run({503, {}, {}, {}});
-            } else if (load) {
-              bridge->Load(host, std::move(done));
-            } else {
-              bridge->Serve(host, path, std::move(done));
-            }
-          },
-          weak_this_, host, path, load, std::move(done)));
+      FROM_HERE, base::BindOnce(
+                     [](base::WeakPtr<WebUIPageBridge> bridge, std::string host,
+                        std::string path, bool load, Done done) {
+                       if (!bridge) {
+                         std::move(done).Run({503, {}, {}, {}});
+                       } else if (load) {
+                         bridge->Load(host, std::move(done));
+                       } else {
+                         bridge->Serve(host, path, std::move(done));
+                       }
+                     },
+                     weak_this_, host, path, load, std::move(done)));
   wake_.Run();
   std::unique_lock<std::mutex> hold(shared_->lock);
   shared_->changed.wait(
@@ -315,9 +312,9 @@ void WebUIPageBridge::Serve(const std::string& host,
     return;
   }
   auto* page_source = dynamic_cast<WebUIDataSource*>(source);
-  const std::string resources_origin = std::string("http://") +
-                                       kResourcesHost + kLocalhostSuffix +
-                                       ":" + std::to_string(port());
+  const std::string resources_origin = std::string("http://") + kResourcesHost +
+                                       kLocalhostSuffix + ":" +
+                                       std::to_string(port());
 
   // The platform's policy of internal pages, with the source's overrides.
   std::string policy =
@@ -327,8 +324,8 @@ void WebUIPageBridge::Serve(const std::string& host,
     require_trusted_types = page_source->GetContentSecurityPolicyOverride(
         CSPDirectiveName::kRequireTrustedTypesFor);
   }
-  policy += require_trusted_types.value_or(
-      "require-trusted-types-for 'script';");
+  policy +=
+      require_trusted_types.value_or("require-trusted-types-for 'script';");
   for (CSPDirectiveName directive :
        {CSPDirectiveName::kTrustedTypes, CSPDirectiveName::kWorkerSrc}) {
     std::optional<std::string> value;
@@ -351,22 +348,21 @@ void WebUIPageBridge::Serve(const std::string& host,
   }
   const GURL url(kPageScheme + host + "/" + path);
   source->StartDataRequest(
-      url, base::BindOnce(
-               [](std::string type, std::string policy,
-                  std::string resources_origin, Done done,
-                  std::optional<std::string> data) {
-                 if (!data) {
-                   std::move(done).Run({});
-                   return;
-                 }
-                 if (type == kHtmlType) {
-                   ReplaceAll(*data, kResourcesScheme, resources_origin);
-                 }
-                 std::move(done).Run(
-                     {200, std::move(*data), std::move(type), std::move(policy)});
-               },
-               source->GetMimeType(url), policy, resources_origin,
-               std::move(done)));
+      url,
+      base::BindOnce(
+          [](std::string type, std::string policy, std::string resources_origin,
+             Done done, std::optional<std::string> data) {
+            if (!data) {
+              std::move(done).Run({});
+              return;
+            }
+            if (type == kHtmlType) {
+              ReplaceAll(*data, kResourcesScheme, resources_origin);
+            }
+            std::move(done).Run(
+                {200, std::move(*data), std::move(type), std::move(policy)});
+          },
+          source->GetMimeType(url), policy, resources_origin, std::move(done)));
 }
 
 void WebUIPageBridge::HandleMessage(const std::string& host,
@@ -424,11 +420,11 @@ void WebUIPageBridge::CallPageReceiver(WebUI* web_ui,
                                        int receiver,
                                        std::string_view method,
                                        base::Value::List args) {
-  web_ui->CallJavascriptFunctionUnsafe(
-      "cr.interfaceCall", base::Value::List()
-                              .Append(receiver)
-                              .Append(std::string(method))
-                              .Append(std::move(args)));
+  web_ui->CallJavascriptFunctionUnsafe("cr.interfaceCall",
+                                       base::Value::List()
+                                           .Append(receiver)
+                                           .Append(std::string(method))
+                                           .Append(std::move(args)));
 }
 
 }  // namespace content

@@ -37,8 +37,8 @@
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
 #include "base/memory/weak_ptr.h"
-#include "base/values.h"
 #include "base/task/sequenced_task_runner.h"
+#include "base/values.h"
 #include "url/gurl.h"
 
 namespace network::test {

@@ -45,11 +45,11 @@ class TestHandler : public WebUIMessageHandler {
 
   void RegisterMessages() override {
     web_ui()->RegisterMessageCallback(
-        "get", base::BindRepeating(&TestHandler::HandleGet,
-                                   base::Unretained(this)));
+        "get",
+        base::BindRepeating(&TestHandler::HandleGet, base::Unretained(this)));
     web_ui()->RegisterMessageCallback(
-        "add", base::BindRepeating(&TestHandler::HandleAdd,
-                                   base::Unretained(this)));
+        "add",
+        base::BindRepeating(&TestHandler::HandleAdd, base::Unretained(this)));
   }
   void OnJavascriptDisallowed() override { ++*disallowed_; }
 
@@ -115,8 +115,8 @@ class EchoBinder : public WebUIPageBridge::InterfaceBinder {
             std::string_view method,
             const base::Value::List& args,
             Reply reply) override {
-    if (interface_name != "test.Echo" || method != "echo" ||
-        args.size() != 2 || !args[0].is_dict()) {
+    if (interface_name != "test.Echo" || method != "echo" || args.size() != 2 ||
+        !args[0].is_dict()) {
       return false;
     }
     std::move(reply).Run(args[1].Clone());
@@ -202,8 +202,8 @@ class WebUIPageBridgeTest : public testing::Test {
 
   void Send(const std::string& body) {
     httplib::Client client("127.0.0.1", bridge_->port());
-    httplib::Result result = client.Post("/send", HostHeader(kPageHost), body,
-                                         "application/json");
+    httplib::Result result =
+        client.Post("/send", HostHeader(kPageHost), body, "application/json");
     ASSERT_TRUE(result);
     EXPECT_EQ(204, result->status);
   }

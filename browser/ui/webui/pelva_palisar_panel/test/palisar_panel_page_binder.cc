@@ -128,10 +128,10 @@ class PalisarPanelPageBinder : public WebUIPageBridge::InterfaceBinder,
     } else if (args.empty() && method == "getPanelOrigin") {
       panel_->GetPanelOrigin(base::BindOnce(
           [](Reply reply, mojom::PanelOriginPtr origin) {
-            std::move(reply).Run(Field(
-                "origin", base::Value(base::Value::Dict()
-                                          .Set("x", origin->x)
-                                          .Set("y", origin->y))));
+            std::move(reply).Run(
+                Field("origin", base::Value(base::Value::Dict()
+                                                .Set("x", origin->x)
+                                                .Set("y", origin->y))));
           },
           std::move(reply)));
       return true;
@@ -204,8 +204,7 @@ class PalisarPanelPageBinder : public WebUIPageBridge::InterfaceBinder,
       } else if (method == "setCookieBlockMode") {
         data_->SetCookieBlockMode(static_cast<mojom::CookieBlockMode>(value));
       } else if (method == "setHttpsUpgradeMode") {
-        data_->SetHttpsUpgradeMode(
-            static_cast<mojom::HttpsUpgradeMode>(value));
+        data_->SetHttpsUpgradeMode(static_cast<mojom::HttpsUpgradeMode>(value));
       } else {
         return false;
       }
