@@ -57,6 +57,21 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   }
 }
 
+// The platform's shared page plumbing, under "resources".
+class PagePlumbingSource : public URLDataSource {
+ public:
+  std::string GetSource() override { return kResourcesHost; }
+  void StartDataRequest(const GURL& url, GotDataCallback callback) override {
+    std::optional<std::string> data;
+    if (URLToRequestPath(url) == kScriptPath) {
+      data = kPagePlumbingScript;
+    }
+    base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
+        FROM_HERE, base::BindOnce(std::move(callback), std::move(data)));
+  }
+  std::string GetMimeType(const GURL& url) override { return kScriptType; }
+};
+
 }  // namespace
 
 // What the server's threads share with the UI sequence.
@@ -91,6 +106,8 @@ WebUIPageBridge::WebUIPageBridge(WebContents* contents,
       server_(std::make_unique<network::test::LoopbackServer>()) {
   CHECK(contents_);
   weak_this_ = weak_factory_.GetWeakPtr();
+  URLDataManager::AddDataSource(contents_->GetBrowserContext(),
+                                std::make_unique<PagePlumbingSource>());
 }
 
 WebUIPageBridge::~WebUIPageBridge() {
@@ -167,12 +184,9 @@ bool WebUIPageBridge::Start() {
                         httplib::Response& response) {
     const std::string host = PageHost(request);
     Reply reply;
-    if (host == kResourcesHost) {
-      if (request.path == std::string("/") + kScriptPath) {
-        reply = {200, kPagePlumbingScript, kScriptType, {}};
-      }
-    } else if (!host.empty()) {
-      const bool load = request.path == "/";
+    if (!host.empty()) {
+      // The shared resources are no page of their own.
+      const bool load = request.path == "/" && host != kResourcesHost;
       reply = RunOnUI(host, load ? "" : request.path.substr(1), load);
     }
     response.status = reply.status;

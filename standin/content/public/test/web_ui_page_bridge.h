@@ -15,8 +15,9 @@
 //
 // The page's plumbing (`chrome.send`, `cr.sendWithPromise`,
 // `cr.addWebUIListener`, `loadTimeData`) is the script "js/cr.js" of the
-// "resources" host; a page names it as "chrome://resources/js/cr.js", which
-// the bridge rewrites to its own origin in the pages and policies it serves.
+// "resources" source, which the bridge adds to the browser context. A page
+// names it as "chrome://resources/js/cr.js", which the bridge rewrites to its
+// own origin in the pages and policies it serves.
 // Its `cr.remote(name)` is the page's end of a typed interface, whose calls
 // an InterfaceBinder of the page's host carries.
 //
