@@ -202,6 +202,9 @@ TEST_F(PelvaAdblockPagesChromiumTest,
                                 " === 'First list:false,Second "
                                 "list:false'"))
       << page_.Evaluate(kLists);
+  // The page's texts are the host's strings, through its load-time data.
+  EXPECT_EQ("\"Additional filter lists\"",
+            page_.Evaluate("document.querySelector('#regional h2').textContent"));
 
   page_.Evaluate(
       "document.querySelector('li[data-uuid=\"list-b\"] input').click()");
