@@ -16,14 +16,12 @@
 #include "base/test/task_environment.h"
 #include "browser/test/devtools_pipe_browser.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
-#include "browser/ui/webui/pelva_page_controller_factory.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
-#include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
+#include "browser/ui/webui/test/scoped_page_controller_factories.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
 #include "content/public/browser/web_contents.h"
-#include "content/public/browser/web_ui_controller_factory.h"
 #include "ui/base/resource/resource_bundle.h"
 
 namespace {
@@ -52,7 +50,7 @@ class PelvaPagesChromiumTest : public testing::Test {
     contents_ = content::WebContents::Create(
         content::WebContents::CreateParams(&profile_));
     ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    pelva::InstallPageControllerFactory();
+    factories_.emplace();
     ASSERT_TRUE(page_.Start(*chromium, contents_.get(), temp_dir_.GetPath()))
         << page_.Log();
   }
@@ -60,10 +58,7 @@ class PelvaPagesChromiumTest : public testing::Test {
   void TearDown() override {
     page_.Stop();
     contents_.reset();
-    content::WebUIControllerFactory::UnregisterFactoryForTesting(
-        PelvaPageControllerFactory::GetInstance());
-    content::WebUIControllerFactory::UnregisterFactoryForTesting(
-        ChromeWebUIControllerFactory::GetInstance());
+    factories_.reset();
     strings_.reset();
   }
 
@@ -74,6 +69,7 @@ class PelvaPagesChromiumTest : public testing::Test {
   base::test::TaskEnvironment task_environment_;
   TestingBrowserProcess browser_process_;
   TestingProfile profile_;
+  std::optional<ScopedPageControllerFactories> factories_;
   std::unique_ptr<content::WebContents> contents_;
   PageInChromium page_{
       base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,

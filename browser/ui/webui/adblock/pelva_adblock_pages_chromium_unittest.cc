@@ -18,9 +18,8 @@
 #include "browser/net/test/ad_block_pipeline_test_support.h"
 #include "browser/test/devtools_pipe_browser.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
-#include "browser/ui/webui/pelva_page_controller_factory.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
-#include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
+#include "browser/ui/webui/test/scoped_page_controller_factories.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/download/public/background_service/background_download_service.h"
@@ -32,7 +31,6 @@
 #include "components/pelva_palisar/browser/ad_block_test_util.h"
 #include "components/prefs/testing_pref_service.h"
 #include "content/public/browser/web_contents.h"
-#include "content/public/browser/web_ui_controller_factory.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
 #include "services/network/test/loopback_server.h"
 #include "url/gurl.h"
@@ -157,7 +155,7 @@ class PelvaAdblockPagesChromiumTest : public testing::Test {
     ASSERT_TRUE(list_server_.Start());
     process_.emplace(&task_environment_,
                      temp_dir_.GetPath().AppendASCII("Default"));
-    pelva::InstallPageControllerFactory();
+    factories_.emplace();
     contents_ = content::WebContents::Create(
         content::WebContents::CreateParams(&profile_));
     ASSERT_TRUE(page_.Start(*chromium, contents_.get(), temp_dir_.GetPath()))
@@ -167,10 +165,7 @@ class PelvaAdblockPagesChromiumTest : public testing::Test {
   void TearDown() override {
     page_.Stop();
     contents_.reset();
-    content::WebUIControllerFactory::UnregisterFactoryForTesting(
-        PelvaPageControllerFactory::GetInstance());
-    content::WebUIControllerFactory::UnregisterFactoryForTesting(
-        ChromeWebUIControllerFactory::GetInstance());
+    factories_.reset();
     process_.reset();
     list_server_.Stop();
     strings_.reset();
@@ -185,6 +180,7 @@ class PelvaAdblockPagesChromiumTest : public testing::Test {
   std::optional<ScopedShippedStrings> strings_;
   network::test::LoopbackServer list_server_;
   std::optional<AdblockPagesBrowserProcess> process_;
+  std::optional<ScopedPageControllerFactories> factories_;
   std::unique_ptr<content::WebContents> contents_;
   pelva::test::PageInChromium page_{
       base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
