@@ -63,6 +63,7 @@ namespace {
 
 using pelva::test::DevToolsPipeBrowser;
 using pelva::test::JsonQuote;
+using pelva::test::WaitFor;
 
 constexpr char kSiteHost[] = "daily-ledger.test";
 constexpr char kPageUrl[] = "http://daily-ledger.test/";
@@ -193,22 +194,6 @@ std::string WorldScript(std::string_view host, const Injection& injection) {
          "    }).observe(document, {childList: true});\n"
          "  }\n"
          "})();";
-}
-
-// A JavaScript expression that waits, in the page, until `condition` holds
-// or a minute has passed, and gives whether it held.
-std::string WaitFor(std::string_view condition) {
-  return "new Promise(resolve => {\n"
-         "  const deadline = Date.now() + 60000;\n"
-         "  (function check() {\n"
-         "    let held = false;\n"
-         "    try { held = !!(" +
-         std::string(condition) +
-         "); } catch (e) {}\n"
-         "    if (held || Date.now() > deadline) resolve(held);\n"
-         "    else setTimeout(check, 20);\n"
-         "  })();\n"
-         "})";
 }
 
 std::string Display(std::string_view selector) {
@@ -391,22 +376,8 @@ class ChromiumPageTest : public testing::Test {
     if (context != 0) {
       params += ",\"contextId\":" + std::to_string(context);
     }
-    std::optional<rapidjson::Document> result =
-        Call("Runtime.evaluate", params + "}");
-    if (!result || !result->HasMember("result")) {
-      return "<no result>";
-    }
-    if (result->HasMember("exceptionDetails")) {
-      return "<exception>";
-    }
-    const rapidjson::Value& value = (*result)["result"];
-    if (!value.HasMember("value")) {
-      return "undefined";
-    }
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value["value"].Accept(writer);
-    return buffer.GetString();
+    return pelva::test::EvaluationResult(
+        Call("Runtime.evaluate", params + "}"));
   }
 
   // A sheet of its own for each call: without "force" devtools hands out

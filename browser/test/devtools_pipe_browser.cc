@@ -36,6 +36,37 @@ std::string JsonQuote(std::string_view text) {
   return std::string(buffer.GetString(), buffer.GetSize());
 }
 
+std::string WaitFor(std::string_view condition) {
+  return "new Promise(resolve => {\n"
+         "  const deadline = Date.now() + 60000;\n"
+         "  (function check() {\n"
+         "    let held = false;\n"
+         "    try { held = !!(" +
+         std::string(condition) +
+         "); } catch (e) {}\n"
+         "    if (held || Date.now() > deadline) resolve(held);\n"
+         "    else setTimeout(check, 20);\n"
+         "  })();\n"
+         "})";
+}
+
+std::string EvaluationResult(const std::optional<rapidjson::Document>& reply) {
+  if (!reply || !reply->HasMember("result")) {
+    return "<no result>";
+  }
+  if (reply->HasMember("exceptionDetails")) {
+    return "<exception>";
+  }
+  const rapidjson::Value& value = (*reply)["result"];
+  if (!value.HasMember("value")) {
+    return "undefined";
+  }
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  value["value"].Accept(writer);
+  return buffer.GetString();
+}
+
 std::optional<std::string> FindExecutableOnPath(std::string_view name) {
   const char* path = std::getenv("PATH");
   std::string_view dirs = path ? path : "/usr/bin:/bin";

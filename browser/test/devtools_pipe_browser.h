@@ -45,6 +45,14 @@ std::string JsonQuote(std::string_view text);
 // The path of `name` on PATH, if it is there and executable.
 std::optional<std::string> FindExecutableOnPath(std::string_view name);
 
+// A page expression for Runtime.evaluate: a promise of whether `condition`
+// held within a minute of page time, checked every 20 ms.
+std::string WaitFor(std::string_view condition);
+// The value of a Runtime.evaluate reply (returnByValue) as JSON text;
+// "undefined" without one, "<exception>" when the page threw, "<no result>"
+// without a reply.
+std::string EvaluationResult(const std::optional<rapidjson::Document>& reply);
+
 class DevToolsPipeBrowser {
  public:
   // One event: its method, the session it came from ("" for the browser's

@@ -1,6 +1,7 @@
 // The browser's settings page controller: the platform's sections, their
-// handlers and load-time data, for the page's WebUI. Embedders derive from it
-// to add their own handlers.
+// handlers and load-time data, for the page's WebUI, and the page's "settings"
+// data source, whose shell lists the sections. Embedders derive from it to
+// add their own handlers.
 //
 //   web_ui->SetController(std::make_unique<SettingsPageUI>(web_ui));
 //
@@ -13,7 +14,7 @@
 
 class SettingsPageUI : public content::WebUIController {
  public:
-  // `web_ui` owns the controller.
+  // `web_ui` owns the controller. REQUIRES: the WebUI has web contents.
   explicit SettingsPageUI(content::WebUI* web_ui);
   ~SettingsPageUI() override;
 };
