@@ -99,6 +99,10 @@
 #include "components/tessal_os_crypt/ts1_aware_readers.h"
 #include "components/update_client/update_client.h"
 #include "components/update_client/update_query_params.h"
+#include "components/url_formatter/elide_url.h"
+#include "components/url_formatter/pelva_elide_url.h"
+#include "components/sessions/content/session_navigation_driver.h"
+#include "components/sessions/pelva_session_navigation_driver.h"
 #include "components/webcompat/webcompat_exceptions_provider.h"
 
 namespace {
@@ -250,4 +254,10 @@ void InstallPelvaBrowserHooks() {
       [](auto... args) -> std::unique_ptr<BookmarkContextMenuController> {
         return std::make_unique<PelvaBookmarkContextMenuController>(args...);
       });
+  // Internal pages under the product's scheme in security displays, and
+  // restored from its schemes as the platform's.
+  url_formatter::SetEmbedderSecurityDisplaySchemeStep(
+      &pelva::SecurityDisplayScheme);
+  sessions::SessionNavigationDriver::SetEmbedderSanitizeStep(
+      &pelva::SanitizeSessionNavigationEntry);
 }
