@@ -103,6 +103,7 @@
 #include "components/url_formatter/pelva_elide_url.h"
 #include "components/sessions/content/session_navigation_driver.h"
 #include "components/sessions/pelva_session_navigation_driver.h"
+#include "components/translate/core/browser/pelva_translate_script.h"
 #include "components/webcompat/webcompat_exceptions_provider.h"
 
 namespace {
@@ -260,4 +261,7 @@ void InstallPelvaBrowserHooks() {
       &pelva::SecurityDisplayScheme);
   sessions::SessionNavigationDriver::SetEmbedderSanitizeStep(
       &pelva::SanitizeSessionNavigationEntry);
+  // Translation's endpoint feature, https-only script switch, adaptation
+  // script and language-list gate.
+  translate::InstallPelvaTranslateSteps();
 }
