@@ -7,6 +7,10 @@
 
 namespace translate {
 
+BASE_FEATURE(kTranslateOpenSettings,
+             "TranslateOpenSettings",
+             base::FEATURE_DISABLED_BY_DEFAULT);
+
 GURL GetTranslateSecurityOrigin() {
   const base::CommandLine& command_line =
       *base::CommandLine::ForCurrentProcess();

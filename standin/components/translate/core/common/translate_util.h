@@ -8,9 +8,13 @@
 #ifndef COMPONENTS_TRANSLATE_CORE_COMMON_TRANSLATE_UTIL_H_
 #define COMPONENTS_TRANSLATE_CORE_COMMON_TRANSLATE_UTIL_H_
 
+#include "base/feature_list.h"
 #include "url/gurl.h"
 
 namespace translate {
+
+// The translate bubble's options menu offers the language settings.
+BASE_DECLARE_FEATURE(kTranslateOpenSettings);
 
 // The "translate-security-origin" switch's value when it is a valid URL,
 // else the default origin.
