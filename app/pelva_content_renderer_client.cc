@@ -6,6 +6,7 @@
 #include "base/functional/bind.h"
 #include "components/cosmetic_filters/common/features.h"
 #include "components/cosmetic_filters/renderer/cosmetic_filters_js_render_frame_observer.h"
+#include "components/translate/content/renderer/pelva_translate_agent.h"
 #include "content/public/renderer/render_frame.h"
 #include "content/public/renderer/render_thread.h"
 #include "renderer/palisar/pelva_content_settings_agent_impl.h"
@@ -31,6 +32,7 @@ PelvaContentRendererClient::PelvaContentRendererClient() {
   permissions::InstallPelvaGeolocationHighAccuracy();
   pelva_drm::InstallPelvaWidevineRequestNotifier();
   pelva::InstallPelvaURLCompletion();
+  translate::InstallPelvaTranslateWorldPolicy();
 }
 
 PelvaContentRendererClient::~PelvaContentRendererClient() {

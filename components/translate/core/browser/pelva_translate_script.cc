@@ -6,7 +6,9 @@
 #include "base/strings/stringprintf.h"
 #include "base/task/sequenced_task_runner.h"
 #include "components/translate/core/browser/translate_language_list.h"
+#include "components/translate/core/browser/translate_manager.h"
 #include "components/translate/core/browser/translate_script.h"
+#include "components/translate/core/browser/translate_ui_delegate.h"
 #include "components/translate/core/common/pelva_translate_features.h"
 #include "components/translate/resources/pelva_translate_resources.h"
 #include "ui/base/resource/resource_bundle.h"
@@ -62,6 +64,10 @@ void InstallPelvaTranslateSteps() {
   });
   TranslateLanguageList::SetEmbedderRequestsAllowedStep(
       &AllowLanguageListRequests);
+  TranslateManager::SetEmbedderAutoTranslateGate(
+      &features::IsPelvaAutoTranslateEnabled);
+  TranslateUIDelegate::SetEmbedderAlwaysTranslateShortcutGate(
+      &features::IsPelvaAutoTranslateEnabled);
 }
 
 }  // namespace translate

@@ -7,7 +7,10 @@
 // - the fetched script is preceded by the two constants and the system's
 //   adaptation script;
 // - the language list is fetched only when the feature's "update-languages"
-//   parameter asks for it.
+//   parameter asks for it;
+// - pages are translated automatically, and the bubble offers the
+//   always-translate shortcut, only while "PelvaEnableAutoTranslate" is
+//   enabled.
 //
 //   translate::InstallPelvaTranslateSteps();  // at start-up
 //
