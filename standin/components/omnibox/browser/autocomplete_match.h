@@ -16,6 +16,8 @@ struct AutocompleteMatchType {
   enum Type {
     URL_WHAT_YOU_TYPED = 0,
     SEARCH_WHAT_YOU_TYPED = 5,
+    // A bookmark whose title or address holds the typed text.
+    BOOKMARK_TITLE = 18,
   };
 };
 
