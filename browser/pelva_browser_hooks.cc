@@ -8,6 +8,7 @@
 #include "base/functional/bind.h"
 #include "base/no_destructor.h"
 #include "base/time/time.h"
+#include "browser/autocomplete/pelva_autocomplete_gates.h"
 #include "browser/browsing_data/pelva_browsing_data_remover_delegate.h"
 #include "browser/download/pelva_download_clients.h"
 #include "browser/download/pelva_download_danger_level.h"
@@ -264,4 +265,6 @@ void InstallPelvaBrowserHooks() {
   // Translation's endpoint feature, https-only script switch, adaptation
   // script and language-list gate.
   translate::InstallPelvaTranslateSteps();
+  // The profile's switches over the address bar's suggestion passes.
+  InstallPelvaAutocompleteGates();
 }

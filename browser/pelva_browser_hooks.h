@@ -13,7 +13,8 @@
 // full-screen bubble, the layout provider of the views set-up, and the
 // bookmark context menu's controller, and the product's scheme for internal
 // pages in security displays and restored navigations, and translation's
-// gates on its downloads. The
+// gates on its downloads, and the profile's switches over the address bar's
+// suggestions. The
 // browser installs them at start-up; tests of the system's browser code do so
 // before their first test.
 //

@@ -1,0 +1,16 @@
+// The profile's switches over the address bar's suggestions, read as each
+// pass starts: "pelva.autocomplete_enabled" switches off every pass (the
+// popup still leaves keyword mode), and
+// "pelva.omnibox.bookmark_suggestions_enabled" the bookmark provider's
+// matches.
+//
+//   InstallPelvaAutocompleteGates();  // at start-up
+//
+// Threading: the UI thread.
+
+#ifndef BROWSER_AUTOCOMPLETE_PELVA_AUTOCOMPLETE_GATES_H_
+#define BROWSER_AUTOCOMPLETE_PELVA_AUTOCOMPLETE_GATES_H_
+
+void InstallPelvaAutocompleteGates();
+
+#endif  // BROWSER_AUTOCOMPLETE_PELVA_AUTOCOMPLETE_GATES_H_

@@ -1,0 +1,112 @@
+#include "browser/autocomplete/pelva_autocomplete_gates.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "components/bookmarks/browser/bookmark_model.h"
+#include "components/constants/pref_names.h"
+#include "components/omnibox/browser/autocomplete_controller.h"
+#include "components/omnibox/browser/autocomplete_provider_client.h"
+#include "components/omnibox/browser/bookmark_provider.h"
+#include "components/omnibox/browser/omnibox_client.h"
+#include "components/omnibox/browser/omnibox_controller.h"
+#include "components/prefs/testing_pref_service.h"
+#include "gtest/gtest.h"
+#include "url/gurl.h"
+
+namespace {
+
+class NoSchemes : public AutocompleteSchemeClassifier {
+ public:
+  metrics::OmniboxInputType GetInputTypeForScheme(
+      const std::string&) const override {
+    return metrics::UNKNOWN;
+  }
+};
+
+// The profile's side of both clients: its preferences and bookmarks.
+class TestClient : public OmniboxClient, public AutocompleteProviderClient {
+ public:
+  TestClient(PrefService* prefs, bookmarks::BookmarkModel* bookmarks)
+      : prefs_(prefs), bookmarks_(bookmarks) {}
+  const AutocompleteSchemeClassifier& GetSchemeClassifier() const override {
+    return classifier_;
+  }
+  PrefService* GetPrefs() override { return prefs_; }
+  PrefService* GetPrefs() const override { return prefs_; }
+  bookmarks::BookmarkModel* GetBookmarkModel() override { return bookmarks_; }
+
+ private:
+  PrefService* const prefs_;
+  bookmarks::BookmarkModel* const bookmarks_;
+  NoSchemes classifier_;
+};
+
+class PelvaAutocompleteGatesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InstallPelvaAutocompleteGates();
+    for (const char* pref : {kAutocompleteEnabled, kHistorySuggestionsEnabled,
+                             kBookmarkSuggestionsEnabled}) {
+      prefs_.registry()->RegisterBooleanPref(pref, true);
+    }
+    bookmarks_.Load();
+    bookmarks_.AddURL(bookmarks_.bookmark_bar_node(), 0, u"News",
+                      GURL("https://news.example/"));
+    bookmarks_.AddURL(bookmarks_.other_node(), 0, u"Weather",
+                      GURL("https://weather.example/"));
+    auto client = std::make_unique<TestClient>(&prefs_, &bookmarks_);
+    std::vector<std::unique_ptr<AutocompleteProvider>> providers;
+    providers.push_back(std::make_unique<BookmarkProvider>(client.get()));
+    controller_ = std::make_unique<OmniboxController>(std::move(client));
+    controller_->set_autocomplete_controller(
+        std::make_unique<AutocompleteController>(std::move(providers)));
+  }
+  void TearDown() override {
+    OmniboxController::SetEmbedderStartAutocompleteGate(nullptr);
+    BookmarkProvider::SetEmbedderStartGate(nullptr);
+  }
+
+  TestingPrefServiceSimple prefs_;
+  bookmarks::BookmarkModel bookmarks_;
+  std::unique_ptr<OmniboxController> controller_;
+};
+
+TEST_F(PelvaAutocompleteGatesTest, PreferencesDecideThePassAndTheBookmarks) {
+  static constexpr struct {
+    const char* name;
+    bool autocomplete;
+    bool history;
+    bool bookmarks;
+    int passes;
+    size_t matches;
+  } kCases[] = {
+      // First: a closed gate leaves the last pass's result, and there is none.
+      {"autocomplete off", false, true, true, 0, 0},
+      {"defaults", true, true, true, 1, 1},
+      {"history off", true, false, true, 1, 1},
+      {"bookmarks off", true, true, false, 1, 0},
+  };
+  for (const auto& c : kCases) {
+    prefs_.SetBoolean(kAutocompleteEnabled, c.autocomplete);
+    prefs_.SetBoolean(kHistorySuggestionsEnabled, c.history);
+    prefs_.SetBoolean(kBookmarkSuggestionsEnabled, c.bookmarks);
+    const AutocompleteController& autocomplete =
+        *controller_->autocomplete_controller();
+    const int passes_before = autocomplete.passes();
+    controller_->EnterPopupKeywordMode();
+    controller_->StartAutocomplete(AutocompleteInput(u"NEWS"));
+    EXPECT_FALSE(controller_->popup_in_keyword_mode()) << c.name;
+    EXPECT_EQ(autocomplete.passes() - passes_before, c.passes) << c.name;
+    ASSERT_EQ(autocomplete.result().size(), c.matches) << c.name;
+    if (c.matches) {
+      EXPECT_EQ(autocomplete.result()[0].destination_url,
+                GURL("https://news.example/"))
+          << c.name;
+    }
+  }
+}
+
+}  // namespace
