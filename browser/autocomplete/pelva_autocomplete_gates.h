@@ -2,7 +2,8 @@
 // pass starts: "pelva.autocomplete_enabled" switches off every pass (the
 // popup still leaves keyword mode), and
 // "pelva.omnibox.bookmark_suggestions_enabled" the bookmark provider's
-// matches.
+// matches, "pelva.omnibox.history_suggestions_enabled" the history URL
+// provider's pass over the history database.
 //
 //   InstallPelvaAutocompleteGates();  // at start-up
 //

@@ -5,11 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "base/files/scoped_temp_dir.h"
+#include "base/functional/bind.h"
+#include "base/run_loop.h"
+#include "base/test/task_environment.h"
 #include "components/bookmarks/browser/bookmark_model.h"
 #include "components/constants/pref_names.h"
+#include "components/history/core/browser/history_service.h"
 #include "components/omnibox/browser/autocomplete_controller.h"
 #include "components/omnibox/browser/autocomplete_provider_client.h"
 #include "components/omnibox/browser/bookmark_provider.h"
+#include "components/omnibox/browser/history_url_provider.h"
 #include "components/omnibox/browser/omnibox_client.h"
 #include "components/omnibox/browser/omnibox_controller.h"
 #include "components/prefs/testing_pref_service.h"
@@ -29,18 +35,22 @@ class NoSchemes : public AutocompleteSchemeClassifier {
 // The profile's side of both clients: its preferences and bookmarks.
 class TestClient : public OmniboxClient, public AutocompleteProviderClient {
  public:
-  TestClient(PrefService* prefs, bookmarks::BookmarkModel* bookmarks)
-      : prefs_(prefs), bookmarks_(bookmarks) {}
+  TestClient(PrefService* prefs,
+             bookmarks::BookmarkModel* bookmarks,
+             history::HistoryService* history)
+      : prefs_(prefs), bookmarks_(bookmarks), history_(history) {}
   const AutocompleteSchemeClassifier& GetSchemeClassifier() const override {
     return classifier_;
   }
   PrefService* GetPrefs() override { return prefs_; }
   PrefService* GetPrefs() const override { return prefs_; }
   bookmarks::BookmarkModel* GetBookmarkModel() override { return bookmarks_; }
+  history::HistoryService* GetHistoryService() override { return history_; }
 
  private:
   PrefService* const prefs_;
   bookmarks::BookmarkModel* const bookmarks_;
+  history::HistoryService* const history_;
   NoSchemes classifier_;
 };
 
@@ -57,7 +67,12 @@ class PelvaAutocompleteGatesTest : public testing::Test {
                       GURL("https://news.example/"));
     bookmarks_.AddURL(bookmarks_.other_node(), 0, u"Weather",
                       GURL("https://weather.example/"));
-    auto client = std::make_unique<TestClient>(&prefs_, &bookmarks_);
+    ASSERT_TRUE(history_dir_.CreateUniqueTempDir());
+    history_.Init(history_dir_.GetPath());
+    history_.AddURL(GURL("https://news.example/typed"), /*typed_count=*/2);
+    history_.AddURL(GURL("https://news.example/visited"), /*typed_count=*/0);
+    auto client = std::make_unique<TestClient>(&prefs_, &bookmarks_, &history_);
+    provider_client_ = client.get();
     std::vector<std::unique_ptr<AutocompleteProvider>> providers;
     providers.push_back(std::make_unique<BookmarkProvider>(client.get()));
     controller_ = std::make_unique<OmniboxController>(std::move(client));
@@ -65,12 +80,19 @@ class PelvaAutocompleteGatesTest : public testing::Test {
         std::make_unique<AutocompleteController>(std::move(providers)));
   }
   void TearDown() override {
+    controller_.reset();
+    task_environment_.RunUntilIdle();
     OmniboxController::SetEmbedderStartAutocompleteGate(nullptr);
     BookmarkProvider::SetEmbedderStartGate(nullptr);
+    HistoryURLProvider::SetEmbedderDatabasePassStep(nullptr);
   }
 
+  base::test::TaskEnvironment task_environment_;
   TestingPrefServiceSimple prefs_;
   bookmarks::BookmarkModel bookmarks_;
+  base::ScopedTempDir history_dir_;
+  history::HistoryService history_;
+  TestClient* provider_client_ = nullptr;  // owned by `controller_`
   std::unique_ptr<OmniboxController> controller_;
 };
 
@@ -106,6 +128,50 @@ TEST_F(PelvaAutocompleteGatesTest, PreferencesDecideThePassAndTheBookmarks) {
                 GURL("https://news.example/"))
           << c.name;
     }
+  }
+}
+
+std::vector<GURL> URLsOf(const HistoryURLProvider& provider) {
+  std::vector<GURL> urls;
+  for (const AutocompleteMatch& match : provider.matches()) {
+    urls.push_back(match.destination_url);
+  }
+  return urls;
+}
+
+TEST_F(PelvaAutocompleteGatesTest,
+       HistoryOffKeepsTheQuickPassDropsTheDatabase) {
+  static constexpr struct {
+    const char* name;
+    bool history;
+    bool omit_asynchronous;
+    bool database_pass;
+  } kCases[] = {
+      {"history on", true, false, true},
+      {"history off", false, false, false},
+      {"history on, immediate answer only", true, true, false},
+  };
+  const std::vector<GURL> quick = {GURL("http://news.ex/"),
+                                   GURL("https://news.example/typed")};
+  for (const auto& c : kCases) {
+    prefs_.SetBoolean(kHistorySuggestionsEnabled, c.history);
+    base::RunLoop updated;
+    HistoryURLProvider provider(provider_client_, updated.QuitClosure());
+    AutocompleteInput input(u"news.ex");
+    input.set_omit_asynchronous_matches(c.omit_asynchronous);
+    provider.Start(input, false);
+    EXPECT_EQ(URLsOf(provider), quick) << c.name;
+    EXPECT_EQ(provider.done(), !c.database_pass) << c.name;
+    if (c.database_pass) {
+      updated.Run();
+    }
+    task_environment_.RunUntilIdle();
+    std::vector<GURL> expected = quick;
+    if (c.database_pass) {
+      expected.push_back(GURL("https://news.example/visited"));
+    }
+    EXPECT_EQ(URLsOf(provider), expected) << c.name;
+    EXPECT_TRUE(provider.done()) << c.name;
   }
 }
 

@@ -15,6 +15,8 @@ struct AutocompleteMatchType {
   // The platform's numbering; only the kinds a typed text gets here.
   enum Type {
     URL_WHAT_YOU_TYPED = 0,
+    // An address from the history whose text begins with the typed text.
+    HISTORY_URL = 1,
     SEARCH_WHAT_YOU_TYPED = 5,
     // A bookmark whose title or address holds the typed text.
     BOOKMARK_TITLE = 18,

@@ -1,5 +1,5 @@
 // What the autocomplete providers ask of the browser: the profile's
-// preferences and its bookmarks.
+// preferences, its bookmarks and its history.
 //
 //   PrefService* prefs = client->GetPrefs();
 //
@@ -14,6 +14,10 @@ namespace bookmarks {
 class BookmarkModel;
 }
 
+namespace history {
+class HistoryService;
+}
+
 class AutocompleteProviderClient {
  public:
   virtual ~AutocompleteProviderClient() = default;
@@ -21,6 +25,8 @@ class AutocompleteProviderClient {
   virtual PrefService* GetPrefs() const = 0;
   // Null when the profile has none.
   virtual bookmarks::BookmarkModel* GetBookmarkModel() = 0;
+  // Null when the profile has none.
+  virtual history::HistoryService* GetHistoryService() = 0;
 };
 
 #endif  // COMPONENTS_OMNIBOX_BROWSER_AUTOCOMPLETE_PROVIDER_CLIENT_H_

@@ -5,6 +5,7 @@
 #include "base/check.h"
 #include "base/functional/bind.h"
 #include "base/task/thread_pool.h"
+#include "components/history/core/browser/url_database.h"
 #include "components/history/core/browser/visit_database.h"
 #include "sql/database.h"
 
@@ -13,19 +14,23 @@ namespace history {
 // The database and its tables, on the backend runner only.
 class HistoryBackend {
  public:
-  HistoryBackend() : db_(sql::DatabaseOptions(), "History"), visits_(&db_) {}
+  HistoryBackend()
+      : db_(sql::DatabaseOptions(), "History"), visits_(&db_), urls_(&db_) {}
 
   void Init(const base::FilePath& history_dir) {
     if (db_.Open(history_dir.Append(kHistoryFilename))) {
       visits_.InitVisitTable();
+      urls_.InitURLTable();
     }
   }
 
   VisitDatabase* visits() { return &visits_; }
+  URLDatabase* urls() { return &urls_; }
 
  private:
   sql::Database db_;
   VisitDatabase visits_;
+  URLDatabase urls_;
 };
 
 HistoryService::HistoryService() = default;
@@ -72,6 +77,46 @@ void HistoryService::GetKnownToSyncCount(
           },
           base::Unretained(backend_.get())),
       std::move(callback));
+}
+
+void HistoryService::AddURL(const GURL& url, int typed_count) {
+  CHECK(backend_task_runner_);
+  if (typed_count > 0) {
+    typed_urls_.emplace_back(URLPrefixKey(url.spec()), url);
+  }
+  backend_task_runner_->PostTask(
+      FROM_HERE, base::BindOnce(
+                     [](HistoryBackend* backend, GURL url, int typed_count) {
+                       backend->urls()->AddURL(url, typed_count);
+                     },
+                     base::Unretained(backend_.get()), url, typed_count));
+}
+
+std::vector<GURL> HistoryService::FindTypedURLsInMemory(
+    std::string_view prefix) const {
+  const std::string key = URLPrefixKey(prefix);
+  std::vector<GURL> found;
+  for (const auto& [url_key, url] : typed_urls_) {
+    if (url_key.starts_with(key)) {
+      found.push_back(url);
+    }
+  }
+  return found;
+}
+
+void HistoryService::ScheduleAutocomplete(
+    base::OnceCallback<std::vector<GURL>(URLDatabase*)> task,
+    base::OnceCallback<void(std::vector<GURL>)> reply) {
+  CHECK(backend_task_runner_);
+  backend_task_runner_->PostTaskAndReplyWithResult(
+      FROM_HERE,
+      base::BindOnce(
+          [](HistoryBackend* backend,
+             base::OnceCallback<std::vector<GURL>(URLDatabase*)> task) {
+            return std::move(task).Run(backend->urls());
+          },
+          base::Unretained(backend_.get()), std::move(task)),
+      std::move(reply));
 }
 
 }  // namespace history
