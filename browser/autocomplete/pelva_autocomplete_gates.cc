@@ -1,8 +1,8 @@
 #include "browser/autocomplete/pelva_autocomplete_gates.h"
 
 #include "components/constants/pref_names.h"
+#include "components/omnibox/browser/autocomplete_provider.h"
 #include "components/omnibox/browser/autocomplete_provider_client.h"
-#include "components/omnibox/browser/bookmark_provider.h"
 #include "components/omnibox/browser/history_url_provider.h"
 #include "components/omnibox/browser/omnibox_client.h"
 #include "components/omnibox/browser/omnibox_controller.h"
@@ -22,11 +22,25 @@ bool AreHistorySuggestionsEnabled(const AutocompleteProviderClient& client) {
   return client.GetPrefs()->GetBoolean(kHistorySuggestionsEnabled);
 }
 
+// Recent searches on an empty bar are autocompletion too.
+bool IsZeroSuggestEnabled(const AutocompleteProviderClient& client) {
+  return client.GetPrefs()->GetBoolean(kAutocompleteEnabled) &&
+         AreHistorySuggestionsEnabled(client);
+}
+
 }  // namespace
 
 void InstallPelvaAutocompleteGates() {
   OmniboxController::SetEmbedderStartAutocompleteGate(&IsAutocompleteEnabled);
-  BookmarkProvider::SetEmbedderStartGate(&AreBookmarkSuggestionsEnabled);
+  AutocompleteProvider::SetEmbedderStartGate(
+      AutocompleteProvider::TYPE_BOOKMARK, &AreBookmarkSuggestionsEnabled);
+  AutocompleteProvider::SetEmbedderStartGate(
+      AutocompleteProvider::TYPE_HISTORY_QUICK, &AreHistorySuggestionsEnabled);
+  AutocompleteProvider::SetEmbedderStartGate(
+      AutocompleteProvider::TYPE_SHORTCUTS, &AreHistorySuggestionsEnabled);
+  AutocompleteProvider::SetEmbedderStartGate(
+      AutocompleteProvider::TYPE_LOCAL_HISTORY_ZERO_SUGGEST,
+      &IsZeroSuggestEnabled);
   // The typed text and the in-memory matches stay; the database pass goes.
   HistoryURLProvider::SetEmbedderDatabasePassStep(
       &AreHistorySuggestionsEnabled);

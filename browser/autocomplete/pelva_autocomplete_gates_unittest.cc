@@ -15,9 +15,12 @@
 #include "components/omnibox/browser/autocomplete_controller.h"
 #include "components/omnibox/browser/autocomplete_provider_client.h"
 #include "components/omnibox/browser/bookmark_provider.h"
+#include "components/omnibox/browser/history_quick_provider.h"
 #include "components/omnibox/browser/history_url_provider.h"
+#include "components/omnibox/browser/local_history_zero_suggest_provider.h"
 #include "components/omnibox/browser/omnibox_client.h"
 #include "components/omnibox/browser/omnibox_controller.h"
+#include "components/omnibox/browser/shortcuts_provider.h"
 #include "components/prefs/testing_pref_service.h"
 #include "gtest/gtest.h"
 #include "url/gurl.h"
@@ -71,6 +74,8 @@ class PelvaAutocompleteGatesTest : public testing::Test {
     history_.Init(history_dir_.GetPath());
     history_.AddURL(GURL("https://news.example/typed"), /*typed_count=*/2);
     history_.AddURL(GURL("https://news.example/visited"), /*typed_count=*/0);
+    history_.AddShortcut(u"NEWS today", GURL("https://news.example/today"));
+    history_.AddSearchTerm(u"weather");
     auto client = std::make_unique<TestClient>(&prefs_, &bookmarks_, &history_);
     provider_client_ = client.get();
     std::vector<std::unique_ptr<AutocompleteProvider>> providers;
@@ -83,7 +88,10 @@ class PelvaAutocompleteGatesTest : public testing::Test {
     controller_.reset();
     task_environment_.RunUntilIdle();
     OmniboxController::SetEmbedderStartAutocompleteGate(nullptr);
-    BookmarkProvider::SetEmbedderStartGate(nullptr);
+    for (int type = 0; type < AutocompleteProvider::kTypeCount; ++type) {
+      AutocompleteProvider::SetEmbedderStartGate(
+          static_cast<AutocompleteProvider::Type>(type), nullptr);
+    }
     HistoryURLProvider::SetEmbedderDatabasePassStep(nullptr);
   }
 
@@ -128,6 +136,40 @@ TEST_F(PelvaAutocompleteGatesTest, PreferencesDecideThePassAndTheBookmarks) {
                 GURL("https://news.example/"))
           << c.name;
     }
+  }
+}
+
+// Each provider's matches under the switches, the platform's with all on.
+TEST_F(PelvaAutocompleteGatesTest, SwitchesEmptyTheProvidersTheyGovern) {
+  static constexpr struct {
+    const char* name;
+    bool autocomplete;
+    bool history;
+    bool bookmarks;
+    size_t bookmark, quick, shortcuts, zero_suggest;
+  } kCases[] = {
+      {"defaults", true, true, true, 1, 2, 1, 1},
+      {"history off", true, false, true, 1, 0, 0, 0},
+      {"autocomplete off, history on", false, true, true, 1, 2, 1, 0},
+      {"bookmarks off", true, true, false, 0, 2, 1, 1},
+  };
+  BookmarkProvider bookmark(provider_client_);
+  HistoryQuickProvider quick(provider_client_);
+  ShortcutsProvider shortcuts(provider_client_);
+  LocalHistoryZeroSuggestProvider zero_suggest(provider_client_);
+  for (const auto& c : kCases) {
+    prefs_.SetBoolean(kAutocompleteEnabled, c.autocomplete);
+    prefs_.SetBoolean(kHistorySuggestionsEnabled, c.history);
+    prefs_.SetBoolean(kBookmarkSuggestionsEnabled, c.bookmarks);
+    const AutocompleteInput typed(u"news");
+    bookmark.Start(typed, false);
+    quick.Start(typed, false);
+    shortcuts.Start(typed, false);
+    zero_suggest.Start(AutocompleteInput(), false);
+    EXPECT_EQ(bookmark.matches().size(), c.bookmark) << c.name;
+    EXPECT_EQ(quick.matches().size(), c.quick) << c.name;
+    EXPECT_EQ(shortcuts.matches().size(), c.shortcuts) << c.name;
+    EXPECT_EQ(zero_suggest.matches().size(), c.zero_suggest) << c.name;
   }
 }
 

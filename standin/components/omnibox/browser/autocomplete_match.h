@@ -9,6 +9,8 @@
 #ifndef STANDIN_COMPONENTS_OMNIBOX_BROWSER_AUTOCOMPLETE_MATCH_H_
 #define STANDIN_COMPONENTS_OMNIBOX_BROWSER_AUTOCOMPLETE_MATCH_H_
 
+#include <string>
+
 #include "url/gurl.h"
 
 struct AutocompleteMatchType {
@@ -18,6 +20,8 @@ struct AutocompleteMatchType {
     // An address from the history whose text begins with the typed text.
     HISTORY_URL = 1,
     SEARCH_WHAT_YOU_TYPED = 5,
+    // A search the user made before.
+    SEARCH_HISTORY = 6,
     // A bookmark whose title or address holds the typed text.
     BOOKMARK_TITLE = 18,
   };
@@ -28,6 +32,8 @@ struct AutocompleteMatch {
       AutocompleteMatchType::SEARCH_WHAT_YOU_TYPED;
   // Empty for a search: no search engine is stood in.
   GURL destination_url;
+  // What a search match searches for.
+  std::u16string contents;
 };
 
 #endif  // STANDIN_COMPONENTS_OMNIBOX_BROWSER_AUTOCOMPLETE_MATCH_H_

@@ -1,6 +1,9 @@
 // One source of address-bar suggestions. A pass starts with Start(); the
 // provider's matches are what it found in its latest pass.
 //
+// The embedder may set a gate of a kind of provider's passes, once at
+// start-up; a provider whose gate is closed clears its matches and returns.
+//
 //   provider->Start(input, /*minimal_changes=*/false);
 //   for (const AutocompleteMatch& match : provider->matches()) ...
 //
@@ -14,9 +17,21 @@
 #include "components/omnibox/browser/autocomplete_match.h"
 
 class AutocompleteInput;
+class AutocompleteProviderClient;
 
 class AutocompleteProvider {
  public:
+  enum Type {
+    TYPE_BOOKMARK,
+    TYPE_HISTORY_QUICK,
+    TYPE_SHORTCUTS,
+    TYPE_LOCAL_HISTORY_ZERO_SUGGEST,
+    kTypeCount,
+  };
+
+  using StartGate = bool (*)(const AutocompleteProviderClient& client);
+  static void SetEmbedderStartGate(Type type, StartGate gate);
+
   AutocompleteProvider(const AutocompleteProvider&) = delete;
   AutocompleteProvider& operator=(const AutocompleteProvider&) = delete;
   virtual ~AutocompleteProvider() = default;
@@ -29,6 +44,13 @@ class AutocompleteProvider {
 
  protected:
   AutocompleteProvider() = default;
+
+  // For a provider with a gate: false (and no matches) when the gate of
+  // `type` is closed.
+  bool PassesStartGate(Type type, const AutocompleteProviderClient& client);
+  // One match of `type` for each of `urls`, after the present ones.
+  void AppendURLMatches(const std::vector<GURL>& urls,
+                        AutocompleteMatchType::Type type);
 
   std::vector<AutocompleteMatch> matches_;
 };

@@ -10,8 +10,6 @@
 
 namespace {
 
-BookmarkProvider::StartGate g_start_gate = nullptr;
-
 std::u16string FoldASCII(std::u16string text) {
   for (char16_t& c : text) {
     if (c >= u'A' && c <= u'Z') {
@@ -44,18 +42,12 @@ void CollectMatches(const bookmarks::BookmarkNode& folder,
 
 }  // namespace
 
-// static
-void BookmarkProvider::SetEmbedderStartGate(StartGate gate) {
-  g_start_gate = gate;
-}
-
 BookmarkProvider::BookmarkProvider(AutocompleteProviderClient* client)
     : client_(client) {}
 
 void BookmarkProvider::Start(const AutocompleteInput& input,
                              bool minimal_changes) {
-  if (g_start_gate && !g_start_gate(*client_)) {
-    matches_.clear();
+  if (!PassesStartGate(TYPE_BOOKMARK, *client_)) {
     return;
   }
   matches_.clear();

@@ -4,9 +4,6 @@
 //   BookmarkProvider provider(client);
 //   provider.Start(AutocompleteInput(u"news"), false);
 //
-// The embedder may set a gate of each pass, once at start-up; a closed gate
-// leaves the provider without matches.
-//
 // Threading: the UI thread. `client` outlives the provider.
 
 #ifndef COMPONENTS_OMNIBOX_BROWSER_BOOKMARK_PROVIDER_H_
@@ -18,9 +15,6 @@ class AutocompleteProviderClient;
 
 class BookmarkProvider : public AutocompleteProvider {
  public:
-  using StartGate = bool (*)(const AutocompleteProviderClient& client);
-  static void SetEmbedderStartGate(StartGate gate);
-
   explicit BookmarkProvider(AutocompleteProviderClient* client);
 
   void Start(const AutocompleteInput& input, bool minimal_changes) override;

@@ -63,8 +63,28 @@ class HistoryService : public KeyedService {
       base::OnceCallback<std::vector<GURL>(URLDatabase*)> task,
       base::OnceCallback<void(std::vector<GURL>)> reply);
 
+  // Addresses whose prefix key holds every space-separated term of `text`,
+  // from memory, in the order they were added.
+  std::vector<GURL> FindURLsWithTermsInMemory(std::string_view text) const;
+
+  // The address bar's shortcuts: a text the user typed and the address it
+  // chose. REQUIRES: Init() ran.
+  void AddShortcut(const std::u16string& text, const GURL& url);
+  // Shortcuts whose text begins with `prefix` (ASCII case ignored), in the
+  // order they were added.
+  std::vector<GURL> FindShortcuts(std::u16string_view prefix) const;
+
+  // Searches the user made, for suggestions on an empty address bar.
+  // REQUIRES: Init() ran.
+  void AddSearchTerm(const std::u16string& term);
+  // The most recent first.
+  std::vector<std::u16string> GetRecentSearchTerms() const;
+
  private:
   std::vector<std::pair<std::string, GURL>> typed_urls_;  // (key, URL)
+  std::vector<std::pair<std::string, GURL>> urls_;        // (key, URL)
+  std::vector<std::pair<std::u16string, GURL>> shortcuts_;
+  std::vector<std::u16string> search_terms_;  // oldest first
   scoped_refptr<base::SequencedTaskRunner> backend_task_runner_;
   // Deleted on the backend runner.
   std::unique_ptr<HistoryBackend> backend_;
