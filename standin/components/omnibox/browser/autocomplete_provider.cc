@@ -11,14 +11,10 @@ void AutocompleteProvider::SetEmbedderStartGate(Type type, StartGate gate) {
   g_start_gates[type] = gate;
 }
 
-bool AutocompleteProvider::PassesStartGate(
-    Type type,
-    const AutocompleteProviderClient& client) {
-  if (g_start_gates[type] && !g_start_gates[type](client)) {
-    matches_.clear();
-    return false;
-  }
-  return true;
+bool AutocompleteProvider::BeginPass(Type type,
+                                     const AutocompleteProviderClient& client) {
+  matches_.clear();
+  return !g_start_gates[type] || g_start_gates[type](client);
 }
 
 void AutocompleteProvider::AppendURLMatches(const std::vector<GURL>& urls,

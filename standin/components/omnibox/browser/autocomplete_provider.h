@@ -45,9 +45,9 @@ class AutocompleteProvider {
  protected:
   AutocompleteProvider() = default;
 
-  // For a provider with a gate: false (and no matches) when the gate of
-  // `type` is closed.
-  bool PassesStartGate(Type type, const AutocompleteProviderClient& client);
+  // Starts a pass of a provider with a gate: clears the matches; false when
+  // the gate of `type` is closed, and the pass ends there.
+  bool BeginPass(Type type, const AutocompleteProviderClient& client);
   // One match of `type` for each of `urls`, after the present ones.
   void AppendURLMatches(const std::vector<GURL>& urls,
                         AutocompleteMatchType::Type type);

@@ -47,10 +47,9 @@ BookmarkProvider::BookmarkProvider(AutocompleteProviderClient* client)
 
 void BookmarkProvider::Start(const AutocompleteInput& input,
                              bool minimal_changes) {
-  if (!PassesStartGate(TYPE_BOOKMARK, *client_)) {
+  if (!BeginPass(TYPE_BOOKMARK, *client_)) {
     return;
   }
-  matches_.clear();
   bookmarks::BookmarkModel* model = client_->GetBookmarkModel();
   if (!model || !model->loaded() || input.text().empty()) {
     return;

@@ -7,10 +7,9 @@
 
 void HistoryQuickProvider::Start(const AutocompleteInput& input,
                                  bool minimal_changes) {
-  if (!PassesStartGate(TYPE_HISTORY_QUICK, *client_)) {
+  if (!BeginPass(TYPE_HISTORY_QUICK, *client_)) {
     return;
   }
-  matches_.clear();
   history::HistoryService* history = client_->GetHistoryService();
   if (!history) {
     return;

@@ -6,10 +6,9 @@
 
 void LocalHistoryZeroSuggestProvider::Start(const AutocompleteInput& input,
                                             bool minimal_changes) {
-  if (!PassesStartGate(TYPE_LOCAL_HISTORY_ZERO_SUGGEST, *client_)) {
+  if (!BeginPass(TYPE_LOCAL_HISTORY_ZERO_SUGGEST, *client_)) {
     return;
   }
-  matches_.clear();
   history::HistoryService* history = client_->GetHistoryService();
   if (!history || !input.text().empty()) {
     return;

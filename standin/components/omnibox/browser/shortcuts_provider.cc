@@ -6,10 +6,9 @@
 
 void ShortcutsProvider::Start(const AutocompleteInput& input,
                               bool minimal_changes) {
-  if (!PassesStartGate(TYPE_SHORTCUTS, *client_)) {
+  if (!BeginPass(TYPE_SHORTCUTS, *client_)) {
     return;
   }
-  matches_.clear();
   history::HistoryService* history = client_->GetHistoryService();
   if (!history) {
     return;
