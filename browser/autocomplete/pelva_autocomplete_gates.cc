@@ -6,6 +6,7 @@
 #include "components/omnibox/browser/history_url_provider.h"
 #include "components/omnibox/browser/omnibox_client.h"
 #include "components/omnibox/browser/omnibox_controller.h"
+#include "components/omnibox/browser/search_provider.h"
 #include "components/prefs/pref_service.h"
 
 namespace {
@@ -44,4 +45,6 @@ void InstallPelvaAutocompleteGates() {
   // The typed text and the in-memory matches stay; the database pass goes.
   HistoryURLProvider::SetEmbedderDatabasePassStep(
       &AreHistorySuggestionsEnabled);
+  // Earlier searches are history too; the last answer stays as it is.
+  SearchProvider::SetEmbedderHistoryQueryGate(&AreHistorySuggestionsEnabled);
 }

@@ -3,8 +3,9 @@
 // popup still leaves keyword mode), and
 // "pelva.omnibox.bookmark_suggestions_enabled" the bookmark provider's
 // matches, "pelva.omnibox.history_suggestions_enabled" the history-quick,
-// shortcuts and recent-search providers' matches and the history URL
-// provider's pass over the history database. Recent searches on an empty
+// shortcuts and recent-search providers' matches, the history URL
+// provider's pass over the history database and the search provider's
+// history query. Recent searches on an empty
 // bar also need "pelva.autocomplete_enabled".
 //
 //   InstallPelvaAutocompleteGates();  // at start-up

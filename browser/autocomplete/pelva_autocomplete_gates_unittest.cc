@@ -8,6 +8,7 @@
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
 #include "base/run_loop.h"
+#include "base/test/metrics/histogram_tester.h"
 #include "base/test/task_environment.h"
 #include "components/bookmarks/browser/bookmark_model.h"
 #include "components/constants/pref_names.h"
@@ -20,6 +21,7 @@
 #include "components/omnibox/browser/local_history_zero_suggest_provider.h"
 #include "components/omnibox/browser/omnibox_client.h"
 #include "components/omnibox/browser/omnibox_controller.h"
+#include "components/omnibox/browser/search_provider.h"
 #include "components/omnibox/browser/shortcuts_provider.h"
 #include "components/prefs/testing_pref_service.h"
 #include "gtest/gtest.h"
@@ -93,6 +95,7 @@ class PelvaAutocompleteGatesTest : public testing::Test {
           static_cast<AutocompleteProvider::Type>(type), nullptr);
     }
     HistoryURLProvider::SetEmbedderDatabasePassStep(nullptr);
+    SearchProvider::SetEmbedderHistoryQueryGate(nullptr);
   }
 
   base::test::TaskEnvironment task_environment_;
@@ -171,6 +174,41 @@ TEST_F(PelvaAutocompleteGatesTest, SwitchesEmptyTheProvidersTheyGovern) {
     EXPECT_EQ(shortcuts.matches().size(), c.shortcuts) << c.name;
     EXPECT_EQ(zero_suggest.matches().size(), c.zero_suggest) << c.name;
   }
+}
+
+std::vector<std::u16string> EarlierSearchesOf(const SearchProvider& provider) {
+  std::vector<std::u16string> terms;
+  for (const AutocompleteMatch& match : provider.matches()) {
+    if (match.type == AutocompleteMatchType::SEARCH_HISTORY) {
+      terms.push_back(match.contents);
+    }
+  }
+  return terms;
+}
+
+TEST_F(PelvaAutocompleteGatesTest, HistoryOffSkipsTheSearchHistoryQuery) {
+  history_.AddSearchTerm(u"weekend");
+  SearchProvider provider(provider_client_);
+  base::HistogramTester histograms;
+  provider.Start(AutocompleteInput(u"we"), false);
+  histograms.ExpectTotalCount(kSearchTermsExtractionTimeHistogram, 1);
+  EXPECT_EQ(EarlierSearchesOf(provider),
+            (std::vector<std::u16string>{u"weekend", u"weather"}));
+
+  // Off: the query returns at once; the earlier answer is filtered again.
+  prefs_.SetBoolean(kHistorySuggestionsEnabled, false);
+  history_.AddSearchTerm(u"wealth");
+  provider.Start(AutocompleteInput(u"wea"), false);
+  histograms.ExpectTotalCount(kSearchTermsExtractionTimeHistogram, 1);
+  EXPECT_EQ(EarlierSearchesOf(provider),
+            (std::vector<std::u16string>{u"weather"}));
+
+  // On again: a new query finds the new search.
+  prefs_.SetBoolean(kHistorySuggestionsEnabled, true);
+  provider.Start(AutocompleteInput(u"wea"), false);
+  histograms.ExpectTotalCount(kSearchTermsExtractionTimeHistogram, 2);
+  EXPECT_EQ(EarlierSearchesOf(provider),
+            (std::vector<std::u16string>{u"wealth", u"weather"}));
 }
 
 std::vector<GURL> URLsOf(const HistoryURLProvider& provider) {
