@@ -8,6 +8,7 @@
 #include "components/cosmetic_filters/renderer/cosmetic_filters_js_render_frame_observer.h"
 #include "components/pelva_search/common/features.h"
 #include "components/pelva_search/renderer/pelva_search_render_frame_observer.h"
+#include "components/translate/content/renderer/pelva_translate_agent.h"
 #include "content/public/renderer/render_frame.h"
 #include "content/public/renderer/render_thread.h"
 #include "renderer/palisar/pelva_content_settings_agent_impl.h"
@@ -38,6 +39,7 @@ PelvaContentRendererClient::PelvaContentRendererClient() {
   permissions::InstallPelvaGeolocationHighAccuracy();
   pelva_drm::InstallPelvaWidevineRequestNotifier();
   pelva::InstallPelvaURLCompletion();
+  translate::InstallPelvaTranslateWorldPolicy();
 }
 
 PelvaContentRendererClient::~PelvaContentRendererClient() {

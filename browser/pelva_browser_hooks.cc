@@ -8,6 +8,7 @@
 #include "base/functional/bind.h"
 #include "base/no_destructor.h"
 #include "base/time/time.h"
+#include "browser/autocomplete/pelva_autocomplete_gates.h"
 #include "browser/browsing_data/pelva_browsing_data_remover_delegate.h"
 #include "browser/download/pelva_download_clients.h"
 #include "browser/download/pelva_download_danger_level.h"
@@ -99,6 +100,11 @@
 #include "components/tessal_os_crypt/ts1_aware_readers.h"
 #include "components/update_client/update_client.h"
 #include "components/update_client/update_query_params.h"
+#include "components/url_formatter/elide_url.h"
+#include "components/url_formatter/pelva_elide_url.h"
+#include "components/sessions/content/session_navigation_driver.h"
+#include "components/sessions/pelva_session_navigation_driver.h"
+#include "components/translate/core/browser/pelva_translate_script.h"
 #include "components/webcompat/webcompat_exceptions_provider.h"
 #include "browser/ui/webui/history/pelva_history_strings.h"
 #include "chrome/browser/ui/webui/history/history_ui.h"
@@ -254,4 +260,15 @@ void InstallPelvaBrowserHooks() {
       });
   // The history page's strings of the system's toolbar.
   HistoryUI::SetDataSourceHook(&pelva::AddHistoryPageStrings);
+  // Internal pages under the product's scheme in security displays, and
+  // restored from its schemes as the platform's.
+  url_formatter::SetEmbedderSecurityDisplaySchemeStep(
+      &pelva::SecurityDisplayScheme);
+  sessions::SessionNavigationDriver::SetEmbedderSanitizeStep(
+      &pelva::SanitizeSessionNavigationEntry);
+  // Translation's endpoint feature, https-only script switch, adaptation
+  // script and language-list gate.
+  translate::InstallPelvaTranslateSteps();
+  // The profile's switches over the address bar's suggestion passes.
+  InstallPelvaAutocompleteGates();
 }

@@ -11,7 +11,10 @@
 // the savings predictor among the observers of each page load, and in a
 // window's pages the download danger decision's last step and the
 // full-screen bubble, the layout provider of the views set-up, and the
-// bookmark context menu's controller. The
+// bookmark context menu's controller, and the product's scheme for internal
+// pages in security displays and restored navigations, and translation's
+// gates on its downloads, and the profile's switches over the address bar's
+// suggestions. The
 // browser installs them at start-up; tests of the system's browser code do so
 // before their first test.
 //

@@ -11,6 +11,7 @@
 #include "chrome/browser/headless/headless_page_load.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/sessions/chrome_session_navigation_driver.h"
 #include "chrome/browser/startup_data.h"
 #include "components/prefs/pref_service.h"
 #include "content/public/common/result_codes.h"
@@ -66,6 +67,9 @@ void ChromeBrowserMainParts::PostCreateMainMessageLoop() {
 
 int ChromeBrowserMainParts::PreCreateThreads() {
   browser_process_->Init();
+  // Restored tabs go through the browser's driver, not the content layer's.
+  sessions::SessionNavigationDriver::SetInstance(
+      ChromeSessionNavigationDriver::GetInstance());
   RunExtraParts(&ChromeBrowserMainExtraParts::PreCreateThreads);
   return content::RESULT_CODE_NORMAL_EXIT;
 }

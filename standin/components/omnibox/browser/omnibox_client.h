@@ -10,12 +10,18 @@
 
 #include "components/omnibox/browser/autocomplete_scheme_classifier.h"
 
+class PrefService;
+
 class OmniboxClient {
  public:
   virtual ~OmniboxClient() = default;
 
   // Lives as long as the client.
   virtual const AutocompleteSchemeClassifier& GetSchemeClassifier() const = 0;
+
+  // The profile's preferences, read as each pass starts; they live as long
+  // as the client.
+  virtual PrefService* GetPrefs() = 0;
 };
 
 #endif  // STANDIN_COMPONENTS_OMNIBOX_BROWSER_OMNIBOX_CLIENT_H_

@@ -1,5 +1,7 @@
 #include "chrome/browser/ui/omnibox/chrome_omnibox_client.h"
 
+#include "chrome/browser/profiles/profile.h"
+
 ChromeOmniboxClient::ChromeOmniboxClient(LocationBarView* location_bar,
                                          Browser* browser,
                                          Profile* profile)
@@ -10,4 +12,8 @@ ChromeOmniboxClient::~ChromeOmniboxClient() = default;
 const AutocompleteSchemeClassifier& ChromeOmniboxClient::GetSchemeClassifier()
     const {
   return scheme_classifier_;
+}
+
+PrefService* ChromeOmniboxClient::GetPrefs() {
+  return profile_->GetPrefs();
 }

@@ -1,31 +1,59 @@
 #include "components/history/core/browser/history_service.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/check.h"
 #include "base/functional/bind.h"
+#include "base/strings/string_util.h"
+#include "base/strings/utf_string_conversions.h"
 #include "base/task/thread_pool.h"
+#include "components/history/core/browser/url_database.h"
 #include "components/history/core/browser/visit_database.h"
 #include "sql/database.h"
+#include "sql/statement.h"
 
 namespace history {
 
 // The database and its tables, on the backend runner only.
 class HistoryBackend {
  public:
-  HistoryBackend() : db_(sql::DatabaseOptions(), "History"), visits_(&db_) {}
+  HistoryBackend()
+      : db_(sql::DatabaseOptions(), "History"), visits_(&db_), urls_(&db_) {}
 
   void Init(const base::FilePath& history_dir) {
     if (db_.Open(history_dir.Append(kHistoryFilename))) {
       visits_.InitVisitTable();
+      urls_.InitURLTable();
+      db_.Execute(
+          "CREATE TABLE IF NOT EXISTS omni_box_shortcuts("
+          "id INTEGER PRIMARY KEY AUTOINCREMENT,"
+          "text LONGVARCHAR NOT NULL, url LONGVARCHAR NOT NULL)");
+      db_.Execute(
+          "CREATE TABLE IF NOT EXISTS keyword_search_terms("
+          "id INTEGER PRIMARY KEY AUTOINCREMENT, term LONGVARCHAR NOT NULL)");
     }
   }
 
+  // One row of texts by `statement_text`.
+  void Insert(const char* statement_text, std::vector<std::string> values) {
+    if (!db_.is_open()) {
+      return;
+    }
+    sql::Statement statement(db_.GetUniqueStatement(statement_text));
+    for (size_t i = 0; i < values.size(); ++i) {
+      statement.BindString(static_cast<int>(i), values[i]);
+    }
+    statement.Run();
+  }
+
   VisitDatabase* visits() { return &visits_; }
+  URLDatabase* urls() { return &urls_; }
 
  private:
   sql::Database db_;
   VisitDatabase visits_;
+  URLDatabase urls_;
 };
 
 HistoryService::HistoryService() = default;
@@ -72,6 +100,111 @@ void HistoryService::GetKnownToSyncCount(
           },
           base::Unretained(backend_.get())),
       std::move(callback));
+}
+
+void HistoryService::AddURL(const GURL& url, int typed_count) {
+  CHECK(backend_task_runner_);
+  if (typed_count > 0) {
+    typed_urls_.emplace_back(URLPrefixKey(url.spec()), url);
+  }
+  urls_.emplace_back(URLPrefixKey(url.spec()), url);
+  backend_task_runner_->PostTask(
+      FROM_HERE, base::BindOnce(
+                     [](HistoryBackend* backend, GURL url, int typed_count) {
+                       backend->urls()->AddURL(url, typed_count);
+                     },
+                     base::Unretained(backend_.get()), url, typed_count));
+}
+
+std::vector<GURL> HistoryService::FindTypedURLsInMemory(
+    std::string_view prefix) const {
+  const std::string key = URLPrefixKey(prefix);
+  std::vector<GURL> found;
+  for (const auto& [url_key, url] : typed_urls_) {
+    if (url_key.starts_with(key)) {
+      found.push_back(url);
+    }
+  }
+  return found;
+}
+
+void HistoryService::ScheduleAutocomplete(
+    base::OnceCallback<std::vector<GURL>(URLDatabase*)> task,
+    base::OnceCallback<void(std::vector<GURL>)> reply) {
+  CHECK(backend_task_runner_);
+  backend_task_runner_->PostTaskAndReplyWithResult(
+      FROM_HERE,
+      base::BindOnce(
+          [](HistoryBackend* backend,
+             base::OnceCallback<std::vector<GURL>(URLDatabase*)> task) {
+            return std::move(task).Run(backend->urls());
+          },
+          base::Unretained(backend_.get()), std::move(task)),
+      std::move(reply));
+}
+
+std::vector<GURL> HistoryService::FindURLsWithTermsInMemory(
+    std::string_view text) const {
+  std::vector<std::string> terms;
+  for (std::string_view rest = text; !rest.empty();) {
+    const size_t space = rest.find(' ');
+    if (space != 0) {
+      terms.push_back(base::ToLowerASCII(rest.substr(0, space)));
+    }
+    rest.remove_prefix(space == std::string_view::npos ? rest.size()
+                                                       : space + 1);
+  }
+  std::vector<GURL> found;
+  if (terms.empty()) {
+    return found;
+  }
+  for (const auto& [key, url] : urls_) {
+    if (std::all_of(terms.begin(), terms.end(), [&](const std::string& term) {
+          return key.find(term) != std::string::npos;
+        })) {
+      found.push_back(url);
+    }
+  }
+  return found;
+}
+
+void HistoryService::AddShortcut(const std::u16string& text, const GURL& url) {
+  CHECK(backend_task_runner_);
+  shortcuts_.emplace_back(text, url);
+  backend_task_runner_->PostTask(
+      FROM_HERE,
+      base::BindOnce(
+          &HistoryBackend::Insert, base::Unretained(backend_.get()),
+          "INSERT INTO omni_box_shortcuts (text, url) VALUES (?, ?)",
+          std::vector<std::string>{base::UTF16ToUTF8(text), url.spec()}));
+}
+
+std::vector<GURL> HistoryService::FindShortcuts(
+    std::u16string_view prefix) const {
+  const std::string key = base::ToLowerASCII(base::UTF16ToUTF8(prefix));
+  std::vector<GURL> found;
+  for (const auto& [text, url] : shortcuts_) {
+    if (!key.empty() &&
+        base::ToLowerASCII(base::UTF16ToUTF8(text)).starts_with(key)) {
+      found.push_back(url);
+    }
+  }
+  return found;
+}
+
+void HistoryService::AddSearchTerm(const std::u16string& term) {
+  CHECK(backend_task_runner_);
+  search_terms_.push_back(term);
+  backend_task_runner_->PostTask(
+      FROM_HERE,
+      base::BindOnce(&HistoryBackend::Insert, base::Unretained(backend_.get()),
+                     "INSERT INTO keyword_search_terms (term) VALUES (?)",
+                     std::vector<std::string>{base::UTF16ToUTF8(term)}));
+}
+
+std::vector<std::u16string> HistoryService::GetRecentSearchTerms() const {
+  return std::vector<std::u16string>(search_terms_.rbegin(),
+                                     search_terms_.rend());
 }
 
 }  // namespace history

@@ -14,6 +14,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/files/file_path.h"
 #include "base/functional/callback.h"
@@ -21,10 +24,12 @@
 #include "base/task/sequenced_task_runner.h"
 #include "base/time/time.h"
 #include "components/keyed_service/core/keyed_service.h"
+#include "url/gurl.h"
 
 namespace history {
 
 class HistoryBackend;
+class URLDatabase;
 
 inline constexpr char kHistoryFilename[] = "History";
 
@@ -45,7 +50,41 @@ class HistoryService : public KeyedService {
   void GetKnownToSyncCount(
       base::OnceCallback<void(std::optional<int64_t>)> callback);
 
+  // The address bar's history: addresses with how often they were typed.
+  // Typed ones are also kept in memory, for answers without the database.
+  // REQUIRES: Init() ran.
+  void AddURL(const GURL& url, int typed_count);
+  // Typed addresses whose prefix key (URLPrefixKey) begins with that of
+  // `prefix`, from memory, in the order they were added.
+  std::vector<GURL> FindTypedURLsInMemory(std::string_view prefix) const;
+  // REQUIRES: Init() ran. `task` runs with the URL table on the backend
+  // runner; `reply` gets its answer on this sequence.
+  void ScheduleAutocomplete(
+      base::OnceCallback<std::vector<GURL>(URLDatabase*)> task,
+      base::OnceCallback<void(std::vector<GURL>)> reply);
+
+  // Addresses whose prefix key holds every space-separated term of `text`,
+  // from memory, in the order they were added.
+  std::vector<GURL> FindURLsWithTermsInMemory(std::string_view text) const;
+
+  // The address bar's shortcuts: a text the user typed and the address it
+  // chose. REQUIRES: Init() ran.
+  void AddShortcut(const std::u16string& text, const GURL& url);
+  // Shortcuts whose text begins with `prefix` (ASCII case ignored), in the
+  // order they were added.
+  std::vector<GURL> FindShortcuts(std::u16string_view prefix) const;
+
+  // Searches the user made, for suggestions on an empty address bar.
+  // REQUIRES: Init() ran.
+  void AddSearchTerm(const std::u16string& term);
+  // The most recent first.
+  std::vector<std::u16string> GetRecentSearchTerms() const;
+
  private:
+  std::vector<std::pair<std::string, GURL>> typed_urls_;  // (key, URL)
+  std::vector<std::pair<std::string, GURL>> urls_;        // (key, URL)
+  std::vector<std::pair<std::u16string, GURL>> shortcuts_;
+  std::vector<std::u16string> search_terms_;  // oldest first
   scoped_refptr<base::SequencedTaskRunner> backend_task_runner_;
   // Deleted on the backend runner.
   std::unique_ptr<HistoryBackend> backend_;

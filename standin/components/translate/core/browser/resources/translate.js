@@ -1,0 +1,15 @@
+// The translate element's set-up in a page's translate world: the callbacks
+// that the element script's URL names, and the state the browser reads back.
+var cr = cr || {};
+cr.googleTranslate = (function() {
+  var ready = false;
+  var error = false;
+  return {
+    get readyFlag() { return ready; },
+    get errorFlag() { return error; },
+    onTranslateElementLoad: function() { ready = true; },
+    onTranslateElementError: function(e) { error = true; },
+    onLoadCSS: function(url) {},
+    onLoadJavascript: function(url) {},
+  };
+})();
