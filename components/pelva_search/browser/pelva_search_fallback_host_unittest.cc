@@ -27,6 +27,7 @@
 #include "services/network/host_resolver_rules.h"
 #include "services/network/network_context.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
+#include "services/network/test/context_url_loader_factory.h"
 #include "services/network/test/loopback_server.h"
 #include "services/network/test/test_certificate.h"
 
@@ -34,23 +35,6 @@ namespace pelva_search {
 namespace {
 
 constexpr size_t kEightMegabytes = 8 * 1024 * 1024;
-
-// Loaders of a network context on the test's sequence.
-class ContextFactory : public network::SharedURLLoaderFactory {
- public:
-  explicit ContextFactory(network::NetworkContext* context)
-      : context_(context) {}
-  bool BindURLLoaderFactory(
-      mojo::PendingReceiver<network::mojom::URLLoaderFactory> receiver)
-      override {
-    context_->CreateURLLoaderFactory(std::move(receiver));
-    return true;
-  }
-
- private:
-  ~ContextFactory() override = default;
-  network::NetworkContext* const context_;
-};
 
 // Answers each fetch with the next of `errors` (then net::OK with the
 // body "done") and records what was asked.
@@ -117,13 +101,12 @@ class PelvaSearchFallbackHostTest : public testing::Test {
         return;
       }
       res.set_header("Set-Cookie", "session=1");
-      res.set_content(
-          req.target + "|x-geo:" +
-              (req.has_header("x-geo")
-                   ? "[" + req.get_header_value("x-geo") + "]"
-                   : "none") +
-              "|cookie:" + req.get_header_value("Cookie"),
-          "text/html");
+      res.set_content(req.target + "|x-geo:" +
+                          (req.has_header("x-geo")
+                               ? "[" + req.get_header_value("x-geo") + "]"
+                               : "none") +
+                          "|cookie:" + req.get_header_value("Cookie"),
+                      "text/html");
     });
     ASSERT_TRUE(server_.Start());
     // The context reads the switch when it is made.
@@ -131,13 +114,14 @@ class PelvaSearchFallbackHostTest : public testing::Test {
     const base::CommandLine saved = *command_line;
     command_line->AppendSwitchASCII(
         network::kHostResolverRulesSwitch,
-        "MAP " + GetFallbackSearchEndpoint().host() + " 127.0.0.1:" +
-            std::to_string(server_.port()));
+        "MAP " + GetFallbackSearchEndpoint().host() +
+            " 127.0.0.1:" + std::to_string(server_.port()));
     context_ = std::make_unique<network::NetworkContext>();
     *command_line = saved;
     context_->set_test_ca_certificates(certificate_.ca_pem());
     host_ = std::make_unique<PelvaSearchFallbackHost>(
-        base::MakeRefCounted<ContextFactory>(context_.get()));
+        base::MakeRefCounted<network::test::ContextURLLoaderFactory>(
+            context_.get()));
     receiver_ = std::make_unique<mojo::Receiver<mojom::PelvaSearchFallback>>(
         host_.get(), remote_.BindNewPipeAndPassReceiver());
   }
@@ -347,8 +331,7 @@ TEST(PelvaSearchFallbackHostFakeTest, TheRequestKeepsNothingAndSendsGeo) {
     EXPECT_EQ(net::LOAD_DO_NOT_SAVE_COOKIES | net::LOAD_BYPASS_CACHE |
                   net::LOAD_DISABLE_CACHE,
               request.load_flags);
-    EXPECT_EQ(network::mojom::CredentialsMode::kOmit,
-              request.credentials_mode);
+    EXPECT_EQ(network::mojom::CredentialsMode::kOmit, request.credentials_mode);
   }
   std::sort(geos.begin(), geos.end());
   EXPECT_EQ((std::vector<std::optional<std::string>>{"", "48.2,16.4"}), geos);
