@@ -267,4 +267,46 @@ const Widget* View::GetWidget() const {
   return root->root_of_widget_;
 }
 
+View* View::GetEventHandlerForPoint(const gfx::Point& point) {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    View* child = it->get();
+    gfx::Point in_child = point;
+    in_child.Offset(-child->bounds().x(), -child->bounds().y());
+    if (child->GetVisible() && child->HitTestPoint(in_child)) {
+      return child->GetEventHandlerForPoint(in_child);
+    }
+  }
+  return this;
+}
+
+namespace {
+
+// Adds the origins of `view` and its ancestors to `point`, so that a point
+// in `view`'s coordinates is in its root's; returns the root.
+const View* OffsetToRoot(const View* view, gfx::Point* point) {
+  for (; view->parent(); view = view->parent()) {
+    point->Offset(view->bounds().x(), view->bounds().y());
+  }
+  return view;
+}
+
+}  // namespace
+
+// static
+void View::ConvertPointToTarget(const View* source,
+                                const View* target,
+                                gfx::Point* point) {
+  OffsetToRoot(source, point);
+  gfx::Point target_origin;
+  OffsetToRoot(target, &target_origin);
+  point->Offset(-target_origin.x(), -target_origin.y());
+}
+
+void View::PropagateThemeChanged() {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    (*it)->PropagateThemeChanged();
+  }
+  OnThemeChanged();
+}
+
 }  // namespace views

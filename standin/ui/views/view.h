@@ -27,6 +27,7 @@
 #include "ui/compositor/layer_observer.h"
 #include "ui/compositor/layer_owner.h"
 #include "ui/gfx/geometry/insets.h"
+#include "ui/gfx/geometry/point.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/geometry/size.h"
 
@@ -264,6 +265,40 @@ class View : public ui::LayerOwner,
   std::unique_ptr<LayoutManager> default_fill_layout_;
   // Set on a widget's root view only.
   Widget* root_of_widget_ = nullptr;
+
+  // Hit tests and theme changes.
+ public:
+  // Whether `point`, in the view's own coordinates, lies in it.
+  bool HitTestPoint(const gfx::Point& point) const {
+    return GetLocalBounds().Contains(point);
+  }
+  // The deepest visible view under `point` (in the view's own coordinates):
+  // a later child above an earlier one; this view when no child is hit.
+  // REQUIRES: HitTestPoint(point).
+  View* GetEventHandlerForPoint(const gfx::Point& point);
+  // Turns `point` from `source`'s coordinates into `target`'s. Views of
+  // different trees are taken relative to their roots.
+  static void ConvertPointToTarget(const View* source,
+                                   const View* target,
+                                   gfx::Point* point);
+
+  // Integer properties (views::kHitTestComponentKey); 0 when never set.
+  void SetProperty(const ui::ClassProperty<int>* key, int value) {
+    int_properties_[key] = value;
+  }
+  int GetProperty(const ui::ClassProperty<int>* key) const {
+    auto it = int_properties_.find(key);
+    return it == int_properties_.end() ? 0 : it->second;
+  }
+
+  // Tells every view of the subtree, children before their parent, that the
+  // theme changed.
+  void PropagateThemeChanged();
+  // A view re-resolves its colours here; the base repaints.
+  virtual void OnThemeChanged() { SchedulePaint(); }
+
+ private:
+  std::map<const ui::ClassProperty<int>*, int> int_properties_;
 };
 
 class LayoutManager {

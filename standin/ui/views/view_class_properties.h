@@ -1,6 +1,7 @@
 // The views' class properties that callers set.
 //
 //   label->SetProperty(views::kMarginsKey, gfx::Insets::TLBR(0, 0, 10, 0));
+//   toolbar->SetProperty(views::kHitTestComponentKey, HTCAPTION);
 //
 // Constants.
 
@@ -16,6 +17,13 @@ inline constexpr ui::ClassProperty<gfx::Insets*> kMarginsKeyData{"kMarginsKey"};
 // The space a view asks to keep around it within its parent's layout.
 inline constexpr const ui::ClassProperty<gfx::Insets*>* kMarginsKey =
     &kMarginsKeyData;
+
+inline constexpr ui::ClassProperty<int> kHitTestComponentKeyData{
+    "kHitTestComponentKey"};
+// The window part (ui/base/hit_test.h) a view stands for in a window's hit
+// test: a toolbar's empty area is a caption, its buttons the client.
+inline constexpr const ui::ClassProperty<int>* kHitTestComponentKey =
+    &kHitTestComponentKeyData;
 
 }  // namespace views
 

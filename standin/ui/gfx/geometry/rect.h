@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ui/gfx/geometry/insets.h"
+#include "ui/gfx/geometry/point.h"
 #include "ui/gfx/geometry/size.h"
 
 namespace gfx {
@@ -92,6 +93,12 @@ class Rect {
   constexpr void SetRightBottom(int right, int bottom) {
     size_ = Size(right > x_ ? internal::ClampSub(right, x_) : 0,
                  bottom > y_ ? internal::ClampSub(bottom, y_) : 0);
+  }
+
+  // Whether `point` lies inside: the near edges are in, the far ones out.
+  constexpr bool Contains(const Point& point) const {
+    return point.x() >= x_ && point.x() < right() && point.y() >= y_ &&
+           point.y() < bottom();
   }
 
  private:
