@@ -52,7 +52,7 @@ Browser* PelvaAppController::getBrowser() const {
 
 bool PelvaAppController::shouldShowCleanLinkItem() const {
   Browser* browser = getBrowser();
-  return browser && browser->window() && browser->window()->CanCopyCleanLink();
+  return browser && browser->window() && browser->window()->OmniboxSelectionIsUrl();
 }
 
 void PelvaAppController::setKeyEquivalentToItem(NSMenuItem* item) {
@@ -103,7 +103,7 @@ void PelvaAppController::executeCommand(NSMenuItem* sender, Profile* profile) {
   if (sender->tag == kCopyCleanLinkCommandTag) {
     Browser* browser = getBrowser();
     if (browser && browser->window()) {
-      browser->window()->CopyCleanLink();
+      browser->window()->CopyCleanLinkFromOmnibox();
     }
     return;
   }

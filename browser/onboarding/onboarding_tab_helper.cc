@@ -123,7 +123,7 @@ void OnboardingTabHelper::DidStopLoading() {
       placeholder != std::u16string::npos) {
     text.replace(placeholder, 2, base::UTF8ToUTF16(host));
   }
-  if (!browser->window()->ShowPalisarHelpBubble(text)) {
+  if (!browser->window()->ShowPalisarHelpBubble(base::UTF16ToUTF8(text))) {
     return;
   }
   local_state->SetTime(kOnboardingLastPalisarIconHighlightedTime,

@@ -61,7 +61,7 @@ class OnboardingTabHelperTest : public BrowserProcessWindowTestBase {
         ->HandleItemBlocked(block_type, resource);
   }
 
-  const std::vector<std::u16string>& Bubbles(Browser* browser) {
+  const std::vector<std::string>& Bubbles(Browser* browser) {
     return WindowOf(browser)->palisar_help_bubbles();
   }
 
@@ -84,7 +84,7 @@ TEST_F(OnboardingTabHelperTest, ShowsOnceForTheActiveTabThatBlockedSomething) {
       ->HandleItemAllowedOnce("javascript", "https://p.example/once.js");
   tab->DidStopLoading();
   EXPECT_EQ(Bubbles(browser),
-            std::vector<std::u16string>{u"4 items on p.example"});
+            std::vector<std::string>{"4 items on p.example"});
   EXPECT_FALSE(HasHelper(tab));
   EXPECT_FALSE(local_state()
                    ->GetTime(kOnboardingLastPalisarIconHighlightedTime)
@@ -125,7 +125,7 @@ TEST_F(OnboardingTabHelperTest, WaitsWhileTheTabCannotShowIt) {
 
   WindowOf(browser)->set_shows_palisar_help_bubble(true);
   active->DidStopLoading();
-  EXPECT_EQ(Bubbles(browser).back(), u"1 item on a.example");
+  EXPECT_EQ(Bubbles(browser).back(), "1 item on a.example");
   EXPECT_FALSE(HasHelper(active));
 }
 

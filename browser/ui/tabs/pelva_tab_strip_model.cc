@@ -51,7 +51,7 @@ void PelvaTabStripModel::SelectRelativeTab(TabRelativeDirection direction,
                 return GetWebContentsAt(a)->GetLastActiveTimeTicks() >
                        GetWebContentsAt(b)->GetLastActiveTimeTicks();
               });
-    browser->window()->StartTabCycling();
+    browser->window()->StartTabCycleMonitor();
   }
   if (direction == TabRelativeDirection::kNext) {
     std::rotate(mru_cycle_indices_.begin(), mru_cycle_indices_.begin() + 1,

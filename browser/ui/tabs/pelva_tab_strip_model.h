@@ -1,6 +1,6 @@
 // The system's tab strip: with "pelva.mru_cycling_enabled" on, the next and
 // previous tab commands step through the tabs in order of last use. A cycle
-// starts with the first step (the window is told, StartTabCycling()) and
+// starts with the first step (the window is told, StartTabCycleMonitor()) and
 // ends when the window ends it, or when the strip changes other than by
 // selection; until then its order is the one the strip had at its start.
 //

@@ -229,7 +229,7 @@ void SharedPinnedTabService::OnBrowserSetLastActive(Browser* browser) {
 }
 
 void SharedPinnedTabService::SyncWindow(Browser* browser) {
-  if (browser->window()->IsWholeWindowTabDragActive()) {
+  if (browser->window()->IsDraggingAllTabs()) {
     dragging_browsers_.insert(browser);
     return;
   }
@@ -552,7 +552,7 @@ void SharedPinnedTabService::OnActiveTabChanged(
 void SharedPinnedTabService::TakeSharedContents(Browser* browser,
                                                 int index,
                                                 int extra_add_types) {
-  if (browser->window()->IsWholeWindowTabDragActive()) {
+  if (browser->window()->IsDraggingAllTabs()) {
     return;
   }
   TabStripModel* model = browser->tab_strip_model();

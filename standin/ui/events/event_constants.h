@@ -1,4 +1,5 @@
-// The modifier flags of key and mouse events, as bits of an int.
+// The modifier flags of key and mouse events, as bits of an int, and the
+// kinds of event.
 //
 // Threading: constants only.
 
@@ -18,6 +19,15 @@ enum EventFlags : int {
   EF_ALTGR_DOWN = 1 << 6,
   EF_CAPS_LOCK_ON = 1 << 9,
   EF_IS_REPEAT = 1 << 17,
+};
+
+// What happened: the kinds of input event that widgets deliver.
+enum class EventType {
+  kUnknown,
+  kMousePressed,
+  kMouseReleased,
+  kKeyPressed,
+  kKeyReleased,
 };
 
 }  // namespace ui

@@ -59,6 +59,16 @@ void View::RemoveChildViewT(View* view) {
   children_.erase(it);
 }
 
+std::unique_ptr<View> View::ReleaseChildView(View* view) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [view](const auto& child) { return child.get() == view; });
+  CHECK(it != children_.end());
+  std::unique_ptr<View> released = std::move(*it);
+  children_.erase(it);
+  released->parent_ = nullptr;
+  return released;
+}
+
 void View::ReorderChildView(View* view, size_t index) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [view](const auto& child) { return child.get() == view; });
@@ -270,36 +280,31 @@ const Widget* View::GetWidget() const {
 View* View::GetEventHandlerForPoint(const gfx::Point& point) {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     View* child = it->get();
-    gfx::Point in_child = point;
-    in_child.Offset(-child->bounds().x(), -child->bounds().y());
-    if (child->GetVisible() && child->HitTestPoint(in_child)) {
-      return child->GetEventHandlerForPoint(in_child);
+    if (child->GetVisible() && child->bounds().Contains(point)) {
+      return child->GetEventHandlerForPoint(
+          gfx::Point(point.x() - child->bounds().x(),
+                     point.y() - child->bounds().y()));
     }
   }
   return this;
 }
 
-namespace {
-
-// Adds the origins of `view` and its ancestors to `point`, so that a point
-// in `view`'s coordinates is in its root's; returns the root.
-const View* OffsetToRoot(const View* view, gfx::Point* point) {
-  for (; view->parent(); view = view->parent()) {
-    point->Offset(view->bounds().x(), view->bounds().y());
-  }
-  return view;
-}
-
-}  // namespace
-
 // static
 void View::ConvertPointToTarget(const View* source,
                                 const View* target,
                                 gfx::Point* point) {
-  OffsetToRoot(source, point);
-  gfx::Point target_origin;
-  OffsetToRoot(target, &target_origin);
-  point->Offset(-target_origin.x(), -target_origin.y());
+  // Through the root: up from the source, then down to the target.
+  int x = point->x();
+  int y = point->y();
+  for (const View* view = source; view->parent_; view = view->parent_) {
+    x += view->bounds_.x();
+    y += view->bounds_.y();
+  }
+  for (const View* view = target; view->parent_; view = view->parent_) {
+    x -= view->bounds_.x();
+    y -= view->bounds_.y();
+  }
+  *point = gfx::Point(x, y);
 }
 
 void View::PropagateThemeChanged() {

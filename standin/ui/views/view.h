@@ -266,30 +266,25 @@ class View : public ui::LayerOwner,
   // Set on a widget's root view only.
   Widget* root_of_widget_ = nullptr;
 
-  // Hit tests and theme changes.
+  // Hit tests: integer class properties, the view at a point, and points
+  // between views of one tree.
  public:
-  // Whether `point`, in the view's own coordinates, lies in it.
-  bool HitTestPoint(const gfx::Point& point) const {
-    return GetLocalBounds().Contains(point);
-  }
-  // The deepest visible view under `point` (in the view's own coordinates):
-  // a later child above an earlier one; this view when no child is hit.
-  // REQUIRES: HitTestPoint(point).
-  View* GetEventHandlerForPoint(const gfx::Point& point);
-  // Turns `point` from `source`'s coordinates into `target`'s. Views of
-  // different trees are taken relative to their roots.
-  static void ConvertPointToTarget(const View* source,
-                                   const View* target,
-                                   gfx::Point* point);
-
-  // Integer properties (views::kHitTestComponentKey); 0 when never set.
   void SetProperty(const ui::ClassProperty<int>* key, int value) {
     int_properties_[key] = value;
   }
+  // 0 when the property was never set.
   int GetProperty(const ui::ClassProperty<int>* key) const {
     auto it = int_properties_.find(key);
     return it == int_properties_.end() ? 0 : it->second;
   }
+  // The deepest visible descendant whose bounds hold `point` (in this
+  // view's coordinates), the last child first; this view when none does.
+  View* GetEventHandlerForPoint(const gfx::Point& point);
+  // `point` from `source`'s coordinates into `target`'s. REQUIRES: both are
+  // in one tree.
+  static void ConvertPointToTarget(const View* source,
+                                   const View* target,
+                                   gfx::Point* point);
 
   // Tells every view of the subtree, children before their parent, that the
   // theme changed.
@@ -299,6 +294,12 @@ class View : public ui::LayerOwner,
 
  private:
   std::map<const ui::ClassProperty<int>*, int> int_properties_;
+
+  // A view that its owner keeps out of the tree's ownership.
+ public:
+  // Takes the child `view` out of the children, undestroyed, and hands it
+  // to the caller. REQUIRES: it is a child.
+  std::unique_ptr<View> ReleaseChildView(View* view);
 };
 
 class LayoutManager {

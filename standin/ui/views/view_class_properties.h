@@ -1,7 +1,7 @@
 // The views' class properties that callers set.
 //
 //   label->SetProperty(views::kMarginsKey, gfx::Insets::TLBR(0, 0, 10, 0));
-//   toolbar->SetProperty(views::kHitTestComponentKey, HTCAPTION);
+//   empty_area->SetProperty(views::kHitTestComponentKey, HTCAPTION);
 //
 // Constants.
 
@@ -20,8 +20,8 @@ inline constexpr const ui::ClassProperty<gfx::Insets*>* kMarginsKey =
 
 inline constexpr ui::ClassProperty<int> kHitTestComponentKeyData{
     "kHitTestComponentKey"};
-// The window part (ui/base/hit_test.h) a view stands for in a window's hit
-// test: a toolbar's empty area is a caption, its buttons the client.
+// The window part (a hit-test code, ui/base/hit_test.h) that a point on the
+// view stands for, such as the caption for a toolbar's empty area.
 inline constexpr const ui::ClassProperty<int>* kHitTestComponentKey =
     &kHitTestComponentKeyData;
 

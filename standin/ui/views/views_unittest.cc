@@ -103,10 +103,9 @@ TEST_F(HitTestTreeTest, HitTestComponentIsAnIntegerPropertyOfItsOwnView) {
 
 TEST_F(HitTestTreeTest, ThemeChangeReachesEveryViewOnce) {
   root_.PropagateThemeChanged();
-  for (const View* view : {static_cast<const View*>(&root_),
-                           static_cast<const View*>(panel_),
-                           static_cast<const View*>(button_),
-                           root_.children().back().get()}) {
+  const View* cover = root_.children().back().get();
+  for (const View* view : std::vector<const View*>{&root_, panel_, button_,
+                                                   cover}) {
     EXPECT_EQ(view->schedule_paint_count(), 1);
   }
 }

@@ -39,7 +39,7 @@ void PalisarPanelHandler::GetPanelOrigin(GetPanelOriginCallback callback) {
   Browser* browser = webui::GetBrowserWindowInterface(
       webui_controller_->web_ui()->GetWebContents());
   if (browser && browser->window()) {
-    const gfx::Rect bounds = browser->window()->GetPalisarBubbleBounds();
+    const gfx::Rect bounds = browser->window()->GetPalisarPanelWindowBounds();
     origin->x = bounds.x();
     origin->y = bounds.y();
   }

@@ -12,6 +12,7 @@ BrowserCommandController::BrowserCommandController(Browser* browser)
     : browser_(browser) {
   browser_->tab_strip_model()->AddObserver(this);
   command_updater_.UpdateCommandEnabled(IDC_NEW_TAB, true);
+  command_updater_.UpdateCommandEnabled(IDC_CLOSE_TAB, true);
 }
 
 BrowserCommandController::~BrowserCommandController() = default;
@@ -40,6 +41,15 @@ bool BrowserCommandController::ExecuteCommandWithDisposition(
   switch (id) {
     case IDC_NEW_TAB:
       AddTabAt(browser_, GURL(), /*index=*/-1, /*foreground=*/true);
+      break;
+    case IDC_CLOSE_TAB:
+      if (TabStripModel* model = browser_->tab_strip_model();
+          model->active_index() != TabStripModel::kNoTab) {
+        model->CloseWebContentsAt(
+            model->active_index(),
+            TabCloseTypes::CLOSE_USER_GESTURE |
+                TabCloseTypes::CLOSE_CREATE_HISTORICAL_TAB);
+      }
       break;
     default:
       // The platform's other commands are not stood in.

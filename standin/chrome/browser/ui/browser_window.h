@@ -29,28 +29,12 @@ class BrowserWindow {
   virtual void Close() = 0;
   // Makes the window the active one.
   virtual void Activate() = 0;
-  // The whole window is being dragged as part of a tab drag.
-  virtual bool IsWholeWindowTabDragActive() const = 0;
-  // A cycle through the tabs in order of last use begins.
-  virtual void StartTabCycling() = 0;
   // What the window shows for `contents` (its address, title) changed.
   virtual void UpdateToolbar(content::WebContents* contents) = 0;
 
   // The window's native window, the parent of its browser-modal dialogs;
   // null for a window that has none (headless and test windows).
   virtual gfx::NativeWindow GetNativeWindow() const { return nullptr; }
-
-  // The system's additions; windows without them keep these defaults.
-  // The bounds of the Palisar button's bubble; empty when there is none.
-  virtual gfx::Rect GetPalisarBubbleBounds() const { return gfx::Rect(); }
-  // Shows `text` in a help bubble on the Palisar button; true when shown.
-  virtual bool ShowPalisarHelpBubble(const std::u16string& text) {
-    return false;
-  }
-  // Whether the location bar has a selected URL to copy in its clean form.
-  virtual bool CanCopyCleanLink() const { return false; }
-  // Copies that URL, cleaned, to the clipboard.
-  virtual void CopyCleanLink() {}
 
   // Shows, changes or hides (type none) the full-screen and pointer-lock
   // bubble; `first_hide_callback` runs when it first hides.
@@ -60,6 +44,24 @@ class BrowserWindow {
 
   // The window's colour provider; null for a window that has none.
   virtual const ui::ColorProvider* GetColorProvider() const { return nullptr; }
+
+  // The system's additions, at the end; windows without them keep these
+  // defaults.
+  // A cycle through the tabs in order of last use begins: the window
+  // watches for what ends it.
+  virtual void StartTabCycleMonitor() {}
+  // The screen bounds of the Palisar panel's window; empty when there is
+  // none.
+  virtual gfx::Rect GetPalisarPanelWindowBounds() const { return gfx::Rect(); }
+  // Whether the focused omnibox's selection would be copied as a URL.
+  virtual bool OmniboxSelectionIsUrl() const { return false; }
+  // Copies that URL, cleaned, to the clipboard.
+  virtual void CopyCleanLinkFromOmnibox() {}
+  // Shows `text` (UTF-8) in a help bubble on the Palisar button; true when
+  // shown.
+  virtual bool ShowPalisarHelpBubble(const std::string& text) { return false; }
+  // The whole window is being dragged by its tabs.
+  virtual bool IsDraggingAllTabs() const { return false; }
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_BROWSER_WINDOW_H_

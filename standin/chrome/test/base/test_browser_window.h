@@ -27,24 +27,24 @@ class TestBrowserWindow : public BrowserWindow {
   // BrowserWindow:
   void Close() override;
   void Activate() override;
-  bool IsWholeWindowTabDragActive() const override {
-    return whole_window_tab_drag_active_;
-  }
-  void StartTabCycling() override { ++tab_cycling_starts_; }
   void UpdateToolbar(content::WebContents* contents) override {
     toolbar_updates_.push_back(contents);
   }
-  gfx::Rect GetPalisarBubbleBounds() const override {
+
+  void StartTabCycleMonitor() override { ++tab_cycling_starts_; }
+  gfx::Rect GetPalisarPanelWindowBounds() const override {
     return palisar_bubble_bounds_;
   }
+  bool OmniboxSelectionIsUrl() const override { return can_copy_clean_link_; }
+  void CopyCleanLinkFromOmnibox() override { ++clean_link_copies_; }
   // Records the text; answers as set (shown by default).
-  bool ShowPalisarHelpBubble(const std::u16string& text) override {
+  bool ShowPalisarHelpBubble(const std::string& text) override {
     palisar_help_bubbles_.push_back(text);
     return shows_palisar_help_bubble_;
   }
-
-  bool CanCopyCleanLink() const override { return can_copy_clean_link_; }
-  void CopyCleanLink() override { ++clean_link_copies_; }
+  bool IsDraggingAllTabs() const override {
+    return whole_window_tab_drag_active_;
+  }
 
   // The embedder's step first; then the bubble of `params.type` is the one
   // shown, and its hide callback is kept (the last one replaces the one
@@ -73,7 +73,7 @@ class TestBrowserWindow : public BrowserWindow {
   void set_shows_palisar_help_bubble(bool shows) {
     shows_palisar_help_bubble_ = shows;
   }
-  const std::vector<std::u16string>& palisar_help_bubbles() const {
+  const std::vector<std::string>& palisar_help_bubbles() const {
     return palisar_help_bubbles_;
   }
   int close_count() const { return close_count_; }
@@ -90,7 +90,7 @@ class TestBrowserWindow : public BrowserWindow {
   std::vector<content::WebContents*> toolbar_updates_;
   gfx::Rect palisar_bubble_bounds_;
   bool shows_palisar_help_bubble_ = true;
-  std::vector<std::u16string> palisar_help_bubbles_;
+  std::vector<std::string> palisar_help_bubbles_;
   bool can_copy_clean_link_ = false;
   int clean_link_copies_ = 0;
   ExclusiveAccessBubbleType exclusive_access_bubble_type_ =

@@ -19,12 +19,6 @@ class Point {
   constexpr int y() const { return y_; }
   bool operator==(const Point&) const = default;
 
-  // Moves the point by (`dx`, `dy`), as conversions between views do.
-  void Offset(int dx, int dy) {
-    x_ += dx;
-    y_ += dy;
-  }
-
  private:
   int x_ = 0;
   int y_ = 0;

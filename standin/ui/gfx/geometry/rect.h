@@ -55,6 +55,12 @@ class Rect {
   constexpr int height() const { return size_.height(); }
   constexpr const Size& size() const { return size_; }
   bool operator==(const Rect&) const = default;
+  // Whether `point` lies inside: the left and top edges are in, the right
+  // and bottom ones out.
+  constexpr bool Contains(const Point& point) const {
+    return point.x() >= x_ && point.x() < x_ + width() && point.y() >= y_ &&
+           point.y() < y_ + height();
+  }
   // "x,y widthxheight", for messages.
   std::string ToString() const {
     return std::to_string(x_) + "," + std::to_string(y_) + " " +
@@ -93,12 +99,6 @@ class Rect {
   constexpr void SetRightBottom(int right, int bottom) {
     size_ = Size(right > x_ ? internal::ClampSub(right, x_) : 0,
                  bottom > y_ ? internal::ClampSub(bottom, y_) : 0);
-  }
-
-  // Whether `point` lies inside: the near edges are in, the far ones out.
-  constexpr bool Contains(const Point& point) const {
-    return point.x() >= x_ && point.x() < right() && point.y() >= y_ &&
-           point.y() < bottom();
   }
 
  private:

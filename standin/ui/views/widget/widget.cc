@@ -8,6 +8,10 @@
 #include "base/location.h"
 #include "base/no_destructor.h"
 #include "base/task/sequenced_task_runner.h"
+#include "ui/base/accelerators/accelerator.h"
+#include "ui/events/event.h"
+#include "ui/events/event_observer.h"
+#include "ui/views/focus/focus_manager.h"
 #include "ui/views/view.h"
 #include "ui/views/widget/widget_delegate.h"
 #include "ui/views/widget/widget_observer.h"
@@ -65,6 +69,7 @@ void Widget::Init(InitParams params) {
   parent_ = params.parent;
   delegate_ = params.delegate;
   LiveWidgets().push_back(this);
+  focus_manager_ = std::make_unique<FocusManager>();
 
   root_view_ = CreateRootView();
   root_view_->root_of_widget_ = this;
@@ -91,6 +96,10 @@ Widget* Widget::parent() const {
 
 std::vector<Widget*> Widget::GetChildWidgets() const {
   std::vector<Widget*> children;
+  if (!GetNativeWindow()) {
+    // Parentless widgets carry a null token too.
+    return children;
+  }
   for (const Widget* widget : LiveWidgets()) {
     if (widget->parent_ == GetNativeWindow()) {
       children.push_back(const_cast<Widget*>(widget));
@@ -179,7 +188,7 @@ void Widget::Deactivate() {
 }
 
 gfx::NativeWindow Widget::GetNativeWindow() const {
-  return const_cast<Widget*>(this);
+  return native_window_absent_ ? nullptr : const_cast<Widget*>(this);
 }
 
 void Widget::Close() {
@@ -266,6 +275,48 @@ void Widget::RemoveObserver(WidgetObserver* observer) {
 
 bool Widget::HasObserver(const WidgetObserver* observer) const {
   return observers_.HasObserver(observer);
+}
+
+void Widget::OnKeyEvent(ui::KeyEvent* event) {
+  NotifyEventObservers(*event);
+  if (event->handled() || event->type() != ui::EventType::kKeyPressed ||
+      destroyed_ || !focus_manager_) {
+    return;
+  }
+  if (focus_manager_->ProcessAccelerator(
+          ui::Accelerator(event->key_code(), event->flags()))) {
+    event->SetHandled();
+  }
+}
+
+void Widget::OnMouseEvent(ui::MouseEvent* event) {
+  NotifyEventObservers(*event);
+}
+
+void Widget::AddEventObserver(ui::EventObserver* observer,
+                              std::set<ui::EventType> types) {
+  RemoveEventObserver(observer);
+  event_observers_.push_back({observer, std::move(types)});
+}
+
+void Widget::RemoveEventObserver(ui::EventObserver* observer) {
+  std::erase_if(event_observers_, [observer](const EventObserverEntry& entry) {
+    return entry.observer == observer;
+  });
+}
+
+void Widget::NotifyEventObservers(const ui::Event& event) {
+  // A copy: an observer may stop watching, or stop another, as it hears.
+  const std::vector<EventObserverEntry> entries = event_observers_;
+  for (const EventObserverEntry& entry : entries) {
+    const bool still_watching = std::ranges::any_of(
+        event_observers_, [&entry](const EventObserverEntry& current) {
+          return current.observer == entry.observer;
+        });
+    if (still_watching && entry.types.contains(event.type())) {
+      entry.observer->OnEvent(event);
+    }
+  }
 }
 
 }  // namespace views

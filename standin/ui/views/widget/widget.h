@@ -24,20 +24,27 @@
 #define STANDIN_UI_VIEWS_WIDGET_WIDGET_H_
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/memory/weak_ptr.h"
 #include "base/observer_list.h"
+#include "ui/events/event_constants.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/native_widget_types.h"
 
 namespace ui {
 class ColorProvider;
+class Event;
+class EventObserver;
+class KeyEvent;
+class MouseEvent;
 }
 
 namespace views {
 
+class FocusManager;
 class View;
 class WidgetDelegate;
 class WidgetObserver;
@@ -183,6 +190,39 @@ class Widget {
   bool destroyed_ = false;
   ClosedReason closed_reason_ = ClosedReason::kUnspecified;
   base::ObserverList<WidgetObserver> observers_;
+
+  // Input: the keyboard's routing, key and mouse events (tests send them
+  // here), and the observers of event monitors.
+ public:
+  // Null before Init().
+  FocusManager* GetFocusManager() { return focus_manager_.get(); }
+  // The window's event observers hear `event` first; then a key press not
+  // yet handled is offered to the focus manager as an accelerator, and
+  // marks the event handled when a target took it.
+  void OnKeyEvent(ui::KeyEvent* event);
+  // The window's event observers hear `event`.
+  void OnMouseEvent(ui::MouseEvent* event);
+  // For event monitors: `observer` hears the events of `types` that the
+  // widget receives until removed. It is removed before it goes.
+  void AddEventObserver(ui::EventObserver* observer,
+                        std::set<ui::EventType> types);
+  void RemoveEventObserver(ui::EventObserver* observer);
+  // A widget with no native window, as a host without one makes:
+  // GetNativeWindow() answers null, so nothing can watch its events and no
+  // widget takes it as a parent. REQUIRES: before Init().
+  void set_native_window_absent_for_testing() { native_window_absent_ = true; }
+
+ private:
+  struct EventObserverEntry {
+    ui::EventObserver* observer;
+    std::set<ui::EventType> types;
+  };
+  void NotifyEventObservers(const ui::Event& event);
+
+  std::unique_ptr<FocusManager> focus_manager_;
+  std::vector<EventObserverEntry> event_observers_;
+  bool native_window_absent_ = false;
+
   base::WeakPtrFactory<Widget> weak_factory_{this};
 };
 

@@ -69,6 +69,14 @@ class WidgetDelegate {
   bool owned_by_widget_ = false;
   std::u16string title_;
   std::vector<base::OnceClosure> window_closing_callbacks_;
+
+  // Whether the user may resize the window; no unless set.
+ public:
+  void SetCanResize(bool can_resize) { can_resize_ = can_resize; }
+  virtual bool CanResize() const { return can_resize_; }
+
+ private:
+  bool can_resize_ = false;
 };
 
 }  // namespace views

@@ -1,0 +1,33 @@
+#include "ui/views/focus/focus_manager.h"
+
+namespace views {
+
+FocusManager::FocusManager() = default;
+FocusManager::~FocusManager() = default;
+
+void FocusManager::RegisterAccelerator(
+    const ui::Accelerator& accelerator,
+    ui::AcceleratorManager::HandlerPriority priority,
+    ui::AcceleratorTarget* target) {
+  accelerator_manager_.Register({accelerator}, priority, target);
+}
+
+void FocusManager::UnregisterAccelerator(const ui::Accelerator& accelerator,
+                                         ui::AcceleratorTarget* target) {
+  accelerator_manager_.Unregister(accelerator, target);
+}
+
+void FocusManager::UnregisterAccelerators(ui::AcceleratorTarget* target) {
+  accelerator_manager_.UnregisterAll(target);
+}
+
+bool FocusManager::IsAcceleratorRegistered(
+    const ui::Accelerator& accelerator) const {
+  return accelerator_manager_.IsRegistered(accelerator);
+}
+
+bool FocusManager::ProcessAccelerator(const ui::Accelerator& accelerator) {
+  return accelerator_manager_.Process(accelerator);
+}
+
+}  // namespace views

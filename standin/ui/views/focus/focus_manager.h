@@ -1,0 +1,47 @@
+// A widget's keyboard routing: the accelerators registered on it and their
+// targets. A key press the widget receives is offered here.
+//
+//   views::FocusManager* focus_manager = widget->GetFocusManager();
+//   focus_manager->RegisterAccelerator(
+//       accelerator, ui::AcceleratorManager::kNormalPriority, target);
+//
+// Owned by its widget. Threading: the UI thread.
+
+#ifndef STANDIN_UI_VIEWS_FOCUS_FOCUS_MANAGER_H_
+#define STANDIN_UI_VIEWS_FOCUS_FOCUS_MANAGER_H_
+
+#include "ui/base/accelerators/accelerator_manager.h"
+
+namespace views {
+
+class FocusManager {
+ public:
+  FocusManager();
+  FocusManager(const FocusManager&) = delete;
+  FocusManager& operator=(const FocusManager&) = delete;
+  ~FocusManager();
+
+  // `target` stays registered until unregistered; it unregisters before it
+  // goes.
+  void RegisterAccelerator(const ui::Accelerator& accelerator,
+                           ui::AcceleratorManager::HandlerPriority priority,
+                           ui::AcceleratorTarget* target);
+  void UnregisterAccelerator(const ui::Accelerator& accelerator,
+                             ui::AcceleratorTarget* target);
+  void UnregisterAccelerators(ui::AcceleratorTarget* target);
+  // Whether any target is registered for `accelerator`.
+  bool IsAcceleratorRegistered(const ui::Accelerator& accelerator) const;
+  // True when a target handled `accelerator`.
+  bool ProcessAccelerator(const ui::Accelerator& accelerator);
+
+  const ui::AcceleratorManager& accelerator_manager() const {
+    return accelerator_manager_;
+  }
+
+ private:
+  ui::AcceleratorManager accelerator_manager_;
+};
+
+}  // namespace views
+
+#endif  // STANDIN_UI_VIEWS_FOCUS_FOCUS_MANAGER_H_

@@ -1,0 +1,217 @@
+#include "ui/views/focus/focus_manager.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ui/base/hit_test.h"
+#include "ui/events/event.h"
+#include "ui/events/event_observer.h"
+#include "ui/views/event_monitor.h"
+#include "ui/views/test/views_test_base.h"
+#include "ui/views/view.h"
+#include "ui/views/view_class_properties.h"
+#include "ui/views/widget/widget.h"
+#include "ui/views/window/hit_test_utils.h"
+
+namespace views {
+namespace {
+
+using Log = std::vector<std::string>;
+
+constexpr auto kKeyT = static_cast<ui::KeyboardCode>('T');
+constexpr auto kKeyW = static_cast<ui::KeyboardCode>('W');
+const ui::Accelerator kCommandT(kKeyT, ui::EF_COMMAND_DOWN);
+
+// Logs each accelerator it is offered under its name; handles it as set.
+class LoggingTarget : public ui::AcceleratorTarget {
+ public:
+  LoggingTarget(Log* log, std::string name, bool handles = true)
+      : log_(log), name_(std::move(name)), handles_(handles) {}
+
+  bool AcceleratorPressed(const ui::Accelerator& accelerator) override {
+    log_->push_back(name_);
+    if (on_pressed_) {
+      on_pressed_();
+    }
+    return handles_;
+  }
+  bool CanHandleAccelerators() const override { return can_handle_; }
+
+  void set_can_handle(bool can) { can_handle_ = can; }
+  void set_on_pressed(std::function<void()> on_pressed) {
+    on_pressed_ = std::move(on_pressed);
+  }
+
+ private:
+  Log* log_;
+  std::string name_;
+  bool handles_;
+  bool can_handle_ = true;
+  std::function<void()> on_pressed_;
+};
+
+TEST(FocusManagerTest, TriesPriorityThenNewestFirstUntilOneHandles) {
+  Log log;
+  LoggingTarget old_target(&log, "old");
+  LoggingTarget declining(&log, "declining", /*handles=*/false);
+  LoggingTarget priority(&log, "priority", /*handles=*/false);
+  LoggingTarget busy(&log, "busy");
+  busy.set_can_handle(false);
+  FocusManager manager;
+  manager.RegisterAccelerator(kCommandT, ui::AcceleratorManager::kNormalPriority,
+                              &old_target);
+  manager.RegisterAccelerator(kCommandT, ui::AcceleratorManager::kHighPriority,
+                              &priority);
+  manager.RegisterAccelerator(kCommandT, ui::AcceleratorManager::kNormalPriority,
+                              &declining);
+  manager.RegisterAccelerator(kCommandT, ui::AcceleratorManager::kNormalPriority,
+                              &busy);
+  // Twice registered, still asked once.
+  manager.RegisterAccelerator(kCommandT, ui::AcceleratorManager::kNormalPriority,
+                              &declining);
+
+  EXPECT_TRUE(manager.ProcessAccelerator(kCommandT));
+  EXPECT_EQ(log, (Log{"priority", "declining", "old"}));
+}
+
+TEST(FocusManagerTest, UnregisteredTargetsAreNotAsked) {
+  Log log;
+  LoggingTarget a(&log, "a");
+  LoggingTarget b(&log, "b", /*handles=*/false);
+  const ui::Accelerator command_w(kKeyW, ui::EF_COMMAND_DOWN);
+  FocusManager manager;
+  for (LoggingTarget* target : {&a, &b}) {
+    manager.RegisterAccelerator(kCommandT,
+                                ui::AcceleratorManager::kNormalPriority, target);
+    manager.RegisterAccelerator(command_w,
+                                ui::AcceleratorManager::kNormalPriority, target);
+  }
+  // The newest unregisters the older while it runs: it is not asked.
+  b.set_on_pressed([&] { manager.UnregisterAccelerator(kCommandT, &a); });
+  EXPECT_FALSE(manager.ProcessAccelerator(kCommandT));
+  EXPECT_EQ(log, (Log{"b"}));
+
+  manager.UnregisterAccelerators(&b);
+  EXPECT_FALSE(manager.IsAcceleratorRegistered(kCommandT));
+  EXPECT_TRUE(manager.IsAcceleratorRegistered(command_w));
+  log.clear();
+  EXPECT_TRUE(manager.ProcessAccelerator(command_w));
+  EXPECT_EQ(log, (Log{"a"}));
+}
+
+// Logs the events it hears, and may stop its monitor on the first.
+class MonitorObserver : public ui::EventObserver {
+ public:
+  explicit MonitorObserver(Log* log) : log_(log) {}
+  void OnEvent(const ui::Event& event) override {
+    log_->push_back(event.IsKeyEvent()
+                        ? "key " + std::to_string(event.AsKeyEvent()->key_code())
+                        : "mouse");
+    if (stop_on_event_) {
+      monitor.reset();
+    }
+  }
+  std::unique_ptr<EventMonitor> monitor;
+  bool stop_on_event_ = false;
+
+ private:
+  Log* log_;
+};
+
+class WidgetEventsTest : public ViewsTestBase {};
+
+TEST_F(WidgetEventsTest, MonitorHearsItsTypesAndKeyPressesRunAccelerators) {
+  std::unique_ptr<Widget> widget = CreateTestWidget();
+  Log log;
+  MonitorObserver observer(&log);
+  observer.monitor = EventMonitor::CreateWindowMonitor(
+      &observer, widget->GetNativeWindow(),
+      {ui::EventType::kMousePressed, ui::EventType::kKeyReleased});
+  ASSERT_TRUE(observer.monitor);
+  LoggingTarget target(&log, "accelerator");
+  widget->GetFocusManager()->RegisterAccelerator(
+      kCommandT, ui::AcceleratorManager::kNormalPriority, &target);
+
+  ui::KeyEvent press(ui::EventType::kKeyPressed, kKeyT,
+                     ui::EF_COMMAND_DOWN);
+  widget->OnKeyEvent(&press);
+  EXPECT_TRUE(press.handled());
+  ui::KeyEvent release(ui::EventType::kKeyReleased, ui::VKEY_CONTROL,
+                       ui::EF_NONE);
+  widget->OnKeyEvent(&release);
+  EXPECT_FALSE(release.handled());
+  ui::MouseEvent click(ui::EventType::kMousePressed, gfx::Point(3, 4),
+                       ui::EF_NONE);
+  widget->OnMouseEvent(&click);
+  ui::MouseEvent up(ui::EventType::kMouseReleased, gfx::Point(3, 4),
+                    ui::EF_NONE);
+  widget->OnMouseEvent(&up);
+  EXPECT_EQ(log, (Log{"accelerator", "key 17", "mouse"}));
+
+  // Stopped by what it hears, it hears nothing more.
+  observer.stop_on_event_ = true;
+  widget->OnMouseEvent(&click);
+  widget->OnMouseEvent(&click);
+  EXPECT_EQ(log.size(), 4u);
+  widget->GetFocusManager()->UnregisterAccelerators(&target);
+}
+
+TEST_F(WidgetEventsTest, NoMonitorWithoutNativeWindowAndMonitorOutlivesWidget) {
+  Widget headless;
+  headless.set_native_window_absent_for_testing();
+  headless.Init(CreateParams());
+  Log log;
+  MonitorObserver observer(&log);
+  EXPECT_EQ(headless.GetNativeWindow(), nullptr);
+  EXPECT_FALSE(EventMonitor::CreateWindowMonitor(
+      &observer, headless.GetNativeWindow(), {ui::EventType::kMousePressed}));
+
+  std::unique_ptr<Widget> widget = CreateTestWidget();
+  observer.monitor = EventMonitor::CreateWindowMonitor(
+      &observer, widget->GetNativeWindow(), {ui::EventType::kMousePressed});
+  widget.reset();
+  observer.monitor.reset();  // the widget went first; nothing to undo
+  EXPECT_TRUE(log.empty());
+}
+
+TEST(HitTestComponentTest, DeepestViewWithAComponentAnswers) {
+  View root;
+  root.SetBoundsRect(gfx::Rect(0, 0, 1000, 700));
+  View* toolbar = root.AddChildView(std::make_unique<View>());
+  toolbar->SetBoundsRect(gfx::Rect(0, 50, 1000, 40));
+  toolbar->SetProperty(kHitTestComponentKey, HTCAPTION);
+  View* group = toolbar->AddChildView(std::make_unique<View>());
+  group->SetBoundsRect(gfx::Rect(100, 0, 200, 40));
+  View* button = group->AddChildView(std::make_unique<View>());
+  button->SetBoundsRect(gfx::Rect(10, 5, 30, 30));
+  button->SetProperty(kHitTestComponentKey, HTCLIENT);
+  View* hidden = toolbar->AddChildView(std::make_unique<View>());
+  hidden->SetBoundsRect(gfx::Rect(500, 0, 40, 40));
+  hidden->SetProperty(kHitTestComponentKey, HTCLIENT);
+  hidden->SetVisible(false);
+
+  const struct {
+    gfx::Point point;
+    int expected;
+  } kCases[] = {
+      {{115, 60}, HTCLIENT},    // on the button, inside the group
+      {{150, 60}, HTCAPTION},   // the group has none: the toolbar's
+      {{510, 60}, HTCAPTION},   // a hidden view is passed over
+      {{5, 20}, HTNOWHERE},     // above the toolbar
+      {{5, 90}, HTNOWHERE},     // just below it
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(GetHitTestComponent(toolbar, c.point), c.expected)
+        << "at " << c.point;
+  }
+  gfx::Point point(115, 60);
+  View::ConvertPointToTarget(&root, button, &point);
+  EXPECT_EQ(point, gfx::Point(5, 5));
+}
+
+}  // namespace
+}  // namespace views
