@@ -11,6 +11,10 @@ inline constexpr char kUserDataDir[] = "user-data-dir";
 inline constexpr char kForceFirstRun[] = "force-first-run";
 inline constexpr char kNoFirstRun[] = "no-first-run";
 
+// The browser runs as a single app: its windows take only the commands
+// that app mode allows.
+inline constexpr char kForceAppMode[] = "force-app-mode";
+
 }  // namespace switches
 
 #endif  // STANDIN_CHROME_COMMON_CHROME_SWITCHES_H_

@@ -206,6 +206,7 @@ int TabStripModel::InsertWebContentsAt(
   TabStripSelectionChange selection = BeginSelectionChange();
   content::WebContents* raw = contents.get();
   tabs_.insert(tabs_.begin() + index, Tab{std::move(contents), pinned});
+  tabs_[index].model = std::make_unique<tabs::TabModel>(raw);
   selected_ = Shifted(selected_, index, 1);
   if (active_index_ >= index) {
     ++active_index_;
@@ -231,6 +232,9 @@ std::unique_ptr<content::WebContents> TabStripModel::DetachImpl(
     bool deleting) {
   CHECK(ContainsIndex(index));
   TabStripSelectionChange selection = BeginSelectionChange();
+  tabs_[index].model->WillDetach(
+      deleting ? tabs::TabInterface::DetachReason::kDelete
+               : tabs::TabInterface::DetachReason::kInsertIntoOtherWindow);
   std::optional<tab_groups::TabGroupId> group = tabs_[index].group;
   std::unique_ptr<content::WebContents> contents =
       std::move(tabs_[index].contents);
@@ -279,6 +283,8 @@ std::unique_ptr<content::WebContents> TabStripModel::ReplaceWebContentsAt(
     std::unique_ptr<content::WebContents> new_contents) {
   CHECK(ContainsIndex(index));
   CHECK(new_contents);
+  tabs_[index].model->WillDiscardContents(tabs_[index].contents.get(),
+                                          new_contents.get());
   TabStripSelectionChange selection = BeginSelectionChange();
   std::unique_ptr<content::WebContents> old_contents =
       std::move(tabs_[index].contents);

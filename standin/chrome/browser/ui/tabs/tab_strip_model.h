@@ -26,6 +26,7 @@
 
 #include "base/observer_list.h"
 #include "chrome/browser/ui/tabs/tab_change_type.h"
+#include "chrome/browser/ui/tabs/tab_model.h"
 #include "components/tab_groups/tab_group_id.h"
 #include "components/tab_groups/tab_group_visual_data.h"
 
@@ -190,6 +191,8 @@ class TabStripModel {
     bool pinned = false;
     bool blocked = false;
     std::optional<tab_groups::TabGroupId> group;
+    // After the contents: it goes first.
+    std::unique_ptr<tabs::TabModel> model;
   };
 
   // Removes the tab and tells the observers; the contents comes back.

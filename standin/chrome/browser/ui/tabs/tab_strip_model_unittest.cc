@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/callback_list.h"
+#include "base/functional/bind.h"
 #include "base/strings/utf_string_conversions.h"
 #include "base/test/task_environment.h"
+#include "chrome/browser/ui/tabs/public/tab_interface.h"
 #include "chrome/browser/ui/tabs/tab_renderer_data.h"
 #include "chrome/browser/ui/tabs/tab_strip_model_delegate.h"
 #include "chrome/browser/ui/tabs/tab_strip_model_observer.h"
@@ -317,6 +320,62 @@ TEST_F(TabStripModelTest, ObserversLeaveAStripThatDies) {
     other.InsertWebContentsAt(0, Make("x"), ADD_ACTIVE);
   }
   EXPECT_FALSE(outliving.IsInObserverList());
+}
+
+TEST_F(TabStripModelTest, TabObjectsFollowTheirContentsAndTellOfLeaving) {
+  MakeFour();
+  content::WebContents* a = model_.GetWebContentsAt(0);
+  tabs::TabInterface* tab = tabs::TabInterface::MaybeGetFromContents(a);
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(tab->GetContents(), a);
+  std::string log;
+  base::CallbackListSubscription discard = tab->RegisterWillDiscardContents(
+      base::BindRepeating(
+          [](std::string* log, tabs::TabInterface* tab,
+             content::WebContents* old_contents,
+             content::WebContents* new_contents) {
+            *log += "replace " + Name(old_contents) + "->" +
+                    Name(new_contents) + " while showing " +
+                    Name(tab->GetContents()) + "; ";
+          },
+          &log));
+  base::CallbackListSubscription detach =
+      tab->RegisterWillDetach(base::BindRepeating(
+          [](std::string* log, tabs::TabInterface* tab,
+             tabs::TabInterface::DetachReason reason) {
+            *log += std::string("detach ") +
+                    (reason == tabs::TabInterface::DetachReason::kDelete
+                         ? "delete"
+                         : "move") +
+                    " " + Name(tab->GetContents()) + "; ";
+          },
+          &log));
+
+  std::unique_ptr<content::WebContents> old =
+      model_.ReplaceWebContentsAt(0, Make("e"));
+  EXPECT_EQ(tabs::TabInterface::MaybeGetFromContents(old.get()), nullptr);
+  content::WebContents* e = model_.GetWebContentsAt(0);
+  EXPECT_EQ(tabs::TabInterface::MaybeGetFromContents(e), tab);
+  std::unique_ptr<content::WebContents> moved =
+      model_.DetachWebContentsAtForInsertion(0);
+  EXPECT_EQ(log, "replace a->e while showing a; detach move e; ");
+  EXPECT_EQ(tabs::TabInterface::MaybeGetFromContents(moved.get()), nullptr);
+
+  // Another tab's callbacks are its own; a deleted tab tells it.
+  log.clear();
+  tabs::TabInterface* b =
+      tabs::TabInterface::MaybeGetFromContents(model_.GetWebContentsAt(0));
+  base::CallbackListSubscription b_detach =
+      b->RegisterWillDetach(base::BindRepeating(
+          [](std::string* log, tabs::TabInterface*,
+             tabs::TabInterface::DetachReason reason) {
+            *log += reason == tabs::TabInterface::DetachReason::kDelete
+                        ? "deleted"
+                        : "moved";
+          },
+          &log));
+  model_.CloseWebContentsAt(0, CLOSE_NONE);
+  EXPECT_EQ(log, "deleted");
 }
 
 }  // namespace

@@ -1,0 +1,283 @@
+#include "browser/ui/views/frame/pelva_browser_view.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/check.h"
+#include "base/command_line.h"
+#include "base/feature_list.h"
+#include "base/functional/bind.h"
+#include "base/metrics/user_metrics.h"
+#include "browser/ui/commands/accelerator_service_factory.h"
+#include "browser/ui/commands/features.h"
+#include "browser/ui/pelva_browser.h"
+#include "browser/ui/tabs/features.h"
+#include "browser/ui/tabs/pelva_tab_strip_model.h"
+#include "browser/ui/views/frame/tab_cycle_event_handler.h"
+#include "browser/ui/views/frame/toolbar_resize_hit_test.h"
+#include "browser/ui/views/toolbar/bookmark_button.h"
+#include "browser/ui/views/update_recommended_dialog.h"
+#include "browser/ui/views/window_closing_confirm_dialog_view.h"
+#include "chrome/app/chrome_command_ids.h"
+#include "chrome/browser/app_mode/app_mode_utils.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/ui/unload_controller.h"
+#include "chrome/browser/ui/views/frame/browser_frame.h"
+#include "chrome/browser/ui/views/toolbar/toolbar_view.h"
+#include "chrome/common/chrome_switches.h"
+#include "components/constants/pref_names.h"
+#include "components/prefs/pref_service.h"
+#include "ui/base/hit_test.h"
+#include "ui/views/focus/focus_manager.h"
+#include "ui/views/window/hit_test_utils.h"
+
+namespace {
+
+// The first view of `root`'s subtree, depth first, of `metadata`'s class.
+views::View* FindViewOfClass(views::View* root,
+                             const views::ClassMetaData* metadata) {
+  if (root->IsA(metadata)) {
+    return root;
+  }
+  for (const std::unique_ptr<views::View>& child : root->children()) {
+    if (views::View* found = FindViewOfClass(child.get(), metadata)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+PelvaBrowserView::PelvaBrowserView(Browser* browser) : BrowserView(browser) {}
+
+PelvaBrowserView::~PelvaBrowserView() {
+  // Ends a running cycle while the view and its strip are whole.
+  tab_cycle_handler_.reset();
+}
+
+int PelvaBrowserView::GetToolbarResizeHitTest(const gfx::Point& point) {
+  ToolbarView* bar = toolbar();
+  views::Widget* widget = GetWidget();
+  if (!bar || !bar->GetVisible() || !widget) {
+    return HTNOWHERE;
+  }
+  return ToolbarResizeHitTest(views::GetHitTestComponent(bar, point), point,
+                              widget->GetRootView()->bounds().size(),
+                              CanResize());
+}
+
+void PelvaBrowserView::ShowUpdateChromeDialog() {
+  ShowUpdateRecommendedDialog(GetNativeWindow());
+}
+
+void PelvaBrowserView::StartTabCycleMonitor() {
+  // The strip starts a cycle only while none runs.
+  CHECK(!tab_cycle_handler_);
+  tab_cycle_handler_ = std::make_unique<TabCycleEventHandler>(this);
+}
+
+void PelvaBrowserView::OnTabCycleEnded(TabCycleEventHandler* handler) {
+  CHECK_EQ(handler, tab_cycle_handler_.get());
+  tab_cycle_handler_.reset();
+}
+
+void PelvaBrowserView::ClearTabCycle() {
+  // The system's windows have the system's strip.
+  static_cast<PelvaTabStripModel*>(browser()->tab_strip_model())
+      ->StopMRUCycling();
+}
+
+gfx::Rect PelvaBrowserView::GetPalisarPanelWindowBounds() const {
+  // The panel's bubble hangs from the Palisar button of the location bar's
+  // actions container, which holds none yet: there is no panel.
+  return gfx::Rect();
+}
+
+bool PelvaBrowserView::OmniboxSelectionIsUrl() const {
+  // The omnibox view keeps no focus state or copy adjustment yet: nothing
+  // is a URL to copy.
+  return false;
+}
+
+void PelvaBrowserView::CopyCleanLinkFromOmnibox() {
+  // The omnibox view has no clean copy of its selection yet.
+}
+
+bool PelvaBrowserView::ShowPalisarHelpBubble(const std::string& text) {
+  // The bubble points at the Palisar button, which the actions container
+  // does not hold yet: no bubble, and no host made for one.
+  return false;
+}
+
+bool PelvaBrowserView::IsDraggingAllTabs() const {
+  return frame() && frame()->tab_drag_kind() == TabDragKind::kAllTabs;
+}
+
+void PelvaBrowserView::OnTabStripModelChanged(
+    TabStripModel* tab_strip_model,
+    const TabStripModelChange& change,
+    const TabStripSelectionChange& selection) {
+  BrowserView::OnTabStripModelChanged(tab_strip_model, change, selection);
+  if (change.type() != TabStripModelChange::kSelectionOnly) {
+    tab_cycle_handler_.reset();
+    ClearTabCycle();
+  }
+}
+
+views::CloseRequestResult PelvaBrowserView::OnWindowCloseRequested() {
+  if (!ShouldAskBeforeClosingWindow(browser())) {
+    return BrowserView::OnWindowCloseRequested();
+  }
+  if (closing_confirm_pending_) {
+    // The question is on screen already.
+    return views::CloseRequestResult::kCannotClose;
+  }
+  WindowClosingConfirmDialogView::Show(
+      browser(),
+      base::BindOnce(&PelvaBrowserView::OnWindowClosingConfirmResponse,
+                     weak_ptr_factory_.GetWeakPtr()));
+  closing_confirm_pending_ = true;
+  return views::CloseRequestResult::kCannotClose;
+}
+
+void PelvaBrowserView::OnWindowClosingConfirmResponse(bool close) {
+  closing_confirm_pending_ = false;
+  browser()->unload_controller()->set_close_confirmed(close);
+  if (close) {
+    base::RecordAction(base::UserMetricsAction("CloseWindow"));
+    // Asked again, the window no longer asks: the close goes on.
+    browser()->window()->Close();
+  }
+}
+
+bool PelvaBrowserView::AcceleratorPressed(const ui::Accelerator& accelerator) {
+  if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) &&
+      browser()->profile()->GetPrefs()->GetBoolean(kSharedPinnedTab) &&
+      FindCommandIdForAccelerator(accelerator) == IDC_CLOSE_TAB &&
+      IsActiveTabPinned()) {
+    // The pinned tab is every window's: the key closes nothing.
+    return true;
+  }
+  return BrowserView::AcceleratorPressed(accelerator);
+}
+
+void PelvaBrowserView::LoadAccelerators() {
+  if (!base::FeatureList::IsEnabled(commands::features::kPelvaCommands)) {
+    BrowserView::LoadAccelerators();
+    return;
+  }
+  commands::AcceleratorService* service =
+      commands::AcceleratorServiceFactory::GetForProfile(browser()->profile());
+  if (!service) {
+    BrowserView::LoadAccelerators();
+    return;
+  }
+  // Delivers every command's keys at once, then each later change.
+  accelerator_service_observation_.Observe(service);
+}
+
+void PelvaBrowserView::OnAcceleratorsChanged(
+    const commands::CommandAccelerators& changed) {
+  views::FocusManager* focus_manager = GetFocusManager();
+  CHECK(focus_manager);
+  const bool app_mode = base::CommandLine::ForCurrentProcess()->HasSwitch(
+      switches::kForceAppMode);
+  std::map<ui::Accelerator, int>& table = accelerator_table();
+  for (const auto& [command_id, accelerators] : changed) {
+    if (app_mode &&
+        !IsCommandAllowedInAppMode(command_id, browser()->is_type_popup())) {
+      continue;
+    }
+    std::vector<ui::Accelerator> old_accelerators;
+    for (const auto& [accelerator, id] : table) {
+      if (id == command_id) {
+        old_accelerators.push_back(accelerator);
+      }
+    }
+    for (const ui::Accelerator& accelerator : accelerators) {
+      if (focus_manager->IsAcceleratorRegistered(accelerator)) {
+        focus_manager->UnregisterAccelerator(accelerator, this);
+      }
+      focus_manager->RegisterAccelerator(
+          accelerator, ui::AcceleratorManager::kNormalPriority, this);
+      table[accelerator] = command_id;
+    }
+    for (const ui::Accelerator& accelerator : old_accelerators) {
+      if (std::ranges::find(accelerators, accelerator) == accelerators.end()) {
+        focus_manager->UnregisterAccelerator(accelerator, this);
+        table.erase(accelerator);
+      }
+    }
+  }
+}
+
+void PelvaBrowserView::OnActiveTabChanged(content::WebContents* old_contents,
+                                          content::WebContents* new_contents,
+                                          int index,
+                                          int reason) {
+  BrowserView::OnActiveTabChanged(old_contents, new_contents, index, reason);
+  UpdateBookmarkStarObservation(new_contents);
+  tab_contents_discard_subscription_ = {};
+  tab_detach_subscription_ = {};
+  tabs::TabInterface* tab =
+      new_contents ? tabs::TabInterface::MaybeGetFromContents(new_contents)
+                   : nullptr;
+  if (!tab) {
+    return;
+  }
+  // The subscriptions end with the view.
+  tab_contents_discard_subscription_ =
+      tab->RegisterWillDiscardContents(base::BindRepeating(
+          &PelvaBrowserView::OnWillDiscardContents, base::Unretained(this)));
+  tab_detach_subscription_ = tab->RegisterWillDetach(base::BindRepeating(
+      &PelvaBrowserView::OnTabWillDetach, base::Unretained(this)));
+}
+
+void PelvaBrowserView::OnWillDiscardContents(
+    tabs::TabInterface* tab,
+    content::WebContents* old_contents,
+    content::WebContents* new_contents) {
+  UpdateBookmarkStarObservation(new_contents);
+}
+
+void PelvaBrowserView::OnTabWillDetach(
+    tabs::TabInterface* tab,
+    tabs::TabInterface::DetachReason reason) {
+  // The helper may go with the tab's contents.
+  bookmark_tab_helper_observation_.Reset();
+}
+
+void PelvaBrowserView::UpdateBookmarkStarObservation(
+    content::WebContents* contents) {
+  bookmark_tab_helper_observation_.Reset();
+  bool starred = false;
+  if (BookmarkTabHelper* helper =
+          contents ? BookmarkTabHelper::FromWebContents(contents) : nullptr) {
+    bookmark_tab_helper_observation_.Observe(helper);
+    starred = helper->is_starred();
+  }
+  if (PelvaBookmarkButton* button = GetBookmarkButton()) {
+    button->SetActive(starred);
+    button->UpdateImageAndText();
+  }
+}
+
+void PelvaBrowserView::URLStarredChanged(content::WebContents* contents,
+                                         bool starred) {
+  PelvaBookmarkButton* button = GetBookmarkButton();
+  if (contents != browser()->tab_strip_model()->GetActiveWebContents() ||
+      !button) {
+    return;
+  }
+  button->SetActive(starred);
+  button->UpdateImageAndText();
+}
+
+PelvaBookmarkButton* PelvaBrowserView::GetBookmarkButton() const {
+  return toolbar() ? static_cast<PelvaBookmarkButton*>(FindViewOfClass(
+                         toolbar(), PelvaBookmarkButton::MetaData()))
+                   : nullptr;
+}

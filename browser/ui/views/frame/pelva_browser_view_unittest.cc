@@ -1,0 +1,565 @@
+#include "browser/ui/views/frame/pelva_browser_view.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/command_line.h"
+#include "base/test/metrics/user_action_tester.h"
+#include "base/test/scoped_feature_list.h"
+#include "browser/pelva_browser_hooks.h"
+#include "browser/ui/commands/accelerator_parsing.h"
+#include "browser/ui/commands/accelerator_service.h"
+#include "browser/ui/commands/accelerator_service_factory.h"
+#include "browser/ui/commands/features.h"
+#include "browser/ui/pelva_browser.h"
+#include "browser/ui/pelva_browser_window_hooks.h"
+#include "browser/ui/pelva_unload_controller.h"
+#include "browser/ui/tabs/features.h"
+#include "browser/ui/tabs/pelva_tab_strip_model.h"
+#include "browser/ui/tabs/pelva_tab_strip_model_delegate.h"
+#include "browser/ui/test/browser_window_test_base.h"
+#include "browser/ui/views/frame/tab_cycle_event_handler.h"
+#include "browser/ui/views/test/scoped_shipped_strings.h"
+#include "browser/ui/views/toolbar/bookmark_button.h"
+#include "browser/ui/views/update_recommended_dialog.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ui/bookmarks/bookmark_tab_helper.h"
+#include "chrome/browser/ui/cocoa/main_menu_builder.h"
+#include "chrome/browser/ui/browser_commands.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/ui/unload_controller.h"
+#include "chrome/browser/ui/views/frame/browser_frame.h"
+#include "chrome/browser/ui/views/toolbar/toolbar_view.h"
+#include "chrome/common/chrome_switches.h"
+#include "components/constants/pref_names.h"
+#include "components/prefs/pref_service.h"
+#include "content/public/browser/web_contents.h"
+#include "mac/test/scoped_main_menu.h"
+#include "ui/base/hit_test.h"
+#include "ui/events/event.h"
+#include "ui/views/controls/button/button.h"
+#include "ui/views/focus/focus_manager.h"
+#include "ui/views/view_class_properties.h"
+#include "ui/views/window/dialog_delegate.h"
+
+namespace {
+
+using commands::AcceleratorFromString;
+
+// The system's windows, with the system's view in a frame; the frame of a
+// window made while `no_native_window` is set has no native window.
+class ViewCreationSteps : public Browser::CreationSteps {
+ public:
+  std::unique_ptr<Browser> CreateBrowser(
+      const Browser::CreateParams& params) override {
+    return std::make_unique<PelvaBrowser>(params);
+  }
+  std::unique_ptr<TabStripModelDelegate> CreateTabStripModelDelegate(
+      Browser* browser) override {
+    return std::make_unique<PelvaTabStripModelDelegate>(browser);
+  }
+  std::unique_ptr<TabStripModel> CreateTabStripModel(
+      TabStripModelDelegate* delegate,
+      Profile* profile) override {
+    return std::make_unique<PelvaTabStripModel>(delegate, profile);
+  }
+  std::unique_ptr<UnloadController> CreateUnloadController(
+      Browser* browser) override {
+    return std::make_unique<PelvaUnloadController>(browser);
+  }
+  std::unique_ptr<BrowserWindow> CreateBrowserWindow(
+      Browser* browser) override {
+    auto view = std::make_unique<PelvaBrowserView>(browser);
+    auto frame = std::make_unique<BrowserFrame>(view.get());
+    if (no_native_window) {
+      frame->set_native_window_absent_for_testing();
+    }
+    view->InitFrame(std::move(frame));
+    view->frame()->SetBounds(gfx::Rect(0, 0, 1000, 700));
+    return view;
+  }
+
+  bool no_native_window = false;
+};
+
+class PelvaBrowserViewTest : public BrowserWindowTestBase {
+ protected:
+  void SetUp() override {
+    // Before the profile, which registers its preferences.
+    commands::AcceleratorServiceFactory::GetInstance();
+    BrowserWindowTestBase::SetUp();
+    Browser::SetCreationSteps(&steps_);
+  }
+  void TearDown() override {
+    BrowserWindowTestBase::TearDown();
+    InstallPelvaBrowserWindowHooks();
+  }
+
+  PelvaBrowserView* Window(int tabs,
+                           Browser::Type type = Browser::TYPE_NORMAL,
+                           Profile* profile = nullptr) {
+    Browser* browser = AddWindow(type, profile);
+    for (int i = 0; i < tabs; ++i) {
+      AddTab(browser, "https://a.example/" + std::to_string(i));
+    }
+    return static_cast<PelvaBrowserView*>(browser->window());
+  }
+
+  static int TabCount(PelvaBrowserView* view) {
+    return view->browser()->tab_strip_model()->count();
+  }
+
+  // True when a target took the key.
+  static bool Press(PelvaBrowserView* view, const std::string& key) {
+    const ui::Accelerator accelerator = AcceleratorFromString(key);
+    ui::KeyEvent event(ui::EventType::kKeyPressed, accelerator.key_code(),
+                       accelerator.modifiers());
+    view->GetWidget()->OnKeyEvent(&event);
+    return event.handled();
+  }
+
+  static bool Registered(PelvaBrowserView* view, const std::string& key) {
+    return view->GetFocusManager()->IsAcceleratorRegistered(
+        AcceleratorFromString(key));
+  }
+
+  commands::AcceleratorService* Service() {
+    return commands::AcceleratorServiceFactory::GetForProfile(profile_.get());
+  }
+
+  ScopedShippedStrings strings_;
+  // Its key equivalents are the menu's, never the window's.
+  mac::test::ScopedMainMenu main_menu_{chrome::BuildMainMenu()};
+  ViewCreationSteps steps_;
+};
+
+constexpr int kNewTab = 34014;
+constexpr int kCloseTab = 34015;
+constexpr int kReload = 33002;
+
+TEST_F(PelvaBrowserViewTest, ServiceKeysFollowEachChange) {
+  PelvaBrowserView* view = Window(1);
+  // The service's keys, less the main menu's.
+  EXPECT_EQ(view->FindCommandIdForAccelerator(
+                AcceleratorFromString("Command+KeyR")),
+            kReload);
+  EXPECT_TRUE(Registered(view, "Command+KeyR"));
+  EXPECT_FALSE(Registered(view, "Command+KeyT")) << "a main-menu key";
+  EXPECT_FALSE(Press(view, "Command+KeyT"));
+
+  Service()->AssignAccelerator(kCloseTab, "Control+KeyK");
+  AddTab(view->browser(), "https://b.example/");
+  EXPECT_TRUE(Press(view, "Control+KeyK"));
+  EXPECT_EQ(TabCount(view), 1);
+
+  // Moved to another command, the key runs that one.
+  Service()->AssignAccelerator(kNewTab, "Control+KeyK");
+  EXPECT_EQ(view->FindCommandIdForAccelerator(
+                AcceleratorFromString("Control+KeyK")),
+            kNewTab);
+  EXPECT_TRUE(Press(view, "Control+KeyK"));
+  EXPECT_EQ(TabCount(view), 2);
+
+  // Taken away, it stops; the other commands keep theirs.
+  Service()->UnassignAccelerator(kNewTab, "Control+KeyK");
+  EXPECT_FALSE(Registered(view, "Control+KeyK"));
+  EXPECT_FALSE(Press(view, "Control+KeyK"));
+  EXPECT_EQ(TabCount(view), 2);
+  EXPECT_TRUE(Registered(view, "Command+KeyR"));
+  EXPECT_EQ(view->FindCommandIdForAccelerator(
+                AcceleratorFromString("Command+KeyR")),
+            kReload);
+}
+
+TEST_F(PelvaBrowserViewTest, PlatformTableWithoutTheServiceAndChangesIgnored) {
+  enum class Without { kFeature, kService };
+  for (Without without : {Without::kFeature, Without::kService}) {
+    SCOPED_TRACE(without == Without::kFeature ? "feature off" : "no service");
+    base::test::ScopedFeatureList features;
+    std::unique_ptr<TestingProfile> profile = TestingProfile::Builder().Build();
+    if (without == Without::kFeature) {
+      features.InitAndDisableFeature(commands::features::kPelvaCommands);
+    } else {
+      commands::AcceleratorServiceFactory::GetInstance()->SetTestingFactory(
+          profile.get(), base::BindRepeating([](content::BrowserContext*) {
+            return std::unique_ptr<KeyedService>();
+          }));
+    }
+    PelvaBrowserView* view =
+        Window(1, Browser::TYPE_NORMAL, profile.get());
+    // The platform's table has the new-tab key.
+    EXPECT_TRUE(Press(view, "Command+KeyT"));
+    EXPECT_EQ(TabCount(view), 2);
+    if (commands::AcceleratorService* service =
+            commands::AcceleratorServiceFactory::GetForProfile(
+                profile.get())) {
+      service->AssignAccelerator(kNewTab, "Control+KeyK");
+    }
+    EXPECT_FALSE(Registered(view, "Control+KeyK"));
+    delete view->browser();
+  }
+}
+
+TEST_F(PelvaBrowserViewTest, ForcedAppModeGivesDisallowedCommandsNoKey) {
+  Service()->AssignAccelerator(kCloseTab, "Control+KeyK");
+  base::CommandLine::ForCurrentProcess()->AppendSwitch(switches::kForceAppMode);
+  PelvaBrowserView* normal = Window(1);
+  PelvaBrowserView* popup = Window(1, Browser::TYPE_POPUP);
+  base::CommandLine::ForCurrentProcess()->RemoveSwitch(switches::kForceAppMode);
+
+  const struct {
+    PelvaBrowserView* view;
+    const char* key;
+    bool registered;
+  } kCases[] = {
+      {normal, "Command+KeyR", true},         // reload: allowed
+      {normal, "Control+Tab", false},         // next tab: not allowed
+      {normal, "Control+KeyK", false},        // close tab: popups only
+      {popup, "Control+KeyK", true},
+      {popup, "Control+Tab", false},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Registered(c.view, c.key), c.registered)
+        << c.key << (c.view == popup ? " in a popup" : "");
+  }
+}
+
+TEST_F(PelvaBrowserViewTest, CloseTabKeyKeepsASharedPinnedTabOpen) {
+  const struct {
+    const char* name;
+    bool feature;
+    bool pref;
+    bool pinned;
+    bool closes;
+  } kCases[] = {
+      {"pinned, shared", true, true, true, false},
+      {"unpinned", true, true, false, true},
+      {"preference off", true, false, true, true},
+      {"feature off", false, true, true, true},
+  };
+  Service()->AssignAccelerator(kCloseTab, "Control+KeyK");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(tabs::features::kPelvaSharedPinnedTabs,
+                                  c.feature);
+    profile_->GetPrefs()->SetBoolean(kSharedPinnedTab, c.pref);
+    PelvaBrowserView* view = Window(0);
+    AddTab(view->browser(), "https://p.example/", c.pinned);
+    AddTab(view->browser(), "https://q.example/");
+    view->browser()->tab_strip_model()->ActivateTabAt(0);
+    EXPECT_TRUE(Press(view, "Control+KeyK"));
+    EXPECT_EQ(TabCount(view), c.closes ? 1 : 2);
+    delete view->browser();
+  }
+}
+
+class PelvaBrowserViewClosingTest : public PelvaBrowserViewTest {
+ protected:
+  static std::vector<views::Widget*> Dialogs(PelvaBrowserView* view) {
+    return view->frame()->GetChildWidgets();
+  }
+  static bool Answer(PelvaBrowserView* view, bool close) {
+    std::vector<views::Widget*> dialogs = Dialogs(view);
+    if (dialogs.size() != 1) {
+      return false;
+    }
+    auto* dialog = static_cast<views::DialogDelegateView*>(
+        dialogs[0]->GetContentsView());
+    close ? dialog->Accept() : dialog->Cancel();
+    return true;
+  }
+};
+
+TEST_F(PelvaBrowserViewClosingTest, AsksOnceAndClosesOnAccept) {
+  profile_->GetPrefs()->SetBoolean(kEnableWindowClosingConfirm, true);
+  PelvaBrowserView* view = Window(3);
+  base::WeakPtr<Browser> browser = view->browser()->AsWeakPtr();
+  base::UserActionTester actions;
+  EXPECT_EQ(view->OnWindowCloseRequested(),
+            views::CloseRequestResult::kCannotClose);
+  EXPECT_EQ(Dialogs(view).size(), 1u);
+  EXPECT_EQ(view->OnWindowCloseRequested(),
+            views::CloseRequestResult::kCannotClose);
+  EXPECT_EQ(Dialogs(view).size(), 1u) << "no second question";
+  EXPECT_EQ(TabCount(view), 3);
+
+  ASSERT_TRUE(Answer(view, /*close=*/true));
+  EXPECT_EQ(actions.GetActionCount("CloseWindow"), 1);
+  task_environment_.RunUntilIdle();
+  EXPECT_FALSE(browser);
+}
+
+TEST_F(PelvaBrowserViewClosingTest, CancelKeepsTheWindowAndAsksNextTime) {
+  profile_->GetPrefs()->SetBoolean(kEnableWindowClosingConfirm, true);
+  PelvaBrowserView* view = Window(3);
+  view->Close();
+  ASSERT_TRUE(Answer(view, /*close=*/false));
+  task_environment_.RunUntilIdle();
+  EXPECT_FALSE(view->closing_confirm_pending());
+  EXPECT_FALSE(view->browser()->unload_controller()->close_confirmed());
+  EXPECT_EQ(TabCount(view), 3);
+  view->Close();
+  EXPECT_EQ(Dialogs(view).size(), 1u);
+  EXPECT_TRUE(view->closing_confirm_pending());
+}
+
+TEST_F(PelvaBrowserViewClosingTest, AnswerAfterTheViewWentIsDropped) {
+  profile_->GetPrefs()->SetBoolean(kEnableWindowClosingConfirm, true);
+  PelvaBrowserView* view = Window(3);
+  view->Close();
+  ASSERT_EQ(Dialogs(view).size(), 1u);
+  // The frame's going closes the dialog, which answers a view already gone.
+  delete view->browser();
+  task_environment_.RunUntilIdle();
+}
+
+TEST_F(PelvaBrowserViewClosingTest, WindowThatDoesNotAskClosesAtOnce) {
+  profile_->GetPrefs()->SetBoolean(kEnableWindowClosingConfirm, true);
+  PelvaBrowserView* view = Window(1);
+  base::WeakPtr<Browser> browser = view->browser()->AsWeakPtr();
+  view->Close();
+  EXPECT_TRUE(Dialogs(view).empty());
+  task_environment_.RunUntilIdle();
+  EXPECT_FALSE(browser);
+}
+
+class PelvaBrowserViewTabCycleTest : public PelvaBrowserViewTest {
+ protected:
+  // A window of three tabs in a cycle.
+  PelvaBrowserView* Cycling() {
+    profile_->GetPrefs()->SetBoolean(kMRUCyclingEnabled, true);
+    PelvaBrowserView* view = Window(3);
+    view->frame()->Show();
+    view->browser()->tab_strip_model()->SelectNextTab();
+    return view;
+  }
+  static void SendKey(PelvaBrowserView* view,
+                      ui::EventType type,
+                      ui::KeyboardCode key_code,
+                      int flags) {
+    ui::KeyEvent key(type, key_code, flags);
+    view->GetWidget()->OnKeyEvent(&key);
+  }
+  static bool CycleRuns(PelvaBrowserView* view) {
+    return !static_cast<PelvaTabStripModel*>(
+                view->browser()->tab_strip_model())
+                ->mru_cycle_indices()
+                .empty();
+  }
+};
+
+TEST_F(PelvaBrowserViewTabCycleTest, WhatEndsTheCycleAndWhatDoesNot) {
+  using Step = void (*)(PelvaBrowserView*);
+  const struct {
+    const char* name;
+    Step step;
+    bool ends;
+  } kCases[] = {
+      {"Control released",
+       [](PelvaBrowserView* v) {
+         SendKey(v, ui::EventType::kKeyReleased, ui::VKEY_CONTROL, ui::EF_NONE);
+       },
+       true},
+      {"a click",
+       [](PelvaBrowserView* v) {
+         ui::MouseEvent click(ui::EventType::kMousePressed, gfx::Point(5, 5),
+                              ui::EF_NONE);
+         v->GetWidget()->OnMouseEvent(&click);
+       },
+       true},
+      {"deactivation", [](PelvaBrowserView* v) { v->frame()->Deactivate(); },
+       true},
+      {"closing", [](PelvaBrowserView* v) { v->frame()->Close(); }, true},
+      {"a tab opened",
+       [](PelvaBrowserView* v) {
+         chrome::AddTabAt(v->browser(), GURL("https://n.example/"), -1, false);
+       },
+       true},
+      {"a tab closed",
+       [](PelvaBrowserView* v) {
+         v->browser()->tab_strip_model()->CloseWebContentsAt(2, CLOSE_NONE);
+       },
+       true},
+      {"another key released",
+       [](PelvaBrowserView* v) {
+         SendKey(v, ui::EventType::kKeyReleased, ui::VKEY_TAB,
+                 ui::EF_CONTROL_DOWN);
+       },
+       false},
+      {"Control pressed",
+       [](PelvaBrowserView* v) {
+         SendKey(v, ui::EventType::kKeyPressed, ui::VKEY_CONTROL,
+                 ui::EF_CONTROL_DOWN);
+       },
+       false},
+      {"another tab selected",
+       [](PelvaBrowserView* v) {
+         v->browser()->tab_strip_model()->SelectNextTab();
+       },
+       false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    PelvaBrowserView* view = Cycling();
+    ASSERT_TRUE(view->tab_cycle_handler());
+    ASSERT_TRUE(view->tab_cycle_handler()->has_monitor());
+    ASSERT_TRUE(CycleRuns(view));
+    c.step(view);
+    EXPECT_EQ(!view->tab_cycle_handler(), c.ends);
+    EXPECT_EQ(!CycleRuns(view), c.ends);
+    delete view->browser();
+    task_environment_.RunUntilIdle();
+  }
+}
+
+TEST_F(PelvaBrowserViewTabCycleTest, ActivationDoesNotEndIt) {
+  PelvaBrowserView* view = Cycling();
+  TabCycleEventHandler* handler = view->tab_cycle_handler();
+  handler->OnWidgetActivationChanged(view->frame(), /*active=*/true);
+  EXPECT_EQ(view->tab_cycle_handler(), handler);
+  EXPECT_TRUE(CycleRuns(view));
+}
+
+TEST_F(PelvaBrowserViewTabCycleTest, WithoutNativeWindowDeactivationEndsIt) {
+  steps_.no_native_window = true;
+  PelvaBrowserView* view = Cycling();
+  TabCycleEventHandler* handler = view->tab_cycle_handler();
+  ASSERT_TRUE(handler);
+  EXPECT_FALSE(handler->has_monitor());
+  EXPECT_TRUE(view->frame()->HasObserver(handler));
+  view->frame()->Deactivate();
+  EXPECT_FALSE(view->tab_cycle_handler());
+  EXPECT_FALSE(CycleRuns(view));
+  // Only compared: the widget keeps no pointer to the gone handler.
+  EXPECT_FALSE(view->frame()->HasObserver(handler));
+}
+
+TEST_F(PelvaBrowserViewTabCycleTest, ViewDestroyedMidCycleEndsItOnce) {
+  for (bool native_window : {true, false}) {
+    SCOPED_TRACE(native_window ? "native window" : "no native window");
+    steps_.no_native_window = !native_window;
+    PelvaBrowserView* view = Cycling();
+    ASSERT_TRUE(view->tab_cycle_handler());
+    // The view's destruction destroys the handler, which must not destroy
+    // itself again.
+    delete view->browser();
+    task_environment_.RunUntilIdle();
+  }
+}
+
+TEST_F(PelvaBrowserViewTest, StarFollowsTheActiveTab) {
+  PelvaBrowserView* view = Window(2);
+  auto* star = view->toolbar()->AddChildView(
+      std::make_unique<PelvaBookmarkButton>(views::Button::PressedCallback()));
+  TabStripModel* tabs = view->browser()->tab_strip_model();
+  auto helper = [&](int index) {
+    return BookmarkTabHelper::FromWebContents(tabs->GetWebContentsAt(index));
+  };
+  helper(0)->SetStarred(true);
+  EXPECT_FALSE(star->active()) << "tab 1 is active";
+  tabs->ActivateTabAt(0);
+  EXPECT_TRUE(star->active());
+  helper(1)->SetStarred(true);
+  helper(1)->SetStarred(false);
+  EXPECT_TRUE(star->active()) << "a background tab changes nothing";
+  helper(0)->SetStarred(false);
+  EXPECT_FALSE(star->active());
+
+  // The active tab's contents replaced: the new one's state, observed.
+  helper(0)->SetStarred(true);
+  std::unique_ptr<content::WebContents> old = tabs->ReplaceWebContentsAt(
+      0, content::WebContents::Create(
+             content::WebContents::CreateParams(profile_.get())));
+  EXPECT_FALSE(star->active());
+  EXPECT_FALSE(BookmarkTabHelper::FromWebContents(old.get())->HasObserver(view));
+
+  // Detached, the active tab is no longer observed.
+  tabs->ActivateTabAt(1);
+  EXPECT_TRUE(helper(1)->HasObserver(view));
+  std::unique_ptr<content::WebContents> detached =
+      tabs->DetachWebContentsAtForInsertion(1);
+  EXPECT_FALSE(BookmarkTabHelper::FromWebContents(detached.get())
+                   ->HasObserver(view));
+}
+
+TEST_F(PelvaBrowserViewTest, ToolbarChainWithPiecesMissing) {
+  PelvaBrowserView* view = Window(1);
+  // No bookmark button: the star has nowhere to show, and nothing breaks.
+  BookmarkTabHelper::FromWebContents(
+      view->browser()->tab_strip_model()->GetActiveWebContents())
+      ->SetStarred(true);
+  EXPECT_EQ(view->GetPalisarPanelWindowBounds(), gfx::Rect());
+  EXPECT_FALSE(view->OmniboxSelectionIsUrl());
+  view->CopyCleanLinkFromOmnibox();
+  const size_t children = view->children().size();
+  EXPECT_FALSE(view->ShowPalisarHelpBubble("Palisar"));
+  EXPECT_EQ(view->children().size(), children) << "no bubble host made";
+}
+
+TEST_F(PelvaBrowserViewTest, DraggingAllTabsIsTheFramesDragKind) {
+  PelvaBrowserView* view = Window(1);
+  const struct {
+    TabDragKind kind;
+    bool all_tabs;
+  } kCases[] = {{TabDragKind::kNone, false},
+                {TabDragKind::kTab, false},
+                {TabDragKind::kAllTabs, true}};
+  for (const auto& c : kCases) {
+    view->frame()->SetTabDragKind(c.kind);
+    EXPECT_EQ(view->IsDraggingAllTabs(), c.all_tabs)
+        << static_cast<int>(c.kind);
+  }
+}
+
+TEST_F(PelvaBrowserViewTest, ToolbarIsAResizeBorderNearTheEdges) {
+  PelvaBrowserView* view = Window(1);
+  ToolbarView* toolbar = view->toolbar();
+  toolbar->SetBoundsRect(gfx::Rect(0, 0, 1000, 700));
+  toolbar->SetProperty(views::kHitTestComponentKey, HTCAPTION);
+  views::View* button = toolbar->AddChildView(std::make_unique<views::View>());
+  button->SetBoundsRect(gfx::Rect(0, 300, 40, 40));
+  button->SetProperty(views::kHitTestComponentKey, HTCLIENT);
+
+  const struct {
+    gfx::Point point;
+    int expected;
+  } kCases[] = {
+      {{5, 5}, HTTOPLEFT},        {{5, 100}, HTLEFT},
+      {{5, 692}, HTBOTTOMLEFT},   {{500, 7}, HTTOP},
+      {{500, 692}, HTBOTTOM},     {{995, 5}, HTTOPRIGHT},
+      {{992, 100}, HTRIGHT},      {{995, 695}, HTBOTTOMRIGHT},
+      {{8, 8}, HTCAPTION},        {{991, 100}, HTCAPTION},
+      {{2, 310}, HTCLIENT},  // a button at the edge
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(view->GetToolbarResizeHitTest(c.point), c.expected)
+        << "at " << c.point;
+  }
+  view->SetCanResize(false);
+  EXPECT_EQ(view->GetToolbarResizeHitTest({5, 100}), HTCAPTION);
+  toolbar->SetVisible(false);
+  EXPECT_EQ(view->GetToolbarResizeHitTest({5, 100}), HTNOWHERE);
+}
+
+TEST_F(PelvaBrowserViewTest, UpdateDialogIsTheSystems) {
+  PelvaBrowserView* view = Window(1);
+  view->ShowUpdateChromeDialog();
+  std::vector<views::Widget*> dialogs = view->frame()->GetChildWidgets();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_TRUE(
+      dynamic_cast<UpdateRecommendedDialog*>(dialogs[0]->GetContentsView()));
+}
+
+TEST_F(PelvaBrowserViewTest, ClassMetadata) {
+  PelvaBrowserView* view = Window(0);
+  EXPECT_EQ(view->GetClassName(), "PelvaBrowserView");
+  EXPECT_EQ(view->GetClassMetaData()->parent, BrowserView::MetaData());
+  EXPECT_STREQ(view->GetClassMetaData()->file,
+               "pelva/browser/ui/views/frame/pelva_browser_view");
+}
+
+}  // namespace
