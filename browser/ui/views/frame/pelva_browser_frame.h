@@ -3,8 +3,8 @@
 // the end of a whole-window tab drag is reported to the shared-pinned-tab
 // service; the root view is a PelvaBrowserRootView.
 //
-//   auto frame = std::make_unique<PelvaBrowserFrame>(browser_view);
-//   frame->InitBrowserFrame();
+//   browser_view->InitFrame(
+//       std::make_unique<PelvaBrowserFrame>(browser_view));  // view owns it
 //
 // Threading: the UI thread.
 

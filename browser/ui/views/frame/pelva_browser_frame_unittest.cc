@@ -9,14 +9,23 @@
 #include "base/test/scoped_feature_list.h"
 #include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/shared_pinned_tab_service_factory.h"
+#include "browser/ui/commands/accelerator_service_factory.h"
 #include "browser/ui/test/browser_window_test_base.h"
+#include "browser/ui/views/frame/pelva_browser_frame_view_mac.h"
 #include "browser/ui/views/frame/pelva_browser_root_view.h"
+#include "browser/ui/views/frame/pelva_browser_view.h"
+#include "browser/ui/views/frame/pelva_browser_window_factory.h"
 #include "browser/ui/views/frame/private_window_theme_supplier.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/color/chrome_color_mixer.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/ui/ui_features.h"
 #include "chrome/browser/ui/views/frame/browser_view.h"
+#include "chrome/browser/ui/views/frame/picture_in_picture_browser_frame_view.h"
+#include "chrome/browser/ui/views/toolbar/toolbar_view.h"
+#include "ui/base/hit_test.h"
+#include "ui/views/view_class_properties.h"
 #include "chrome/test/base/testing_profile.h"
 #include "ui/color/color_provider.h"
 #include "ui/native_theme/native_theme.h"
@@ -184,6 +193,85 @@ TEST_F(PelvaBrowserFrameTest, NativeThemeChangeRethemesPrivateWindowsOnce) {
   }
 }
 
+// Windows as the browser makes them: the system's factories installed.
+class PelvaBrowserWindowTest : public BrowserWindowTestBase {
+ protected:
+  void SetUp() override {
+    // Before the profile, which registers its preferences: the system's
+    // windows read their keys from it.
+    commands::AcceleratorServiceFactory::GetInstance();
+    BrowserWindowTestBase::SetUp();
+    InstallPelvaBrowserFrameFactories();
+  }
+  void TearDown() override {
+    BrowserWindowTestBase::TearDown();
+    Browser::SetWindowFactory(nullptr);
+    BrowserFrame::SetPartFactories(nullptr);
+  }
+
+  static PelvaBrowserView* ViewOf(Browser* browser) {
+    return static_cast<PelvaBrowserView*>(browser->window());
+  }
+};
+
+TEST_F(PelvaBrowserWindowTest, FactoriesMakeTheSystemsWindowAndFrameView) {
+  Browser* browser = AddWindow();
+  PelvaBrowserView* view = ViewOf(browser);
+  ASSERT_TRUE(view->IsA(PelvaBrowserView::MetaData()));
+  EXPECT_NE(dynamic_cast<PelvaBrowserFrame*>(view->frame()), nullptr);
+  EXPECT_EQ(view->frame()->GetFrameView()->GetClassMetaData(),
+            PelvaBrowserFrameViewMac::MetaData());
+  EXPECT_EQ(ViewOf(AddWindow(Browser::TYPE_PICTURE_IN_PICTURE))
+                ->frame()
+                ->GetFrameView()
+                ->GetClassMetaData(),
+            PictureInPictureBrowserFrameView::MetaData());
+}
+
+TEST_F(PelvaBrowserWindowTest, WebiumMakesThePlatformsNormalWindow) {
+  base::test::ScopedFeatureList features(features::kWebium);
+  EXPECT_EQ(dynamic_cast<BrowserView*>(AddWindow()->window()), nullptr);
+  EXPECT_NE(dynamic_cast<PelvaBrowserView*>(
+                AddWindow(Browser::TYPE_POPUP)->window()),
+            nullptr);
+}
+
+TEST_F(PelvaBrowserWindowTest, FrameViewAsksTheToolbarFirst) {
+  PelvaBrowserView* view = ViewOf(AddWindow());
+  BrowserFrame* frame = view->frame();
+  frame->SetBounds(gfx::Rect(0, 0, 1000, 700));
+  // A caption toolbar over the whole window, a client button at its left
+  // edge.
+  views::View* toolbar = view->toolbar();
+  toolbar->SetBoundsRect(gfx::Rect(0, 0, 1000, 700));
+  toolbar->SetProperty(views::kHitTestComponentKey, HTCAPTION);
+  views::View* button =
+      toolbar->AddChildView(std::make_unique<views::View>());
+  button->SetBoundsRect(gfx::Rect(0, 300, 20, 20));
+  button->SetProperty(views::kHitTestComponentKey, HTCLIENT);
+  BrowserNonClientFrameView* frame_view = frame->GetFrameView();
+
+  const struct {
+    gfx::Point point;
+    int code;
+  } kCases[] = {
+      {{5, 5}, HTTOPLEFT},       {{5, 100}, HTLEFT},
+      {{5, 692}, HTBOTTOMLEFT},  {{500, 7}, HTTOP},
+      {{500, 692}, HTBOTTOM},    {{995, 5}, HTTOPRIGHT},
+      {{992, 100}, HTRIGHT},     {{995, 695}, HTBOTTOMRIGHT},
+      {{8, 8}, HTCAPTION},       {{991, 100}, HTCAPTION},
+      {{2, 310}, HTCLIENT},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(frame_view->NonClientHitTest(c.point), c.code) << c.point;
+  }
+  view->SetCanResize(false);
+  EXPECT_EQ(frame_view->NonClientHitTest(gfx::Point(5, 5)), HTCAPTION);
+  // Without the toolbar the platform's answer: the browser view's client.
+  toolbar->SetVisible(false);
+  EXPECT_EQ(frame_view->NonClientHitTest(gfx::Point(5, 5)), HTCLIENT);
+}
+
 struct DragCase {
   bool feature_on;
   // The kinds the drag passes through after it began with all tabs.
@@ -201,7 +289,7 @@ std::ostream& operator<<(std::ostream& out, const DragCase& c) {
   return out;
 }
 
-class WholeWindowDragTest : public PelvaBrowserFrameTest,
+class WholeWindowDragTest : public PelvaBrowserWindowTest,
                             public testing::WithParamInterface<DragCase> {
  protected:
   WholeWindowDragTest() {
@@ -220,16 +308,16 @@ TEST_P(WholeWindowDragTest, OnlyTheEndOfAWholeWindowDragMergesTheWindow) {
   Activate(other);
   AddTab(other, "https://p.example/", /*pinned=*/true);
 
-  Browser* dragged = AddWindow();
-  PelvaBrowserFrame* frame = MakeFrame(dragged);
-  frame->SetTabDragKind(TabDragKind::kAllTabs);
-  // What the window answers while its frame drags all tabs.
-  WindowOf(dragged)->set_whole_window_tab_drag_active(true);
+  // A window for a tab dragged out of another starts in an all-tabs drag.
+  Browser::CreateParams params(profile_.get(), /*user_gesture=*/true);
+  params.in_tab_dragging = true;
+  Browser* dragged = Browser::Create(params);
+  BrowserFrame* frame = ViewOf(dragged)->frame();
+  EXPECT_EQ(frame->tab_drag_kind(), TabDragKind::kAllTabs);
   AddTab(dragged, "https://dragged.example/");
   Activate(dragged);
   ASSERT_EQ(dragged->tab_strip_model()->count(), 1);
 
-  WindowOf(dragged)->set_whole_window_tab_drag_active(false);
   for (TabDragKind kind : GetParam().kinds) {
     frame->SetTabDragKind(kind);
     EXPECT_EQ(frame->tab_drag_kind(), kind);

@@ -2,13 +2,13 @@
 
 #include <memory>
 #include <ostream>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/test/scoped_feature_list.h"
 #include "browser/ui/pelva_command_ids.h"
 #include "browser/ui/tabs/features.h"
+#include "browser/ui/commands/accelerator_service_factory.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/frame/pelva_browser_window_factory.h"
 #include "chrome/app/chrome_command_ids.h"
@@ -31,31 +31,29 @@ using ValidateResult = remote_cocoa::mojom::ValidateUserInterfaceItemResult;
 class PelvaNativeBrowserFrameMacTest : public BrowserWindowTestBase {
  protected:
   void SetUp() override {
+    // Before the profile, which registers its preferences: the system's
+    // windows read their keys from it.
+    commands::AcceleratorServiceFactory::GetInstance();
     BrowserWindowTestBase::SetUp();
     InstallPelvaBrowserFrameFactories();
   }
   void TearDown() override {
-    // The views before their windows.
-    views_.clear();
     BrowserWindowTestBase::TearDown();
+    Browser::SetWindowFactory(nullptr);
     BrowserFrame::SetPartFactories(nullptr);
   }
 
-  // A window with the shared-pinned-tab preference set.
+  // A window of the system's, with the shared-pinned-tab preference set.
   Browser* AddWindowSharingPinnedTabs(bool shared) {
     profile_->GetPrefs()->SetBoolean(kSharedPinnedTab, shared);
     return AddWindow();
   }
-  // The native frame of a frame around a browser view of `browser` (whose
-  // own window stays the headless one).
-  BrowserFrameMac* NativeFrameOf(Browser* browser) {
-    views_.push_back(std::make_unique<BrowserView>(browser));
-    BrowserView* view = views_.back().get();
-    view->InitFrame(std::make_unique<BrowserFrame>(view));
-    return view->frame()->native_browser_frame();
+  static BrowserFrame* FrameOf(Browser* browser) {
+    return static_cast<BrowserView*>(browser->window())->frame();
   }
-
-  std::vector<std::unique_ptr<BrowserView>> views_;
+  static BrowserFrameMac* NativeFrameOf(Browser* browser) {
+    return FrameOf(browser)->native_browser_frame();
+  }
 };
 
 TEST_F(PelvaNativeBrowserFrameMacTest, TheFrameFactoryMakesTheSystemsFrame) {
@@ -82,7 +80,6 @@ class CloseTabKeyTest : public PelvaNativeBrowserFrameMacTest,
 TEST_P(CloseTabKeyTest, LeavesOnlyAnActivePinnedTabOpen) {
   const CloseTabCase& c = GetParam();
   Browser* browser = AddWindowSharingPinnedTabs(c.shared);
-  // A second tab keeps the window open.
   AddTab(browser, kOther);
   AddTab(browser, kPage, c.pinned);
   EXPECT_TRUE(NativeFrameOf(browser)->ExecuteCommand(
@@ -167,9 +164,8 @@ TEST_F(PelvaNativeBrowserFrameMacTest, WithTheViewGoneOnlyThePlatformRuns) {
   Browser* browser = AddWindowSharingPinnedTabs(true);
   AddTab(browser, kOther);
   AddTab(browser, kPage, /*pinned=*/true)->SetAudioMuted(true);
-  NativeFrameOf(browser);
   auto view = std::make_unique<BrowserView>(browser);
-  PelvaNativeBrowserFrameMac native_frame(views_.back()->frame(), view.get());
+  PelvaNativeBrowserFrameMac native_frame(FrameOf(browser), view.get());
   view.reset();
 
   ValidateResult result;
