@@ -9,12 +9,10 @@
 #include "base/test/scoped_feature_list.h"
 #include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/shared_pinned_tab_service_factory.h"
-#include "browser/ui/commands/accelerator_service_factory.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/frame/pelva_browser_frame_view_mac.h"
 #include "browser/ui/views/frame/pelva_browser_root_view.h"
-#include "browser/ui/views/frame/pelva_browser_view.h"
-#include "browser/ui/views/frame/pelva_browser_window_factory.h"
+#include "browser/ui/views/frame/test/system_window_test_base.h"
 #include "browser/ui/views/frame/private_window_theme_supplier.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/color/chrome_color_id.h"
@@ -193,26 +191,7 @@ TEST_F(PelvaBrowserFrameTest, NativeThemeChangeRethemesPrivateWindowsOnce) {
   }
 }
 
-// Windows as the browser makes them: the system's factories installed.
-class PelvaBrowserWindowTest : public BrowserWindowTestBase {
- protected:
-  void SetUp() override {
-    // Before the profile, which registers its preferences: the system's
-    // windows read their keys from it.
-    commands::AcceleratorServiceFactory::GetInstance();
-    BrowserWindowTestBase::SetUp();
-    InstallPelvaBrowserFrameFactories();
-  }
-  void TearDown() override {
-    BrowserWindowTestBase::TearDown();
-    Browser::SetWindowFactory(nullptr);
-    BrowserFrame::SetPartFactories(nullptr);
-  }
-
-  static PelvaBrowserView* ViewOf(Browser* browser) {
-    return static_cast<PelvaBrowserView*>(browser->window());
-  }
-};
+using PelvaBrowserWindowTest = SystemWindowTestBase;
 
 TEST_F(PelvaBrowserWindowTest, FactoriesMakeTheSystemsWindowAndFrameView) {
   Browser* browser = AddWindow();
@@ -251,15 +230,15 @@ TEST_F(PelvaBrowserWindowTest, FrameViewAsksTheToolbarFirst) {
   button->SetProperty(views::kHitTestComponentKey, HTCLIENT);
   BrowserNonClientFrameView* frame_view = frame->GetFrameView();
 
+  // The toolbar's answer stands, the caption too; the full table of its
+  // border is the view's to test.
   const struct {
     gfx::Point point;
     int code;
   } kCases[] = {
-      {{5, 5}, HTTOPLEFT},       {{5, 100}, HTLEFT},
-      {{5, 692}, HTBOTTOMLEFT},  {{500, 7}, HTTOP},
-      {{500, 692}, HTBOTTOM},    {{995, 5}, HTTOPRIGHT},
-      {{992, 100}, HTRIGHT},     {{995, 695}, HTBOTTOMRIGHT},
-      {{8, 8}, HTCAPTION},       {{991, 100}, HTCAPTION},
+      {{5, 100}, HTLEFT},
+      {{995, 695}, HTBOTTOMRIGHT},
+      {{8, 8}, HTCAPTION},
       {{2, 310}, HTCLIENT},
   };
   for (const auto& c : kCases) {

@@ -8,9 +8,7 @@
 #include "base/test/scoped_feature_list.h"
 #include "browser/ui/pelva_command_ids.h"
 #include "browser/ui/tabs/features.h"
-#include "browser/ui/commands/accelerator_service_factory.h"
-#include "browser/ui/test/browser_window_test_base.h"
-#include "browser/ui/views/frame/pelva_browser_window_factory.h"
+#include "browser/ui/views/frame/test/system_window_test_base.h"
 #include "chrome/app/chrome_command_ids.h"
 #include "chrome/browser/ui/browser_command_controller.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
@@ -28,28 +26,15 @@ const char kOther[] = "https://other.example/";
 
 using ValidateResult = remote_cocoa::mojom::ValidateUserInterfaceItemResult;
 
-class PelvaNativeBrowserFrameMacTest : public BrowserWindowTestBase {
+class PelvaNativeBrowserFrameMacTest : public SystemWindowTestBase {
  protected:
-  void SetUp() override {
-    // Before the profile, which registers its preferences: the system's
-    // windows read their keys from it.
-    commands::AcceleratorServiceFactory::GetInstance();
-    BrowserWindowTestBase::SetUp();
-    InstallPelvaBrowserFrameFactories();
-  }
-  void TearDown() override {
-    BrowserWindowTestBase::TearDown();
-    Browser::SetWindowFactory(nullptr);
-    BrowserFrame::SetPartFactories(nullptr);
-  }
-
   // A window of the system's, with the shared-pinned-tab preference set.
   Browser* AddWindowSharingPinnedTabs(bool shared) {
     profile_->GetPrefs()->SetBoolean(kSharedPinnedTab, shared);
     return AddWindow();
   }
   static BrowserFrame* FrameOf(Browser* browser) {
-    return static_cast<BrowserView*>(browser->window())->frame();
+    return ViewOf(browser)->frame();
   }
   static BrowserFrameMac* NativeFrameOf(Browser* browser) {
     return FrameOf(browser)->native_browser_frame();
