@@ -22,11 +22,11 @@
 #include "chrome/browser/ui/views/frame/browser_view.h"
 #include "chrome/browser/ui/views/frame/picture_in_picture_browser_frame_view.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_view.h"
-#include "ui/base/hit_test.h"
-#include "ui/views/view_class_properties.h"
 #include "chrome/test/base/testing_profile.h"
+#include "ui/base/hit_test.h"
 #include "ui/color/color_provider.h"
 #include "ui/native_theme/native_theme.h"
+#include "ui/views/view_class_properties.h"
 
 namespace {
 
