@@ -17,4 +17,10 @@ NativeTheme* NativeTheme::GetInstanceForNativeUi() {
   return g_native_ui_theme;
 }
 
+void NativeTheme::NotifyOnNativeThemeUpdated() {
+  for (NativeThemeObserver& observer : observers_) {
+    observer.OnNativeThemeUpdated(this);
+  }
+}
+
 }  // namespace ui

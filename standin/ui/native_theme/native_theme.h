@@ -3,10 +3,16 @@
 //
 //   ui::NativeTheme::GetInstanceForNativeUi()->GetPreferredColorScheme();
 //
+// Setting the scheme tells no one; NotifyOnNativeThemeUpdated() tells the
+// observers, as the platform does once the system's appearance settled.
+//
 // Threading: the UI thread.
 
 #ifndef STANDIN_UI_NATIVE_THEME_NATIVE_THEME_H_
 #define STANDIN_UI_NATIVE_THEME_NATIVE_THEME_H_
+
+#include "base/observer_list.h"
+#include "ui/native_theme/native_theme_observer.h"
 
 namespace ui {
 
@@ -27,11 +33,25 @@ class NativeTheme {
     preferred_color_scheme_ = scheme;
   }
 
+  // An observer removes itself before it goes.
+  void AddObserver(NativeThemeObserver* observer) {
+    observers_.AddObserver(observer);
+  }
+  void RemoveObserver(NativeThemeObserver* observer) {
+    observers_.RemoveObserver(observer);
+  }
+  bool HasObserver(const NativeThemeObserver* observer) const {
+    return observers_.HasObserver(observer);
+  }
+  // Tells every observer that the theme changed.
+  void NotifyOnNativeThemeUpdated();
+
  private:
   NativeTheme();
   ~NativeTheme();
 
   PreferredColorScheme preferred_color_scheme_ = PreferredColorScheme::kLight;
+  base::ObserverList<NativeThemeObserver> observers_;
 };
 
 }  // namespace ui

@@ -307,4 +307,11 @@ void View::ConvertPointToTarget(const View* source,
   *point = gfx::Point(x, y);
 }
 
+void View::PropagateThemeChanged() {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    (*it)->PropagateThemeChanged();
+  }
+  OnThemeChanged();
+}
+
 }  // namespace views

@@ -286,6 +286,12 @@ class View : public ui::LayerOwner,
                                    const View* target,
                                    gfx::Point* point);
 
+  // Tells every view of the subtree, children before their parent, that the
+  // theme changed.
+  void PropagateThemeChanged();
+  // A view re-resolves its colours here; the base repaints.
+  virtual void OnThemeChanged() { SchedulePaint(); }
+
  private:
   std::map<const ui::ClassProperty<int>*, int> int_properties_;
 

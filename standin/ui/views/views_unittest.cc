@@ -46,6 +46,70 @@ TEST(ViewTest, ReorderChildViewMovesOneChild) {
   EXPECT_EQ(order(), (std::vector<View*>{b, a, c}));
 }
 
+// A root of 100x100 with a 60x40 panel at (10, 20) holding a 20x20 button
+// at (5, 5), and a hidden 100x100 cover drawn above everything.
+class HitTestTreeTest : public testing::Test {
+ protected:
+  HitTestTreeTest() {
+    root_.SetBoundsRect(gfx::Rect(0, 0, 100, 100));
+    panel_ = root_.AddChildView(std::make_unique<View>());
+    panel_->SetBoundsRect(gfx::Rect(10, 20, 60, 40));
+    button_ = panel_->AddChildView(std::make_unique<View>());
+    button_->SetBoundsRect(gfx::Rect(5, 5, 20, 20));
+    View* cover = root_.AddChildView(std::make_unique<View>());
+    cover->SetBoundsRect(gfx::Rect(0, 0, 100, 100));
+    cover->SetVisible(false);
+  }
+
+  View root_;
+  View* panel_;
+  View* button_;
+};
+
+TEST_F(HitTestTreeTest, DeepestVisibleViewAtAPoint) {
+  const struct {
+    gfx::Point point;
+    View* expected;
+  } kCases[] = {
+      {{0, 0}, &root_},      {{10, 20}, panel_},
+      {{15, 25}, button_},   {{34, 44}, button_},
+      {{35, 45}, panel_},    {{69, 59}, panel_},
+      {{70, 60}, &root_},    {{99, 99}, &root_},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(root_.GetEventHandlerForPoint(c.point), c.expected)
+        << "at " << c.point;
+  }
+}
+
+TEST_F(HitTestTreeTest, ConvertsPointsBetweenViews) {
+  gfx::Point point(1, 2);
+  View::ConvertPointToTarget(button_, &root_, &point);
+  EXPECT_EQ(point, gfx::Point(16, 27));
+  View::ConvertPointToTarget(&root_, button_, &point);
+  EXPECT_EQ(point, gfx::Point(1, 2));
+  View::ConvertPointToTarget(button_, panel_, &point);
+  EXPECT_EQ(point, gfx::Point(6, 7));
+}
+
+TEST_F(HitTestTreeTest, HitTestComponentIsAnIntegerPropertyOfItsOwnView) {
+  EXPECT_EQ(panel_->GetProperty(kHitTestComponentKey), 0);
+  panel_->SetProperty(kHitTestComponentKey, 2);
+  button_->SetProperty(kHitTestComponentKey, 1);
+  EXPECT_EQ(panel_->GetProperty(kHitTestComponentKey), 2);
+  EXPECT_EQ(button_->GetProperty(kHitTestComponentKey), 1);
+  EXPECT_EQ(root_.GetProperty(kHitTestComponentKey), 0);
+}
+
+TEST_F(HitTestTreeTest, ThemeChangeReachesEveryViewOnce) {
+  root_.PropagateThemeChanged();
+  const View* cover = root_.children().back().get();
+  for (const View* view : std::vector<const View*>{&root_, panel_, button_,
+                                                   cover}) {
+    EXPECT_EQ(view->schedule_paint_count(), 1);
+  }
+}
+
 TEST(BoxLayoutTest, SpacingInsetsAndFlex) {
   View host;
   auto* layout = host.SetLayoutManager(std::make_unique<BoxLayout>(

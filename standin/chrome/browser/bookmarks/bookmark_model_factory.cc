@@ -16,7 +16,13 @@ bookmarks::BookmarkModel* BookmarkModelFactory::GetForBrowserContext(
 }
 
 BookmarkModelFactory::BookmarkModelFactory()
-    : ProfileKeyedServiceFactory("BookmarkModel") {}
+    // Private windows show the bookmarks of the profile they come from.
+    : ProfileKeyedServiceFactory(
+          "BookmarkModel",
+          ProfileSelections::Builder()
+              .WithRegular(ProfileSelection::kRedirectedToOriginal)
+              .WithGuest(ProfileSelection::kRedirectedToOriginal)
+              .Build()) {}
 
 BookmarkModelFactory::~BookmarkModelFactory() = default;
 

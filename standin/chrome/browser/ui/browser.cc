@@ -23,6 +23,7 @@
 namespace {
 
 Browser::CreationSteps* g_creation_steps = nullptr;
+Browser::WindowFactory g_window_factory = nullptr;
 
 Browser::CreationSteps* Steps() {
   static base::NoDestructor<Browser::CreationSteps> platform_steps;
@@ -95,6 +96,16 @@ Browser::FeatureSteps::CreateLocationBarModelDelegate(Browser* browser) {
 }
 
 // static
+void Browser::SetWindowFactory(WindowFactory factory) {
+  g_window_factory = factory;
+}
+
+// static
+std::unique_ptr<BrowserWindow> Browser::CreatePlatformWindow(Browser* browser) {
+  return Steps()->CreateBrowserWindow(browser);
+}
+
+// static
 void Browser::SetFeatureSteps(FeatureSteps* steps) {
   g_feature_steps = steps;
 }
@@ -125,7 +136,9 @@ Browser::Browser(const CreateParams& params)
   content_setting_bubble_model_delegate_ =
       Features()->CreateContentSettingBubbleModelDelegate(this);
   location_bar_model_delegate_ = Features()->CreateLocationBarModelDelegate(this);
-  window_ = Steps()->CreateBrowserWindow(this);
+  window_ = g_window_factory ? g_window_factory(this, params.user_gesture,
+                                                params.in_tab_dragging)
+                             : Steps()->CreateBrowserWindow(this);
 }
 
 Browser::~Browser() {

@@ -47,7 +47,13 @@ class BrowserCommandController;
 class Browser : public TabStripModelObserver,
                 public content::WebContentsDelegate {
  public:
-  enum Type { TYPE_NORMAL, TYPE_POPUP, TYPE_APP };
+  enum Type {
+    TYPE_NORMAL,
+    TYPE_POPUP,
+    TYPE_APP,
+    // The platform's numbers of the kinds after these.
+    TYPE_PICTURE_IN_PICTURE = 5,
+  };
 
   struct CreateParams {
     CreateParams(Profile* profile, bool user_gesture)
@@ -59,6 +65,8 @@ class Browser : public TabStripModelObserver,
     // Outlives the window.
     Profile* profile;
     bool user_gesture;
+    // The window is made for a tab dragged out of another.
+    bool in_tab_dragging = false;
   };
 
   // How a window and its parts are made. The platform's steps make the
@@ -97,6 +105,17 @@ class Browser : public TabStripModelObserver,
   // `steps` outlives every window made afterwards; null restores the
   // platform's.
   static void SetFeatureSteps(FeatureSteps* steps);
+
+  // The platform's browser-window factory as an embedder changes it: the
+  // window of every browser made afterwards, from the browser, whether a
+  // user gesture made it and whether it is made for a dragged tab. Null
+  // (the default) leaves the window to the creation steps.
+  using WindowFactory = std::unique_ptr<BrowserWindow> (*)(Browser* browser,
+                                                           bool user_gesture,
+                                                           bool in_tab_dragging);
+  static void SetWindowFactory(WindowFactory factory);
+  // The creation steps' window for `browser`, as the platform makes it.
+  static std::unique_ptr<BrowserWindow> CreatePlatformWindow(Browser* browser);
 
   // Made by the creation steps and added to the BrowserList. The window
   // owns itself until it closes.

@@ -71,7 +71,7 @@ void Widget::Init(InitParams params) {
   LiveWidgets().push_back(this);
   focus_manager_ = std::make_unique<FocusManager>();
 
-  root_view_ = std::make_unique<View>();
+  root_view_ = CreateRootView();
   root_view_->root_of_widget_ = this;
   root_view_->SetUseDefaultFillLayout(true);
   if (delegate_) {
@@ -84,6 +84,10 @@ void Widget::Init(InitParams params) {
   }
   bounds_ = params.bounds;
   root_view_->SetBoundsRect(gfx::Rect(bounds_.size()));
+}
+
+std::unique_ptr<View> Widget::CreateRootView() {
+  return std::make_unique<View>();
 }
 
 Widget* Widget::parent() const {

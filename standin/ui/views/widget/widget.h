@@ -100,8 +100,9 @@ class Widget {
   explicit Widget(InitParams params);
   Widget(const Widget&) = delete;
   Widget& operator=(const Widget&) = delete;
-  // Destroys the views at once if that has not happened.
-  ~Widget();
+  // Destroys the views at once if that has not happened. Virtual: a widget
+  // that owns itself deletes itself as whatever subclass it is.
+  virtual ~Widget();
 
   // REQUIRES: not yet initialised.
   void Init(InitParams params);
@@ -158,6 +159,13 @@ class Widget {
   void AddObserver(WidgetObserver* observer);
   void RemoveObserver(WidgetObserver* observer);
   bool HasObserver(const WidgetObserver* observer) const;
+
+ protected:
+  // Makes the root view, once, while the widget is initialised; the widget
+  // owns it. A window kind with a root view of its own overrides it, and
+  // is made with the plain constructor and Init(): the InitParams
+  // constructor runs before the subclass exists.
+  virtual std::unique_ptr<View> CreateRootView();
 
  private:
   void SetContentsViewImpl(std::unique_ptr<View> view);

@@ -223,6 +223,33 @@ TEST_F(WidgetTest, NativeOwnedWidgetDeletesItselfAndItsParentClosesIt) {
             (Log{"closing", "destroying", "child view deleted", "destroyed"}));
 }
 
+// A window kind with a root view of its own; it logs its own going.
+class OwnRootWidget : public Widget {
+ public:
+  explicit OwnRootWidget(Log* log) : log_(log) {}
+  ~OwnRootWidget() override { log_->push_back("own widget deleted"); }
+
+ protected:
+  std::unique_ptr<View> CreateRootView() override {
+    return std::make_unique<LoggedView>(log_, "own root");
+  }
+
+ private:
+  Log* log_;
+};
+
+TEST_F(WidgetTest, SubclassMakesTheRootViewAndDeletesItselfAsItself) {
+  auto* widget = new OwnRootWidget(&log_);
+  widget->Init(Widget::InitParams(Widget::InitParams::TYPE_WINDOW));
+  View* contents = widget->SetContentsView(std::make_unique<View>());
+  ASSERT_TRUE(widget->GetRootView());
+  EXPECT_EQ(contents->parent(), widget->GetRootView());
+  EXPECT_EQ(contents->GetWidget(), widget);
+
+  widget->CloseNow();
+  EXPECT_EQ(log_, (Log{"own root deleted", "own widget deleted"}));
+}
+
 // The callback a dialog ran, written to a log.
 base::OnceClosure Record(Log* log, std::string name) {
   return base::BindOnce(

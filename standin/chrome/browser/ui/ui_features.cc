@@ -1,0 +1,5 @@
+#include "chrome/browser/ui/ui_features.h"
+
+namespace features {
+BASE_FEATURE(kWebium, "Webium", base::FEATURE_DISABLED_BY_DEFAULT);
+}  // namespace features
