@@ -7,6 +7,7 @@
 #include "ui/compositor/layer.h"
 #include "ui/compositor/paint_context.h"
 #include "ui/views/border.h"
+#include "ui/views/controls/highlight_path_generator.h"
 #include "ui/views/layout/fill_layout.h"
 #include "ui/views/view_observer.h"
 #include "ui/views/widget/widget.h"
@@ -312,6 +313,44 @@ void View::PropagateThemeChanged() {
     (*it)->PropagateThemeChanged();
   }
   OnThemeChanged();
+}
+
+}  // namespace views
+
+namespace views {
+
+void View::ThemeChanged() {
+  OnThemeChanged();
+  for (const auto& child : children_) {
+    child->ThemeChanged();
+  }
+}
+
+std::u16string View::GetTooltipText(const gfx::Point& point) const {
+  return std::u16string();
+}
+
+void View::SetProperty(const ui::ClassProperty<ui::ElementIdentifier>* key,
+                       ui::ElementIdentifier value) {
+  element_id_properties_[key] = value;
+}
+
+ui::ElementIdentifier View::GetProperty(
+    const ui::ClassProperty<ui::ElementIdentifier>* key) const {
+  auto it = element_id_properties_.find(key);
+  return it == element_id_properties_.end() ? ui::ElementIdentifier()
+                                            : it->second;
+}
+
+void View::SetProperty(const ui::ClassProperty<HighlightPathGenerator*>* key,
+                       std::unique_ptr<HighlightPathGenerator> generator) {
+  highlight_path_properties_[key] = std::move(generator);
+}
+
+HighlightPathGenerator* View::GetProperty(
+    const ui::ClassProperty<HighlightPathGenerator*>* key) const {
+  auto it = highlight_path_properties_.find(key);
+  return it == highlight_path_properties_.end() ? nullptr : it->second.get();
 }
 
 }  // namespace views

@@ -23,6 +23,7 @@
 #include "base/observer_list.h"
 #include "ui/accessibility/ax_enums.mojom.h"
 #include "ui/base/class_property.h"
+#include "ui/base/interaction/element_identifier.h"
 #include "ui/compositor/layer_delegate.h"
 #include "ui/compositor/layer_observer.h"
 #include "ui/compositor/layer_owner.h"
@@ -42,6 +43,7 @@ class ColorProvider;
 namespace views {
 
 class Border;
+class HighlightPathGenerator;
 class LayoutManager;
 class ViewObserver;
 class Widget;
@@ -300,7 +302,39 @@ class View : public ui::LayerOwner,
   // Takes the child `view` out of the children, undestroyed, and hands it
   // to the caller. REQUIRES: it is a child.
   std::unique_ptr<View> ReleaseChildView(View* view);
+  // Themes, tooltips, an element identifier and a highlight path kept
+  // under class-property keys, and a layout run at once.
+ public:
+  // Runs OnThemeChanged() on this view, then on its descendants.
+  void ThemeChanged();
+  // The tooltip at `point` (in the view's coordinates); none by default.
+  virtual std::u16string GetTooltipText(const gfx::Point& point) const;
+  void SetProperty(const ui::ClassProperty<ui::ElementIdentifier>* key,
+                   ui::ElementIdentifier value);
+  // The null identifier when never set.
+  ui::ElementIdentifier GetProperty(
+      const ui::ClassProperty<ui::ElementIdentifier>* key) const;
+  // The view owns `generator`.
+  void SetProperty(const ui::ClassProperty<HighlightPathGenerator*>* key,
+                   std::unique_ptr<HighlightPathGenerator> generator);
+  // Null when never set.
+  HighlightPathGenerator* GetProperty(
+      const ui::ClassProperty<HighlightPathGenerator*>* key) const;
+  void LayoutImmediately() { Layout(); }
+
+ protected:
+  // The colours of the tree changed; the view takes its own anew.
+  virtual void OnThemeChanged() {}
+
+ private:
+  std::map<const ui::ClassProperty<ui::ElementIdentifier>*,
+           ui::ElementIdentifier>
+      element_id_properties_;
+  std::map<const ui::ClassProperty<HighlightPathGenerator*>*,
+           std::unique_ptr<HighlightPathGenerator>>
+      highlight_path_properties_;
 };
+
 
 class LayoutManager {
  public:

@@ -15,6 +15,8 @@
 #include "browser/ui/tabs/pelva_tab_strip_model.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
 #include "browser/ui/views/frame/toolbar_resize_hit_test.h"
+#include "browser/ui/views/pelva_actions/pelva_actions_container.h"
+#include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
 #include "browser/ui/views/toolbar/bookmark_button.h"
 #include "browser/ui/views/update_recommended_dialog.h"
 #include "browser/ui/views/window_closing_confirm_dialog_view.h"
@@ -24,7 +26,9 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/unload_controller.h"
+#include "chrome/browser/ui/views/bubble/webui_bubble_manager.h"
 #include "chrome/browser/ui/views/frame/browser_frame.h"
+#include "chrome/browser/ui/views/location_bar/location_bar_view.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_view.h"
 #include "chrome/common/chrome_switches.h"
 #include "components/constants/pref_names.h"
@@ -92,8 +96,22 @@ void PelvaBrowserView::ClearTabCycle() {
 
 gfx::Rect PelvaBrowserView::GetPalisarPanelWindowBounds() const {
   // The panel's bubble hangs from the Palisar button of the location bar's
-  // actions container, which holds none yet: there is no panel.
-  return gfx::Rect();
+  // actions container.
+  LocationBarView* location_bar =
+      toolbar() ? toolbar()->location_bar() : nullptr;
+  auto* actions =
+      location_bar ? static_cast<PelvaActionsContainer*>(FindViewOfClass(
+                         location_bar, PelvaActionsContainer::MetaData()))
+                   : nullptr;
+  PelvaPalisarActionView* button =
+      actions ? actions->palisar_action_view() : nullptr;
+  WebUIBubbleManager* manager =
+      button ? button->GetPanelBubbleManager() : nullptr;
+  views::Widget* widget = manager ? manager->GetBubbleWidget() : nullptr;
+  if (!widget || !widget->GetNativeWindow()) {
+    return gfx::Rect();
+  }
+  return widget->GetWindowBoundsInScreen();
 }
 
 bool PelvaBrowserView::OmniboxSelectionIsUrl() const {

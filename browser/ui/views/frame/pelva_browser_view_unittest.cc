@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/command_line.h"
+#include "base/run_loop.h"
 #include "base/test/metrics/user_action_tester.h"
 #include "base/test/scoped_feature_list.h"
 #include "browser/pelva_browser_hooks.h"
@@ -22,16 +23,21 @@
 #include "browser/ui/tabs/pelva_tab_strip_model_delegate.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
+#include "browser/ui/views/pelva_actions/pelva_actions_container.h"
+#include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/views/toolbar/bookmark_button.h"
 #include "browser/ui/views/update_recommended_dialog.h"
+#include "browser/ui/webui/pelva_web_ui_configs.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/bookmarks/bookmark_tab_helper.h"
 #include "chrome/browser/ui/cocoa/main_menu_builder.h"
 #include "chrome/browser/ui/browser_commands.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/unload_controller.h"
+#include "chrome/browser/ui/views/bubble/webui_bubble_manager.h"
 #include "chrome/browser/ui/views/frame/browser_frame.h"
+#include "chrome/browser/ui/views/location_bar/location_bar_view.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_view.h"
 #include "chrome/common/chrome_switches.h"
 #include "components/constants/pref_names.h"
@@ -43,6 +49,7 @@
 #include "ui/views/controls/button/button.h"
 #include "ui/views/focus/focus_manager.h"
 #include "ui/views/view_class_properties.h"
+#include "ui/views/widget/widget.h"
 #include "ui/views/window/dialog_delegate.h"
 
 namespace {
@@ -498,6 +505,27 @@ TEST_F(PelvaBrowserViewTest, ToolbarChainWithPiecesMissing) {
   const size_t children = view->children().size();
   EXPECT_FALSE(view->ShowPalisarHelpBubble("Palisar"));
   EXPECT_EQ(view->children().size(), children) << "no bubble host made";
+}
+
+TEST_F(PelvaBrowserViewTest, PanelBoundsAreTheOpenBubblesScreenBounds) {
+  PelvaBrowserView* view = Window(1);
+  pelva::RegisterPelvaWebUIConfigs();
+  auto* actions = view->toolbar()->location_bar()->AddChildView(
+      std::make_unique<PelvaActionsContainer>(view->browser(),
+                                              profile_.get()));
+  actions->Init();
+  EXPECT_EQ(view->GetPalisarPanelWindowBounds(), gfx::Rect()) << "no panel";
+
+  PelvaPalisarActionView* button = actions->palisar_action_view();
+  button->NotifyClick(ui::Event());
+  views::Widget* bubble = button->GetPanelBubbleManager()->GetBubbleWidget();
+  ASSERT_TRUE(bubble);
+  bubble->SetBounds(gfx::Rect(600, 40, 320, 480));
+  EXPECT_EQ(view->GetPalisarPanelWindowBounds(), gfx::Rect(600, 40, 320, 480));
+
+  button->NotifyClick(ui::Event());
+  EXPECT_EQ(view->GetPalisarPanelWindowBounds(), gfx::Rect());
+  base::RunLoop().RunUntilIdle();
 }
 
 TEST_F(PelvaBrowserViewTest, DraggingAllTabsIsTheFramesDragKind) {

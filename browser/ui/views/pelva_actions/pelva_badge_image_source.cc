@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/strings/utf_string_conversions.h"
 #include "ui/gfx/font_list.h"
@@ -33,6 +34,17 @@ PelvaBadgeImageSource::PelvaBadgeImageSource(const gfx::Size& size,
                                              int custom_graphic_size,
                                              int horizontal_adjustment)
     : IconWithBadgeImageSource(size),
+      dot_mode_(dot_mode),
+      custom_graphic_size_(custom_graphic_size),
+      horizontal_adjustment_(horizontal_adjustment) {}
+
+PelvaBadgeImageSource::PelvaBadgeImageSource(
+    const gfx::Size& size,
+    GetColorProviderCallback get_color_provider,
+    bool dot_mode,
+    int custom_graphic_size,
+    int horizontal_adjustment)
+    : IconWithBadgeImageSource(size, std::move(get_color_provider)),
       dot_mode_(dot_mode),
       custom_graphic_size_(custom_graphic_size),
       horizontal_adjustment_(horizontal_adjustment) {}

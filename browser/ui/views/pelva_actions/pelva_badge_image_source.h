@@ -36,6 +36,12 @@ class PelvaBadgeImageSource : public IconWithBadgeImageSource {
                         bool dot_mode,
                         int custom_graphic_size,
                         int horizontal_adjustment);
+  // As above, drawing with the colours `get_color_provider` yields.
+  PelvaBadgeImageSource(const gfx::Size& size,
+                        GetColorProviderCallback get_color_provider,
+                        bool dot_mode,
+                        int custom_graphic_size,
+                        int horizontal_adjustment);
   ~PelvaBadgeImageSource() override;
 
   // IconWithBadgeImageSource:

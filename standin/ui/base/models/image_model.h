@@ -8,6 +8,7 @@
 #ifndef STANDIN_UI_BASE_MODELS_IMAGE_MODEL_H_
 #define STANDIN_UI_BASE_MODELS_IMAGE_MODEL_H_
 
+#include "ui/gfx/image/image_skia.h"
 #include "ui/gfx/vector_icon_types.h"
 
 namespace ui {
@@ -25,12 +26,22 @@ class ImageModel {
     return model;
   }
 
-  bool IsEmpty() const { return icon_ == nullptr; }
+  bool IsEmpty() const { return icon_ == nullptr && image_.isNull(); }
   const gfx::VectorIcon* vector_icon() const { return icon_; }
   int color_id() const { return color_id_; }
   int size() const { return size_; }
 
+  // An image of pictures rather than of a vector icon.
+  static ImageModel FromImageSkia(const gfx::ImageSkia& image) {
+    ImageModel model;
+    model.image_ = image;
+    return model;
+  }
+  bool IsImage() const { return !image_.isNull(); }
+  const gfx::ImageSkia& GetImage() const { return image_; }
+
  private:
+  gfx::ImageSkia image_;
   const gfx::VectorIcon* icon_ = nullptr;
   int color_id_ = 0;
   int size_ = 0;

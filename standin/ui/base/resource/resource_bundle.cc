@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include <unicode/locid.h>
+
 #include "base/check.h"
 #include "base/logging.h"
 
@@ -39,6 +41,10 @@ std::string ResourceBundle::InitSharedInstanceWithLocale(
     const std::string& locale) {
   CHECK(!g_shared_instance) << "ResourceBundle initialized twice";
   g_shared_instance = new ResourceBundle(locale.empty() ? ProcessLocale() : locale);
+  // Numbers and dates the process formats follow the bundle's locale.
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale::setDefault(icu::Locale(g_shared_instance->locale_.c_str()),
+                          status);
   return g_shared_instance->locale_;
 }
 
@@ -75,6 +81,14 @@ std::optional<std::string_view> ResourceBundle::GetRawDataResource(
     }
   }
   return std::nullopt;
+}
+
+gfx::ImageSkia* ResourceBundle::GetImageSkiaNamed(int resource_id) {
+  auto [it, added] = images_.try_emplace(resource_id);
+  if (added) {
+    it->second.AddRepresentation(gfx::ImageSkiaRep(resource_id, 1.0f));
+  }
+  return &it->second;
 }
 
 }  // namespace ui

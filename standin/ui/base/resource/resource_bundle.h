@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include <map>
+
 #include "base/files/file_path.h"
 #include "ui/base/resource/data_pack.h"
 #include "ui/base/resource/resource_scale_factor.h"
+#include "ui/gfx/image/image_skia.h"
 
 namespace ui {
 
@@ -50,6 +53,15 @@ class ResourceBundle {
   std::string locale_;
   std::vector<std::unique_ptr<DataPack>> packs_;
   std::vector<LoadedPack> loaded_packs_;
+
+  // Pictures by resource id.
+ public:
+  // The picture `resource_id` names, at scale 1; kept for the bundle's
+  // life. Headless: it names the resource, whether or not a pack holds it.
+  gfx::ImageSkia* GetImageSkiaNamed(int resource_id);
+
+ private:
+  std::map<int, gfx::ImageSkia> images_;
 };
 
 }  // namespace ui

@@ -79,6 +79,12 @@ void BoxLayout::Layout(View* host) {
   }
   const int extra = std::max(0, available_main - preferred_main);
   int position = horizontal ? insets_.left() : insets_.top();
+  // Flex takes up the room left; only without it do the children move.
+  if (!total_flex && main_axis_alignment_ == MainAxisAlignment::kCenter) {
+    position += extra / 2;
+  } else if (!total_flex && main_axis_alignment_ == MainAxisAlignment::kEnd) {
+    position += extra;
+  }
   for (const auto& child : host->children()) {
     if (!child->GetVisible()) {
       continue;

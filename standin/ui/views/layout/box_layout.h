@@ -21,6 +21,8 @@ class BoxLayout : public LayoutManager {
  public:
   enum class Orientation { kHorizontal, kVertical };
   enum class CrossAxisAlignment { kStretch, kStart, kCenter, kEnd };
+  // Where the children sit along the main axis when room is left over.
+  enum class MainAxisAlignment { kStart, kCenter, kEnd };
 
   explicit BoxLayout(Orientation orientation = Orientation::kHorizontal,
                      const gfx::Insets& inside_border_insets = gfx::Insets(),
@@ -43,11 +45,19 @@ class BoxLayout : public LayoutManager {
   gfx::Size GetPreferredSize(const View* host) const override;
   void Layout(View* host) override;
 
+  void set_main_axis_alignment(MainAxisAlignment alignment) {
+    main_axis_alignment_ = alignment;
+  }
+  MainAxisAlignment main_axis_alignment() const {
+    return main_axis_alignment_;
+  }
+
  private:
   const Orientation orientation_;
   const gfx::Insets insets_;
   const int spacing_;
   CrossAxisAlignment cross_axis_alignment_ = CrossAxisAlignment::kStretch;
+  MainAxisAlignment main_axis_alignment_ = MainAxisAlignment::kStart;
   std::map<const View*, int> flex_;
 };
 

@@ -35,3 +35,12 @@ std::optional<int> IconWithBadgeImageSource::GetCustomGraphicXOffset() {
 std::optional<int> IconWithBadgeImageSource::GetCustomGraphicYOffset() {
   return std::nullopt;
 }
+
+IconWithBadgeImageSource::IconWithBadgeImageSource(
+    const gfx::Size& size,
+    GetColorProviderCallback get_color_provider)
+    : size_(size), get_color_provider_(std::move(get_color_provider)) {}
+
+const ui::ColorProvider* IconWithBadgeImageSource::GetColorProvider() const {
+  return get_color_provider_ ? get_color_provider_.Run() : nullptr;
+}

@@ -17,12 +17,18 @@
 #include <optional>
 #include <string>
 
+#include "base/functional/callback.h"
 #include "third_party/skia/include/core/SkColor.h"
 #include "ui/gfx/canvas.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/geometry/size.h"
+#include "ui/gfx/image/image_skia.h"
 
-class IconWithBadgeImageSource {
+namespace ui {
+class ColorProvider;
+}
+
+class IconWithBadgeImageSource : public gfx::ImageSkiaSource {
  public:
   // The badge's text (UTF-8) and colours.
   struct Badge {
@@ -38,7 +44,7 @@ class IconWithBadgeImageSource {
   explicit IconWithBadgeImageSource(const gfx::Size& size);
   IconWithBadgeImageSource(const IconWithBadgeImageSource&) = delete;
   IconWithBadgeImageSource& operator=(const IconWithBadgeImageSource&) = delete;
-  virtual ~IconWithBadgeImageSource();
+  ~IconWithBadgeImageSource() override;
 
   // Null: no badge.
   void SetBadge(std::unique_ptr<Badge> badge);
@@ -64,6 +70,21 @@ class IconWithBadgeImageSource {
  private:
   const gfx::Size size_;
   std::unique_ptr<Badge> badge_;
+
+  // The icon under the badge, and where the drawing's colours come from.
+ public:
+  using GetColorProviderCallback =
+      base::RepeatingCallback<const ui::ColorProvider*()>;
+  IconWithBadgeImageSource(const gfx::Size& size,
+                           GetColorProviderCallback get_color_provider);
+  void SetIcon(const gfx::ImageSkia& icon) { icon_ = icon; }
+  const gfx::ImageSkia& icon() const { return icon_; }
+  // Null for a source made without one.
+  const ui::ColorProvider* GetColorProvider() const;
+
+ private:
+  gfx::ImageSkia icon_;
+  GetColorProviderCallback get_color_provider_;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_EXTENSIONS_ICON_WITH_BADGE_IMAGE_SOURCE_H_

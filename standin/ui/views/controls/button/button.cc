@@ -1,6 +1,7 @@
 #include "ui/views/controls/button/button.h"
 
 #include "base/functional/bind.h"
+#include "ui/views/controls/button/menu_button_controller.h"
 
 namespace views {
 
@@ -17,6 +18,35 @@ Button::Button(PressedCallback callback) : callback_(std::move(callback)) {}
 Button::~Button() = default;
 
 void Button::NotifyClick(const ui::Event& event) {
+  callback_.Run(event);
+}
+
+}  // namespace views
+
+namespace views {
+
+void Button::SetButtonController(std::unique_ptr<ButtonController> controller) {
+  button_controller_ = std::move(controller);
+}
+
+std::u16string Button::GetTooltipText(const gfx::Point& point) const {
+  return tooltip_;
+}
+
+InkDropHost* InkDrop::Get(Button* host) {
+  return host->ink_drop();
+}
+
+MenuButtonController::MenuButtonController(
+    Button* button,
+    Button::PressedCallback callback,
+    std::unique_ptr<ButtonControllerDelegate> delegate)
+    : ButtonController(button, std::move(delegate)),
+      callback_(std::move(callback)) {}
+
+MenuButtonController::~MenuButtonController() = default;
+
+void MenuButtonController::Activate(const ui::Event& event) {
   callback_.Run(event);
 }
 

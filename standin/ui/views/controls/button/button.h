@@ -12,14 +12,19 @@
 #ifndef STANDIN_UI_VIEWS_CONTROLS_BUTTON_BUTTON_H_
 #define STANDIN_UI_VIEWS_CONTROLS_BUTTON_BUTTON_H_
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "base/functional/callback.h"
 #include "ui/events/event.h"
+#include "ui/views/animation/ink_drop_host.h"
 #include "ui/views/view.h"
 
 namespace views {
+
+class ButtonController;
+class ButtonControllerDelegate;
 
 class Button : public View {
   VIEWS_METADATA("Button", View)
@@ -74,6 +79,65 @@ class Button : public View {
   PressedCallback callback_;
   std::u16string tooltip_;
   int tag_ = 0;
+
+  // The controller of presses, the ink drop and the tooltip at a point.
+ public:
+  // The delegate a controller is given when the button needs no other.
+  class DefaultButtonControllerDelegate;
+  void SetButtonController(std::unique_ptr<ButtonController> controller);
+  // Null until one is set.
+  ButtonController* button_controller() const {
+    return button_controller_.get();
+  }
+  InkDropHost* ink_drop() { return &ink_drop_; }
+  void SetHasInkDropActionOnClick(bool value) {
+    has_ink_drop_action_on_click_ = value;
+  }
+  bool GetHasInkDropActionOnClick() const {
+    return has_ink_drop_action_on_click_;
+  }
+  // View: the button's tooltip text wherever the point.
+  std::u16string GetTooltipText(const gfx::Point& point) const override;
+
+ private:
+  std::unique_ptr<ButtonController> button_controller_;
+  InkDropHost ink_drop_;
+  bool has_ink_drop_action_on_click_ = false;
+};
+
+// What a controller asks of its button.
+class ButtonControllerDelegate {
+ public:
+  explicit ButtonControllerDelegate(Button* button) : button_(button) {}
+  virtual ~ButtonControllerDelegate() = default;
+  Button* button() const { return button_; }
+
+ private:
+  Button* const button_;
+};
+
+class Button::DefaultButtonControllerDelegate
+    : public ButtonControllerDelegate {
+ public:
+  using ButtonControllerDelegate::ButtonControllerDelegate;
+};
+
+// What the button does with presses; the button owns it.
+class ButtonController {
+ public:
+  ButtonController(Button* button,
+                   std::unique_ptr<ButtonControllerDelegate> delegate)
+      : button_(button), delegate_(std::move(delegate)) {}
+  ButtonController(const ButtonController&) = delete;
+  ButtonController& operator=(const ButtonController&) = delete;
+  virtual ~ButtonController() = default;
+
+  Button* button() const { return button_; }
+  ButtonControllerDelegate* delegate() const { return delegate_.get(); }
+
+ private:
+  Button* const button_;
+  std::unique_ptr<ButtonControllerDelegate> delegate_;
 };
 
 }  // namespace views

@@ -24,3 +24,15 @@ const ui::ImageModel& LabelButton::GetImageModel(ButtonState state) const {
 }
 
 }  // namespace views
+
+namespace views {
+
+std::unique_ptr<LabelButtonBorder> LabelButton::CreateDefaultBorder() const {
+  return std::make_unique<LabelButtonBorder>(gfx::Insets::TLBR(5, 6, 5, 6));
+}
+
+void LabelButton::OnThemeChanged() {
+  SetBorder(CreateDefaultBorder());
+}
+
+}  // namespace views

@@ -12,10 +12,20 @@
 
 #include <array>
 
+#include <memory>
+
 #include "ui/base/models/image_model.h"
+#include "ui/views/border.h"
 #include "ui/views/controls/button/button.h"
+#include "ui/views/controls/label.h"
 
 namespace views {
+
+// A label button's border; only its insets matter headless.
+class LabelButtonBorder : public Border {
+ public:
+  explicit LabelButtonBorder(const gfx::Insets& insets) : Border(insets) {}
+};
 
 class LabelButton : public Button {
   VIEWS_METADATA("LabelButton", Button)
@@ -31,6 +41,24 @@ class LabelButton : public Button {
 
  private:
   std::array<ui::ImageModel, STATE_COUNT> images_;
+
+  // Content alignment and the border a theme change installs.
+ public:
+  void SetHorizontalAlignment(HorizontalAlignment alignment) {
+    horizontal_alignment_ = alignment;
+  }
+  HorizontalAlignment GetHorizontalAlignment() const {
+    return horizontal_alignment_;
+  }
+  // The border the button takes: insets of 5 above and below, 6 beside.
+  virtual std::unique_ptr<LabelButtonBorder> CreateDefaultBorder() const;
+
+ protected:
+  // View: takes the default border anew.
+  void OnThemeChanged() override;
+
+ private:
+  HorizontalAlignment horizontal_alignment_ = HorizontalAlignment::kLeft;
 };
 
 }  // namespace views

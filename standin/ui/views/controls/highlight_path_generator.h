@@ -1,0 +1,30 @@
+// What gives a view the shape of its focus ring and ink-drop highlight. A
+// view keeps its generator under views::kHighlightPathGeneratorKey.
+//
+//   view->SetProperty(views::kHighlightPathGeneratorKey,
+//                     std::make_unique<MyPathGenerator>());
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_UI_VIEWS_CONTROLS_HIGHLIGHT_PATH_GENERATOR_H_
+#define STANDIN_UI_VIEWS_CONTROLS_HIGHLIGHT_PATH_GENERATOR_H_
+
+#include "third_party/skia/include/core/SkPath.h"
+
+namespace views {
+
+class View;
+
+class HighlightPathGenerator {
+ public:
+  HighlightPathGenerator() = default;
+  HighlightPathGenerator(const HighlightPathGenerator&) = delete;
+  HighlightPathGenerator& operator=(const HighlightPathGenerator&) = delete;
+  virtual ~HighlightPathGenerator() = default;
+
+  virtual SkPath GetHighlightPath(const View* view) = 0;
+};
+
+}  // namespace views
+
+#endif  // STANDIN_UI_VIEWS_CONTROLS_HIGHLIGHT_PATH_GENERATOR_H_
