@@ -319,13 +319,6 @@ void View::PropagateThemeChanged() {
 
 namespace views {
 
-void View::ThemeChanged() {
-  OnThemeChanged();
-  for (const auto& child : children_) {
-    child->ThemeChanged();
-  }
-}
-
 std::u16string View::GetTooltipText(const gfx::Point& point) const {
   return std::u16string();
 }

@@ -302,11 +302,9 @@ class View : public ui::LayerOwner,
   // Takes the child `view` out of the children, undestroyed, and hands it
   // to the caller. REQUIRES: it is a child.
   std::unique_ptr<View> ReleaseChildView(View* view);
-  // Themes, tooltips, an element identifier and a highlight path kept
-  // under class-property keys, and a layout run at once.
+  // Tooltips, an element identifier and a highlight path kept under
+  // class-property keys, and a layout run at once.
  public:
-  // Runs OnThemeChanged() on this view, then on its descendants.
-  void ThemeChanged();
   // The tooltip at `point` (in the view's coordinates); none by default.
   virtual std::u16string GetTooltipText(const gfx::Point& point) const;
   void SetProperty(const ui::ClassProperty<ui::ElementIdentifier>* key,
@@ -321,10 +319,6 @@ class View : public ui::LayerOwner,
   HighlightPathGenerator* GetProperty(
       const ui::ClassProperty<HighlightPathGenerator*>* key) const;
   void LayoutImmediately() { Layout(); }
-
- protected:
-  // The colours of the tree changed; the view takes its own anew.
-  virtual void OnThemeChanged() {}
 
  private:
   std::map<const ui::ClassProperty<ui::ElementIdentifier>*,

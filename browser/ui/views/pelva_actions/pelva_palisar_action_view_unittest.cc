@@ -242,7 +242,7 @@ TEST_F(PelvaPalisarActionViewTest, ClosingTheActiveAndLastTabs) {
 TEST_F(PelvaPalisarActionViewTest, ThemeSetsTheInkDropAndABorderlessImage) {
   AddTab(browser_, "https://a.example/");
   PelvaPalisarActionView* button = MakeButton();
-  button->ThemeChanged();
+  button->PropagateThemeChanged();
   EXPECT_EQ(views::InkDrop::Get(button)->GetMode(),
             views::InkDropHost::InkDropMode::OFF);
   EXPECT_EQ(button->GetInsets(), gfx::Insets());
@@ -250,7 +250,7 @@ TEST_F(PelvaPalisarActionViewTest, ThemeSetsTheInkDropAndABorderlessImage) {
   ui::ColorProvider provider;
   provider.AddMixer().Set(kColorOmniboxText, SkColorSetARGB(0xFF, 1, 2, 3));
   button->SetColorProvider(&provider);
-  button->ThemeChanged();
+  button->PropagateThemeChanged();
   views::InkDropHost* ink_drop = views::InkDrop::Get(button);
   EXPECT_EQ(ink_drop->GetMode(), views::InkDropHost::InkDropMode::ON);
   EXPECT_EQ(ink_drop->resets(), 1);
