@@ -32,6 +32,7 @@ std::unique_ptr<LabelButtonBorder> LabelButton::CreateDefaultBorder() const {
 }
 
 void LabelButton::OnThemeChanged() {
+  Button::OnThemeChanged();
   SetBorder(CreateDefaultBorder());
 }
 
