@@ -7,6 +7,7 @@
 
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
+#include "browser/widevine/recording_update_service.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "components/component_updater/component_updater_paths.h"
 #include "components/component_updater/component_updater_service.h"
@@ -24,41 +25,6 @@ class TestContext : public content::BrowserContext {
  public:
   base::FilePath GetPath() override { return base::FilePath(); }
   bool IsOffTheRecord() override { return false; }
-};
-
-// Records registrations and on-demand updates.
-class RecordingUpdateService : public component_updater::ComponentUpdateService,
-                               public component_updater::OnDemandUpdater {
- public:
-  void AddObserver(Observer*) override {}
-  void RemoveObserver(Observer*) override {}
-  bool RegisterComponent(
-      const component_updater::ComponentRegistration& component) override {
-    registered.push_back(component.app_id);
-    return true;
-  }
-  bool UnregisterComponent(const std::string&) override { return false; }
-  std::vector<std::string> GetComponentIDs() const override {
-    return registered;
-  }
-  std::optional<component_updater::ComponentRegistration> GetComponent(
-      const std::string&) const override {
-    return std::nullopt;
-  }
-  OnDemandUpdater& GetOnDemandUpdater() override { return *this; }
-  void OnDemandUpdate(const std::vector<std::string>&,
-                      Priority,
-                      component_updater::Callback) override {}
-  void OnDemandUpdate(const std::string& id,
-                      Priority priority,
-                      component_updater::Callback callback) override {
-    EXPECT_EQ(priority, Priority::FOREGROUND);
-    EXPECT_TRUE(callback.is_null());
-    updated.push_back(id);
-  }
-
-  std::vector<std::string> registered;
-  std::vector<std::string> updated;
 };
 
 class WidevinePermissionRequestTest : public testing::Test {
