@@ -43,7 +43,7 @@ class WidevinePermissionRequestTest : public testing::Test {
         contents.get());
     permissions::PermissionRequestManager::FromWebContents(contents.get())
         ->AddRequest(std::make_unique<WidevinePermissionRequest>(
-            &prefs_, GURL("https://a.test/")));
+            &prefs_, GURL("https://a.test/"), /*is_restart_required=*/false));
     return contents;
   }
 
@@ -55,11 +55,22 @@ class WidevinePermissionRequestTest : public testing::Test {
   TestContext context_;
 };
 
+TEST_F(WidevinePermissionRequestTest, AsksWithoutGestureFromTheMainFrame) {
+  WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"),
+                                    /*is_restart_required=*/false);
+  EXPECT_EQ(request.request_type(), permissions::RequestType::kWidevine);
+  EXPECT_EQ(request.requesting_origin(), GURL("https://a.test/"));
+  EXPECT_FALSE(request.has_gesture());
+  EXPECT_TRUE(request.embedding_origin().is_empty());
+  EXPECT_TRUE(request.uses_automatic_embargo());
+  EXPECT_FALSE(request.is_restart_required());
+}
+
 TEST_F(WidevinePermissionRequestTest, DenialKeepsAskingUnlessTicked) {
   for (bool dont_ask_again : {false, true}) {
     prefs_.SetBoolean(kAskWidevineInstall, dont_ask_again);
-    WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"));
-    EXPECT_EQ(request.request_type(), permissions::RequestType::kWidevine);
+    WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"),
+                                      /*is_restart_required=*/false);
     request.set_dont_ask_again(dont_ask_again);
     request.PermissionDenied();
     EXPECT_EQ(prefs_.GetBoolean(kAskWidevineInstall), !dont_ask_again)
@@ -68,7 +79,8 @@ TEST_F(WidevinePermissionRequestTest, DenialKeepsAskingUnlessTicked) {
 }
 
 TEST_F(WidevinePermissionRequestTest, OtherAnswersChangeNothing) {
-  WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"));
+  WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"),
+                                    /*is_restart_required=*/false);
   request.set_dont_ask_again(true);
   request.Cancelled();
   request.PermissionGranted(/*is_one_time=*/true);
