@@ -7,19 +7,6 @@
 #include "components/prefs/pref_service.h"
 #include "content/public/browser/web_ui.h"
 
-namespace {
-
-bool IsOptedIn() {
-  return g_browser_process->local_state()->GetBoolean(kWidevineOptedIn);
-}
-
-// A request whose one argument is the page's callback id.
-bool IsCallbackOnly(const base::Value::List& args) {
-  return args.size() == 1 && args[0].is_string();
-}
-
-}  // namespace
-
 WidevineSettingsHandler::WidevineSettingsHandler(
     bool was_widevine_opted_in_at_start)
     : was_widevine_opted_in_at_start_(was_widevine_opted_in_at_start) {}
@@ -46,17 +33,17 @@ void WidevineSettingsHandler::RegisterMessages() {
                           base::Unretained(this)));
 }
 
+bool WidevineSettingsHandler::IsOptedIn() const {
+  return g_browser_process->local_state()->GetBoolean(kWidevineOptedIn);
+}
+
 bool WidevineSettingsHandler::OptInChangedSinceStart() const {
   return IsOptedIn() != was_widevine_opted_in_at_start_;
 }
 
 void WidevineSettingsHandler::HandleGetRestartNeeded(
     const base::Value::List& args) {
-  if (!IsCallbackOnly(args)) {
-    return;
-  }
-  AllowJavascript();
-  ResolveJavascriptCallback(args[0], base::Value(OptInChangedSinceStart()));
+  ResolveRequest(args, &WidevineSettingsHandler::OptInChangedSinceStart);
 }
 
 void WidevineSettingsHandler::HandleSetWidevineEnabled(
@@ -75,17 +62,24 @@ void WidevineSettingsHandler::HandleSetWidevineEnabled(
 
 void WidevineSettingsHandler::HandleIsWidevineEnabled(
     const base::Value::List& args) {
-  if (!IsCallbackOnly(args)) {
+  ResolveRequest(args, &WidevineSettingsHandler::IsOptedIn);
+}
+
+void WidevineSettingsHandler::ResolveRequest(const base::Value::List& args,
+                                             Answer answer) {
+  // The one argument is the page's callback id.
+  if (args.size() != 1 || !args[0].is_string()) {
     return;
   }
   AllowJavascript();
-  ResolveJavascriptCallback(args[0], base::Value(IsOptedIn()));
+  ResolveJavascriptCallback(args[0], base::Value((this->*answer)()));
 }
 
 void WidevineSettingsHandler::OnWidevineEnabledChanged() {
   if (IsJavascriptAllowed()) {
     FireWebUIListener(kWidevineEnabledChangedEvent, base::Value(IsOptedIn()));
   }
+  // Asked again: the first event's listener may have reloaded the page.
   if (IsJavascriptAllowed()) {
     FireWebUIListener(kNeedsRestartChangedEvent,
                       base::Value(OptInChangedSinceStart()));

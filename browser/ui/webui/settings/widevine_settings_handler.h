@@ -47,6 +47,12 @@ class WidevineSettingsHandler : public content::WebUIMessageHandler {
   bool OptInChangedSinceStart() const;
 
  private:
+  using Answer = bool (WidevineSettingsHandler::*)() const;
+
+  bool IsOptedIn() const;
+  // Allows script calls, then resolves the request's callback id with
+  // `answer`; a request of other arguments gets nothing.
+  void ResolveRequest(const base::Value::List& args, Answer answer);
   void HandleGetRestartNeeded(const base::Value::List& args);
   void HandleSetWidevineEnabled(const base::Value::List& args);
   void HandleIsWidevineEnabled(const base::Value::List& args);
