@@ -107,7 +107,8 @@ void PelvaDrmTabHelper::NotifyWidevineRequest() {
     origin = frame->GetLastCommittedURL();
   }
   manager->AddRequest(
-      std::make_unique<WidevinePermissionRequest>(prefs, origin));
+      std::make_unique<WidevinePermissionRequest>(
+          prefs, origin, /*is_restart_required=*/false));
 }
 
 void PelvaDrmTabHelper::OnEvent(update_client::UpdateClient::Events event,

@@ -1,5 +1,6 @@
 #include "browser/widevine/widevine_permission_request.h"
 
+#include "base/check.h"
 #include "base/functional/bind.h"
 #include "base/functional/callback_helpers.h"
 #include "chrome/browser/browser_process.h"
@@ -13,15 +14,22 @@
 
 WidevinePermissionRequest::WidevinePermissionRequest(
     PrefService* prefs,
-    const GURL& requesting_origin)
+    const GURL& requesting_origin,
+    bool is_restart_required)
     : permissions::PermissionRequest(
-          requesting_origin,
-          permissions::RequestType::kWidevine,
+          permissions::PermissionRequestData{
+              .request_type = permissions::RequestType::kWidevine,
+              .user_gesture = false,
+              .requesting_origin = requesting_origin},
           // The request outlives its decision: the manager finishes it after.
           base::BindRepeating(&WidevinePermissionRequest::PermissionDecided,
                               base::Unretained(this)),
-          base::DoNothing()),
-      prefs_(prefs) {}
+          base::DoNothing(),
+          /*uses_automatic_embargo=*/true),
+      prefs_(prefs),
+      is_restart_required_(is_restart_required) {
+  DCHECK(prefs_);
+}
 
 WidevinePermissionRequest::~WidevinePermissionRequest() = default;
 

@@ -3,7 +3,7 @@
 // prompt's don't-ask-again box ticked stops further prompts in the profile.
 //
 //   request_manager->AddRequest(std::make_unique<WidevinePermissionRequest>(
-//       profile->GetPrefs(), origin));  // the manager owns it
+//       profile->GetPrefs(), origin, /*is_restart_required=*/false));
 //
 // Threading: the UI thread.
 
@@ -23,8 +23,12 @@ class ComponentUpdateService;
 
 class WidevinePermissionRequest : public permissions::PermissionRequest {
  public:
-  // `prefs` (the profile's) must outlive the request.
-  WidevinePermissionRequest(PrefService* prefs, const GURL& requesting_origin);
+  // `prefs` (the profile's) must outlive the request. The request asks
+  // without a gesture from the page's main frame, and repeated dismissals
+  // embargo the origin.
+  WidevinePermissionRequest(PrefService* prefs,
+                            const GURL& requesting_origin,
+                            bool is_restart_required);
   WidevinePermissionRequest(const WidevinePermissionRequest&) = delete;
   WidevinePermissionRequest& operator=(const WidevinePermissionRequest&) =
       delete;
@@ -33,10 +37,14 @@ class WidevinePermissionRequest : public permissions::PermissionRequest {
   // permissions::PermissionRequest:
   std::u16string GetMessageTextFragment() const override;
 
+  bool is_restart_required() const { return is_restart_required_; }
+
  private:
   void PermissionDecided(permissions::PermissionDecision decision);
 
   const raw_ptr<PrefService> prefs_;
+  // Kept for the decision; the DRM tab helper, the one creator, passes false.
+  const bool is_restart_required_;
 };
 
 // Opts the browser in to Widevine ("pelva.widevine_opted_in") and installs

@@ -7,6 +7,7 @@
 
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
+#include "browser/widevine/recording_update_service.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "components/component_updater/component_updater_paths.h"
 #include "components/component_updater/component_updater_service.h"
@@ -26,41 +27,6 @@ class TestContext : public content::BrowserContext {
   bool IsOffTheRecord() override { return false; }
 };
 
-// Records registrations and on-demand updates.
-class RecordingUpdateService : public component_updater::ComponentUpdateService,
-                               public component_updater::OnDemandUpdater {
- public:
-  void AddObserver(Observer*) override {}
-  void RemoveObserver(Observer*) override {}
-  bool RegisterComponent(
-      const component_updater::ComponentRegistration& component) override {
-    registered.push_back(component.app_id);
-    return true;
-  }
-  bool UnregisterComponent(const std::string&) override { return false; }
-  std::vector<std::string> GetComponentIDs() const override {
-    return registered;
-  }
-  std::optional<component_updater::ComponentRegistration> GetComponent(
-      const std::string&) const override {
-    return std::nullopt;
-  }
-  OnDemandUpdater& GetOnDemandUpdater() override { return *this; }
-  void OnDemandUpdate(const std::vector<std::string>&,
-                      Priority,
-                      component_updater::Callback) override {}
-  void OnDemandUpdate(const std::string& id,
-                      Priority priority,
-                      component_updater::Callback callback) override {
-    EXPECT_EQ(priority, Priority::FOREGROUND);
-    EXPECT_TRUE(callback.is_null());
-    updated.push_back(id);
-  }
-
-  std::vector<std::string> registered;
-  std::vector<std::string> updated;
-};
-
 class WidevinePermissionRequestTest : public testing::Test {
  public:
   WidevinePermissionRequestTest() {
@@ -77,7 +43,7 @@ class WidevinePermissionRequestTest : public testing::Test {
         contents.get());
     permissions::PermissionRequestManager::FromWebContents(contents.get())
         ->AddRequest(std::make_unique<WidevinePermissionRequest>(
-            &prefs_, GURL("https://a.test/")));
+            &prefs_, GURL("https://a.test/"), /*is_restart_required=*/false));
     return contents;
   }
 
@@ -89,11 +55,22 @@ class WidevinePermissionRequestTest : public testing::Test {
   TestContext context_;
 };
 
+TEST_F(WidevinePermissionRequestTest, AsksWithoutGestureFromTheMainFrame) {
+  WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"),
+                                    /*is_restart_required=*/false);
+  EXPECT_EQ(request.request_type(), permissions::RequestType::kWidevine);
+  EXPECT_EQ(request.requesting_origin(), GURL("https://a.test/"));
+  EXPECT_FALSE(request.has_gesture());
+  EXPECT_TRUE(request.embedding_origin().is_empty());
+  EXPECT_TRUE(request.uses_automatic_embargo());
+  EXPECT_FALSE(request.is_restart_required());
+}
+
 TEST_F(WidevinePermissionRequestTest, DenialKeepsAskingUnlessTicked) {
   for (bool dont_ask_again : {false, true}) {
     prefs_.SetBoolean(kAskWidevineInstall, dont_ask_again);
-    WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"));
-    EXPECT_EQ(request.request_type(), permissions::RequestType::kWidevine);
+    WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"),
+                                      /*is_restart_required=*/false);
     request.set_dont_ask_again(dont_ask_again);
     request.PermissionDenied();
     EXPECT_EQ(prefs_.GetBoolean(kAskWidevineInstall), !dont_ask_again)
@@ -102,7 +79,8 @@ TEST_F(WidevinePermissionRequestTest, DenialKeepsAskingUnlessTicked) {
 }
 
 TEST_F(WidevinePermissionRequestTest, OtherAnswersChangeNothing) {
-  WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"));
+  WidevinePermissionRequest request(&prefs_, GURL("https://a.test/"),
+                                    /*is_restart_required=*/false);
   request.set_dont_ask_again(true);
   request.Cancelled();
   request.PermissionGranted(/*is_one_time=*/true);

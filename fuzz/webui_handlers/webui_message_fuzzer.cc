@@ -19,7 +19,10 @@
 #include "browser/ui/webui/adblock/pelva_adblock_internals_handler.h"
 #include "browser/ui/webui/adblock/pelva_adblock_operations.h"
 #include "browser/ui/webui/adblock/pelva_adblock_page_handler.h"
+#include "browser/extensions/api/settings_private/pelva_prefs_util.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
+#include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
+#include "chrome/test/base/testing_profile.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/prefs/testing_pref_service.h"
@@ -47,6 +50,7 @@ struct Environment {
   base::ScopedTempDir profile_dir;
   TestingPrefServiceSimple local_state;
   std::unique_ptr<pelva_palisar::AdBlockService> service;
+  TestingProfile profile;
 };
 
 // The handlers and their messages; each page's handlers join here.
@@ -80,6 +84,13 @@ const std::vector<HandlerEntry>& Handlers() {
              env.service.get());
        },
        {kGetDebugInfoMessage, kDiscardRegexMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<extensions::SettingsPrivateMessageHandler>(
+             std::make_unique<PelvaPrefsUtil>(&env.profile));
+       },
+       {extensions::kSettingsPrivateGetPref,
+        extensions::kSettingsPrivateSetPref,
+        extensions::kSettingsPrivateGetAllPrefs}},
   };
   return handlers;
 }

@@ -13,6 +13,18 @@ PermissionRequest::PermissionRequest(const GURL& requesting_origin,
       decided_(std::move(decided)),
       finished_(std::move(finished)) {}
 
+PermissionRequest::PermissionRequest(const PermissionRequestData& data,
+                                     DecidedCallback decided,
+                                     base::OnceClosure finished,
+                                     bool uses_automatic_embargo)
+    : requesting_origin_(data.requesting_origin),
+      request_type_(data.request_type),
+      has_gesture_(data.user_gesture),
+      embedding_origin_(data.embedding_origin),
+      uses_automatic_embargo_(uses_automatic_embargo),
+      decided_(std::move(decided)),
+      finished_(std::move(finished)) {}
+
 PermissionRequest::~PermissionRequest() = default;
 
 bool PermissionRequest::IsDuplicateOf(const PermissionRequest* other) const {

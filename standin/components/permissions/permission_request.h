@@ -33,6 +33,15 @@ enum class PermissionDecision {
   kNone,  // dismissed or ignored
 };
 
+// What a site asks, as a request is built from it.
+struct PermissionRequestData {
+  RequestType request_type = RequestType::kGeolocation;
+  bool user_gesture = false;
+  GURL requesting_origin;
+  // Empty: the request's frame is the page's main frame.
+  GURL embedding_origin;
+};
+
 class PermissionRequest {
  public:
   using DecidedCallback = base::RepeatingCallback<void(PermissionDecision)>;
@@ -41,12 +50,20 @@ class PermissionRequest {
                     RequestType request_type,
                     DecidedCallback decided,
                     base::OnceClosure finished);
+  // `uses_automatic_embargo`: repeated dismissals embargo the origin.
+  PermissionRequest(const PermissionRequestData& data,
+                    DecidedCallback decided,
+                    base::OnceClosure finished,
+                    bool uses_automatic_embargo);
   PermissionRequest(const PermissionRequest&) = delete;
   PermissionRequest& operator=(const PermissionRequest&) = delete;
   virtual ~PermissionRequest();
 
   RequestType request_type() const { return request_type_; }
   const GURL& requesting_origin() const { return requesting_origin_; }
+  bool has_gesture() const { return has_gesture_; }
+  const GURL& embedding_origin() const { return embedding_origin_; }
+  bool uses_automatic_embargo() const { return uses_automatic_embargo_; }
 
   // Same kind from the same origin: the manager shows one prompt for both.
   virtual bool IsDuplicateOf(const PermissionRequest* other) const;
@@ -76,6 +93,9 @@ class PermissionRequest {
 
   const GURL requesting_origin_;
   const RequestType request_type_;
+  const bool has_gesture_ = false;
+  const GURL embedding_origin_;
+  const bool uses_automatic_embargo_ = true;
   DecidedCallback decided_;
   base::OnceClosure finished_;
   std::optional<base::TimeDelta> chosen_lifetime_;

@@ -507,3 +507,31 @@ TEST(BuildSettingsSubscriptionListTest, TitleAndElapsedTextFollowTheRecord) {
 }
 
 }  // namespace
+
+// The elapsed text at the clock's edges: a list never updated (null time)
+// and the limits of the 64-bit clock must neither wrap nor stop the page.
+TEST(BuildSettingsSubscriptionListTest, ElapsedTextAtTheClocksEdges) {
+  const base::Time now = base::Time::UnixEpoch() + base::Days(10000);
+  static const struct {
+    base::Time last_success;
+    const char* text;
+  } kCases[] = {
+      {now, "0 seconds ago"},
+      {now - base::Minutes(5), "5 minutes ago"},
+      {now - base::Days(2), "2 days ago"},
+      {base::Time(), "144774 days ago"},
+      {base::Time::Max(), "0 seconds ago"},
+      {base::Time::Min(), "106751991167301 days ago"},
+  };
+  for (const auto& c : kCases) {
+    pelva_palisar::SubscriptionInfo info;
+    info.subscription_url = GURL(kListA);
+    info.last_successful_update_attempt = c.last_success;
+    base::Value::List list = BuildSettingsSubscriptionList({info}, now);
+    const std::string* text =
+        list[0].GetDict().FindString("last_updated_pretty_text");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, c.text)
+        << c.last_success.ToDeltaSinceWindowsEpoch().InMicroseconds();
+  }
+}

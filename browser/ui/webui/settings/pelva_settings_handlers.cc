@@ -1,7 +1,6 @@
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
 
 #include "chrome/browser/browser_process.h"
-#include "components/constants/pref_names.h"
 #include "components/prefs/pref_service.h"
 
 PelvaPrivacySettingsHandler::PelvaPrivacySettingsHandler() {
@@ -9,8 +8,3 @@ PelvaPrivacySettingsHandler::PelvaPrivacySettingsHandler() {
 }
 
 PelvaPrivacySettingsHandler::~PelvaPrivacySettingsHandler() = default;
-
-bool WidevineSettingsHandler::OptInChangedSinceStart() const {
-  return g_browser_process->local_state()->GetBoolean(kWidevineOptedIn) !=
-         was_widevine_opted_in_at_start_;
-}

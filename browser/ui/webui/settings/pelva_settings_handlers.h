@@ -2,8 +2,7 @@
 // least form the settings page needs to hold them; each section's messages
 // come with that section. The page's WebUI owns each handler.
 //
-//   web_ui->AddMessageHandler(std::make_unique<WidevineSettingsHandler>(
-//       local_state->GetBoolean(kWidevineOptedIn)));
+//   web_ui->AddMessageHandler(std::make_unique<PelvaAppearanceHandler>());
 //
 // Threading: the UI thread.
 
@@ -33,26 +32,6 @@ class PelvaPrivacySettingsHandler : public content::WebUIMessageHandler {
 class PelvaDefaultPalisarHandler : public content::WebUIMessageHandler {
  public:
   void RegisterMessages() override {}
-};
-
-// The Widevine switch. It judges later changes of "pelva.widevine_opted_in"
-// against the value the page was built with, so a page open across a change
-// made elsewhere still tells that a relaunch is due.
-class WidevineSettingsHandler : public content::WebUIMessageHandler {
- public:
-  explicit WidevineSettingsHandler(bool was_widevine_opted_in_at_start)
-      : was_widevine_opted_in_at_start_(was_widevine_opted_in_at_start) {}
-
-  void RegisterMessages() override {}
-
-  bool was_widevine_opted_in_at_start() const {
-    return was_widevine_opted_in_at_start_;
-  }
-  // REQUIRES: the browser process's local state exists.
-  bool OptInChangedSinceStart() const;
-
- private:
-  const bool was_widevine_opted_in_at_start_;
 };
 
 // Appearance and new tab page options.

@@ -5,10 +5,13 @@
 
 #include "browser/ui/commands/accelerator_service.h"
 #include "browser/ui/commands/accelerator_service_factory.h"
+#include "browser/extensions/api/settings_private/pelva_prefs_util.h"
 #include "browser/ui/webui/adblock/pelva_adblock_service_access.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "browser/ui/webui/settings/widevine_settings_handler.h"
 #include "chrome/browser/browser_process.h"
+#include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/webui/settings/metrics_reporting_handler.h"
 #include "components/constants/pref_names.h"
@@ -30,6 +33,10 @@ PelvaSettingsUI::PelvaSettingsUI(content::WebUI* web_ui)
   web_ui->AddMessageHandler(std::make_unique<PelvaAdblockSettingsHandler>(
       pelva::GetAdBlockService()));
   web_ui->AddMessageHandler(std::make_unique<PinShortcutHandler>());
+  web_ui->AddMessageHandler(
+      std::make_unique<extensions::SettingsPrivateMessageHandler>(
+          std::make_unique<PelvaPrefsUtil>(Profile::FromBrowserContext(
+              web_ui->GetWebContents()->GetBrowserContext()))));
 }
 
 PelvaSettingsUI::~PelvaSettingsUI() = default;

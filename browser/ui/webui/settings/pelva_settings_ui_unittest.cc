@@ -10,10 +10,13 @@
 #include "base/values.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "browser/ui/webui/settings/widevine_settings_handler.h"
+#include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
 #include "chrome/browser/ui/webui/settings/metrics_reporting_handler.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
+#include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 
@@ -76,6 +79,7 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
       ENTRY(PelvaSyncHandler),
       ENTRY(PelvaAdblockSettingsHandler),
       ENTRY(PinShortcutHandler),
+      ENTRY(extensions::SettingsPrivateMessageHandler),
 #undef ENTRY
   };
   const auto& handlers = page.web_ui->GetHandlersForTesting();
@@ -94,6 +98,21 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
   }
   EXPECT_FALSE(
       page.web_ui->ProcessWebUIMessage("noSuchMessage", base::Value::List()));
+
+  // Preferences are served by the system's allowlist.
+  constexpr char kSystemKey[] = "pelva.de_amp.enabled";
+  if (!profile_.GetPrefs()->FindPreference(kSystemKey)) {
+    profile_.GetTestingPrefService()->registry()->RegisterBooleanPref(
+        kSystemKey, true);
+  }
+  page.web_ui->TakeJavascriptCalls();
+  page.web_ui->ProcessWebUIMessage(
+      extensions::kSettingsPrivateGetPref,
+      base::Value::List().Append("cb").Append(kSystemKey));
+  std::vector<content::WebUI::JavascriptCall> calls =
+      page.web_ui->TakeJavascriptCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(calls[0].args[1].GetBool());
 
   // The privacy section follows local state.
   EXPECT_EQ(HandlerOf<PelvaPrivacySettingsHandler>(page)
