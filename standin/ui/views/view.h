@@ -294,6 +294,15 @@ class View : public ui::LayerOwner,
   // Takes the child `view` out of the children, undestroyed, and hands it
   // to the caller. REQUIRES: it is a child.
   std::unique_ptr<View> ReleaseChildView(View* view);
+
+  // Joining a widget: a view added to a tree that is in a widget (a
+  // widget's new contents view included) hears of it, and so do its
+  // descendants, parents first.
+ protected:
+  virtual void AddedToWidget() {}
+
+ private:
+  void NotifyAddedToWidget();
 };
 
 class LayoutManager {
