@@ -9,7 +9,7 @@
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/infobars/obsolete_system_warning_delegate_resources.h"
 #include "browser/ui/views/obsolete_system_confirm_dialog_view.h"
-#include "chrome/browser/infobars/confirm_infobar_creator.h"
+#include "browser/ui/views/infobars/pelva_confirm_infobar.h"
 #include "chrome/browser/obsolete_system/obsolete_system.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/common/pref_names.h"
@@ -46,10 +46,11 @@ class ObsoleteSystemWarningDelegateTest : public BrowserWindowTestBase {
     return browser;
   }
 
-  ObsoleteSystemWarningDelegate* AddWarning() {
-    infobars::InfoBar* infobar = manager_.AddInfoBar(
-        CreateConfirmInfoBar(std::make_unique<ObsoleteSystemWarningDelegate>()));
-    return static_cast<ObsoleteSystemWarningDelegate*>(infobar->delegate());
+  PelvaConfirmInfoBar* AddWarning() {
+    auto* infobar = static_cast<PelvaConfirmInfoBar*>(
+        manager_.AddInfoBar(std::make_unique<PelvaConfirmInfoBar>(
+            std::make_unique<ObsoleteSystemWarningDelegate>())));
+    return infobar;
   }
 
   // The confirmation dialogs over the window.
@@ -81,7 +82,7 @@ class ObsoleteSystemWarningDelegateTest : public BrowserWindowTestBase {
 };
 
 TEST_F(ObsoleteSystemWarningDelegateTest, AnswersWithLinkAndCheckbox) {
-  ObsoleteSystemWarningDelegate* delegate = AddWarning();
+  PelvaConfirmInfoBarDelegate* delegate = AddWarning()->GetDelegate();
   EXPECT_EQ(delegate->GetIdentifier(), 46);
   EXPECT_EQ(delegate->GetLinkText(), u"Learn more");
   EXPECT_EQ(delegate->GetLinkURL(),
@@ -119,13 +120,15 @@ TEST_F(ObsoleteSystemWarningDelegateTest, CloseAsksFirstOnlyWhenChecked) {
                                     << " confirm " << (c.confirm ? int{*c.confirm} : -1));
     browser_process_.local_state()->ClearPref(
         prefs::kSuppressUnsupportedOSWarning);
-    ObsoleteSystemWarningDelegate* delegate = AddWarning();
+    PelvaConfirmInfoBar* infobar = AddWarning();
     for (bool checked : c.toggles) {
-      delegate->OnCheckboxToggled(checked);
+      infobar->CheckboxPressed(checked);
     }
 
-    EXPECT_EQ(delegate->HandleCloseRequest(), c.confirm.has_value());
-    ASSERT_EQ(manager_.infobars().size(), 1u);
+    infobar->CloseButtonPressed();
+    // Unchecked, the warning closes at once; checked, it waits for the
+    // answer.
+    EXPECT_EQ(manager_.infobars().size(), c.confirm ? 1u : 0u);
     std::vector<ObsoleteSystemConfirmDialogView*> dialogs = Dialogs();
     ASSERT_EQ(dialogs.size(), c.confirm ? 1u : 0u);
     if (c.confirm) {
@@ -140,9 +143,10 @@ TEST_F(ObsoleteSystemWarningDelegateTest, CloseAsksFirstOnlyWhenChecked) {
 
 TEST_F(ObsoleteSystemWarningDelegateTest, AnswerAfterTheWarningWentDoesNothing) {
   AddActiveWindow();
-  ObsoleteSystemWarningDelegate* delegate = AddWarning();
-  delegate->OnCheckboxToggled(true);
-  ASSERT_TRUE(delegate->HandleCloseRequest());
+  PelvaConfirmInfoBar* infobar = AddWarning();
+  infobar->CheckboxPressed(true);
+  infobar->CloseButtonPressed();
+  ASSERT_EQ(manager_.infobars().size(), 1u);
   manager_.RemoveAllInfoBars(false);
 
   std::vector<ObsoleteSystemConfirmDialogView*> dialogs = Dialogs();
@@ -153,9 +157,9 @@ TEST_F(ObsoleteSystemWarningDelegateTest, AnswerAfterTheWarningWentDoesNothing) 
 }
 
 TEST_F(ObsoleteSystemWarningDelegateTest, WithoutAWindowNothingIsAsked) {
-  ObsoleteSystemWarningDelegate* delegate = AddWarning();
-  delegate->OnCheckboxToggled(true);
-  EXPECT_TRUE(delegate->HandleCloseRequest());
+  PelvaConfirmInfoBar* infobar = AddWarning();
+  infobar->CheckboxPressed(true);
+  infobar->CloseButtonPressed();
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_EQ(manager_.infobars().size(), 1u);
   EXPECT_FALSE(Suppressed());
