@@ -1,6 +1,6 @@
-// The system's confirm infobar: the platform's message, buttons and link,
-// plus the checkbox a system delegate may offer and a close button the
-// delegate may take over. The press steps stand for the user's clicks.
+// The system's confirm infobar: the platform's OK and Cancel buttons, plus
+// the checkbox a system delegate may offer and a close button the delegate
+// may take over. The press steps stand for the user's clicks.
 //
 //   infobars::InfoBar* shown = manager->AddInfoBar(
 //       std::make_unique<PelvaConfirmInfoBar>(std::move(delegate)));
