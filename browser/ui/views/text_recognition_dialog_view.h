@@ -1,14 +1,16 @@
-// The dialog that shows the text recognised in an image of a page: an OK
-// button over a header, with the recognition's answer kept once it comes.
-// ShowTextRecognitionDialog() opens it on a tab and runs the recognition on
-// a worker that may block, since the system's recognition waits for the OS.
+// The dialog that shows the text recognised in an image of a page. It says
+// that text is being extracted, runs the recognition on a worker that may
+// block (the system's recognition waits for the OS), and then shows the
+// lines in a scrollable, selectable label and copies them to the clipboard,
+// or says that no text was found. The "extracting" status stays up for at
+// least kMinimumDisplayTime, so a quick answer does not flash past.
 //
-//   ShowTextRecognitionDialog(contents, image);
-//   // ... later, on the UI thread, the dialog's result() holds the lines.
+//   ShowTextRecognitionDialog(contents, image);  // opens, or reuses the
+//                                                // tab's open one
 //
 // Threading: the UI thread; the recognition runs on a thread-pool worker
-// and answers through a weak pointer, so a dialog gone with its tab gets
-// nothing.
+// and answers through a weak pointer, so a dialog gone with its tab, or
+// restarted for another image, gets nothing from it.
 
 #ifndef BROWSER_UI_VIEWS_TEXT_RECOGNITION_DIALOG_VIEW_H_
 #define BROWSER_UI_VIEWS_TEXT_RECOGNITION_DIALOG_VIEW_H_
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/functional/callback.h"
 #include "base/memory/raw_ptr.h"
 #include "base/memory/weak_ptr.h"
 #include "base/time/time.h"
@@ -31,7 +34,8 @@ class WebContents;
 
 namespace views {
 class Label;
-}
+class ScrollView;
+}  // namespace views
 
 class TextRecognitionDialogView : public views::DialogDelegateView {
   VIEWS_METADATA("TextRecognitionDialogView", views::DialogDelegateView)
@@ -39,45 +43,66 @@ class TextRecognitionDialogView : public views::DialogDelegateView {
  public:
   // (recognition available, lines), as the recogniser answers.
   using Result = std::pair<bool, std::vector<std::string>>;
+  using ResultObserver = base::OnceCallback<void(const Result&)>;
 
-  static constexpr base::TimeDelta kResultDelay = base::Milliseconds(400);
+  static constexpr base::TimeDelta kMinimumDisplayTime =
+      base::Milliseconds(400);
   static constexpr int kHeaderFontSize = 14;
   static constexpr int kHeaderBottomMargin = 10;
+  // Above and below the result.
+  static constexpr int kResultVerticalMargin = 5;
+  static constexpr int kResultMaxHeight = 350;
 
-  // Keeps a copy of `image`. `flag` is kept for the result view, whose
-  // choice it is.
-  TextRecognitionDialogView(const SkBitmap& image, bool flag);
+  // Keeps a copy of `image`. `off_the_record`: the tab's browser context
+  // is off the record, so the copied text carries the clipboard's marks.
+  TextRecognitionDialogView(const SkBitmap& image, bool off_the_record);
   ~TextRecognitionDialogView() override;
 
-  // Recognises the text of the image on a thread-pool worker that may
-  // block and keeps the answer; an image without width or height gets an
-  // empty answer at once, without recognition.
+  // Starts the extraction for the current image, dropping whatever an
+  // earlier one was about to show. An image without width or height gets
+  // the "no text" status at once, without recognition.
   void StartExtractingText();
+  // The recognition's answer; shown at once unless the "extracting" status
+  // has not been up for kMinimumDisplayTime, then kept until it has.
+  void OnGetTextFromImage(Result result);
 
+  // Keeps a copy; StartExtractingText() reads it.
+  void set_image(const SkBitmap& image) { image_ = image; }
   const SkBitmap& image() const { return image_; }
-  bool flag() const { return flag_; }
-  // Empty until the recognition answers.
-  const std::optional<Result>& result() const { return result_; }
+  bool off_the_record() const { return off_the_record_; }
   const views::Label* header_label() const { return header_label_; }
+  // Null unless a result with text is shown.
+  const views::ScrollView* result_view() const { return result_view_; }
   const base::RetainingOneShotTimer& timer_for_testing() const {
     return timer_;
   }
+  // Run once, with the next result shown.
+  void set_result_observer_for_testing(ResultObserver observer) {
+    result_observer_ = std::move(observer);
+  }
 
  private:
-  void OnGetTextFromImage(Result result);
-  // The timer's task.
-  void ShowStoredResult();
+  // views::View:
+  void AddedToWidget() override;
 
-  const SkBitmap image_;
-  const bool flag_;
-  std::optional<Result> result_;
-  base::RetainingOneShotTimer timer_;
+  // The minimum display timer's task.
+  void ShowPendingResult();
+  void ResizeWidget();
+
+  SkBitmap image_;
+  const bool off_the_record_;
   raw_ptr<views::Label> header_label_ = nullptr;
+  raw_ptr<views::ScrollView> result_view_ = nullptr;
+  // An answer that came while the timer ran.
+  std::optional<Result> pending_result_;
+  base::RetainingOneShotTimer timer_;
+  ResultObserver result_observer_;
   base::WeakPtrFactory<TextRecognitionDialogView> weak_factory_{this};
 };
 
-// Opens the text-recognition dialog for `image` on `web_contents`, which
-// owns it, and starts the recognition. REQUIRES: `web_contents`.
+// Opens the text-recognition dialog for `image` on `web_contents`, or, when
+// the tab has one open, gives it `image` and restarts its extraction.
+// REQUIRES: `web_contents`.
 void ShowTextRecognitionDialog(content::WebContents* web_contents,
                                const SkBitmap& image);
 

@@ -26,6 +26,22 @@ void SetCrashKeyString(std::string_view name, std::string_view value) {
   keys.values[std::string(name)] = std::string(value);
 }
 
+void ClearCrashKeyString(std::string_view name) {
+  Keys& keys = Get();
+  std::lock_guard guard(keys.lock);
+  auto it = keys.values.find(name);
+  if (it != keys.values.end()) {
+    keys.values.erase(it);
+  }
+}
+
+std::map<std::string, std::string> GetCrashKeysSnapshot() {
+  Keys& keys = Get();
+  std::lock_guard guard(keys.lock);
+  return std::map<std::string, std::string>(keys.values.begin(),
+                                            keys.values.end());
+}
+
 std::optional<std::string> GetCrashKeyValueForTesting(std::string_view name) {
   Keys& keys = Get();
   std::lock_guard guard(keys.lock);

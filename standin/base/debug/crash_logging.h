@@ -8,6 +8,7 @@
 #ifndef BASE_DEBUG_CRASH_LOGGING_H_
 #define BASE_DEBUG_CRASH_LOGGING_H_
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@
 namespace base::debug {
 
 void SetCrashKeyString(std::string_view name, std::string_view value);
+// The key is no longer set.
+void ClearCrashKeyString(std::string_view name);
+// The keys set now, which a dump taken now carries.
+std::map<std::string, std::string> GetCrashKeysSnapshot();
 std::optional<std::string> GetCrashKeyValueForTesting(std::string_view name);
 void ClearCrashKeysForTesting();
 

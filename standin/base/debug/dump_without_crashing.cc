@@ -1,5 +1,7 @@
 #include "base/debug/dump_without_crashing.h"
 
+#include "base/debug/crash_logging.h"
+
 #include <map>
 #include <string>
 #include <utility>
@@ -17,6 +19,7 @@ struct DumpState {
   int count GUARDED_BY(lock) = 0;
   // Keyed by file and line: the function name adds nothing.
   std::map<std::pair<std::string, int>, Time> last_dump GUARDED_BY(lock);
+  std::map<std::string, std::string> last_dump_crash_keys GUARDED_BY(lock);
 };
 
 DumpState& GetState() {
@@ -42,6 +45,7 @@ bool DumpWithoutCrashing(const Location& location,
       return false;
     }
     state.last_dump[key] = now;
+    state.last_dump_crash_keys = GetCrashKeysSnapshot();
     ++state.count;
   }
   LOG(ERROR) << "Dump without crashing at " << location.ToString();
@@ -54,11 +58,18 @@ int GetDumpWithoutCrashingCountForTesting() {
   return state.count;
 }
 
+std::map<std::string, std::string> GetLastDumpCrashKeysForTesting() {
+  DumpState& state = GetState();
+  AutoLock guard(state.lock);
+  return state.last_dump_crash_keys;
+}
+
 void ResetDumpWithoutCrashingThrottlingForTesting() {
   DumpState& state = GetState();
   AutoLock guard(state.lock);
   state.count = 0;
   state.last_dump.clear();
+  state.last_dump_crash_keys.clear();
 }
 
 }  // namespace base::debug

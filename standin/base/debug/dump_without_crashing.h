@@ -10,6 +10,9 @@
 #ifndef BASE_DEBUG_DUMP_WITHOUT_CRASHING_H_
 #define BASE_DEBUG_DUMP_WITHOUT_CRASHING_H_
 
+#include <map>
+#include <string>
+
 #include "base/location.h"
 #include "base/time/time.h"
 
@@ -21,6 +24,8 @@ bool DumpWithoutCrashing(const Location& location = Location::Current(),
 
 // Dumps taken since start (or the last reset).
 int GetDumpWithoutCrashingCountForTesting();
+// The crash keys the last dump carried; empty before the first.
+std::map<std::string, std::string> GetLastDumpCrashKeysForTesting();
 // Forgets the count and every position's last dump.
 void ResetDumpWithoutCrashingThrottlingForTesting();
 

@@ -50,7 +50,18 @@ bool View::IsA(const ClassMetaData* metadata) const {
 void View::AddChildViewImpl(std::unique_ptr<View> view) {
   CHECK(view && !view->parent_);
   view->parent_ = this;
+  View* added = view.get();
   children_.push_back(std::move(view));
+  if (GetWidget()) {
+    added->NotifyAddedToWidget();
+  }
+}
+
+void View::NotifyAddedToWidget() {
+  AddedToWidget();
+  for (const auto& child : children_) {
+    child->NotifyAddedToWidget();
+  }
 }
 
 void View::RemoveChildViewT(View* view) {

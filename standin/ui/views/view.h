@@ -327,8 +327,16 @@ class View : public ui::LayerOwner,
   std::map<const ui::ClassProperty<HighlightPathGenerator*>*,
            std::unique_ptr<HighlightPathGenerator>>
       highlight_path_properties_;
-};
 
+  // Joining a widget: a view added to a tree that is in a widget (a
+  // widget's new contents view included) hears of it, and so do its
+  // descendants, parents first.
+ protected:
+  virtual void AddedToWidget() {}
+
+ private:
+  void NotifyAddedToWidget();
+};
 
 class LayoutManager {
  public:

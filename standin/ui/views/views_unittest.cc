@@ -3,6 +3,7 @@
 
 #include "ui/views/bubble/bubble_dialog_delegate_view.h"
 #include "ui/views/controls/label.h"
+#include "ui/views/controls/scroll_view.h"
 #include "ui/views/layout/box_layout.h"
 #include "ui/views/view.h"
 #include "ui/views/view_class_properties.h"
@@ -199,6 +200,24 @@ TEST(ViewTest, FindsTheFirstViewWithAnIdDepthFirst) {
   EXPECT_EQ(root.GetViewByID(7), deep);
   EXPECT_EQ(b->GetViewByID(7), b);
   EXPECT_EQ(root.GetViewByID(8), nullptr);
+}
+
+TEST(ScrollViewTest, PreferredHeightFollowsTheContentsWithinTheClip) {
+  const struct {
+    int contents_height;
+    int expected;
+  } kCases[] = {{0, 10}, {10, 10}, {200, 200}, {350, 350}, {900, 350}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.contents_height);
+    ScrollView scroll;
+    View* contents = scroll.SetContents(std::make_unique<View>());
+    contents->SetPreferredSize(gfx::Size(40, c.contents_height));
+    EXPECT_EQ(scroll.GetPreferredSize(), gfx::Size(40, c.contents_height));
+    scroll.ClipHeightTo(10, 350);
+    EXPECT_EQ(scroll.GetPreferredSize(), gfx::Size(40, c.expected));
+    ASSERT_EQ(scroll.children().size(), 1u);
+    EXPECT_EQ(scroll.children()[0].get(), contents);
+  }
 }
 
 }  // namespace

@@ -97,6 +97,15 @@ class TestBrowserWindow : public BrowserWindow {
       EXCLUSIVE_ACCESS_BUBBLE_TYPE_NONE;
   int exclusive_access_bubble_updates_ = 0;
   ExclusiveAccessBubbleHideCallback exclusive_access_bubble_hide_callback_;
+
+  // A window token of the test's own (a widget's, say), so that dialogs can
+  // be modal to the window; null by default.
+ public:
+  gfx::NativeWindow GetNativeWindow() const override { return native_window_; }
+  void set_native_window(gfx::NativeWindow window) { native_window_ = window; }
+
+ private:
+  gfx::NativeWindow native_window_ = nullptr;
 };
 
 #endif  // STANDIN_CHROME_TEST_BASE_TEST_BROWSER_WINDOW_H_

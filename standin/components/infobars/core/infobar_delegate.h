@@ -29,6 +29,8 @@ class InfoBarDelegate {
   enum InfoBarIdentifier : int {
     INVALID = -1,
     TEST_INFOBAR = 0,
+    // The warning that the operating system is, or soon is, out of support.
+    OBSOLETE_SYSTEM_INFOBAR_DELEGATE = 46,
   };
 
   // A committed navigation of the infobar's tab.

@@ -55,9 +55,17 @@ uint64_t Clipboard::GetSequenceNumber(ClipboardBuffer buffer) const {
   return it == buffers_.end() ? 0 : it->second.sequence_number;
 }
 
-void Clipboard::WriteText(ClipboardBuffer buffer, std::u16string text) {
+bool Clipboard::IsMarkedOffTheRecord(ClipboardBuffer buffer) const {
+  auto it = buffers_.find(buffer);
+  return it != buffers_.end() && it->second.off_the_record;
+}
+
+void Clipboard::WriteText(ClipboardBuffer buffer,
+                          std::u16string text,
+                          bool off_the_record) {
   Contents& contents = buffers_[buffer];
   contents.text = std::move(text);
+  contents.off_the_record = off_the_record;
   ++contents.sequence_number;
 }
 
@@ -66,7 +74,8 @@ ScopedClipboardWriter::ScopedClipboardWriter(ClipboardBuffer buffer)
 
 ScopedClipboardWriter::~ScopedClipboardWriter() {
   if (text_) {
-    Clipboard::GetForCurrentThread()->WriteText(buffer_, std::move(*text_));
+    Clipboard::GetForCurrentThread()->WriteText(buffer_, std::move(*text_),
+                                                off_the_record_);
   }
 }
 

@@ -51,17 +51,22 @@ class Clipboard {
   }
   // Raised by each write of the buffer; 0 before the first.
   uint64_t GetSequenceNumber(ClipboardBuffer buffer) const;
+  // Whether the buffer's last write carried the off-the-record marks.
+  bool IsMarkedOffTheRecord(ClipboardBuffer buffer) const;
 
  private:
   friend class ScopedClipboardWriter;
   Clipboard();
   ~Clipboard();
 
-  void WriteText(ClipboardBuffer buffer, std::u16string text);
+  void WriteText(ClipboardBuffer buffer,
+                 std::u16string text,
+                 bool off_the_record);
 
   struct Contents {
     std::u16string text;
     uint64_t sequence_number = 0;
+    bool off_the_record = false;
   };
   std::map<ClipboardBuffer, Contents> buffers_;
   mutable std::optional<DataTransferEndpoint> last_read_destination_;

@@ -25,10 +25,14 @@ class ScopedClipboardWriter {
   ~ScopedClipboardWriter();
 
   void WriteText(const std::u16string& text);
+  // The write comes from an off-the-record context: it carries the marks
+  // that keep clipboard managers from recording it.
+  void MarkAsOffTheRecord() { off_the_record_ = true; }
 
  private:
   const ClipboardBuffer buffer_;
   std::optional<std::u16string> text_;
+  bool off_the_record_ = false;
 };
 
 }  // namespace ui

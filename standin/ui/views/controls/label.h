@@ -74,6 +74,14 @@ class Label : public View {
   HorizontalAlignment alignment_ = HorizontalAlignment::kCenter;
 
   gfx::FontList font_list_;
+
+  // Selection: a selectable label lets the user select and copy its text.
+ public:
+  void SetSelectable(bool selectable) { selectable_ = selectable; }
+  bool GetSelectable() const { return selectable_; }
+
+ private:
+  bool selectable_ = false;
 };
 
 }  // namespace views

@@ -101,6 +101,31 @@ TEST_F(WidgetTest, RootViewOwnsTheContentsAndViewsFindTheirWidget) {
   EXPECT_EQ(Widget::GetWidgetForNativeWindow(nullptr), nullptr);
 }
 
+// A view that logs when it joins a widget.
+class JoiningView : public View {
+ public:
+  JoiningView(Log* log, std::string name) : log_(log), name_(std::move(name)) {}
+
+ private:
+  void AddedToWidget() override { log_->push_back(name_ + " added"); }
+
+  Log* log_;
+  std::string name_;
+};
+
+TEST_F(WidgetTest, ViewsHearWhenTheyJoinAWidgetParentsFirst) {
+  auto outer = std::make_unique<JoiningView>(&log_, "outer");
+  outer->AddChildView(std::make_unique<JoiningView>(&log_, "inner"));
+  EXPECT_EQ(log_, Log{});
+
+  std::unique_ptr<Widget> widget = CreateTestWidget();
+  View* contents = widget->SetContentsView(std::move(outer));
+  EXPECT_EQ(log_, (Log{"outer added", "inner added"}));
+
+  contents->AddChildView(std::make_unique<JoiningView>(&log_, "late"));
+  EXPECT_EQ(log_, (Log{"outer added", "inner added", "late added"}));
+}
+
 TEST_F(WidgetTest, ViewsReadTheirWidgetsColourProviderAndTheCurrentLayout) {
   std::unique_ptr<Widget> widget = CreateTestWidget();
   View* inner = widget->SetContentsView(std::make_unique<View>())
