@@ -6,6 +6,7 @@
 #include "base/check.h"
 #include "ui/compositor/layer.h"
 #include "ui/compositor/paint_context.h"
+#include "ui/views/background.h"
 #include "ui/views/border.h"
 #include "ui/views/layout/fill_layout.h"
 #include "ui/views/view_observer.h"
@@ -305,6 +306,15 @@ void View::ConvertPointToTarget(const View* source,
     y -= view->bounds_.y();
   }
   *point = gfx::Point(x, y);
+}
+
+}  // namespace views
+
+namespace views {
+
+void View::SetBackground(std::unique_ptr<Background> background) {
+  background_ = std::move(background);
+  SchedulePaint();
 }
 
 }  // namespace views

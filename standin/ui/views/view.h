@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/observer_list.h"
+#include "third_party/skia/include/core/SkPath.h"
 #include "ui/accessibility/ax_enums.mojom.h"
 #include "ui/base/class_property.h"
 #include "ui/compositor/layer_delegate.h"
@@ -41,6 +42,7 @@ class ColorProvider;
 
 namespace views {
 
+class Background;
 class Border;
 class LayoutManager;
 class ViewObserver;
@@ -294,6 +296,18 @@ class View : public ui::LayerOwner,
   // Takes the child `view` out of the children, undestroyed, and hands it
   // to the caller. REQUIRES: it is a child.
   std::unique_ptr<View> ReleaseChildView(View* view);
+
+  // What the view is filled with, and the path its painting is clipped to
+  // (empty: none).
+ public:
+  void SetBackground(std::unique_ptr<Background> background);
+  const Background* background() const { return background_.get(); }
+  void SetClipPath(const SkPath& path) { clip_path_ = path; }
+  const SkPath& clip_path() const { return clip_path_; }
+
+ private:
+  std::unique_ptr<Background> background_;
+  SkPath clip_path_;
 };
 
 class LayoutManager {

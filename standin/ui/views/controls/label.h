@@ -12,8 +12,10 @@
 #ifndef STANDIN_UI_VIEWS_CONTROLS_LABEL_H_
 #define STANDIN_UI_VIEWS_CONTROLS_LABEL_H_
 
+#include <optional>
 #include <string>
 
+#include "ui/color/color_id.h"
 #include "ui/gfx/font_list.h"
 #include "ui/views/view.h"
 
@@ -74,6 +76,16 @@ class Label : public View {
   HorizontalAlignment alignment_ = HorizontalAlignment::kCenter;
 
   gfx::FontList font_list_;
+
+  // The text colour, by id of the colour provider; unset: the style's.
+ public:
+  void SetEnabledColorId(ui::ColorId color_id) { enabled_color_id_ = color_id; }
+  std::optional<ui::ColorId> GetEnabledColorId() const {
+    return enabled_color_id_;
+  }
+
+ private:
+  std::optional<ui::ColorId> enabled_color_id_;
 };
 
 }  // namespace views
