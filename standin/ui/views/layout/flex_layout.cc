@@ -8,9 +8,25 @@ namespace views {
 
 namespace {
 
-gfx::Insets MarginsOf(const View* child) {
-  const gfx::Insets* margins = child->GetProperty(kMarginsKey);
-  return margins ? *margins : gfx::Insets();
+// A child's extent along and across the layout's axis, margins included
+// (`lead` the margin before it along the axis).
+struct Extent {
+  int main = 0;
+  int cross = 0;
+  int lead = 0;
+  int cross_lead = 0;
+};
+
+Extent ExtentOf(const View* child, bool vertical) {
+  const gfx::Size size = child->GetPreferredSize();
+  const gfx::Insets* set = child->GetProperty(kMarginsKey);
+  const gfx::Insets m = set ? *set : gfx::Insets();
+  return vertical ? Extent{size.height() + m.top() + m.bottom(),
+                           size.width() + m.left() + m.right(), m.top(),
+                           m.left()}
+                  : Extent{size.width() + m.left() + m.right(),
+                           size.height() + m.top() + m.bottom(), m.left(),
+                           m.top()};
 }
 
 // Where a run of `size` starts in `available` for `alignment`.
@@ -24,6 +40,20 @@ int Offset(LayoutAlignment alignment, int available, int size) {
       return available - size;
   }
   return 0;
+}
+
+// The children's run along the axis and its widest extent across it.
+gfx::Size RunOf(const View* host, bool vertical) {
+  int main = 0;
+  int cross = 0;
+  for (const auto& child : host->children()) {
+    if (child->GetVisible()) {
+      const Extent extent = ExtentOf(child.get(), vertical);
+      main += extent.main;
+      cross = std::max(cross, extent.cross);
+    }
+  }
+  return vertical ? gfx::Size(cross, main) : gfx::Size(main, cross);
 }
 
 }  // namespace
@@ -44,62 +74,36 @@ FlexLayout& FlexLayout::SetCrossAxisAlignment(LayoutAlignment alignment) {
 }
 
 gfx::Size FlexLayout::GetPreferredSize(const View* host) const {
-  const bool vertical = orientation_ == LayoutOrientation::kVertical;
-  int main = 0;
-  int cross = 0;
-  for (const auto& child : host->children()) {
-    if (!child->GetVisible()) {
-      continue;
-    }
-    const gfx::Size size = child->GetPreferredSize();
-    const gfx::Insets m = MarginsOf(child.get());
-    if (vertical) {
-      main += size.height() + m.top() + m.bottom();
-      cross = std::max(cross, size.width() + m.left() + m.right());
-    } else {
-      main += size.width() + m.left() + m.right();
-      cross = std::max(cross, size.height() + m.top() + m.bottom());
-    }
-  }
+  const gfx::Size run =
+      RunOf(host, orientation_ == LayoutOrientation::kVertical);
   const gfx::Insets insets = host->GetInsets();
-  return vertical ? gfx::Size(cross + insets.left() + insets.right(),
-                              main + insets.top() + insets.bottom())
-                  : gfx::Size(main + insets.left() + insets.right(),
-                              cross + insets.top() + insets.bottom());
+  return gfx::Size(run.width() + insets.left() + insets.right(),
+                   run.height() + insets.top() + insets.bottom());
 }
 
 void FlexLayout::Layout(View* host) {
   const bool vertical = orientation_ == LayoutOrientation::kVertical;
   const gfx::Rect area = host->GetContentsBounds();
-  const gfx::Insets insets = host->GetInsets();
-  const gfx::Size run = GetPreferredSize(host);
-  const int run_main = vertical ? run.height() - insets.top() - insets.bottom()
-                                : run.width() - insets.left() - insets.right();
+  const int area_main = vertical ? area.height() : area.width();
+  const int area_cross = vertical ? area.width() : area.height();
+  const gfx::Size run = RunOf(host, vertical);
   int position =
-      Offset(main_, vertical ? area.height() : area.width(), run_main);
+      Offset(main_, area_main, vertical ? run.height() : run.width());
   for (const auto& child : host->children()) {
     if (!child->GetVisible()) {
       continue;
     }
+    const Extent extent = ExtentOf(child.get(), vertical);
+    const int along = position + extent.lead;
+    const int across =
+        Offset(cross_, area_cross, extent.cross) + extent.cross_lead;
     const gfx::Size size = child->GetPreferredSize();
-    const gfx::Insets m = MarginsOf(child.get());
-    if (vertical) {
-      position += m.top();
-      const int x = Offset(cross_, area.width(),
-                           size.width() + m.left() + m.right()) +
-                    m.left();
-      child->SetBoundsRect(gfx::Rect(area.x() + x, area.y() + position,
-                                     size.width(), size.height()));
-      position += size.height() + m.bottom();
-    } else {
-      position += m.left();
-      const int y = Offset(cross_, area.height(),
-                           size.height() + m.top() + m.bottom()) +
-                    m.top();
-      child->SetBoundsRect(gfx::Rect(area.x() + position, area.y() + y,
-                                     size.width(), size.height()));
-      position += size.width() + m.right();
-    }
+    child->SetBoundsRect(
+        vertical ? gfx::Rect(area.x() + across, area.y() + along, size.width(),
+                             size.height())
+                 : gfx::Rect(area.x() + along, area.y() + across, size.width(),
+                             size.height()));
+    position += extent.main;
   }
 }
 
