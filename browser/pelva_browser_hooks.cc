@@ -241,6 +241,8 @@ void InstallPelvaBrowserHooks() {
   extensions::ExtensionCreator::SetSigningStep(
       &extensions::CreateCrxWithPublisherKeys);
   InstallPelvaTabStripContextMenu();
+  // A window whose shared pinned tab moved away shows the placeholder.
+  SharedPinnedTabDummyView::SetFactory(&SharedPinnedTabDummyViewViews::Create);
   // A window's pages: the download danger decision's last step and the
   // full-screen bubble.
   DownloadTargetDeterminer::SetEmbedderFileTypeDangerLevelStep(
@@ -256,6 +258,4 @@ void InstallPelvaBrowserHooks() {
       });
   // The history page's strings of the system's toolbar.
   HistoryUI::SetDataSourceHook(&pelva::AddHistoryPageStrings);
-  // A window whose shared pinned tab moved away shows the placeholder.
-  SharedPinnedTabDummyView::SetFactory(&SharedPinnedTabDummyViewViews::Create);
 }

@@ -262,6 +262,18 @@ class View : public ui::LayerOwner,
   void SetUseDefaultFillLayout(bool use);
   bool GetUseDefaultFillLayout() const { return !!default_fill_layout_; }
 
+  // What the view is filled with, and the path its painting is clipped to
+  // (empty: none).
+ public:
+  void SetBackground(std::unique_ptr<Background> background);
+  const Background* background() const { return background_.get(); }
+  void SetClipPath(const SkPath& path) { clip_path_ = path; }
+  const SkPath& clip_path() const { return clip_path_; }
+
+ private:
+  std::unique_ptr<Background> background_;
+  SkPath clip_path_;
+
  private:
   friend class Widget;
   std::unique_ptr<LayoutManager> default_fill_layout_;
@@ -296,18 +308,6 @@ class View : public ui::LayerOwner,
   // Takes the child `view` out of the children, undestroyed, and hands it
   // to the caller. REQUIRES: it is a child.
   std::unique_ptr<View> ReleaseChildView(View* view);
-
-  // What the view is filled with, and the path its painting is clipped to
-  // (empty: none).
- public:
-  void SetBackground(std::unique_ptr<Background> background);
-  const Background* background() const { return background_.get(); }
-  void SetClipPath(const SkPath& path) { clip_path_ = path; }
-  const SkPath& clip_path() const { return clip_path_; }
-
- private:
-  std::unique_ptr<Background> background_;
-  SkPath clip_path_;
 };
 
 class LayoutManager {

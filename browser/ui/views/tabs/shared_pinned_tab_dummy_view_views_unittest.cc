@@ -15,7 +15,6 @@
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/views/frame/browser_frame.h"
 #include "chrome/browser/ui/views/frame/browser_view.h"
-#include "third_party/skia/include/core/SkBitmap.h"
 #include "ui/base/l10n/l10n_util.h"
 #include "ui/views/background.h"
 #include "ui/views/border.h"
@@ -61,9 +60,8 @@ class DeletionWatcher : public views::ViewObserver {
 };
 
 gfx::ImageSkia ImageOfWidth(int width) {
-  SkBitmap bitmap;
-  bitmap.allocN32Pixels(width, width / 2);
-  return gfx::ImageSkia::CreateFrom1xBitmap(bitmap);
+  return gfx::ImageSkia(std::make_unique<gfx::ImageSkiaSource>(),
+                        gfx::Size(width, width / 2));
 }
 
 class SharedPinnedTabDummyViewViewsTest : public BrowserWindowTestBase {
@@ -176,7 +174,7 @@ TEST_F(SharedPinnedTabDummyViewViewsTest, ShowsEachThumbnailFromTheFirst) {
   ASSERT_EQ(1u, thumbnail->subscriber_count());
   for (int width : {1600, 200}) {
     thumbnail->AssignImage(ImageOfWidth(width));
-    EXPECT_EQ(width, image->GetImage().width());
+    EXPECT_EQ(width, image->GetImage().size().width());
     // Any size shows in the box's size.
     EXPECT_EQ(gfx::Size(358, 238), image->GetImageBounds().size());
   }
@@ -187,7 +185,7 @@ TEST_F(SharedPinnedTabDummyViewViewsTest, TakesTheCurrentThumbnailAtOnce) {
   // Through the entry the shared-pinned-tab service calls, which the
   // browser hooks point at this view.
   SharedPinnedTabDummyView::Create(shared_, dummy_);
-  EXPECT_EQ(700, Placeholder()->image_view()->GetImage().width());
+  EXPECT_EQ(700, Placeholder()->image_view()->GetImage().size().width());
 }
 
 TEST_F(SharedPinnedTabDummyViewViewsTest, GoesWhenReplacedOrThePageReturns) {

@@ -16,8 +16,7 @@ gfx::Size ImageView::CalculatePreferredSize() const {
 }
 
 gfx::Rect ImageView::GetImageBounds() const {
-  const gfx::Size size = image_size_.value_or(
-      gfx::Size(image_skia_.width(), image_skia_.height()));
+  const gfx::Size size = image_size_.value_or(image_skia_.size());
   const gfx::Rect area = GetContentsBounds();
   return gfx::Rect(area.x() + (area.width() - size.width()) / 2,
                    area.y() + (area.height() - size.height()) / 2,

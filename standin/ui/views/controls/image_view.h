@@ -33,8 +33,8 @@ class ImageView : public View {
  private:
   ui::ImageModel image_;
 
-  // A bitmap image, drawn at the image size when one is set (else at its
-  // own), centred in the contents bounds.
+  // A picture, drawn at the image size when one is set (else at its own),
+  // centred in the contents bounds.
  public:
   void SetImage(const gfx::ImageSkia& image) { image_skia_ = image; }
   const gfx::ImageSkia& GetImage() const { return image_skia_; }

@@ -1,10 +1,10 @@
-// A path as views clip to it: here only the rounded rectangles added to
-// it, kept as values. Nothing is drawn.
+// A shape for focus rings and highlights. Headless: it keeps the rounded
+// rectangles it was built from, in order.
 //
 //   SkPath path;
-//   path.addRoundRect(SkRect::MakeXYWH(0, 0, 358, 238), 4, 4);
+//   path.addRoundRect(SkRect::MakeWH(34, 28), 8, 8);
 //
-// A plain value. Threading: one sequence at a time.
+// A value type.
 
 #ifndef STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKPATH_H_
 #define STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKPATH_H_
@@ -17,12 +17,12 @@ class SkPath {
  public:
   struct RoundRect {
     SkRect rect;
-    SkScalar rx = 0;
-    SkScalar ry = 0;
-    bool operator==(const RoundRect&) const = default;
+    float rx;
+    float ry;
+    friend bool operator==(const RoundRect&, const RoundRect&) = default;
   };
 
-  SkPath& addRoundRect(const SkRect& rect, SkScalar rx, SkScalar ry) {
+  SkPath& addRoundRect(const SkRect& rect, float rx, float ry) {
     round_rects_.push_back({rect, rx, ry});
     return *this;
   }

@@ -1,31 +1,27 @@
-// A rectangle of float coordinates, as paths and clips take it.
+// A rectangle of floats by its edges.
 //
-//   SkRect r = SkRect::MakeXYWH(0, 0, 358, 238);
+//   SkRect rect = SkRect::MakeWH(34, 28);
 //
-// A plain value. Threading: any.
+// A value type.
 
 #ifndef STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKRECT_H_
 #define STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKRECT_H_
 
-using SkScalar = float;
-
 struct SkRect {
-  static constexpr SkRect MakeXYWH(SkScalar x,
-                                   SkScalar y,
-                                   SkScalar w,
-                                   SkScalar h) {
+  static constexpr SkRect MakeXYWH(float x, float y, float w, float h) {
     return SkRect{x, y, x + w, y + h};
   }
-  constexpr SkScalar x() const { return fLeft; }
-  constexpr SkScalar y() const { return fTop; }
-  constexpr SkScalar width() const { return fRight - fLeft; }
-  constexpr SkScalar height() const { return fBottom - fTop; }
-  bool operator==(const SkRect&) const = default;
+  static constexpr SkRect MakeWH(float w, float h) {
+    return MakeXYWH(0, 0, w, h);
+  }
+  constexpr float width() const { return fRight - fLeft; }
+  constexpr float height() const { return fBottom - fTop; }
+  friend constexpr bool operator==(const SkRect&, const SkRect&) = default;
 
-  SkScalar fLeft = 0;
-  SkScalar fTop = 0;
-  SkScalar fRight = 0;
-  SkScalar fBottom = 0;
+  float fLeft = 0;
+  float fTop = 0;
+  float fRight = 0;
+  float fBottom = 0;
 };
 
 #endif  // STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKRECT_H_
