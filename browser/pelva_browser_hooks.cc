@@ -36,9 +36,11 @@
 #include "browser/ui/pelva_browser_window_hooks.h"
 #include "browser/ui/pelva_tab_helpers.h"
 #include "browser/ui/tabs/pelva_tab_strip_context_menu.h"
+#include "browser/ui/tabs/shared_pinned_tab_dummy_view.h"
 #include "browser/ui/views/frame/pelva_exclusive_access_bubble.h"
 #include "browser/ui/views/pelva_layout_provider.h"
 #include "browser/ui/views/permissions/pelva_permission_prompt_bubble.h"
+#include "browser/ui/views/tabs/shared_pinned_tab_dummy_view_views.h"
 #include "browser/ui/webui/help/version_updater_mac.h"
 #include "browser/ui/webui/searchbox/pelva_searchbox_icons.h"
 #include "browser/user_agent/pelva_user_agent.h"
@@ -245,6 +247,8 @@ void InstallPelvaBrowserHooks() {
   extensions::ExtensionCreator::SetSigningStep(
       &extensions::CreateCrxWithPublisherKeys);
   InstallPelvaTabStripContextMenu();
+  // A window whose shared pinned tab moved away shows the placeholder.
+  SharedPinnedTabDummyView::SetFactory(&SharedPinnedTabDummyViewViews::Create);
   // A window's pages: the download danger decision's last step and the
   // full-screen bubble.
   DownloadTargetDeterminer::SetEmbedderFileTypeDangerLevelStep(

@@ -1,25 +1,30 @@
 #include "browser/ui/tabs/shared_pinned_tab_dummy_view.h"
 
-SharedPinnedTabDummyView::SharedPinnedTabDummyView(
-    content::WebContents* dummy_contents,
-    content::WebContents* shared_contents)
-    : content::WebContentsUserData<SharedPinnedTabDummyView>(*dummy_contents),
-      dummy_contents_(dummy_contents),
-      shared_contents_(shared_contents) {}
+#include <utility>
 
-SharedPinnedTabDummyView::~SharedPinnedTabDummyView() {
-  shared_contents_ = nullptr;
-  dummy_contents_ = nullptr;
+namespace {
+
+SharedPinnedTabDummyView::Factory g_factory = nullptr;
+
+}  // namespace
+
+SharedPinnedTabDummyView::SharedPinnedTabDummyView(
+    content::WebContents* shared_contents,
+    content::WebContents* dummy_contents)
+    : shared_contents_(shared_contents), dummy_contents_(dummy_contents) {}
+
+SharedPinnedTabDummyView::~SharedPinnedTabDummyView() = default;
+
+// static
+void SharedPinnedTabDummyView::Create(content::WebContents* shared_contents,
+                                      content::WebContents* dummy_contents) {
+  if (g_factory) {
+    g_factory(shared_contents, dummy_contents);
+  }
 }
 
 // static
-SharedPinnedTabDummyView* SharedPinnedTabDummyView::Create(
-    content::WebContents* shared_contents,
-    content::WebContents* dummy_contents) {
-  // A new view replaces one the placeholder showed before.
-  RemoveFromWebContents(dummy_contents);
-  CreateForWebContents(dummy_contents, shared_contents);
-  return FromWebContents(dummy_contents);
+SharedPinnedTabDummyView::Factory SharedPinnedTabDummyView::SetFactory(
+    Factory factory) {
+  return std::exchange(g_factory, factory);
 }
-
-WEB_CONTENTS_USER_DATA_KEY_IMPL(SharedPinnedTabDummyView);

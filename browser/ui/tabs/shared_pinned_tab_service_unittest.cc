@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,13 +57,37 @@ class RemovalRecorder : public TabStripModelObserver {
   std::vector<content::WebContents*> removed_;
 };
 
+// The placeholder views asked for, as (shared, placeholder) pairs; these
+// windows draw nothing, so the test stands in for the views layer.
+std::vector<std::pair<content::WebContents*, content::WebContents*>>&
+DummyViewRequests() {
+  static std::vector<std::pair<content::WebContents*, content::WebContents*>>
+      requests;
+  return requests;
+}
+
+void RecordDummyViewRequest(content::WebContents* shared_contents,
+                            content::WebContents* dummy_contents) {
+  DummyViewRequests().emplace_back(shared_contents, dummy_contents);
+}
+
 class SharedPinnedTabServiceTest : public BrowserWindowTestBase {
  protected:
   void SetUp() override {
     BrowserWindowTestBase::SetUp();
+    DummyViewRequests().clear();
+    previous_factory_ =
+        SharedPinnedTabDummyView::SetFactory(&RecordDummyViewRequest);
     service_ = SharedPinnedTabServiceFactory::GetForProfile(profile_.get());
     ASSERT_TRUE(service_);
   }
+  void TearDown() override {
+    BrowserWindowTestBase::TearDown();
+    SharedPinnedTabDummyView::SetFactory(previous_factory_);
+    DummyViewRequests().clear();
+  }
+
+  SharedPinnedTabDummyView::Factory previous_factory_ = nullptr;
 
   // Three synchronized windows, each with an unpinned tab of its own; A is
   // active.
@@ -139,12 +164,10 @@ TEST_F(SharedPinnedTabServiceTest, PinningAndActivationMoveTheRealPage) {
   ASSERT_EQ(1u, service_->entries().size());
   EXPECT_EQ(p, TabAt(b_, 0));
   EXPECT_EQ(b_->tab_strip_model(), service_->entries()[0].owner);
-  // A showed the page: its new placeholder carries the placeholder view.
-  const SharedPinnedTabDummyView* view =
-      SharedPinnedTabDummyView::FromWebContents(TabAt(a_, 0));
-  ASSERT_TRUE(view);
-  EXPECT_EQ(p, view->shared_contents());
-  EXPECT_FALSE(SharedPinnedTabDummyView::FromWebContents(TabAt(c_, 0)));
+  // A showed the page: only its new placeholder asked for the view.
+  ASSERT_EQ(1u, DummyViewRequests().size());
+  EXPECT_EQ(p, DummyViewRequests()[0].first);
+  EXPECT_EQ(TabAt(a_, 0), DummyViewRequests()[0].second);
 }
 
 TEST_F(SharedPinnedTabServiceTest, PlaceholdersAreHiddenAndWithoutRenderer) {

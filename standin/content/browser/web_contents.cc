@@ -421,6 +421,7 @@ void WebContents::PrimaryPageChanged(const GURL& url) {
 NavigationController::NavigationController(WebContents* contents)
     : contents_(contents) {
   entries_.push_back(std::make_unique<NavigationEntry>(GURL()));
+  entries_.back()->is_initial_entry_ = true;
 }
 
 NavigationController::~NavigationController() = default;

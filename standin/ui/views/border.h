@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "ui/color/color_id.h"
 #include "ui/gfx/geometry/insets.h"
 
 namespace views {
@@ -29,6 +30,34 @@ class Border {
 
 inline std::unique_ptr<Border> CreateEmptyBorder(const gfx::Insets& insets) {
   return std::make_unique<Border>(insets);
+}
+
+// A rounded rectangle line of `thickness` inside the bounds, in a colour of
+// the colour provider; its insets are the thickness on every side.
+class RoundedRectBorder : public Border {
+ public:
+  RoundedRectBorder(int thickness, float corner_radius, ui::ColorId color_id)
+      : Border(gfx::Insets(thickness)),
+        thickness_(thickness),
+        corner_radius_(corner_radius),
+        color_id_(color_id) {}
+
+  int thickness() const { return thickness_; }
+  float corner_radius() const { return corner_radius_; }
+  ui::ColorId color_id() const { return color_id_; }
+
+ private:
+  const int thickness_;
+  const float corner_radius_;
+  const ui::ColorId color_id_;
+};
+
+inline std::unique_ptr<Border> CreateThemedRoundedRectBorder(
+    int thickness,
+    float corner_radius,
+    ui::ColorId color_id) {
+  return std::make_unique<RoundedRectBorder>(thickness, corner_radius,
+                                             color_id);
 }
 
 }  // namespace views

@@ -6,6 +6,7 @@
 #include "base/check.h"
 #include "ui/compositor/layer.h"
 #include "ui/compositor/paint_context.h"
+#include "ui/views/background.h"
 #include "ui/views/border.h"
 #include "ui/views/controls/highlight_path_generator.h"
 #include "ui/views/layout/fill_layout.h"
@@ -355,6 +356,15 @@ HighlightPathGenerator* View::GetProperty(
     const ui::ClassProperty<HighlightPathGenerator*>* key) const {
   auto it = highlight_path_properties_.find(key);
   return it == highlight_path_properties_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace views
+
+namespace views {
+
+void View::SetBackground(std::unique_ptr<Background> background) {
+  background_ = std::move(background);
+  SchedulePaint();
 }
 
 }  // namespace views

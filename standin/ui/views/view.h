@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/observer_list.h"
+#include "third_party/skia/include/core/SkPath.h"
 #include "ui/accessibility/ax_enums.mojom.h"
 #include "ui/base/class_property.h"
 #include "ui/base/interaction/element_identifier.h"
@@ -42,6 +43,7 @@ class ColorProvider;
 
 namespace views {
 
+class Background;
 class Border;
 class HighlightPathGenerator;
 class LayoutManager;
@@ -261,6 +263,18 @@ class View : public ui::LayerOwner,
   // size found) as a FillLayout does.
   void SetUseDefaultFillLayout(bool use);
   bool GetUseDefaultFillLayout() const { return !!default_fill_layout_; }
+
+  // What the view is filled with, and the path its painting is clipped to
+  // (empty: none).
+ public:
+  void SetBackground(std::unique_ptr<Background> background);
+  const Background* background() const { return background_.get(); }
+  void SetClipPath(const SkPath& path) { clip_path_ = path; }
+  const SkPath& clip_path() const { return clip_path_; }
+
+ private:
+  std::unique_ptr<Background> background_;
+  SkPath clip_path_;
 
  private:
   friend class Widget;

@@ -30,6 +30,14 @@ class BrowserLocationBarModelDelegate : public LocationBarModelDelegate {
   // The window's active tab; null without tabs.
   content::WebContents* GetActiveWebContents() const;
 
+  // LocationBarModelDelegate: the formatted text as given; the active
+  // tab's visible URL and entry.
+  std::u16string FormattedStringWithEquivalentMeaning(
+      const GURL& url,
+      const std::u16string& formatted_url) const override;
+  bool GetURL(GURL* url) const override;
+  content::NavigationEntry* GetNavigationEntry() const override;
+
  private:
   Browser* const browser_;
 };

@@ -54,7 +54,14 @@ class NavigationEntry {
   FaviconStatus& GetFavicon() { return favicon_; }
   const FaviconStatus& GetFavicon() const { return favicon_; }
 
+  // The entry a new contents starts with, before anything commits in it.
+  bool IsInitialEntry() const { return is_initial_entry_; }
+
  private:
+  // Marks the initial entry it makes.
+  friend class NavigationController;
+  bool is_initial_entry_ = false;
+
   GURL url_;
   const int unique_id_;
   const ui::PageTransition transition_;

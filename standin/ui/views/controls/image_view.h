@@ -9,7 +9,10 @@
 #ifndef STANDIN_UI_VIEWS_CONTROLS_IMAGE_VIEW_H_
 #define STANDIN_UI_VIEWS_CONTROLS_IMAGE_VIEW_H_
 
+#include <optional>
+
 #include "ui/base/models/image_model.h"
+#include "ui/gfx/image/image_skia.h"
 #include "ui/views/view.h"
 
 namespace views {
@@ -29,6 +32,19 @@ class ImageView : public View {
 
  private:
   ui::ImageModel image_;
+
+  // A picture, drawn at the image size when one is set (else at its own),
+  // centred in the contents bounds.
+ public:
+  void SetImage(const gfx::ImageSkia& image) { image_skia_ = image; }
+  const gfx::ImageSkia& GetImage() const { return image_skia_; }
+  void SetImageSize(const gfx::Size& size) { image_size_ = size; }
+  std::optional<gfx::Size> GetImageSize() const { return image_size_; }
+  gfx::Rect GetImageBounds() const;
+
+ private:
+  gfx::ImageSkia image_skia_;
+  std::optional<gfx::Size> image_size_;
 };
 
 }  // namespace views

@@ -12,8 +12,10 @@
 #ifndef STANDIN_UI_VIEWS_CONTROLS_LABEL_H_
 #define STANDIN_UI_VIEWS_CONTROLS_LABEL_H_
 
+#include <optional>
 #include <string>
 
+#include "ui/color/color_id.h"
 #include "ui/gfx/font_list.h"
 #include "ui/views/view.h"
 
@@ -82,6 +84,16 @@ class Label : public View {
 
  private:
   bool selectable_ = false;
+
+  // The text colour, by id of the colour provider; unset: the style's.
+ public:
+  void SetEnabledColorId(ui::ColorId color_id) { enabled_color_id_ = color_id; }
+  std::optional<ui::ColorId> GetEnabledColorId() const {
+    return enabled_color_id_;
+  }
+
+ private:
+  std::optional<ui::ColorId> enabled_color_id_;
 };
 
 }  // namespace views

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "chrome/browser/ui/thumbnails/thumbnail_image.h"
 #include "content/public/browser/web_contents.h"
 
 namespace tabs {
@@ -65,6 +66,13 @@ void TabModel::Release() {
     contents_->RemoveUserData(&kTabOfContentsKey);
   }
   contents_ = nullptr;
+}
+
+scoped_refptr<ThumbnailImage> TabModel::GetThumbnail() {
+  if (!thumbnail_) {
+    thumbnail_ = base::MakeRefCounted<ThumbnailImage>();
+  }
+  return thumbnail_;
 }
 
 }  // namespace tabs

@@ -46,6 +46,13 @@ class TabModel : public TabInterface {
       will_discard_callbacks_;
   base::RepeatingCallbackList<void(TabInterface*, DetachReason)>
       will_detach_callbacks_;
+
+  // The tab's thumbnail, made at the first request.
+ public:
+  scoped_refptr<ThumbnailImage> GetThumbnail() override;
+
+ private:
+  scoped_refptr<ThumbnailImage> thumbnail_;
 };
 
 }  // namespace tabs

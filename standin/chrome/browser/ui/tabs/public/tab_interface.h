@@ -12,6 +12,9 @@
 
 #include "base/callback_list.h"
 #include "base/functional/callback.h"
+#include "base/memory/scoped_refptr.h"
+
+class ThumbnailImage;
 
 namespace content {
 class WebContents;
@@ -44,6 +47,10 @@ class TabInterface {
       base::RepeatingCallback<void(TabInterface* tab, DetachReason reason)>;
   [[nodiscard]] virtual base::CallbackListSubscription RegisterWillDetach(
       WillDetachCallback callback) = 0;
+
+  // The tab's picture of its page, shared by its holders; the same object
+  // for the tab's whole life, whatever contents it shows.
+  virtual scoped_refptr<ThumbnailImage> GetThumbnail() = 0;
 };
 
 }  // namespace tabs

@@ -1,8 +1,10 @@
 #include "chrome/browser/ui/views/frame/browser_view.h"
 
 #include <utility>
+#include <vector>
 
 #include "base/check.h"
+#include "base/no_destructor.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_command_controller.h"
 #include "chrome/browser/ui/browser_list.h"
@@ -15,14 +17,28 @@
 #include "chrome/browser/ui/views/tabs/tab_strip.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_view.h"
 #include "chrome/browser/ui/views/update_recommended_message_box.h"
+#include "ui/views/controls/webview/web_view.h"
 #include "ui/views/focus/focus_manager.h"
+
+namespace {
+
+// The live browser views, so that a browser's can be found without asking
+// what kind its window is.
+std::vector<BrowserView*>& LiveBrowserViews() {
+  static base::NoDestructor<std::vector<BrowserView*>> views;
+  return *views;
+}
+
+}  // namespace
 
 BrowserView::BrowserView(Browser* browser) : browser_(browser) {
   SetCanResize(true);
   browser_->tab_strip_model()->AddObserver(this);
+  LiveBrowserViews().push_back(this);
 }
 
 BrowserView::~BrowserView() {
+  std::erase(LiveBrowserViews(), this);
   browser_->tab_strip_model()->RemoveObserver(this);
   if (views::FocusManager* focus_manager = GetFocusManager()) {
     focus_manager->UnregisterAccelerators(this);
@@ -48,6 +64,8 @@ void BrowserView::InitViews() {
   bookmark_bar_view_ =
       AddChildView(std::make_unique<BookmarkBarView>(browser_));
   infobar_container_ = AddChildView(std::make_unique<InfoBarContainerView>());
+  contents_web_view_ = AddChildView(std::make_unique<views::WebView>());
+  FollowActiveContents();
 }
 
 void BrowserView::LeaveFrameTree() {
@@ -119,6 +137,7 @@ void BrowserView::OnTabStripModelChanged(
     TabStripModel* tab_strip_model,
     const TabStripModelChange& change,
     const TabStripSelectionChange& selection) {
+  FollowActiveContents();
   if (selection.active_tab_changed()) {
     OnActiveTabChanged(selection.old_contents, selection.new_contents,
                        tab_strip_model->active_index(), /*reason=*/0);
@@ -171,4 +190,21 @@ void BrowserView::LoadAccelerators() {
     focus_manager->RegisterAccelerator(
         accelerator, ui::AcceleratorManager::kNormalPriority, this);
   }
+}
+
+void BrowserView::FollowActiveContents() {
+  if (contents_web_view_) {
+    contents_web_view_->SetWebContents(
+        browser_->tab_strip_model()->GetActiveWebContents());
+  }
+}
+
+// static
+BrowserView* BrowserView::GetBrowserViewForBrowser(const Browser* browser) {
+  for (BrowserView* view : LiveBrowserViews()) {
+    if (view->browser() == browser) {
+      return view;
+    }
+  }
+  return nullptr;
 }

@@ -41,6 +41,7 @@ class ToolbarView;
 
 namespace views {
 class FocusManager;
+class WebView;
 }
 
 class BrowserView : public BrowserWindow,
@@ -155,6 +156,19 @@ class BrowserView : public BrowserWindow,
   FrameWatcher frame_watcher_{this};
   base::ScopedObservation<views::Widget, views::WidgetObserver>
       frame_observation_{&frame_watcher_};
+
+  // The view that shows the active tab's page; it follows the active tab.
+ public:
+  // Null before InitFrame().
+  views::WebView* contents_web_view() const { return contents_web_view_; }
+  // The view that is `browser`'s window; null when its window is another
+  // kind (test windows) or it has none.
+  static BrowserView* GetBrowserViewForBrowser(const Browser* browser);
+
+ private:
+  void FollowActiveContents();
+
+  views::WebView* contents_web_view_ = nullptr;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_VIEWS_FRAME_BROWSER_VIEW_H_
