@@ -5,6 +5,7 @@
 
 #include "base/check.h"
 #include "base/functional/bind.h"
+#include "base/logging.h"
 #include "base/strings/string_util.h"
 #include "base/strings/utf_string_conversions.h"
 #include "base/task/thread_pool.h"
@@ -25,13 +26,17 @@ class HistoryBackend {
     if (db_.Open(history_dir.Append(kHistoryFilename))) {
       visits_.InitVisitTable();
       urls_.InitURLTable();
-      db_.Execute(
-          "CREATE TABLE IF NOT EXISTS omni_box_shortcuts("
-          "id INTEGER PRIMARY KEY AUTOINCREMENT,"
-          "text LONGVARCHAR NOT NULL, url LONGVARCHAR NOT NULL)");
-      db_.Execute(
-          "CREATE TABLE IF NOT EXISTS keyword_search_terms("
-          "id INTEGER PRIMARY KEY AUTOINCREMENT, term LONGVARCHAR NOT NULL)");
+      // Without these tables the shortcut and search-term rows are not
+      // kept; the in-memory answers still are.
+      if (!db_.Execute(
+              "CREATE TABLE IF NOT EXISTS omni_box_shortcuts("
+              "id INTEGER PRIMARY KEY AUTOINCREMENT,"
+              "text LONGVARCHAR NOT NULL, url LONGVARCHAR NOT NULL)") ||
+          !db_.Execute("CREATE TABLE IF NOT EXISTS keyword_search_terms("
+                       "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                       "term LONGVARCHAR NOT NULL)")) {
+        LOG(ERROR) << "History: the shortcut tables could not be made";
+      }
     }
   }
 
@@ -158,11 +163,12 @@ std::vector<GURL> HistoryService::FindURLsWithTermsInMemory(
   if (terms.empty()) {
     return found;
   }
-  for (const auto& [key, url] : urls_) {
+  for (const auto& entry : urls_) {
+    const std::string& key = entry.first;
     if (std::all_of(terms.begin(), terms.end(), [&](const std::string& term) {
           return key.find(term) != std::string::npos;
         })) {
-      found.push_back(url);
+      found.push_back(entry.second);
     }
   }
   return found;
