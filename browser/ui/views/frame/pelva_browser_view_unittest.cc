@@ -15,12 +15,8 @@
 #include "browser/ui/commands/accelerator_service.h"
 #include "browser/ui/commands/accelerator_service_factory.h"
 #include "browser/ui/commands/features.h"
-#include "browser/ui/pelva_browser.h"
-#include "browser/ui/pelva_browser_window_hooks.h"
-#include "browser/ui/pelva_unload_controller.h"
 #include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/pelva_tab_strip_model.h"
-#include "browser/ui/tabs/pelva_tab_strip_model_delegate.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
@@ -56,41 +52,22 @@ namespace {
 
 using commands::AcceleratorFromString;
 
-// The system's windows, with the system's view in a frame; the frame of a
-// window made while `no_native_window` is set has no native window.
-class ViewCreationSteps : public Browser::CreationSteps {
- public:
-  std::unique_ptr<Browser> CreateBrowser(
-      const Browser::CreateParams& params) override {
-    return std::make_unique<PelvaBrowser>(params);
-  }
-  std::unique_ptr<TabStripModelDelegate> CreateTabStripModelDelegate(
-      Browser* browser) override {
-    return std::make_unique<PelvaTabStripModelDelegate>(browser);
-  }
-  std::unique_ptr<TabStripModel> CreateTabStripModel(
-      TabStripModelDelegate* delegate,
-      Profile* profile) override {
-    return std::make_unique<PelvaTabStripModel>(delegate, profile);
-  }
-  std::unique_ptr<UnloadController> CreateUnloadController(
-      Browser* browser) override {
-    return std::make_unique<PelvaUnloadController>(browser);
-  }
-  std::unique_ptr<BrowserWindow> CreateBrowserWindow(
-      Browser* browser) override {
-    auto view = std::make_unique<PelvaBrowserView>(browser);
-    auto frame = std::make_unique<BrowserFrame>(view.get());
-    if (no_native_window) {
-      frame->set_native_window_absent_for_testing();
-    }
-    view->InitFrame(std::move(frame));
-    view->frame()->SetBounds(gfx::Rect(0, 0, 1000, 700));
-    return view;
-  }
+// The system's view in a platform frame; the frame of a window made while
+// this is set has no native window.
+bool g_no_native_window = false;
 
-  bool no_native_window = false;
-};
+std::unique_ptr<BrowserWindow> MakeViewWindow(Browser* browser,
+                                              bool /*user_gesture*/,
+                                              bool /*in_tab_dragging*/) {
+  auto view = std::make_unique<PelvaBrowserView>(browser);
+  auto frame = std::make_unique<BrowserFrame>(view.get());
+  if (g_no_native_window) {
+    frame->set_native_window_absent_for_testing();
+  }
+  view->InitFrame(std::move(frame));
+  view->frame()->SetBounds(gfx::Rect(0, 0, 1000, 700));
+  return view;
+}
 
 class PelvaBrowserViewTest : public BrowserWindowTestBase {
  protected:
@@ -98,11 +75,12 @@ class PelvaBrowserViewTest : public BrowserWindowTestBase {
     // Before the profile, which registers its preferences.
     commands::AcceleratorServiceFactory::GetInstance();
     BrowserWindowTestBase::SetUp();
-    Browser::SetCreationSteps(&steps_);
+    g_no_native_window = false;
+    Browser::SetWindowFactory(&MakeViewWindow);
   }
   void TearDown() override {
     BrowserWindowTestBase::TearDown();
-    InstallPelvaBrowserWindowHooks();
+    Browser::SetWindowFactory(nullptr);
   }
 
   PelvaBrowserView* Window(int tabs,
@@ -140,7 +118,6 @@ class PelvaBrowserViewTest : public BrowserWindowTestBase {
   ScopedShippedStrings strings_;
   // Its key equivalents are the menu's, never the window's.
   mac::test::ScopedMainMenu main_menu_{chrome::BuildMainMenu()};
-  ViewCreationSteps steps_;
 };
 
 constexpr int kNewTab = 34014;
@@ -432,7 +409,7 @@ TEST_F(PelvaBrowserViewTabCycleTest, ActivationDoesNotEndIt) {
 }
 
 TEST_F(PelvaBrowserViewTabCycleTest, WithoutNativeWindowDeactivationEndsIt) {
-  steps_.no_native_window = true;
+  g_no_native_window = true;
   PelvaBrowserView* view = Cycling();
   TabCycleEventHandler* handler = view->tab_cycle_handler();
   ASSERT_TRUE(handler);
@@ -448,7 +425,7 @@ TEST_F(PelvaBrowserViewTabCycleTest, WithoutNativeWindowDeactivationEndsIt) {
 TEST_F(PelvaBrowserViewTabCycleTest, ViewDestroyedMidCycleEndsItOnce) {
   for (bool native_window : {true, false}) {
     SCOPED_TRACE(native_window ? "native window" : "no native window");
-    steps_.no_native_window = !native_window;
+    g_no_native_window = !native_window;
     PelvaBrowserView* view = Cycling();
     ASSERT_TRUE(view->tab_cycle_handler());
     // The view's destruction destroys the handler, which must not destroy
