@@ -250,8 +250,8 @@ TEST_F(NavigatorSitesTest, Plugins) {
   EXPECT_EQ(NamesOf(plugins), names);
 
   VremmingTestPage maximum({.level = L::kMaximum});
-  blink::DOMPluginArray& invented =
-      *blink::Navigator(&maximum.window()).plugins();
+  blink::Navigator maximum_navigator(&maximum.window());
+  blink::DOMPluginArray& invented = *maximum_navigator.plugins();
   ASSERT_EQ(invented.length(), 2u);
   std::set<size_t> name_lengths;
   for (const blink::PluginData& plugin : invented.plugins()) {

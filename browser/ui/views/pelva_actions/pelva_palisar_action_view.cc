@@ -81,10 +81,15 @@ PelvaPalisarActionView::~PelvaPalisarActionView() {
     controller->RemoveObserver(this);
   }
   bubble_manager_.reset();
-  tab_strip_model_->RemoveObserver(this);
+  if (tab_strip_model_) {
+    tab_strip_model_->RemoveObserver(this);
+  }
 }
 
 PalisarTabDataController* PelvaPalisarActionView::GetActiveController() const {
+  if (!tab_strip_model_) {
+    return nullptr;
+  }
   content::WebContents* contents = tab_strip_model_->GetActiveWebContents();
   return contents ? PalisarTabDataController::FromWebContents(contents)
                   : nullptr;
@@ -136,6 +141,9 @@ void PelvaPalisarActionView::RefreshIcon() {
 }
 
 void PelvaPalisarActionView::TogglePanel() {
+  if (!tab_strip_model_) {
+    return;
+  }
   if (content::WebContents* contents =
           tab_strip_model_->GetActiveWebContents();
       contents && IsLocalSchemeUrl(contents->GetLastCommittedURL())) {
@@ -255,5 +263,12 @@ void PelvaPalisarActionView::OnTabStripModelChanged(
     PalisarTabDataController::FromWebContents(selection.old_contents)
         ->RemoveObserver(this);
   }
+  RefreshIcon();
+}
+
+void PelvaPalisarActionView::OnTabStripModelDestroyed(
+    TabStripModel* tab_strip_model) {
+  // A view kept past its window: its tabs and their controllers are gone.
+  tab_strip_model_ = nullptr;
   RefreshIcon();
 }

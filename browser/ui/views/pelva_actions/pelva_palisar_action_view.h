@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "base/memory/raw_ptr.h"
 #include "base/memory/weak_ptr.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "chrome/browser/ui/tabs/tab_strip_model_observer.h"
@@ -115,6 +116,7 @@ class PelvaPalisarActionView
       TabStripModel* tab_strip_model,
       const TabStripModelChange& change,
       const TabStripSelectionChange& selection) override;
+  void OnTabStripModelDestroyed(TabStripModel* tab_strip_model) override;
 
   // Null without an active tab.
   pelva_palisar::PalisarTabDataController* GetActiveController() const;
@@ -123,7 +125,8 @@ class PelvaPalisarActionView
   views::MenuButtonController* menu_button_controller_ = nullptr;
   Browser* const browser_;
   Profile* const profile_;
-  TabStripModel* const tab_strip_model_;
+  // Null once the model (and with it the browser) is gone before the view.
+  raw_ptr<TabStripModel> tab_strip_model_;
   std::unique_ptr<WebUIBubbleManager> bubble_manager_;
   base::WeakPtrFactory<PelvaPalisarActionView> weak_ptr_factory_{this};
 };
