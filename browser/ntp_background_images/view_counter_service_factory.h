@@ -1,4 +1,5 @@
-// The factory of each profile's new tab page view counter.
+// The factory of each profile's new tab page view counter; it declares
+// whether the page shows a background image at all.
 //
 // Threading: the UI thread.
 
@@ -18,6 +19,10 @@ class ViewCounterServiceFactory : public PelvaPendingServiceFactory {
   friend class base::NoDestructor<ViewCounterServiceFactory>;
   ViewCounterServiceFactory();
   ~ViewCounterServiceFactory() override;
+
+  // BrowserContextKeyedServiceFactory:
+  void RegisterProfilePrefs(
+      user_prefs::PrefRegistrySyncable* registry) override;
 };
 
 }  // namespace ntp_background_images
