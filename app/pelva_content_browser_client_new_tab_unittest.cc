@@ -23,8 +23,8 @@ TEST(PelvaNewTabShowsClientTest, HomePageOptionReplacesTheNewTabPage) {
   base::test::TaskEnvironment task_environment;
   PelvaContentBrowserClient client;
   TestingProfile profile;
-  auto contents =
-      content::WebContents::Create(content::WebContents::CreateParams(&profile));
+  auto contents = content::WebContents::Create(
+      content::WebContents::CreateParams(&profile));
   profile.GetPrefs()->SetString(prefs::kHomePage, "https://home.example/");
   profile.GetPrefs()->SetBoolean(prefs::kHomePageIsNewTabPage, false);
 
@@ -41,9 +41,8 @@ TEST(PelvaNewTabShowsClientTest, HomePageOptionReplacesTheNewTabPage) {
     EXPECT_EQ(c.action, navigation.Start(&client)->action()) << c.option;
     task_environment.RunUntilIdle();
   }
-  EXPECT_EQ(
-      "https://home.example/",
-      contents->GetController().GetLastCommittedEntry()->GetURL().spec());
+  EXPECT_EQ("https://home.example/",
+            contents->GetController().GetLastCommittedEntry()->GetURL().spec());
 }
 
 }  // namespace

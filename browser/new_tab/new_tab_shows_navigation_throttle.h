@@ -28,8 +28,7 @@ class NewTabShowsNavigationThrottle : public content::NavigationThrottle {
 
   explicit NewTabShowsNavigationThrottle(
       content::NavigationThrottleRegistry& registry);
-  NewTabShowsNavigationThrottle(const NewTabShowsNavigationThrottle&) =
-      delete;
+  NewTabShowsNavigationThrottle(const NewTabShowsNavigationThrottle&) = delete;
   NewTabShowsNavigationThrottle& operator=(
       const NewTabShowsNavigationThrottle&) = delete;
   ~NewTabShowsNavigationThrottle() override;

@@ -13,11 +13,11 @@
 #include "components/constants/pref_names.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/pref_service.h"
+#include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/content_browser_client.h"
 #include "content/public/browser/navigation_controller.h"
 #include "content/public/browser/navigation_throttle_registry.h"
 #include "content/public/browser/web_contents.h"
-#include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/test/navigation_simulator.h"
 #include "net/base/net_errors.h"
 #include "ui/base/test/scoped_test_strings.h"
@@ -129,9 +129,9 @@ TEST_F(NewTabShowsTest, OnlyNewTabPageNavigationsOfRegularProfiles) {
     const char* url;
     size_t throttles;
   } kUrls[] = {
-      {"chrome://newtab/", 1},     {"chrome://newtab/path?q", 1},
-      {"chrome://settings/", 0},   {"https://newtab/", 0},
-      {"tessal://newtab/", 0},     {"https://home.example/", 0},
+      {"chrome://newtab/", 1},   {"chrome://newtab/path?q", 1},
+      {"chrome://settings/", 0}, {"https://newtab/", 0},
+      {"tessal://newtab/", 0},   {"https://home.example/", 0},
   };
   for (const auto& c : kUrls) {
     content::NavigationSimulator navigation(contents_.get(), GURL(c.url));

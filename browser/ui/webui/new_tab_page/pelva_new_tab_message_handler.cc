@@ -51,15 +51,17 @@ const char* BooleanSettingPref(const std::string& key) {
 // "pelva.stats.https_upgrades" is shown nowhere but still refreshes the
 // figures; the bandwidth count changes with every page load and is left
 // for the next refresh.
-constexpr const char* kObservedStats[] = {
-    kAdsBlocked, kTrackersBlocked, kJavascriptBlocked, kHttpsUpgrades,
-    kFingerprintingBlocked};
+constexpr const char* kObservedStats[] = {kAdsBlocked, kTrackersBlocked,
+                                          kJavascriptBlocked, kHttpsUpgrades,
+                                          kFingerprintingBlocked};
 
-constexpr const char* kObservedPreferences[] = {
-    kNewTabPageShowBackgroundImage, kShowNTPSearchBox,
-    kPromptEnableSearchSuggestions, prefs::kSearchSuggestEnabled,
-    kNewTabPageShowClock,           kNewTabPageClockFormat,
-    kNewTabPageShowStats};
+constexpr const char* kObservedPreferences[] = {kNewTabPageShowBackgroundImage,
+                                                kShowNTPSearchBox,
+                                                kPromptEnableSearchSuggestions,
+                                                prefs::kSearchSuggestEnabled,
+                                                kNewTabPageShowClock,
+                                                kNewTabPageClockFormat,
+                                                kNewTabPageShowStats};
 
 }  // namespace
 

@@ -182,8 +182,7 @@ TEST_F(PelvaNewTabMessageHandlerTest, SaveOneSetting) {
        "false", nullptr},
       {R"(["promptEnableSearchSuggestions", false])",
        kPromptEnableSearchSuggestions, "false", nullptr},
-      {R"(["clockFormat", "h24"])", kNewTabPageClockFormat, "\"h24\"",
-       nullptr},
+      {R"(["clockFormat", "h24"])", kNewTabPageClockFormat, "\"h24\"", nullptr},
       {R"(["clockFormat", true])", nullptr, nullptr, "Invalid setting key"},
       {R"(["showClock", "yes"])", nullptr, nullptr, "Invalid setting key"},
       {R"(["ShowClock", true])", nullptr, nullptr, "Invalid setting key"},
@@ -225,12 +224,14 @@ TEST_F(PelvaNewTabMessageHandlerTest, ChangesPushedWhileScriptIsAllowed) {
   EXPECT_EQ(
       page_->Calls(),
       (std::vector<std::string>{
-          Event("stats-updated",
-                R"({"adsBlockedStat":"5","bandwidthSavedStat":"0",)"
-                R"("fingerprintingBlockedStat":"0","javascriptBlockedStat":"0"})"),
-          Event("stats-updated",
-                R"({"adsBlockedStat":"12","bandwidthSavedStat":"0",)"
-                R"("fingerprintingBlockedStat":"0","javascriptBlockedStat":"0"})")}));
+          Event(
+              "stats-updated",
+              R"({"adsBlockedStat":"5","bandwidthSavedStat":"0",)"
+              R"("fingerprintingBlockedStat":"0","javascriptBlockedStat":"0"})"),
+          Event(
+              "stats-updated",
+              R"({"adsBlockedStat":"12","bandwidthSavedStat":"0",)"
+              R"("fingerprintingBlockedStat":"0","javascriptBlockedStat":"0"})")}));
 
   // Upgrades refresh the figures they are not part of; bandwidth alone does
   // not.
@@ -272,10 +273,10 @@ TEST_F(PelvaNewTabMessageHandlerTest, AlternateEngineFollowedInPrivatePages) {
     page.Send(kGetNewTabPagePrivatePropertiesMessage, R"(["p"])");
     profile->GetPrefs()->SetBoolean(kUseAlternatePrivateSearchEngine, true);
     EXPECT_EQ(page.Calls(),
-              std::vector<std::string>{Event(
-                  "private-tab-data-updated",
-                  R"({"showAlternativePrivateSearchEngineToggle":false,)"
-                  R"("useAlternativePrivateSearchEngine":true})")});
+              std::vector<std::string>{
+                  Event("private-tab-data-updated",
+                        R"({"showAlternativePrivateSearchEngineToggle":false,)"
+                        R"("useAlternativePrivateSearchEngine":true})")});
   }
 }
 
