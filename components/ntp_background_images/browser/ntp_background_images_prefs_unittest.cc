@@ -5,6 +5,7 @@
 #include "base/values.h"
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
+#include "components/ntp_background_images/browser/ntp_background_prefs.h"
 #include "components/ntp_background_images/common/pref_names.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/testing_pref_service.h"
@@ -30,7 +31,7 @@ class NewTabPageProfileMigrationTest : public testing::Test {
     registry->RegisterIntegerPref(kNewTabPageSuperReferralThemesOption, 1);
     registry->RegisterBooleanPref(prefs::kNewTabPageCustomBackgroundEnabled,
                                   false);
-    RegisterNewTabPageBackgroundPrefs(registry);
+    NTPBackgroundPrefs::RegisterPref(registry);
   }
 
   // The profile steps in the order start-up runs them.
@@ -57,9 +58,7 @@ class NewTabPageProfileMigrationTest : public testing::Test {
 };
 
 TEST_F(NewTabPageProfileMigrationTest, StoredTopSitesSwitchMovesToShortcuts) {
-  const struct {
-    bool stored;
-  } kCases[] = {{false}, {true}};
+  const struct { bool stored; } kCases[] = {{false}, {true}};
   for (const auto& c : kCases) {
     prefs_.SetBoolean(::prefs::kNtpShortcutsVisible, !c.stored);
     prefs_.SetUserPref(kNewTabPageShowTopSites, base::Value(c.stored));
@@ -85,12 +84,11 @@ TEST_F(NewTabPageProfileMigrationTest, FormerWidgetAndBrandedKeysAreCleared) {
   prefs_.SetUserPref(kNewTabPageShowBrandedBackgroundImage, base::Value(false));
   prefs_.SetUserPref(kNewTabPageSuperReferralThemesOption, base::Value(0));
   Migrate();
-  for (const char* key :
-       {kNewTabPageShowRewards, kNewTabPageShowTogether,
-        kNewTabPageHideAllWidgets, kCountToBrandedWallpaper,
-        kBrandedWallpaperNotificationDismissed,
-        kNewTabPageShowBrandedBackgroundImage,
-        kNewTabPageSuperReferralThemesOption}) {
+  for (const char* key : {kNewTabPageShowRewards, kNewTabPageShowTogether,
+                          kNewTabPageHideAllWidgets, kCountToBrandedWallpaper,
+                          kBrandedWallpaperNotificationDismissed,
+                          kNewTabPageShowBrandedBackgroundImage,
+                          kNewTabPageSuperReferralThemesOption}) {
     EXPECT_FALSE(HasUserValue(key)) << key;
   }
 }
@@ -123,7 +121,8 @@ TEST_F(NewTabPageProfileMigrationTest, CustomBackgroundSwitch) {
     Migrate();
     EXPECT_FALSE(HasUserValue(prefs::kNewTabPageCustomBackgroundEnabled))
         << c.name;
-    const base::Value* stored = prefs_.GetUserPref(prefs::kNewTabPageBackground);
+    const base::Value* stored =
+        prefs_.GetUserPref(prefs::kNewTabPageBackground);
     if (!c.type_after) {
       EXPECT_EQ(nullptr, stored) << c.name;
       continue;
@@ -147,7 +146,7 @@ TEST_F(NewTabPageProfileMigrationTest, CustomBackgroundSwitch) {
 TEST_F(NewTabPageProfileMigrationTest, UnregisteredCustomBackgroundSwitch) {
   // A registration without the old switch: the step does nothing.
   TestingPrefServiceSimple prefs;
-  RegisterNewTabPageBackgroundPrefs(prefs.registry());
+  NTPBackgroundPrefs::RegisterPref(prefs.registry());
   MigrateNewTabPageCustomBackgroundPref(&prefs);
   EXPECT_EQ(nullptr, prefs.GetUserPref(prefs::kNewTabPageBackground));
 }
