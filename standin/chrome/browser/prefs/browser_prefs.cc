@@ -69,6 +69,7 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kNtpShortcutsVisible, true, kSyncable);
   registry->RegisterStringPref(prefs::kHomePage, "");
   registry->RegisterBooleanPref(prefs::kHomePageIsNewTabPage, true);
+  registry->RegisterDictionaryPref(prefs::kNtpCustomBackgroundDict);
   registry->RegisterIntegerPref(prefs::kBookmarksSidePanelViewType, 1);
   registry->RegisterBooleanPref(prefs::kHttpsOnlyModeEnabled, false);
   registry->RegisterBooleanPref(prefs::kHttpsUpgradesEnabled, true);
