@@ -1,0 +1,161 @@
+// The profile's custom background, its delegate and the wallpaper the new tab
+// page is given, over the profile's real preferences.
+
+#include "browser/ntp_background/pelva_ntp_custom_background_service_delegate.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/json/json_reader.h"
+#include "base/test/task_environment.h"
+#include "base/values.h"
+#include "browser/ntp_background/pelva_ntp_custom_background_service_factory.h"
+#include "browser/ntp_background_images/view_counter_service_factory.h"
+#include "chrome/common/pref_names.h"
+#include "chrome/test/base/testing_profile.h"
+#include "components/ntp_background_images/browser/ntp_background_prefs.h"
+#include "components/ntp_background_images/browser/pelva_ntp_custom_background_service.h"
+#include "components/ntp_background_images/browser/view_counter_service.h"
+#include "components/ntp_background_images/common/pref_names.h"
+#include "components/prefs/pref_service.h"
+#include "components/sync_preferences/testing_pref_service_syncable.h"
+
+namespace {
+
+using ntp_background_images::PelvaNTPCustomBackgroundService;
+using ntp_background_images::ViewCounterService;
+using ntp_background_images::ViewCounterServiceFactory;
+
+class CustomBackgroundTest : public testing::Test {
+ protected:
+  CustomBackgroundTest() {
+    // The profile's registration: the factories' and the background's.
+    ViewCounterServiceFactory::GetInstance();
+    profile_ = std::make_unique<TestingProfile>();
+    ntp_background_images::NTPBackgroundPrefs::RegisterPref(
+        profile_->GetTestingPrefService()->registry());
+  }
+
+  // Stores the background dictionary given as JSON.
+  void Choose(const char* json) {
+    std::optional<base::Value> value = base::JSONReader::Read(json);
+    ASSERT_TRUE(value && value->is_dict()) << json;
+    profile_->GetPrefs()->Set(
+        ntp_background_images::prefs::kNewTabPageBackground, std::move(*value));
+  }
+
+  std::optional<base::Value::Dict> Displayed() {
+    ViewCounterService* service =
+        ViewCounterServiceFactory::GetForProfile(profile_.get());
+    EXPECT_TRUE(service);
+    return service ? service->BuildDisplayedWallpaper() : std::nullopt;
+  }
+
+  base::test::TaskEnvironment task_environment_;
+  std::unique_ptr<TestingProfile> profile_;
+};
+
+TEST_F(CustomBackgroundTest, DisplayedWallpaperByChoice) {
+  const struct {
+    const char* choice;
+    const char* wallpaper;  // nullptr: none
+  } kCases[] = {
+      {R"({"type": "color", "selected_value": "#ff0000"})",
+       R"({"isBackground": true, "wallpaperColor": "#ff0000", "type": "color",
+           "random": false})"},
+      {R"({"type": "solid_color", "selected_value": "red", "random": true})",
+       R"({"isBackground": true, "wallpaperColor": "red", "type": "color",
+           "random": true})"},
+      {R"({"type": "custom_image", "selected_value": "photo.png"})",
+       R"({"isBackground": true, "type": "image", "random": false,
+           "wallpaperImageUrl": "chrome://custom-wallpaper/photo.png"})"},
+      {R"({"type": "custom_image", "selected_value": "my photo.png",
+           "random": true})",
+       R"({"isBackground": true, "type": "image", "random": true,
+           "wallpaperImageUrl": "chrome://custom-wallpaper/my%20photo.png"})"},
+      {R"({"type": "pelva", "selected_value": ""})", nullptr},
+      {R"({"type": "pelva"})", nullptr},
+  };
+  for (const auto& c : kCases) {
+    Choose(c.choice);
+    std::optional<base::Value::Dict> wallpaper = Displayed();
+    if (!c.wallpaper) {
+      EXPECT_FALSE(wallpaper) << c.choice;
+      continue;
+    }
+    ASSERT_TRUE(wallpaper) << c.choice;
+    EXPECT_EQ(base::JSONReader::Read(c.wallpaper)->GetDict(), *wallpaper)
+        << c.choice;
+  }
+}
+
+TEST_F(CustomBackgroundTest, NoWallpaperWithImagesOffOrPolicyBackground) {
+  Choose(R"({"type": "color", "selected_value": "#ff0000"})");
+  profile_->GetPrefs()->SetBoolean(
+      ntp_background_images::prefs::kNewTabPageShowBackgroundImage, false);
+  EXPECT_FALSE(Displayed());
+  profile_->GetPrefs()->SetBoolean(
+      ntp_background_images::prefs::kNewTabPageShowBackgroundImage, true);
+  EXPECT_TRUE(Displayed());
+
+  Choose(R"({"type": "custom_image", "selected_value": "photo.png"})");
+  profile_->GetTestingPrefService()->SetManagedPref(
+      prefs::kNtpCustomBackgroundDict, base::Value(base::Value::Dict()));
+  EXPECT_FALSE(PelvaNTPCustomBackgroundServiceDelegate(profile_.get())
+                   .IsCustomImageBackgroundEnabled());
+  EXPECT_FALSE(Displayed());
+}
+
+TEST_F(CustomBackgroundTest, DelegateAnswers) {
+  PelvaNTPCustomBackgroundServiceDelegate delegate(profile_.get());
+  // Without a stored "random", only the system's images are shuffled.
+  const struct {
+    const char* choice;
+    bool random;
+    const char* color;
+  } kCases[] = {
+      {R"({"type": "pelva"})", true, ""},
+      {R"({"type": "pelva", "random": false})", false, ""},
+      {R"({"type": "color", "selected_value": "#00ff00"})", false, "#00ff00"},
+      {R"({"type": "custom_image", "selected_value": "#00ff00"})", false, ""},
+  };
+  for (const auto& c : kCases) {
+    Choose(c.choice);
+    EXPECT_EQ(c.random, delegate.ShouldUseRandomValue()) << c.choice;
+    EXPECT_EQ(c.color, delegate.GetColor()) << c.choice;
+  }
+  EXPECT_EQ(profile_->GetPath()
+                .AppendASCII("sanitized_background_images")
+                .AppendASCII("a.png"),
+            delegate.GetCustomBackgroundImageLocalFilePath(
+                GURL("chrome://custom-wallpaper/a.png")));
+  EXPECT_TRUE(delegate
+                  .GetCustomBackgroundImageLocalFilePath(
+                      GURL("chrome://custom-wallpaper/%2E%2E%2Fx"))
+                  .empty());
+}
+
+TEST_F(CustomBackgroundTest, RegularProfilesOnlyAndEmptyAfterShutdown) {
+  Profile* incognito =
+      profile_->GetPrimaryOTRProfile(/*create_if_needed=*/true);
+  EXPECT_FALSE(
+      PelvaNTPCustomBackgroundServiceFactory::GetForProfile(incognito));
+  EXPECT_FALSE(ViewCounterServiceFactory::GetForProfile(incognito));
+
+  Choose(R"({"type": "custom_image", "selected_value": "a.png"})");
+  PelvaNTPCustomBackgroundService service(
+      std::make_unique<PelvaNTPCustomBackgroundServiceDelegate>(
+          profile_.get()));
+  EXPECT_TRUE(service.IsCustomImageBackgroundEnabled());
+  EXPECT_FALSE(service.GetImageFilePath(GURL("chrome://custom-wallpaper/a.png"))
+                   .empty());
+  service.Shutdown();
+  EXPECT_FALSE(service.IsCustomImageBackgroundEnabled());
+  EXPECT_TRUE(service.GetImageFilePath(GURL("chrome://custom-wallpaper/a.png"))
+                  .empty());
+}
+
+}  // namespace
