@@ -2,15 +2,18 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "base/functional/bind.h"
 #include "base/logging.h"
 #include "base/strings/string_number_conversions.h"
+#include "browser/ntp_background_images/view_counter_service_factory.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
+#include "components/ntp_background_images/browser/view_counter_service.h"
 #include "components/ntp_background_images/common/pref_names.h"
 #include "components/prefs/pref_service.h"
 #include "content/public/browser/web_ui.h"
@@ -201,9 +204,16 @@ void PelvaNewTabMessageHandler::HandleSaveNewTabPagePref(
 
 void PelvaNewTabMessageHandler::HandleGetWallpaperData(
     const base::Value::List& args) {
-  // No profile has a view counter service yet, so there is never a custom
-  // wallpaper to describe.
-  Answer(args, base::Value::Dict());
+  base::Value::Dict data;
+  if (ntp_background_images::ViewCounterService* service =
+          ntp_background_images::ViewCounterServiceFactory::GetForProfile(
+              profile_)) {
+    if (std::optional<base::Value::Dict> wallpaper =
+            service->BuildDisplayedWallpaper()) {
+      data.Set("backgroundWallpaper", std::move(*wallpaper));
+    }
+  }
+  Answer(args, std::move(data));
 }
 
 void PelvaNewTabMessageHandler::OnStatsChanged() {

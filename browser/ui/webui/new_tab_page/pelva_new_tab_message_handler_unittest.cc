@@ -119,6 +119,23 @@ TEST_F(PelvaNewTabMessageHandlerTest, FreshProfileAnswers) {
       page_->Send(kToggleAlternativePrivateSearchEngineMessage, "[]").empty());
 }
 
+TEST_F(PelvaNewTabMessageHandlerTest, WallpaperOfAColourChoice) {
+  base::Value::Dict background;
+  background.Set("type", "color");
+  background.Set("selected_value", "#ff0000");
+  prefs()->SetDict(ntp_background_images::prefs::kNewTabPageBackground,
+                   std::move(background));
+  EXPECT_EQ(page_->Send(kGetWallpaperDataMessage, R"(["w"])"),
+            std::vector<std::string>{
+                Response("w", R"({"backgroundWallpaper":{"isBackground":true,)"
+                              R"("random":false,"type":"color",)"
+                              R"("wallpaperColor":"#ff0000"}})")});
+  prefs()->SetBoolean(kNewTabPageShowBackgroundImage, false);
+  page_->Calls();  // the page's settings changed
+  EXPECT_EQ(page_->Send(kGetWallpaperDataMessage, R"(["w"])"),
+            std::vector<std::string>{Response("w", "{}")});
+}
+
 TEST(PelvaNewTabStatsTest, CountsAsDecimalText) {
   base::test::TaskEnvironment task_environment;
   TestingProfile profile;
