@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "base/files/file_util.h"
 #include "base/json/json_reader.h"
 #include "base/test/task_environment.h"
 #include "base/values.h"
@@ -17,6 +19,7 @@
 #include "chrome/common/pref_names.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/ntp_background_images/browser/ntp_background_prefs.h"
+#include "components/ntp_background_images/browser/ntp_custom_images_source.h"
 #include "components/ntp_background_images/browser/pelva_ntp_custom_background_service.h"
 #include "components/ntp_background_images/browser/view_counter_service.h"
 #include "components/ntp_background_images/common/pref_names.h"
@@ -25,6 +28,7 @@
 
 namespace {
 
+using ntp_background_images::NTPCustomImagesSource;
 using ntp_background_images::PelvaNTPCustomBackgroundService;
 using ntp_background_images::ViewCounterService;
 using ntp_background_images::ViewCounterServiceFactory;
@@ -156,6 +160,70 @@ TEST_F(CustomBackgroundTest, RegularProfilesOnlyAndEmptyAfterShutdown) {
   EXPECT_FALSE(service.IsCustomImageBackgroundEnabled());
   EXPECT_TRUE(service.GetImageFilePath(GURL("chrome://custom-wallpaper/a.png"))
                   .empty());
+}
+
+TEST_F(CustomBackgroundTest, ImagesSourceServesFilesOfTheDirectoryOnly) {
+  const base::FilePath dir =
+      profile_->GetPath().AppendASCII("sanitized_background_images");
+  ASSERT_TRUE(base::CreateDirectory(dir));
+  ASSERT_TRUE(base::WriteFile(dir.AppendASCII("photo.png"), "png bytes"));
+  ASSERT_TRUE(base::WriteFile(dir.AppendASCII("my photo.png"), "spaced"));
+  ASSERT_TRUE(base::WriteFile(profile_->GetPath().AppendASCII("x"), "secret"));
+
+  PelvaNTPCustomBackgroundService service(
+      std::make_unique<PelvaNTPCustomBackgroundServiceDelegate>(
+          profile_.get()));
+  NTPCustomImagesSource source(&service);
+  std::atomic<int> reads{0};
+  source.set_read_file_for_testing(base::BindRepeating(
+      [](std::atomic<int>* reads, const base::FilePath& path) {
+        ++*reads;
+        std::string contents;
+        return base::ReadFileToString(path, &contents) ? contents
+                                                       : std::string();
+      },
+      &reads));
+  EXPECT_EQ("custom-wallpaper", source.GetSource());
+
+  auto request = [&](const std::string& path) {
+    std::optional<std::string> answer;
+    source.StartDataRequest(
+        GURL("chrome://custom-wallpaper/" + path),
+        base::BindOnce(
+            [](std::optional<std::string>* answer,
+               std::optional<std::string> data) { *answer = std::move(data); },
+            &answer));
+    task_environment_.RunUntilIdle();
+    return answer;
+  };
+  const struct {
+    const char* path;
+    const char* data;
+    int reads;
+  } kCases[] = {
+      {"photo.png", "png bytes", 1},
+      {"my%20photo.png", "spaced", 1},
+      {"missing.png", "", 1},
+      {"..%2Fx", "", 0},
+      {"%2E%2E%2Fx", "", 0},
+      {"a%2Fb", "", 0},
+      {"%00", "", 0},
+      {"..", "", 0},
+  };
+  for (const auto& c : kCases) {
+    reads = 0;
+    EXPECT_EQ(c.data, request(c.path)) << c.path;
+    EXPECT_EQ(c.reads, reads.load()) << c.path;
+    // A PNG served as JPEG, as the page expects.
+    EXPECT_EQ("image/jpeg",
+              source.GetMimeType(
+                  GURL(std::string("chrome://custom-wallpaper/") + c.path)));
+  }
+
+  service.Shutdown();
+  reads = 0;
+  EXPECT_EQ("", request("photo.png"));
+  EXPECT_EQ(0, reads.load());
 }
 
 }  // namespace
