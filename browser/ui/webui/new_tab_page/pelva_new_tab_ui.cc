@@ -1,18 +1,23 @@
 #include "browser/ui/webui/new_tab_page/pelva_new_tab_ui.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "base/feature_list.h"
 #include "base/strings/utf_string_conversions.h"
 #include "browser/new_tab/new_tab_shows_options.h"
+#include "browser/ntp_background/pelva_ntp_custom_background_service_factory.h"
 #include "browser/ui/webui/new_tab_page/pelva_new_tab_message_handler.h"
 #include "browser/ui/webui/pelva_webui_data_source.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
+#include "components/ntp_background_images/browser/ntp_custom_images_source.h"
+#include "components/ntp_background_images/browser/pelva_ntp_custom_background_service.h"
 #include "components/pelva_new_tab_ui/features.h"
 #include "components/prefs/pref_service.h"
+#include "content/public/browser/url_data_source.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 #include "content/public/browser/web_ui_data_source.h"
@@ -59,6 +64,13 @@ PelvaNewTabUI::PelvaNewTabUI(content::WebUI* web_ui)
                          pelva_new_tab_ui::features::kPelvaNtpSearchWidget));
 
   web_ui->AddMessageHandler(PelvaNewTabMessageHandler::Create(profile));
+
+  if (ntp_background_images::PelvaNTPCustomBackgroundService* service =
+          PelvaNTPCustomBackgroundServiceFactory::GetForProfile(profile)) {
+    content::URLDataSource::Add(
+        profile, std::make_unique<ntp_background_images::NTPCustomImagesSource>(
+                     service));
+  }
 }
 
 PelvaNewTabUI::~PelvaNewTabUI() = default;

@@ -1,6 +1,7 @@
 // The new tab page of regular profiles ("chrome://newtab"): its data source
-// and title, its message handlers, and the controller that the page's two
-// handler factories are bound to. A profile that chose the blank page for new
+// and title, its message handlers, the source of the stored background
+// images, and the controller that the page's two handler factories are
+// bound to. A profile that chose the blank page for new
 // tabs gets only the blank page.
 //
 // Threading: the UI thread.

@@ -60,6 +60,8 @@ TEST_F(PelvaNewTabUITest, DashboardPage) {
   ASSERT_EQ(1u, web_ui_->GetHandlersForTesting().size());
   EXPECT_TRUE(dynamic_cast<PelvaNewTabMessageHandler*>(
       web_ui_->GetHandlersForTesting()[0].get()));
+  // The stored images are served to the page.
+  EXPECT_TRUE(content::URLDataSource::Find(&profile_, "custom-wallpaper"));
 }
 
 TEST_F(PelvaNewTabUITest, PolicyBackgroundTurnsCustomBackgroundsOff) {
@@ -79,6 +81,7 @@ TEST_F(PelvaNewTabUITest, BlankPageHasNoMessages) {
   EXPECT_EQ("New Tab", *source->GetLoadTimeData().FindString("newTabTitle"));
   EXPECT_FALSE(source->GetLoadTimeData().Find("featureFlagSearchWidget"));
   EXPECT_TRUE(web_ui_->GetHandlersForTesting().empty());
+  EXPECT_FALSE(content::URLDataSource::Find(&profile_, "custom-wallpaper"));
   EXPECT_FALSE(web_ui_->ProcessWebUIMessage(kGetNewTabPageStatsMessage,
                                             base::Value::List()));
 }
