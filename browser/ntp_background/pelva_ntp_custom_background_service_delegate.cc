@@ -1,5 +1,8 @@
 #include "browser/ntp_background/pelva_ntp_custom_background_service_delegate.h"
 
+#include "base/functional/bind.h"
+#include "base/logging.h"
+#include "browser/ntp_background/custom_background_file_manager.h"
 #include "browser/ntp_background/custom_background_image_names.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
@@ -10,6 +13,9 @@
 using ntp_background_images::NTPBackgroundPrefs;
 
 namespace {
+
+// The one image a profile could hold before it kept a list of them.
+constexpr char kOldCustomImageName[] = "sanitized_background_image.png";
 
 const std::string& SelectedValue(Profile* profile) {
   static const std::string kNone;
@@ -25,7 +31,10 @@ const std::string& SelectedValue(Profile* profile) {
 
 PelvaNTPCustomBackgroundServiceDelegate::
     PelvaNTPCustomBackgroundServiceDelegate(Profile* profile)
-    : profile_(profile) {}
+    : profile_(profile),
+      file_manager_(std::make_unique<CustomBackgroundFileManager>(profile)) {
+  MigrateCustomImage();
+}
 
 PelvaNTPCustomBackgroundServiceDelegate::
     ~PelvaNTPCustomBackgroundServiceDelegate() = default;
@@ -70,4 +79,32 @@ bool PelvaNTPCustomBackgroundServiceDelegate::ShouldUseRandomValue() const {
   }
   return NTPBackgroundPrefs(profile_->GetPrefs()).GetType() ==
          NTPBackgroundPrefs::Type::kPelvaBackground;
+}
+
+void PelvaNTPCustomBackgroundServiceDelegate::MigrateCustomImage() {
+  NTPBackgroundPrefs background(profile_->GetPrefs());
+  if (background.GetType() != NTPBackgroundPrefs::Type::kCustomImage ||
+      !background.GetCustomImageList().empty()) {
+    return;
+  }
+  // The file manager's replies are dropped once this delegate is gone.
+  file_manager_->MoveImage(
+      profile_->GetPath().AppendASCII(kOldCustomImageName),
+      base::BindOnce(
+          &PelvaNTPCustomBackgroundServiceDelegate::OnMigrateCustomImage,
+          base::Unretained(this)));
+}
+
+void PelvaNTPCustomBackgroundServiceDelegate::OnMigrateCustomImage(bool moved) {
+  NTPBackgroundPrefs background(profile_->GetPrefs());
+  if (moved) {
+    background.SetSelectedValue(kOldCustomImageName);
+    background.AddCustomImageToList(kOldCustomImageName);
+    return;
+  }
+  LOG(ERROR) << "Failed to migrate Custom background image. Resets to "
+                "default background";
+  background.SetType(NTPBackgroundPrefs::Type::kPelvaBackground);
+  background.SetShouldUseRandomValue(true);
+  background.SetSelectedValue("");
 }

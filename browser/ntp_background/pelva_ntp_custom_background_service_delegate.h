@@ -1,6 +1,8 @@
 // Answers the custom background service's questions from the profile: the
 // background choice in its preferences, whether policy sets the background,
-// and the profile's directory of stored images.
+// and the profile's directory of stored images. Made once per profile, it
+// moves a single image kept from before the list of stored images into the
+// directory.
 //
 //   auto delegate =
 //       std::make_unique<PelvaNTPCustomBackgroundServiceDelegate>(profile);
@@ -10,11 +12,13 @@
 #ifndef BROWSER_NTP_BACKGROUND_PELVA_NTP_CUSTOM_BACKGROUND_SERVICE_DELEGATE_H_
 #define BROWSER_NTP_BACKGROUND_PELVA_NTP_CUSTOM_BACKGROUND_SERVICE_DELEGATE_H_
 
+#include <memory>
 #include <string>
 
 #include "base/memory/raw_ptr.h"
 #include "components/ntp_background_images/browser/pelva_ntp_custom_background_service.h"
 
+class CustomBackgroundFileManager;
 class Profile;
 
 class PelvaNTPCustomBackgroundServiceDelegate
@@ -41,7 +45,11 @@ class PelvaNTPCustomBackgroundServiceDelegate
   bool ShouldUseRandomValue() const override;
 
  private:
+  void MigrateCustomImage();
+  void OnMigrateCustomImage(bool moved);
+
   const raw_ptr<Profile> profile_;
+  std::unique_ptr<CustomBackgroundFileManager> file_manager_;
 };
 
 #endif  // BROWSER_NTP_BACKGROUND_PELVA_NTP_CUSTOM_BACKGROUND_SERVICE_DELEGATE_H_

@@ -12,8 +12,10 @@
 
 #include "base/files/file_util.h"
 #include "base/json/json_reader.h"
+#include "base/test/scoped_log_capture.h"
 #include "base/test/task_environment.h"
 #include "base/values.h"
+#include "browser/ntp_background/custom_background_file_manager.h"
 #include "browser/ntp_background/pelva_ntp_custom_background_service_factory.h"
 #include "browser/ntp_background_images/view_counter_service_factory.h"
 #include "chrome/common/pref_names.h"
@@ -42,6 +44,8 @@ class CustomBackgroundTest : public testing::Test {
     ntp_background_images::NTPBackgroundPrefs::RegisterPref(
         profile_->GetTestingPrefService()->registry());
   }
+  // A delegate's file work may still be under way when it goes.
+  ~CustomBackgroundTest() override { task_environment_.RunUntilIdle(); }
 
   // Stores the background dictionary given as JSON.
   void Choose(const char* json) {
@@ -224,6 +228,91 @@ TEST_F(CustomBackgroundTest, ImagesSourceServesFilesOfTheDirectoryOnly) {
   reads = 0;
   EXPECT_EQ("", request("photo.png"));
   EXPECT_EQ(0, reads.load());
+}
+
+TEST_F(CustomBackgroundTest, OldSingleImageMovesIntoTheDirectory) {
+  const base::FilePath old_file =
+      profile_->GetPath().AppendASCII("sanitized_background_image.png");
+  const base::FilePath moved =
+      profile_->GetPath()
+          .AppendASCII("sanitized_background_images")
+          .AppendASCII("sanitized_background_image.png");
+  ntp_background_images::NTPBackgroundPrefs background(profile_->GetPrefs());
+  const struct {
+    bool old_file;
+    const char* type_after;
+    bool random_after;
+    const char* selected_after;
+    size_t list_after;
+  } kCases[] = {
+      {true, "custom_image", false, "sanitized_background_image.png", 1},
+      {false, "pelva", true, "", 0},
+  };
+  for (const auto& c : kCases) {
+    Choose(
+        R"({"type": "custom_image", "random": false, "selected_value": ""})");
+    profile_->GetPrefs()->ClearPref(
+        ntp_background_images::prefs::kNewTabPageCustomBackgroundImageList);
+    ASSERT_TRUE(base::DeleteFile(moved));
+    if (c.old_file) {
+      ASSERT_TRUE(base::WriteFile(old_file, "png"));
+    }
+    base::test::ScopedLogCapture log;
+    PelvaNTPCustomBackgroundServiceDelegate delegate(profile_.get());
+    task_environment_.RunUntilIdle();
+    const base::Value::Dict& stored = profile_->GetPrefs()->GetDict(
+        ntp_background_images::prefs::kNewTabPageBackground);
+    EXPECT_EQ(c.type_after, *stored.FindString("type")) << c.old_file;
+    EXPECT_EQ(c.random_after, stored.FindBool("random")) << c.old_file;
+    EXPECT_EQ(c.selected_after, *stored.FindString("selected_value"))
+        << c.old_file;
+    EXPECT_EQ(c.list_after, background.GetCustomImageList().size())
+        << c.old_file;
+    EXPECT_EQ(c.old_file, base::PathExists(moved)) << c.old_file;
+    EXPECT_FALSE(base::PathExists(old_file)) << c.old_file;
+    EXPECT_EQ(!c.old_file, log.Contains("Failed to migrate Custom background "
+                                        "image. Resets to default background"))
+        << c.old_file;
+  }
+
+  // A profile that already lists its images is left alone.
+  background.SetType(
+      ntp_background_images::NTPBackgroundPrefs::Type::kCustomImage);
+  background.AddCustomImageToList("listed.png");
+  ASSERT_TRUE(base::WriteFile(old_file, "png"));
+  PelvaNTPCustomBackgroundServiceDelegate delegate(profile_.get());
+  task_environment_.RunUntilIdle();
+  EXPECT_TRUE(base::PathExists(old_file));
+}
+
+TEST_F(CustomBackgroundTest, FileManagerMovesOnlyPlainFiles) {
+  CustomBackgroundFileManager manager(profile_.get());
+  auto run = [&](auto op, const base::FilePath& path) {
+    std::optional<bool> result;
+    (manager.*op)(path, base::BindOnce([](std::optional<bool>* result,
+                                          bool value) { *result = value; },
+                                       &result));
+    task_environment_.RunUntilIdle();
+    return result;
+  };
+  const base::FilePath file = profile_->GetPath().AppendASCII("a.png");
+  ASSERT_TRUE(base::WriteFile(file, "png"));
+  EXPECT_EQ(false, run(&CustomBackgroundFileManager::MoveImage,
+                       profile_->GetPath().AppendASCII("missing.png")));
+  EXPECT_EQ(false,
+            run(&CustomBackgroundFileManager::MoveImage, profile_->GetPath()));
+  EXPECT_EQ(false, run(&CustomBackgroundFileManager::MoveImage,
+                       profile_->GetPath()
+                           .AppendASCII("sanitized_background_images")
+                           .AppendASCII("..")
+                           .AppendASCII("a.png")));
+  EXPECT_EQ(true, run(&CustomBackgroundFileManager::MoveImage, file));
+  const base::FilePath moved = profile_->GetPath()
+                                   .AppendASCII("sanitized_background_images")
+                                   .AppendASCII("a.png");
+  EXPECT_TRUE(base::PathExists(moved));
+  EXPECT_EQ(true, run(&CustomBackgroundFileManager::RemoveImage, moved));
+  EXPECT_FALSE(base::PathExists(moved));
 }
 
 }  // namespace
