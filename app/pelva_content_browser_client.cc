@@ -10,6 +10,7 @@
 #include "browser/debounce/debounce_service_factory.h"
 #include "browser/net/pelva_proxying_url_loader_factory.h"
 #include "browser/net/pelva_proxying_websocket.h"
+#include "browser/new_tab/new_tab_shows_navigation_throttle.h"
 #include "browser/pelva_browser_main_extra_parts.h"
 #include "browser/ui/webui/pelva_page_controller_factory.h"
 #include "browser/pelva_browser_main_parts_mac.h"
@@ -140,6 +141,7 @@ void PelvaContentBrowserClient::CreateThrottlesForNavigation(
   debounce::DebounceNavigationThrottle::MaybeCreateThrottleFor(
       registry, debounce::DebounceServiceFactory::GetForBrowserContext(
                     contents->GetBrowserContext()));
+  pelva::NewTabShowsNavigationThrottle::MaybeCreateThrottleFor(registry);
 
   if (!registry.GetNavigationHandle().IsInMainFrame()) {
     return;

@@ -4,7 +4,7 @@
 #include "base/values.h"
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
-#include "components/ntp_background_images/browser/ntp_background_images_prefs.h"
+#include "components/ntp_background_images/browser/ntp_background_prefs.h"
 #include "components/pelva_search/common/features.h"
 #include "components/pelva_sync/pelva_sync_prefs.h"
 #include "components/pref_registry/pref_registry_syncable.h"
@@ -102,7 +102,7 @@ void RegisterPelvaProfilePrefs(user_prefs::PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(kNewTabPageShowStats, true);
   registry->RegisterIntegerPref(kNewTabPageShowsOptions, 0);
   registry->RegisterBooleanPref(kPelvaPrivateWindowDisclaimerDismissed, false);
-  ntp_background_images::RegisterNewTabPageBackgroundPrefs(registry);
+  ntp_background_images::NTPBackgroundPrefs::RegisterPref(registry);
 
   // Decided once, for the life of this registry.
   if (base::FeatureList::IsEnabled(

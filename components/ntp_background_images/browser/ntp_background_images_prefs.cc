@@ -1,26 +1,14 @@
 #include "components/ntp_background_images/browser/ntp_background_images_prefs.h"
 
-#include <utility>
-
 #include "base/values.h"
 #include "chrome/common/pref_names.h"
 #include "components/constants/pref_names.h"
+#include "components/ntp_background_images/browser/ntp_background_prefs.h"
 #include "components/ntp_background_images/common/pref_names.h"
 #include "components/prefs/pref_registry_simple.h"
 #include "components/prefs/pref_service.h"
-#include "components/prefs/scoped_user_pref_update.h"
 
 namespace ntp_background_images {
-
-void RegisterNewTabPageBackgroundPrefs(PrefRegistrySimple* registry) {
-  base::Value::Dict background;
-  background.Set(prefs::kBackgroundTypeKey, prefs::kBackgroundTypePelva);
-  background.Set(prefs::kBackgroundRandomKey, false);
-  background.Set(prefs::kBackgroundSelectedValueKey, "");
-  registry->RegisterDictionaryPref(prefs::kNewTabPageBackground,
-                                   std::move(background));
-  registry->RegisterListPref(prefs::kNewTabPageCustomBackgroundImageList);
-}
 
 void RegisterNewTabPageLocalStatePrefs(PrefRegistrySimple* registry) {
   registry->RegisterListPref(prefs::kNewTabsCreated);
@@ -65,8 +53,8 @@ void MigrateNewTabPageCustomBackgroundPref(PrefService* pref_service) {
     return;
   }
   if (custom_enabled->GetValue()->GetBool()) {
-    ScopedDictPrefUpdate update(pref_service, prefs::kNewTabPageBackground);
-    update->Set(prefs::kBackgroundTypeKey, prefs::kBackgroundTypeCustomImage);
+    NTPBackgroundPrefs(pref_service)
+        .SetType(NTPBackgroundPrefs::Type::kCustomImage);
   }
   pref_service->ClearPref(prefs::kNewTabPageCustomBackgroundEnabled);
 }

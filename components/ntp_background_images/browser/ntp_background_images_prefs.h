@@ -1,9 +1,9 @@
 // Registration and start-up migration of the new tab page's preferences: the
-// profile's background choice, the local-state keys of former sponsored and
-// referral images (declared only to be cleared), and the clean-up of the
-// page's older profile keys.
+// local-state keys of former sponsored and referral images (declared only to
+// be cleared), and the clean-up of the page's older profile keys. The
+// background choice itself is NTPBackgroundPrefs'.
 //
-//   ntp_background_images::RegisterNewTabPageBackgroundPrefs(registry);
+//   ntp_background_images::RegisterNewTabPageLocalStatePrefs(registry);
 //   ntp_background_images::MigrateNewTabPageShowTopSitesPref(prefs);
 //
 // Threading: UI thread.
@@ -15,10 +15,6 @@ class PrefRegistrySimple;
 class PrefService;
 
 namespace ntp_background_images {
-
-// Profile: the background dictionary (built-in images, not shuffled, none
-// picked) and the list of uploaded images.
-void RegisterNewTabPageBackgroundPrefs(PrefRegistrySimple* registry);
 
 // Local state.
 void RegisterNewTabPageLocalStatePrefs(PrefRegistrySimple* registry);

@@ -11,6 +11,9 @@ namespace ntp_background_images::prefs {
 
 // Profile.
 inline constexpr char kNewTabPageBackground[] = "pelva.new_tab_page.background";
+// Registered by the view counter's factory.
+inline constexpr char kNewTabPageShowBackgroundImage[] =
+    "pelva.new_tab_page.show_background_image";
 inline constexpr char kNewTabPageCustomBackgroundImageList[] =
     "pelva.new_tab_page.custom_background_image_list";
 // An older switch for an uploaded background; migrated when some registration

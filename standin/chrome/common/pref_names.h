@@ -41,6 +41,11 @@ inline constexpr char kPasswordLeakDetectionEnabled[] =
 inline constexpr char kSyncPayments[] = "sync.payments";
 inline constexpr char kNtpCustomLinksVisible[] = "ntp.custom_links_visible";
 inline constexpr char kNtpShortcutsVisible[] = "ntp.shortcust_visible";
+// The home page and whether it is the new tab page.
+inline constexpr char kHomePage[] = "homepage";
+inline constexpr char kHomePageIsNewTabPage[] = "homepage_is_newtabpage";
+// The new tab page's background, as policy may set it.
+inline constexpr char kNtpCustomBackgroundDict[] = "ntp.custom_background_dict2";
 inline constexpr char kBookmarksSidePanelViewType[] =
     "bookmarks.side_panel.view_type";
 inline constexpr char kEnableMediaRouter[] = "media_router.enable_media_router";

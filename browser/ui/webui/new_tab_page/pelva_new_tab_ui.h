@@ -1,6 +1,8 @@
-// The new tab page of regular profiles ("chrome://newtab"). Its data source,
-// handlers and page handler come with the page itself; for now it is the
-// controller that the page's two factories are bound to.
+// The new tab page of regular profiles ("chrome://newtab"): its data source
+// and title, its message handlers, the source of the stored background
+// images, and the controller that the page's two handler factories are
+// bound to. A profile that chose the blank page for new
+// tabs gets only the blank page.
 //
 // Threading: the UI thread.
 
@@ -9,11 +11,16 @@
 
 #include "components/omnibox/browser/searchbox.mojom.h"
 #include "components/pelva_new_tab_ui/pelva_new_tab_page.mojom.h"
-#include "content/public/browser/web_ui_controller.h"
 #include "mojo/public/cpp/bindings/pending_receiver.h"
 #include "mojo/public/cpp/bindings/receiver.h"
+#include "ui/webui/mojo_web_ui_controller.h"
 
-class PelvaNewTabUI : public content::WebUIController,
+// The page's title, and its two pages.
+inline constexpr int IDS_NEW_TAB_TITLE = 319;
+inline constexpr int IDR_PELVA_NEW_TAB_HTML = 58715;
+inline constexpr int IDR_PELVA_BLANK_NEW_TAB_HTML = 58717;
+
+class PelvaNewTabUI : public ui::MojoWebUIController,
                       public pelva_new_tab_page::mojom::PageHandlerFactory,
                       public searchbox::mojom::PageHandlerFactory {
  public:

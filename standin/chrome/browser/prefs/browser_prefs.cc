@@ -67,6 +67,9 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
   registry->RegisterBooleanPref(prefs::kSyncPayments, true);
   registry->RegisterBooleanPref(prefs::kNtpCustomLinksVisible, true, kSyncable);
   registry->RegisterBooleanPref(prefs::kNtpShortcutsVisible, true, kSyncable);
+  registry->RegisterStringPref(prefs::kHomePage, "");
+  registry->RegisterBooleanPref(prefs::kHomePageIsNewTabPage, true);
+  registry->RegisterDictionaryPref(prefs::kNtpCustomBackgroundDict);
   registry->RegisterIntegerPref(prefs::kBookmarksSidePanelViewType, 1);
   registry->RegisterBooleanPref(prefs::kHttpsOnlyModeEnabled, false);
   registry->RegisterBooleanPref(prefs::kHttpsUpgradesEnabled, true);
