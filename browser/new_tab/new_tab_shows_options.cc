@@ -4,6 +4,7 @@
 #include "base/strings/utf_string_conversions.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
+#include "chrome/common/webui_url_constants.h"
 #include "components/constants/pref_names.h"
 #include "components/prefs/pref_service.h"
 #include "ui/base/l10n/l10n_util.h"
@@ -13,8 +14,6 @@ namespace pelva {
 
 namespace {
 
-constexpr char kNewTabPageURL[] = "chrome://newtab/";
-constexpr char kNewTabHost[] = "newtab";
 
 base::Value::Dict Option(NewTabPageShowsOptions value, int message_id) {
   base::Value::Dict option;
@@ -54,13 +53,13 @@ GURL GetNewTabHomepageURL(Profile* profile) {
 
 bool NewTabShowsDashboard(Profile* profile) {
   const GURL url = GetNewTabHomepageURL(profile);
-  return url.is_empty() || url.host_piece() == kNewTabHost ||
+  return url.is_empty() || url.host_piece() == chrome::kChromeUINewTabHost ||
          HasNewTabPageOrigin(url);
 }
 
 bool HasNewTabPageOrigin(const GURL& url) {
   static const base::NoDestructor<url::Origin> kNewTabPageOrigin(
-      url::Origin::Create(GURL(kNewTabPageURL)));
+      url::Origin::Create(GURL(chrome::kChromeUINewTabURL)));
   return url::Origin::Create(url).IsSameOriginWith(*kNewTabPageOrigin);
 }
 

@@ -1,7 +1,5 @@
 #include "browser/ntp_background/custom_background_image_names.h"
 
-#include <optional>
-
 #include "base/strings/string_util.h"
 
 namespace {
@@ -11,31 +9,19 @@ bool KeptUnescaped(unsigned char c) {
          c == '*' || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
-std::optional<int> HexDigit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  c = base::ToLowerASCII(c);
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  return std::nullopt;
-}
-
 // Every well-formed "%XX" becomes its byte, whatever the byte; the checks on
 // the decoded name decide what is acceptable.
 std::string PercentDecode(std::string_view text) {
   std::string decoded;
   decoded.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      std::optional<int> high = HexDigit(text[i + 1]);
-      std::optional<int> low = HexDigit(text[i + 2]);
-      if (high && low) {
-        decoded.push_back(static_cast<char>(*high * 16 + *low));
-        i += 2;
-        continue;
-      }
+    if (text[i] == '%' && i + 2 < text.size() &&
+        base::IsHexDigit(text[i + 1]) && base::IsHexDigit(text[i + 2])) {
+      decoded.push_back(
+          static_cast<char>(base::HexDigitToInt(text[i + 1]) * 16 +
+                            base::HexDigitToInt(text[i + 2])));
+      i += 2;
+      continue;
     }
     decoded.push_back(text[i]);
   }

@@ -7,12 +7,12 @@
 #include "browser/ui/webui/new_tab_page/pelva_private_new_tab_ui.h"
 #include "browser/ui/webui/settings/pelva_settings_ui.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/common/webui_url_constants.h"
 #include "content/public/browser/web_contents.h"
 #include "url/gurl.h"
 
 namespace {
 
-constexpr char kNewTabHost[] = "newtab";
 constexpr char kAdblockHost[] = "adblock";
 constexpr char kAdblockInternalsHost[] = "adblock-internals";
 constexpr char kSettingsHost[] = "settings";
@@ -27,7 +27,7 @@ std::unique_ptr<content::WebUIController> NewPageController(
     content::WebUI* web_ui,
     const GURL& url) {
   const std::string& host = url.host();
-  if (host == kNewTabHost) {
+  if (host == chrome::kChromeUINewTabHost) {
     BrowserProfileType type =
         ProfileTypeOf(web_ui->GetWebContents()->GetBrowserContext());
     if (type == BrowserProfileType::kIncognito ||
@@ -67,7 +67,7 @@ PelvaPageControllerFactory::FindPageFactoryFunction(
   // The welcome page joins these hosts, outside guest profiles, once its
   // controller exists.
   static constexpr std::string_view kHosts[] = {
-      kNewTabHost, kAdblockHost, kSettingsHost, kAdblockInternalsHost};
+      chrome::kChromeUINewTabHost, kAdblockHost, kSettingsHost, kAdblockInternalsHost};
   for (std::string_view host : kHosts) {
     if (url.host() == host) {
       return &NewPageController;

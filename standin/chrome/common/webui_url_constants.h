@@ -5,6 +5,7 @@
 
 namespace chrome {
 
+inline constexpr char kChromeUINewTabHost[] = "newtab";
 inline constexpr char kChromeUINewTabURL[] = "chrome://newtab/";
 inline constexpr char kChromeUISettingsURL[] = "chrome://settings/";
 inline constexpr char kChromeUIWelcomeHost[] = "welcome";

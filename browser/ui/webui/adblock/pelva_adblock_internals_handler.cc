@@ -6,6 +6,7 @@
 #include "base/functional/bind.h"
 #include "base/process/process_handle.h"
 #include "base/strings/string_number_conversions.h"
+#include "browser/ui/webui/adblock/pelva_adblock_operations.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "content/public/browser/web_ui.h"
 #include "services/resource_coordinator/public/cpp/memory_instrumentation/memory_instrumentation.h"
@@ -90,7 +91,7 @@ void PelvaAdblockInternalsHandler::OnGetDebugInfo(
 
 void PelvaAdblockInternalsHandler::HandleDiscardRegex(
     const base::Value::List& args) {
-  if (args.empty() || !args[0].is_string()) {
+  if (!pelva::ArgumentIs(args, 0, base::Value::Type::STRING)) {
     return;
   }
   uint64_t regex_id = 0;

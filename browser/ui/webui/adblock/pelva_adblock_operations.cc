@@ -15,7 +15,7 @@ double PageTime(base::Time time) {
 }  // namespace
 
 bool IsSubscriptionURL(const GURL& url) {
-  return url.is_valid() && (url.SchemeIs("http") || url.SchemeIs("https"));
+  return url.is_valid() && url.SchemeIsHTTPOrHTTPS();
 }
 
 bool ArgumentIs(const base::Value::List& args,

@@ -28,8 +28,7 @@ constexpr char kPreferencesChangedEvent[] = "preferences-changed";
 
 constexpr char kClockFormatKey[] = "clockFormat";
 
-// The page's boolean settings and the preferences they are kept in, in the
-// order the preferences dictionary lists them.
+// The page's boolean settings and the preferences they are kept in.
 constexpr struct {
   const char* key;
   const char* pref;
@@ -57,14 +56,6 @@ const char* BooleanSettingPref(const std::string& key) {
 constexpr const char* kObservedStats[] = {kAdsBlocked, kTrackersBlocked,
                                           kJavascriptBlocked, kHttpsUpgrades,
                                           kFingerprintingBlocked};
-
-constexpr const char* kObservedPreferences[] = {kNewTabPageShowBackgroundImage,
-                                                kShowNTPSearchBox,
-                                                kPromptEnableSearchSuggestions,
-                                                prefs::kSearchSuggestEnabled,
-                                                kNewTabPageShowClock,
-                                                kNewTabPageClockFormat,
-                                                kNewTabPageShowStats};
 
 }  // namespace
 
@@ -138,12 +129,17 @@ void PelvaNewTabMessageHandler::OnJavascriptAllowed() {
             &PelvaNewTabMessageHandler::OnPrivatePropertiesChanged,
             weak_ptr_factory_.GetWeakPtr()));
   }
-  for (const char* pref : kObservedPreferences) {
+  // Every preference the preferences dictionary shows.
+  for (const auto& setting : kBooleanSettings) {
     pref_change_registrar_.Add(
-        pref,
+        setting.pref,
         base::BindRepeating(&PelvaNewTabMessageHandler::OnPreferencesChanged,
                             weak_ptr_factory_.GetWeakPtr()));
   }
+  pref_change_registrar_.Add(
+      kNewTabPageClockFormat,
+      base::BindRepeating(&PelvaNewTabMessageHandler::OnPreferencesChanged,
+                          weak_ptr_factory_.GetWeakPtr()));
 }
 
 void PelvaNewTabMessageHandler::OnJavascriptDisallowed() {
@@ -242,16 +238,10 @@ void PelvaNewTabMessageHandler::Answer(const base::Value::List& args,
 base::Value::Dict PelvaNewTabMessageHandler::GetPreferencesDictionary() {
   PrefService* prefs = profile_->GetPrefs();
   base::Value::Dict preferences;
-  preferences.Set("showBackgroundImage",
-                  prefs->GetBoolean(kNewTabPageShowBackgroundImage));
-  preferences.Set("showClock", prefs->GetBoolean(kNewTabPageShowClock));
+  for (const auto& setting : kBooleanSettings) {
+    preferences.Set(setting.key, prefs->GetBoolean(setting.pref));
+  }
   preferences.Set(kClockFormatKey, prefs->GetString(kNewTabPageClockFormat));
-  preferences.Set("showStats", prefs->GetBoolean(kNewTabPageShowStats));
-  preferences.Set("showSearchBox", prefs->GetBoolean(kShowNTPSearchBox));
-  preferences.Set("promptEnableSearchSuggestions",
-                  prefs->GetBoolean(kPromptEnableSearchSuggestions));
-  preferences.Set("searchSuggestionsEnabled",
-                  prefs->GetBoolean(prefs::kSearchSuggestEnabled));
   return preferences;
 }
 

@@ -12,6 +12,7 @@
 #include "browser/ui/webui/pelva_webui_data_source.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
+#include "chrome/common/webui_url_constants.h"
 #include "components/constants/pref_names.h"
 #include "components/ntp_background_images/browser/ntp_custom_images_source.h"
 #include "components/ntp_background_images/browser/pelva_ntp_custom_background_service.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr char kNewTabHost[] = "newtab";
 constexpr char kNewTabTitleKey[] = "newTabTitle";
 
 }  // namespace
@@ -42,7 +42,7 @@ PelvaNewTabUI::PelvaNewTabUI(content::WebUI* web_ui)
       prefs->GetInteger(kNewTabPageShowsOptions) ==
           static_cast<int>(pelva::NewTabPageShowsOptions::kBlankpage)) {
     content::WebUIDataSource* source =
-        content::WebUIDataSource::CreateAndAdd(profile, kNewTabHost);
+        content::WebUIDataSource::CreateAndAdd(profile, chrome::kChromeUINewTabHost);
     source->SetDefaultResource(IDR_PELVA_BLANK_NEW_TAB_HTML);
     source->AddString(kNewTabTitleKey, base::UTF16ToUTF8(title));
     pelva::SetPageBackgroundColor(source, contents);
@@ -52,7 +52,7 @@ PelvaNewTabUI::PelvaNewTabUI(content::WebUI* web_ui)
   // The page's scripts, images and fonts are not shipped yet: the page's
   // HTML is served for every path.
   content::WebUIDataSource* source = pelva::CreatePageDataSource(
-      web_ui, kNewTabHost, {}, IDR_PELVA_NEW_TAB_HTML,
+      web_ui, chrome::kChromeUINewTabHost, {}, IDR_PELVA_NEW_TAB_HTML,
       /*disable_trusted_types_csp=*/false);
   pelva::SetPageBackgroundColor(source, contents);
   source->AddString(kNewTabTitleKey, base::UTF16ToUTF8(title));

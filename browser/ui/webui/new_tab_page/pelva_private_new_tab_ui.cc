@@ -5,13 +5,13 @@
 #include "browser/ui/webui/new_tab_page/pelva_private_new_tab_page_handler.h"
 #include "browser/ui/webui/pelva_webui_data_source.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/common/webui_url_constants.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 #include "ui/base/l10n/l10n_util.h"
 
 namespace {
 
-constexpr char kNewTabHost[] = "newtab";
 
 constexpr webui::ResourcePath kPrivateNewTabResources[] = {
     {"private_new_tab.bundle.js", IDR_PELVA_PRIVATE_NEW_TAB_BUNDLE_JS},
@@ -36,7 +36,7 @@ PelvaPrivateNewTabUI::PelvaPrivateNewTabUI(content::WebUI* web_ui)
   web_ui->OverrideTitle(
       l10n_util::GetStringUTF16(IDS_PELVA_PRIVATE_NEW_TAB_TITLE));
   content::WebUIDataSource* source = pelva::CreatePageDataSource(
-      web_ui, kNewTabHost, kPrivateNewTabResources,
+      web_ui, chrome::kChromeUINewTabHost, kPrivateNewTabResources,
       IDR_PELVA_PRIVATE_NEW_TAB_HTML, /*disable_trusted_types_csp=*/false);
   source->AddLocalizedStrings(kPrivateNewTabStrings);
   pelva::SetPageBackgroundColor(source, web_ui->GetWebContents());
@@ -63,7 +63,7 @@ void PelvaPrivateNewTabUI::CreatePrivateTabPageHandler(
 }
 
 PelvaPrivateNewTabUIConfig::PelvaPrivateNewTabUIConfig()
-    : content::WebUIConfig("chrome", kNewTabHost) {}
+    : content::WebUIConfig("chrome", chrome::kChromeUINewTabHost) {}
 
 PelvaPrivateNewTabUIConfig::~PelvaPrivateNewTabUIConfig() = default;
 
