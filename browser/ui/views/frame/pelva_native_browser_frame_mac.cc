@@ -49,13 +49,10 @@ bool PelvaNativeBrowserFrameMac::ExecuteCommand(
   if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) &&
       browser_view_ && is_before_first_responder &&
       command == IDC_CLOSE_TAB) {
-    Browser* browser = browser_view_->browser();
-    const TabStripModel* tabs = browser->tab_strip_model();
-    const int active = tabs->active_index();
     // No active tab is not a pinned one.
-    if (browser->profile()->GetPrefs()->GetBoolean(kSharedPinnedTab) &&
-        active != TabStripModel::kNoTab &&
-        active < tabs->IndexOfFirstNonPinnedTab()) {
+    if (browser_view_->browser()->profile()->GetPrefs()->GetBoolean(
+            kSharedPinnedTab) &&
+        browser_view_->IsActiveTabPinned()) {
       return true;
     }
   }
