@@ -43,7 +43,7 @@ TEST_F(PelvaSecurityDisplayTest, InternalPagesShowTheProductScheme) {
       {"ws://a.com:80/", SHOW, u"ws://a.com"},
       {"ftp://a.com:21/", SHOW, u"ftp://a.com"},
       {"https://xn--mnchen-3ya.de/", OMIT_CRYPTOGRAPHIC, u"m\u00FCnchen.de"},
-      {"https://xn--pypal-4ve.com/", SHOW, u"https://xn--pypal-4ve.com"},
+      {"https://xn--exmple-4nf.com/", SHOW, u"https://xn--exmple-4nf.com"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(url_formatter::FormatOriginForSecurityDisplay(

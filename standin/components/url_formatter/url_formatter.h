@@ -4,7 +4,7 @@
 // mixes look-alike scripts never masquerades as another.
 //
 //   url_formatter::IDNToUnicode("xn--mnchen-3ya.de");  // u"münchen.de"
-//   url_formatter::IDNToUnicode("xn--pypal-4ve.com");  // stays ASCII
+//   url_formatter::IDNToUnicode("xn--exmple-4nf.com");  // stays ASCII
 //
 // Threading: any thread; the ICU objects are built once and only read.
 

@@ -25,7 +25,7 @@ TEST(IDNToUnicodeTest, SafeLabelsInUnicodeFlaggedOnesInAscii) {
       {"xn--fiq228c.cn", "\xE4\xB8\xAD\xE6\x96\x87.cn"},
       // Latin with one Cyrillic letter: stays ASCII; the safe label beside it
       // is still shown in Unicode.
-      {"xn--pypal-4ve.xn--caf-dma.com", "xn--pypal-4ve.caf\xC3\xA9.com"},
+      {"xn--exmple-4nf.xn--caf-dma.com", "xn--exmple-4nf.caf\xC3\xA9.com"},
       // Labels that do not decode stay as they are.
       {"xn--.com", "xn--.com"},
       {"xn--zz-.com", "xn--zz-.com"},
@@ -65,7 +65,7 @@ TEST(FormatOriginForSecurityDisplayTest, SchemeHostAndNonDefaultPort) {
       {"chrome://settings/", SHOW, u"chrome://settings"},
       {"chrome://settings:99/", SHOW, u"chrome://settings:99"},
       {"https://xn--mnchen-3ya.de/", SHOW, u"https://m\u00FCnchen.de"},
-      {"https://xn--pypal-4ve.com/", SHOW, u"https://xn--pypal-4ve.com"},
+      {"https://xn--exmple-4nf.com/", SHOW, u"https://xn--exmple-4nf.com"},
       {"data:text/plain,x", SHOW, u""},
       {"not a url", SHOW, u""},
   };
