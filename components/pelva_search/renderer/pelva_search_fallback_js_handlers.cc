@@ -45,11 +45,6 @@ void HandlerList::WillStopCurrentWorkerThread() {
   delete this;
 }
 
-bool IsSearchServiceScope(const GURL& scope) {
-  return scope.is_valid() && scope.SchemeIsHTTPOrHTTPS() &&
-         IsAllowedSearchHost(scope);
-}
-
 }  // namespace
 
 PelvaSearchFallbackJSHandlers::PelvaSearchFallbackJSHandlers() = default;
@@ -63,7 +58,7 @@ void PelvaSearchFallbackJSHandlers::SetBrowserInterfaceBroker(
 void PelvaSearchFallbackJSHandlers::AddForContext(
     v8::Local<v8::Context> context,
     const GURL& service_worker_scope) {
-  if (!IsSearchServiceScope(service_worker_scope)) {
+  if (!IsAllowedSearchHost(service_worker_scope)) {
     return;
   }
   auto handler =
@@ -78,7 +73,7 @@ void PelvaSearchFallbackJSHandlers::AddForContext(
 void PelvaSearchFallbackJSHandlers::RemoveForContext(
     v8::Local<v8::Context> context,
     const GURL& service_worker_scope) {
-  if (!IsSearchServiceScope(service_worker_scope) || !g_handler_list) {
+  if (!IsAllowedSearchHost(service_worker_scope) || !g_handler_list) {
     return;
   }
   std::erase_if(
