@@ -12,6 +12,8 @@ namespace prefs {
 inline constexpr char kRestoreOnStartup[] = "session.restore_on_startup";
 // How the last session ended: "Normal", "Crashed" or "SessionEnded".
 inline constexpr char kSessionExitType[] = "profile.exit_type";
+// The supervised user's id; the child account's is "ChildAccountSUID".
+inline constexpr char kSupervisedUserId[] = "profile.managed_user_id";
 inline constexpr char kPromptForDownload[] = "download.prompt_for_download";
 // Whether the user may delete browsing and download history.
 inline constexpr char kAllowDeletingBrowserHistory[] =
