@@ -110,6 +110,8 @@
 #include "components/webcompat/webcompat_exceptions_provider.h"
 #include "browser/ui/webui/history/pelva_history_strings.h"
 #include "chrome/browser/ui/webui/history/history_ui.h"
+#include "browser/ui/webui/settings/pelva_sync_status.h"
+#include "chrome/browser/ui/webui/settings/people_handler.h"
 
 namespace {
 
@@ -206,6 +208,7 @@ void InstallPelvaBrowserHooks() {
   syncer::InstallPelvaSyncEngineHooks();
   syncer::InstallPelvaDeviceInfoHooks();
   SyncServiceFactory::SetEmbedderServiceBuilder(&BuildPelvaSyncService);
+  settings::PeopleHandler::SetSyncStatusHook(&UpdatePelvaSyncStatus);
   syncer::SyncSessionDurationsMetricsRecorder::SetEmbedderConstructionStep(
       &syncer::KeepSessionDurationsIdle);
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(

@@ -40,12 +40,6 @@ class PelvaAppearanceHandler : public content::WebUIMessageHandler {
   void RegisterMessages() override {}
 };
 
-// Setting up the sync chain.
-class PelvaSyncHandler : public content::WebUIMessageHandler {
- public:
-  void RegisterMessages() override {}
-};
-
 // Pinning the browser's shortcut.
 class PinShortcutHandler : public content::WebUIMessageHandler {
  public:

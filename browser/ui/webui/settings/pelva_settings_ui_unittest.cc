@@ -10,9 +10,11 @@
 #include "base/values.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "browser/ui/webui/settings/pelva_sync_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
 #include "chrome/browser/ui/webui/settings/metrics_reporting_handler.h"
+#include "chrome/browser/ui/webui/settings/people_handler.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
@@ -71,6 +73,7 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
   {                                                                            \
 #T, [](WebUIMessageHandler * h) { return dynamic_cast<T*>(h) != nullptr; } \
   }
+      ENTRY(settings::PeopleHandler),
       ENTRY(settings::MetricsReportingHandler),
       ENTRY(PelvaPrivacySettingsHandler),
       ENTRY(PelvaDefaultPalisarHandler),
