@@ -13,6 +13,7 @@
 #include "browser/ui/webui/settings/pelva_sync_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
+#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/ui/webui/settings/metrics_reporting_handler.h"
 #include "chrome/browser/ui/webui/settings/people_handler.h"
 #include "chrome/test/base/testing_browser_process.h"
@@ -58,6 +59,13 @@ class PelvaSettingsUITest : public testing::Test {
 
   base::test::TaskEnvironment task_environment_;
   TestingBrowserProcess browser_process_;
+  // As the browser does before its first profile: the profile's services
+  // register their preferences.
+  const bool factories_built_ = [] {
+    ChromeBrowserMainExtraPartsProfiles::
+        EnsureBrowserContextKeyedServiceFactoriesBuilt();
+    return true;
+  }();
   TestingProfile profile_;
 };
 
@@ -101,6 +109,18 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
   }
   EXPECT_FALSE(
       page.web_ui->ProcessWebUIMessage("noSuchMessage", base::Value::List()));
+  // The sync section's status and its own messages are answered.
+  page.web_ui->TakeJavascriptCalls();
+  for (const char* message : {settings::kSyncSetupGetSyncStatusMessage,
+                              kSyncSetupGetPureSyncCodeMessage}) {
+    EXPECT_TRUE(page.web_ui->ProcessWebUIMessage(
+        message, base::Value::List().Append("sync")))
+        << message;
+    std::vector<content::WebUI::JavascriptCall> answers =
+        page.web_ui->TakeJavascriptCalls();
+    ASSERT_EQ(answers.size(), 1u) << message;
+    EXPECT_EQ(answers[0].function, "cr.webUIResponse");
+  }
 
   // Preferences are served by the system's allowlist.
   constexpr char kSystemKey[] = "pelva.de_amp.enabled";
