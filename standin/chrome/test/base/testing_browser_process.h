@@ -28,8 +28,11 @@ class TestingBrowserProcess : public BrowserProcess {
   TestingPrefServiceSimple* testing_local_state() {
     return &owned_local_state_;
   }
-  // `local_state` and `cus` outlive the process object.
+  // `local_state`, `cus` and `os_crypt` outlive the process object.
   void SetLocalState(PrefService* local_state) { local_state_ = local_state; }
+  void SetOSCryptAsync(os_crypt_async::OSCryptAsync* os_crypt) {
+    os_crypt_async_ = os_crypt;
+  }
   void SetComponentUpdater(component_updater::ComponentUpdateService* cus) {
     component_updater_ = cus;
   }
@@ -41,7 +44,10 @@ class TestingBrowserProcess : public BrowserProcess {
   network_time::NetworkTimeTracker* network_time_tracker() override {
     return nullptr;
   }
-  os_crypt_async::OSCryptAsync* os_crypt_async() override { return nullptr; }
+  // None until SetOSCryptAsync().
+  os_crypt_async::OSCryptAsync* os_crypt_async() override {
+    return os_crypt_async_;
+  }
   policy::ChromeBrowserPolicyConnector* browser_policy_connector() override {
     return nullptr;
   }
@@ -57,6 +63,7 @@ class TestingBrowserProcess : public BrowserProcess {
   raw_ptr<PrefService> local_state_ = &owned_local_state_;
   raw_ptr<component_updater::ComponentUpdateService> component_updater_ =
       nullptr;
+  raw_ptr<os_crypt_async::OSCryptAsync> os_crypt_async_ = nullptr;
   std::string locale_ = "en-US";
 };
 

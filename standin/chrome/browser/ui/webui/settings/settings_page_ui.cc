@@ -1,6 +1,10 @@
 #include "chrome/browser/ui/webui/settings/settings_page_ui.h"
 
+#include <algorithm>
 #include <memory>
+
+#include "base/check.h"
+#include "base/strings/string_util.h"
 
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/webui/settings/people_handler.h"
@@ -12,15 +16,34 @@
 // Of the platform's sections only sync setup brings a handler to the
 // stand-in; the page's shell lists the sections that scripts add to it.
 SettingsPageUI::SettingsPageUI(content::WebUI* web_ui)
-    : content::WebUIController(web_ui) {
-  content::BrowserContext* context =
-      web_ui->GetWebContents()->GetBrowserContext();
-  web_ui->AddMessageHandler(std::make_unique<settings::PeopleHandler>(
-      Profile::FromBrowserContext(context)));
-  content::WebUIDataSource* source =
-      content::WebUIDataSource::CreateAndAdd(context, "settings");
-  source->AddResourcePath("settings.js", IDR_SETTINGS_SETTINGS_JS);
-  source->SetDefaultResource(IDR_SETTINGS_SETTINGS_HTML);
+    : content::WebUIController(web_ui),
+      source_(content::WebUIDataSource::CreateAndAdd(
+          web_ui->GetWebContents()->GetBrowserContext(),
+          "settings")) {
+  web_ui->AddMessageHandler(
+      std::make_unique<settings::PeopleHandler>(Profile::FromBrowserContext(
+          web_ui->GetWebContents()->GetBrowserContext())));
+  source_->AddResourcePath("settings.js", IDR_SETTINGS_SETTINGS_JS);
+  source_->SetDefaultResource(IDR_SETTINGS_SETTINGS_HTML);
+  source_->AddString(kSettingsSectionScriptsKey, "");
 }
 
 SettingsPageUI::~SettingsPageUI() = default;
+
+void SettingsPageUI::AddSectionScript(std::string_view file_name,
+                                      int resource_id) {
+  // The shell loads only such names.
+  CHECK(file_name.size() > 3 && file_name.ends_with(".js") &&
+        std::ranges::all_of(file_name.substr(0, file_name.size() - 3),
+                            [](char c) {
+                              return base::IsAsciiLower(c) ||
+                                     base::IsAsciiDigit(c) || c == '_';
+                            }))
+      << file_name;
+  source_->AddResourcePath(file_name, resource_id);
+  if (!section_scripts_.empty()) {
+    section_scripts_ += ",";
+  }
+  section_scripts_ += file_name;
+  source_->AddString(kSettingsSectionScriptsKey, section_scripts_);
+}

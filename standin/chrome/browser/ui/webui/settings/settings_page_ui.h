@@ -10,13 +10,34 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_WEBUI_SETTINGS_SETTINGS_PAGE_UI_H_
 #define STANDIN_CHROME_BROWSER_UI_WEBUI_SETTINGS_SETTINGS_PAGE_UI_H_
 
+#include <string>
+#include <string_view>
+
 #include "content/public/browser/web_ui_controller.h"
+
+namespace content {
+class WebUIDataSource;
+}
+
+// The load-time value that names the section scripts, comma-separated.
+inline constexpr char kSettingsSectionScriptsKey[] = "sectionScripts";
 
 class SettingsPageUI : public content::WebUIController {
  public:
   // `web_ui` owns the controller. REQUIRES: the WebUI has web contents.
   explicit SettingsPageUI(content::WebUI* web_ui);
   ~SettingsPageUI() override;
+
+ protected:
+  // Serves `file_name` (lower-case letters, digits and "_", then ".js") from
+  // `resource_id`; the shell runs the section scripts after its own, in the
+  // order they were added.
+  void AddSectionScript(std::string_view file_name, int resource_id);
+
+ private:
+  // The page's source; its profile's data manager owns it.
+  content::WebUIDataSource* const source_;
+  std::string section_scripts_;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_WEBUI_SETTINGS_SETTINGS_PAGE_UI_H_
