@@ -18,6 +18,8 @@
 #include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
 #include "browser/ui/webui/test/scoped_page_controller_factories.h"
+#include "browser/widevine/recording_update_service.h"
+#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
@@ -68,6 +70,14 @@ class PelvaPagesChromiumTest : public testing::Test {
 
   base::test::TaskEnvironment task_environment_;
   TestingBrowserProcess browser_process_;
+  RecordingUpdateService component_updater_;
+  // As the browser does before its first profile: the profile's services
+  // register their preferences.
+  const bool factories_built_ = [] {
+    ChromeBrowserMainExtraPartsProfiles::
+        EnsureBrowserContextKeyedServiceFactoriesBuilt();
+    return true;
+  }();
   TestingProfile profile_;
   std::optional<ScopedPageControllerFactories> factories_;
   std::unique_ptr<content::WebContents> contents_;
@@ -88,10 +98,13 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
   EXPECT_EQ("\"TypeError\"",
             Evaluate("(() => { try { document.body.innerHTML = '<b></b>';"
                      " return 'allowed'; } catch (e) { return e.name; } })()"));
-  ASSERT_EQ("[]", Evaluate("settingsShell.sectionIds()"));
+  // The system's sections came from their own scripts, in order.
+  ASSERT_TRUE(page_.WaitForPage("settingsShell.sectionIds().length === 3"));
+  EXPECT_EQ("[\"filters\",\"sync\",\"widevine\"]",
+            Evaluate("settingsShell.sectionIds()"));
   Evaluate(
-      "settingsShell.addSection({id: 'lists', title: 'Filter lists'});"
-      "settingsShell.addSection({id: 'sync', title: 'Sync', build(section) {"
+      "settingsShell.addSection({id: 'lists', title: 'Lists'});"
+      "settingsShell.addSection({id: 'more', title: 'More', build(section) {"
       "  const note = document.createElement('p');"
       "  note.textContent = 'built';"
       "  section.appendChild(note);"
@@ -101,13 +114,40 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
       " link.textContent + ':' + (link.getAttribute('aria-current') || '') +"
       " ':' + document.getElementById('section-' +"
       " link.hash.slice(1)).hidden).join()";
-  EXPECT_EQ("\"Filter lists:page:false,Sync::true\"", Evaluate(kMenu));
-  Evaluate("location.hash = '#sync'");
+  EXPECT_EQ(
+      "\"Filter lists:page:false,Sync::true,Widevine::true,Lists::true,"
+      "More::true\"",
+      Evaluate(kMenu));
+  Evaluate("location.hash = '#more'");
   EXPECT_TRUE(
-      page_.WaitForPage("!document.getElementById('section-sync').hidden"));
-  EXPECT_EQ("\"Filter lists::true,Sync:page:false\"", Evaluate(kMenu));
-  EXPECT_EQ("\"Syncbuilt\"",
-            Evaluate("document.getElementById('section-sync').textContent"));
+      page_.WaitForPage("!document.getElementById('section-more').hidden"));
+  EXPECT_EQ(
+      "\"Filter lists::true,Sync::true,Widevine::true,Lists::true,"
+      "More:page:false\"",
+      Evaluate(kMenu));
+  EXPECT_EQ("\"Morebuilt\"",
+            Evaluate("document.getElementById('section-more').textContent"));
+}
+
+TEST_F(PelvaPagesChromiumTest, TheWidevineNoticeFollowsTheChoice) {
+  browser_process_.SetComponentUpdater(&component_updater_);
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.getElementById('widevine-enabled') !== null"));
+  constexpr char kNoticeShown[] =
+      "!document.getElementById('widevine-restart-notice').hidden";
+  EXPECT_EQ("false", Evaluate(kNoticeShown));
+  EXPECT_EQ("false",
+            Evaluate("document.getElementById('widevine-enabled').checked"));
+
+  Evaluate("document.getElementById('widevine-enabled').click()");
+  EXPECT_TRUE(page_.WaitForPage(kNoticeShown));
+  EXPECT_TRUE(browser_process_.local_state()->GetBoolean(kWidevineOptedIn));
+  // Back to the choice the browser started with: no relaunch is due.
+  Evaluate("document.getElementById('widevine-enabled').click()");
+  EXPECT_TRUE(page_.WaitForPage(std::string("!(") + kNoticeShown + ")"));
+  EXPECT_FALSE(browser_process_.local_state()->GetBoolean(kWidevineOptedIn));
+  browser_process_.SetComponentUpdater(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "browser/ui/webui/adblock/pelva_adblock_service_access.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "browser/ui/webui/settings/pelva_settings_resources.h"
 #include "browser/ui/webui/settings/pelva_sync_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
 #include "chrome/browser/browser_process.h"
@@ -38,6 +39,11 @@ PelvaSettingsUI::PelvaSettingsUI(content::WebUI* web_ui)
       std::make_unique<extensions::SettingsPrivateMessageHandler>(
           std::make_unique<PelvaPrefsUtil>(Profile::FromBrowserContext(
               web_ui->GetWebContents()->GetBrowserContext()))));
+  AddSectionScript("pelva_filters_section.js",
+                   IDR_PELVA_SETTINGS_FILTERS_SECTION_JS);
+  AddSectionScript("pelva_sync_section.js", IDR_PELVA_SETTINGS_SYNC_SECTION_JS);
+  AddSectionScript("pelva_widevine_section.js",
+                   IDR_PELVA_SETTINGS_WIDEVINE_SECTION_JS);
 }
 
 PelvaSettingsUI::~PelvaSettingsUI() = default;
