@@ -565,4 +565,32 @@ TEST_F(PelvaSyncHandlerTest, TwoProfilesJoinListAndRemoveEachOther) {
   EXPECT_EQ(deleted_answer, base::Value(true));
 }
 
+TEST_F(PelvaSyncHandlerTest, APageClosedWhileJoiningHearsNothing) {
+  Profile* a = AddProfile("A");
+  SettingsPage* page_a = OpenPage(a);
+  auto [made, code] = Request(page_a, kSyncSetupGetSyncCodeMessage);
+  ASSERT_TRUE(made);
+  secrets_.push_back(code.GetString());
+  secrets_.push_back(FirstWords(code.GetString(), 3));
+  auto [joined, join_answer] =
+      Request(page_a, kSyncSetupSetSyncCodeMessage,
+              base::Value::List().Append(code.GetString()));
+  ASSERT_TRUE(joined) << join_answer;
+
+  // The answer comes once B is in the chain, to a handler that is gone.
+  Profile* b = AddProfile("B");
+  SettingsPage* page_b = OpenPage(b);
+  page_b->Send(kSyncSetupSetSyncCodeMessage,
+               base::Value::List().Append(code.GetString()));
+  ASSERT_FALSE(
+      b->GetPrefs()->GetString(pelva_sync::prefs::kSyncV2Seed).empty());
+  pages_.pop_back();
+  RunUntil([&] {
+    return ChainService(b)->GetTransportState() ==
+           syncer::SyncServiceImpl::TransportState::ACTIVE;
+  });
+  EXPECT_TRUE(b->GetPrefs()->GetBoolean(
+      syncer::kSyncInitialSyncFeatureSetupComplete));
+}
+
 }  // namespace
