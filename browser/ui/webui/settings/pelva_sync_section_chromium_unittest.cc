@@ -28,6 +28,7 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/startup_data.h"
+#include "chrome/browser/sync/sync_service_factory.h"
 #include "components/static_redirect_helper/pelva_service_key_helper.h"
 #include "components/sync/base/command_line_switches.h"
 #include "components/sync/test/pelva_sync_test_server.h"
@@ -58,10 +59,11 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
     startup_data_->CreateLocalState();
     process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
     process_->BrowserProcessImpl::PreMainMessageLoopRun();
-    Profile* profile = process_->profile_manager()->GetProfile(
+    chromium_ = *chromium;
+    profile_ = process_->profile_manager()->GetProfile(
         temp_dir_.GetPath().Append("Default"));
     contents_ = content::WebContents::Create(
-        content::WebContents::CreateParams(profile));
+        content::WebContents::CreateParams(profile_));
     factories_.emplace();
     ASSERT_TRUE(chromium_dir_.CreateUniqueTempDir());
     ASSERT_TRUE(page_.Start(*chromium, contents_.get(),
@@ -70,6 +72,11 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
   }
 
   void TearDown() override {
+    if (page_b_) {
+      page_b_->Stop();
+      page_b_.reset();
+    }
+    contents_b_.reset();
     page_.Stop();
     contents_.reset();
     factories_.reset();
@@ -86,6 +93,28 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
     return page_.Evaluate(expression);
   }
 
+  // A second profile's settings page, in a browser of its own.
+  Profile* OpenSecondPage() {
+    Profile* profile = process_->profile_manager()->GetProfile(
+        temp_dir_.GetPath().Append("Second"));
+    contents_b_ = content::WebContents::Create(
+        content::WebContents::CreateParams(profile));
+    EXPECT_TRUE(chromium_b_dir_.CreateUniqueTempDir());
+    page_b_.emplace(
+        base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
+                            base::Unretained(&task_environment_)));
+    EXPECT_TRUE(
+        page_b_->Start(chromium_, contents_b_.get(), chromium_b_dir_.GetPath()))
+        << page_b_->Log();
+    EXPECT_TRUE(page_b_->Open("settings")) << page_b_->Log();
+    return profile;
+  }
+
+  // Each page's list of device names, as shown.
+  static constexpr char kDeviceNames[] =
+      "[...document.querySelectorAll('#sync-devices .name')].map((name) =>"
+      " name.textContent).join('|')";
+
   base::test::TaskEnvironment task_environment_;
   base::ScopedPathOverride library_{base::DIR_USER_LIBRARY};
   std::optional<ScopedShippedStrings> strings_;
@@ -96,6 +125,11 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
   std::unique_ptr<PelvaBrowserProcessImpl> process_;
   std::optional<ScopedPageControllerFactories> factories_;
   std::unique_ptr<content::WebContents> contents_;
+  std::string chromium_;
+  Profile* profile_ = nullptr;
+  base::ScopedTempDir chromium_b_dir_;
+  std::unique_ptr<content::WebContents> contents_b_;
+  std::optional<PageInChromium> page_b_;
   PageInChromium page_{
       base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
                           base::Unretained(&task_environment_))};
@@ -138,6 +172,56 @@ TEST_F(PelvaSyncSectionChromiumTest, AWrongCodeShowsWhyItWasRefused) {
       "document.getElementById('sync-result').textContent === '" + wrong +
       "'"))
       << Evaluate("document.getElementById('sync-result').textContent");
+}
+
+TEST_F(PelvaSyncSectionChromiumTest, TwoDevicesJoinSeeEachOtherAndOneLeaves) {
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(
+      page_.WaitForPage("document.getElementById('sync-start') !== null"));
+  Evaluate("document.getElementById('sync-start').click()");
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.getElementById('sync-result').textContent === "
+      "'This device is in the sync chain.'"));
+  const std::string words =
+      Evaluate("document.getElementById('sync-code-words').textContent");
+
+  Profile* second = OpenSecondPage();
+  ASSERT_TRUE(page_b_->WaitForPage(
+      "document.getElementById('sync-join') !== null"));
+  page_b_->Evaluate("document.getElementById('sync-code-input').value = " +
+                    words +
+                    ";"
+                    "document.getElementById('sync-join').click()");
+  ASSERT_TRUE(page_b_->WaitForPage(
+      "document.getElementById('sync-result').textContent === "
+      "'This device is in the sync chain.'"))
+      << page_b_->Evaluate(
+             "document.getElementById('sync-result').textContent");
+
+  // Once each device synced again, both pages list both devices.
+  auto* sync_a = static_cast<syncer::SyncServiceImpl*>(
+      SyncServiceFactory::GetForProfile(profile_));
+  auto* sync_b = static_cast<syncer::SyncServiceImpl*>(
+      SyncServiceFactory::GetForProfile(second));
+  ASSERT_TRUE(page_.WaitUntilBrowser([&] {
+    sync_a->TriggerRefresh();
+    sync_b->TriggerRefresh();
+    return page_.Evaluate(std::string(kDeviceNames) + ".split('|').length") ==
+               "2" &&
+           page_b_->Evaluate(std::string(kDeviceNames) +
+                             ".split('|').length") == "2";
+  })) << page_.Evaluate(kDeviceNames) << " / "
+      << page_b_->Evaluate(kDeviceNames);
+
+  // A removes B; B's page follows once B hears of it.
+  Evaluate("document.querySelector('#sync-devices button').click()");
+  EXPECT_TRUE(page_.WaitUntilBrowser([&] {
+    sync_b->TriggerRefresh();
+    return page_b_->Evaluate(
+               "document.querySelectorAll('#sync-devices li').length") == "0";
+  })) << page_b_->Evaluate(kDeviceNames);
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.querySelectorAll('#sync-devices li').length === 1"));
 }
 
 }  // namespace
