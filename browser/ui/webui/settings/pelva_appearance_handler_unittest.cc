@@ -15,6 +15,7 @@
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
+#include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/prefs/pref_service.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
@@ -65,14 +66,21 @@ class PelvaAppearanceHandlerTest : public testing::Test {
     }
     return events;
   }
-  static base::Value::List Event(const char* name, base::Value data) {
-    return base::Value::List().Append(name).Append(std::move(data));
+  // One event `name` with `data`.
+  static std::vector<base::Value::List> Event(const char* name,
+                                              base::Value data) {
+    std::vector<base::Value::List> events;
+    events.push_back(base::Value::List().Append(name).Append(std::move(data)));
+    return events;
   }
 
   PrefService* local_state() { return browser_process_.local_state(); }
   PrefService* prefs() { return profile_.GetPrefs(); }
 
   base::test::TaskEnvironment task_environment_;
+  // The system's content-settings types exist before any profile's map, as
+  // other tests of this program need them.
+  bool installed_ = (content_settings::InstallPelvaContentSettings(), true);
   TestingBrowserProcess browser_process_;
   TestingProfile profile_;
   std::unique_ptr<content::WebContents> contents_;
@@ -86,9 +94,7 @@ TEST_F(PelvaAppearanceHandlerTest, ThemeTypeIsStoredAsSentAndReadWithTheSwitch) 
 
   web_ui_->ProcessWebUIMessage(kSetPelvaThemeTypeMessage, Args(base::Value(1)));
   EXPECT_EQ(local_state()->GetInteger(kPelvaDarkMode), 1);
-  EXPECT_EQ(TakeEvents(), std::vector<base::Value::List>{
-                              Event(kPelvaThemeTypeChangedEvent,
-                                    base::Value(1))});
+  EXPECT_EQ(TakeEvents(), Event(kPelvaThemeTypeChangedEvent, base::Value(1)));
   EXPECT_EQ(Get(kGetPelvaThemeTypeMessage), base::Value(1));
 
   // Any integer is stored; the page offers only the three.
@@ -137,10 +143,8 @@ TEST_F(PelvaAppearanceHandlerTest, EachNewTabPreferenceTellsTheDashboardFlag) {
   };
   for (const auto& c : kCases) {
     prefs()->Set(c.pref, c.value);
-    EXPECT_EQ(TakeEvents(),
-              std::vector<base::Value::List>{Event(
-                  kShowNewTabDashboardSettingsChangedEvent,
-                  base::Value(c.flag))})
+    EXPECT_EQ(TakeEvents(), Event(kShowNewTabDashboardSettingsChangedEvent,
+                                  base::Value(c.flag)))
         << c.pref << " " << c.value;
   }
 }

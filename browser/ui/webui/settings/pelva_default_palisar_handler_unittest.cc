@@ -166,7 +166,7 @@ TEST_F(PelvaDefaultPalisarHandlerTest, RefusesArgumentsThePageNeverSends) {
        base::Value::List().Append("cb").Append("cb")},
   };
   for (const auto& c : kCases) {
-    base::ScopedLogCapture log;
+    base::test::ScopedLogCapture log;
     EXPECT_TRUE(web_ui_->ProcessWebUIMessage(c.message, c.args));
     EXPECT_TRUE(log.Contains("Invalid input")) << c.message << " " << c.args;
     EXPECT_TRUE(web_ui_->TakeJavascriptCalls().empty()) << c.message;
