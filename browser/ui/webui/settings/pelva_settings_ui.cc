@@ -3,8 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "base/feature_list.h"
 #include "browser/ui/commands/accelerator_service.h"
 #include "browser/ui/commands/accelerator_service_factory.h"
+#include "browser/ui/commands/features.h"
 #include "browser/extensions/api/settings_private/pelva_prefs_util.h"
 #include "browser/ui/webui/adblock/pelva_adblock_service_access.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
@@ -51,9 +53,14 @@ void PelvaSettingsUI::BindInterface(
 void BindCommandsService(
     PelvaSettingsUI* page,
     mojo::PendingReceiver<commands::mojom::CommandsService> receiver) {
+  // Without the feature there is no accelerator service to reach: dropping
+  // `receiver` closes its pipe.
+  if (!base::FeatureList::IsEnabled(commands::features::kPelvaCommands)) {
+    return;
+  }
   Profile* profile = Profile::FromBrowserContext(
       page->web_ui()->GetWebContents()->GetBrowserContext());
-  // A profile the factory does not serve drops `receiver`; its pipe closes.
+  // A profile the factory does not serve drops `receiver` too.
   if (commands::AcceleratorService* service =
           commands::AcceleratorServiceFactory::GetForProfile(profile)) {
     service->BindInterface(std::move(receiver));

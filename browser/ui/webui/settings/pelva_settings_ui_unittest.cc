@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
+#include "browser/ui/commands/accelerator_service_factory.h"
+#include "browser/ui/commands/features.h"
+#include "mojo/public/cpp/bindings/remote.h"
 #include "base/values.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
@@ -56,6 +60,9 @@ class PelvaSettingsUITest : public testing::Test {
 
   base::test::TaskEnvironment task_environment_;
   TestingBrowserProcess browser_process_;
+  // The accelerator service's keys join the profile's.
+  bool accelerators_ =
+      (commands::AcceleratorServiceFactory::GetInstance(), true);
   TestingProfile profile_;
 };
 
@@ -141,6 +148,20 @@ TEST_F(PelvaSettingsUITest,
   ASSERT_TRUE(later);
   EXPECT_FALSE(later->was_widevine_opted_in_at_start());
   EXPECT_FALSE(later->OptInChangedSinceStart());
+}
+
+TEST_F(PelvaSettingsUITest, CommandsReachTheAcceleratorServiceOnlyWithIt) {
+  for (const bool enabled : {true, false}) {
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(commands::features::kPelvaCommands, enabled);
+    Page page = LoadPage();
+    mojo::Remote<commands::mojom::CommandsService> remote;
+    BindCommandsService(
+        static_cast<PelvaSettingsUI*>(page.web_ui->GetController()),
+        remote.BindNewPipeAndPassReceiver());
+    task_environment_.RunUntilIdle();
+    EXPECT_EQ(remote.is_connected(), enabled) << enabled;
+  }
 }
 
 }  // namespace
