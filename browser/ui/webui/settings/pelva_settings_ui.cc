@@ -10,7 +10,10 @@
 #include "browser/extensions/api/settings_private/pelva_prefs_util.h"
 #include "browser/ui/webui/adblock/pelva_adblock_service_access.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
+#include "browser/ui/webui/settings/pelva_search_engines_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "browser/ui/webui/settings/pelva_settings_localized_strings_provider.h"
+#include "browser/ui/webui/settings/pelva_site_settings_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
@@ -21,8 +24,28 @@
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 
+namespace {
+
+std::unique_ptr<content::WebUIMessageHandler> MakeSearchEnginesHandler(
+    Profile* profile) {
+  return std::make_unique<PelvaSearchEnginesHandler>(profile);
+}
+
+std::unique_ptr<content::WebUIMessageHandler> MakeSiteSettingsHandler(
+    Profile* profile) {
+  return std::make_unique<PelvaSiteSettingsHandler>(profile);
+}
+
+constexpr SettingsPageUI::EmbedderParts kSettingsPageParts = {
+    .search_engines_handler = &MakeSearchEnginesHandler,
+    .site_settings_handler = &MakeSiteSettingsHandler,
+    .add_strings = &settings::AddPelvaSettingsStrings,
+};
+
+}  // namespace
+
 PelvaSettingsUI::PelvaSettingsUI(content::WebUI* web_ui)
-    : SettingsPageUI(web_ui) {
+    : SettingsPageUI(web_ui, kSettingsPageParts) {
   web_ui->AddMessageHandler(
       std::make_unique<settings::MetricsReportingHandler>());
   web_ui->AddMessageHandler(std::make_unique<PelvaPrivacySettingsHandler>());

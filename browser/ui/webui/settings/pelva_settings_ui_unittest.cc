@@ -13,7 +13,9 @@
 #include "mojo/public/cpp/bindings/remote.h"
 #include "base/values.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
+#include "browser/ui/webui/settings/pelva_search_engines_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "browser/ui/webui/settings/pelva_site_settings_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
 #include "chrome/browser/ui/webui/settings/metrics_reporting_handler.h"
@@ -22,7 +24,9 @@
 #include "components/constants/pref_names.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
+#include "content/public/browser/url_data_source.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/browser/web_ui_data_source.h"
 
 namespace {
 
@@ -31,6 +35,10 @@ class PelvaSettingsUITest : public testing::Test {
   PelvaSettingsUITest() {
     browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
         kWidevineOptedIn, false);
+    if (!profile_.GetPrefs()->FindPreference(kPelvaGCMChannelStatus)) {
+      profile_.GetTestingPrefService()->registry()->RegisterBooleanPref(
+          kPelvaGCMChannelStatus, false);
+    }
   }
 
   // A settings page loaded in a fresh tab.
@@ -78,6 +86,8 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
   {                                                                            \
 #T, [](WebUIMessageHandler * h) { return dynamic_cast<T*>(h) != nullptr; } \
   }
+      ENTRY(PelvaSearchEnginesHandler),
+      ENTRY(PelvaSiteSettingsHandler),
       ENTRY(settings::MetricsReportingHandler),
       ENTRY(PelvaPrivacySettingsHandler),
       ENTRY(PelvaDefaultPalisarHandler),
@@ -120,6 +130,13 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
       page.web_ui->TakeJavascriptCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_TRUE(calls[0].args[1].GetBool());
+
+  // The page's data holds the system's strings.
+  auto* source = static_cast<content::WebUIDataSource*>(
+      content::URLDataSource::Find(&profile_, "settings"));
+  ASSERT_TRUE(source);
+  EXPECT_EQ(*source->GetLoadTimeData().FindString("pelvaPalisarExampleTemplate"),
+            "example.com");
 
   // The privacy section follows local state.
   EXPECT_EQ(HandlerOf<PelvaPrivacySettingsHandler>(page)
