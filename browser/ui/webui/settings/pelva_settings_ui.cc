@@ -10,6 +10,7 @@
 #include "browser/extensions/api/settings_private/pelva_prefs_util.h"
 #include "browser/ui/webui/adblock/pelva_adblock_service_access.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
+#include "browser/ui/webui/settings/pelva_import_data_handler.h"
 #include "browser/ui/webui/settings/pelva_search_engines_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
 #include "browser/ui/webui/settings/pelva_settings_localized_strings_provider.h"
@@ -26,6 +27,11 @@
 
 namespace {
 
+std::unique_ptr<content::WebUIMessageHandler> MakeImportDataHandler(
+    Profile* profile) {
+  return std::make_unique<PelvaImportDataHandler>();
+}
+
 std::unique_ptr<content::WebUIMessageHandler> MakeSearchEnginesHandler(
     Profile* profile) {
   return std::make_unique<PelvaSearchEnginesHandler>(profile);
@@ -37,6 +43,7 @@ std::unique_ptr<content::WebUIMessageHandler> MakeSiteSettingsHandler(
 }
 
 constexpr SettingsPageUI::EmbedderParts kSettingsPageParts = {
+    .import_data_handler = &MakeImportDataHandler,
     .search_engines_handler = &MakeSearchEnginesHandler,
     .site_settings_handler = &MakeSiteSettingsHandler,
     .add_strings = &settings::AddPelvaSettingsStrings,

@@ -13,6 +13,7 @@
 #include "mojo/public/cpp/bindings/remote.h"
 #include "base/values.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
+#include "browser/ui/webui/settings/pelva_import_data_handler.h"
 #include "browser/ui/webui/settings/pelva_search_engines_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
 #include "browser/ui/webui/settings/pelva_site_settings_handler.h"
@@ -86,6 +87,7 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
   {                                                                            \
 #T, [](WebUIMessageHandler * h) { return dynamic_cast<T*>(h) != nullptr; } \
   }
+      ENTRY(PelvaImportDataHandler),
       ENTRY(PelvaSearchEnginesHandler),
       ENTRY(PelvaSiteSettingsHandler),
       ENTRY(settings::MetricsReportingHandler),

@@ -34,7 +34,11 @@ class TestingBrowserProcess : public BrowserProcess {
     component_updater_ = cus;
   }
 
-  ProfileManager* profile_manager() override { return nullptr; }
+  // None until a test sets one; `manager` outlives the process object.
+  ProfileManager* profile_manager() override { return profile_manager_; }
+  void SetProfileManager(ProfileManager* manager) {
+    profile_manager_ = manager;
+  }
   component_updater::ComponentUpdateService* component_updater() override {
     return component_updater_;
   }
@@ -57,6 +61,7 @@ class TestingBrowserProcess : public BrowserProcess {
   raw_ptr<PrefService> local_state_ = &owned_local_state_;
   raw_ptr<component_updater::ComponentUpdateService> component_updater_ =
       nullptr;
+  raw_ptr<ProfileManager> profile_manager_ = nullptr;
   std::string locale_ = "en-US";
 };
 

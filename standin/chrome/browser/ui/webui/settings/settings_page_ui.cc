@@ -1,6 +1,7 @@
 #include "chrome/browser/ui/webui/settings/settings_page_ui.h"
 
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ui/webui/settings/import_data_handler.h"
 #include "chrome/browser/ui/webui/settings/search_engines_handler.h"
 #include "chrome/browser/ui/webui/settings/site_settings_handler.h"
 #include "chrome/grit/settings_resources.h"
@@ -22,9 +23,10 @@ SettingsPageUI::SettingsPageUI(content::WebUI* web_ui,
   source->AddResourcePath("settings.js", IDR_SETTINGS_SETTINGS_JS);
   source->SetDefaultResource(IDR_SETTINGS_SETTINGS_HTML);
 
-  if (parts.import_data_handler) {
-    web_ui->AddMessageHandler(parts.import_data_handler(profile));
-  }
+  web_ui->AddMessageHandler(
+      parts.import_data_handler
+          ? parts.import_data_handler(profile)
+          : std::make_unique<settings::ImportDataHandler>());
   web_ui->AddMessageHandler(
       parts.search_engines_handler
           ? parts.search_engines_handler(profile)
