@@ -21,6 +21,7 @@
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
+#include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
 #include "ui/base/resource/resource_bundle.h"
 
@@ -35,6 +36,11 @@ class PelvaPagesChromiumTest : public testing::Test {
   PelvaPagesChromiumTest() {
     browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
         kWidevineOptedIn, false);
+    // The settings page reads the push-messaging choice at start.
+    if (!profile_.GetPrefs()->FindPreference(kPelvaGCMChannelStatus)) {
+      profile_.GetTestingPrefService()->registry()->RegisterBooleanPref(
+          kPelvaGCMChannelStatus, false);
+    }
   }
 
   void SetUp() override {
