@@ -20,7 +20,15 @@
 #include "browser/ui/webui/test/scoped_page_controller_factories.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
+#include "browser/search_engines/pref_names.h"
+#include "browser/search_engines/search_engine_provider_util.h"
+#include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "chrome/browser/importer/importer_list.h"
 #include "components/constants/pref_names.h"
+#include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
+#include "components/prefs/pref_service.h"
+#include "url/gurl.h"
+#include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
 #include "ui/base/resource/resource_bundle.h"
@@ -36,10 +44,19 @@ class PelvaPagesChromiumTest : public testing::Test {
   PelvaPagesChromiumTest() {
     browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
         kWidevineOptedIn, false);
-    // The settings page reads the push-messaging choice at start.
+    browser_process_.testing_local_state()->registry()->RegisterIntegerPref(
+        kPelvaDarkMode, 0);
+    // What the settings page's sections read of the profile.
+    auto* registry = profile_.GetTestingPrefService()->registry();
     if (!profile_.GetPrefs()->FindPreference(kPelvaGCMChannelStatus)) {
-      profile_.GetTestingPrefService()->registry()->RegisterBooleanPref(
-          kPelvaGCMChannelStatus, false);
+      registry->RegisterBooleanPref(kPelvaGCMChannelStatus, false);
+    }
+    if (!profile_.GetPrefs()->FindPreference(kNewTabPageShowsOptions)) {
+      registry->RegisterIntegerPref(kNewTabPageShowsOptions, 0);
+    }
+    if (!profile_.GetPrefs()->FindPreference(
+            kSyncedDefaultPrivateSearchProviderGUID)) {
+      RegisterSearchEngineProviderProfilePrefs(registry);
     }
   }
 
@@ -73,6 +90,8 @@ class PelvaPagesChromiumTest : public testing::Test {
   }
 
   base::test::TaskEnvironment task_environment_;
+  // The system's content-settings types exist before the profile's map.
+  bool installed_ = (content_settings::InstallPelvaContentSettings(), true);
   TestingBrowserProcess browser_process_;
   TestingProfile profile_;
   std::optional<ScopedPageControllerFactories> factories_;
@@ -94,7 +113,10 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
   EXPECT_EQ("\"TypeError\"",
             Evaluate("(() => { try { document.body.innerHTML = '<b></b>';"
                      " return 'allowed'; } catch (e) { return e.name; } })()"));
-  ASSERT_EQ("[]", Evaluate("settingsShell.sectionIds()"));
+  // The system's sections are there; the two added below come after them.
+  EXPECT_EQ("false", Evaluate("settingsShell.sectionIds().some((id) =>"
+                              " id === 'lists' || id === 'sync')"));
+  Evaluate("location.hash = '#lists'");
   Evaluate(
       "settingsShell.addSection({id: 'lists', title: 'Filter lists'});"
       "settingsShell.addSection({id: 'sync', title: 'Sync', build(section) {"
@@ -103,7 +125,8 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
       "  section.appendChild(note);"
       "}});");
   constexpr char kMenu[] =
-      "[...document.querySelectorAll('#menu a')].map((link) =>"
+      "[...document.querySelectorAll('#menu a[href=\"#lists\"],"
+      " #menu a[href=\"#sync\"]')].map((link) =>"
       " link.textContent + ':' + (link.getAttribute('aria-current') || '') +"
       " ':' + document.getElementById('section-' +"
       " link.hash.slice(1)).hidden).join()";
@@ -114,6 +137,74 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
   EXPECT_EQ("\"Filter lists::true,Sync:page:false\"", Evaluate(kMenu));
   EXPECT_EQ("\"Syncbuilt\"",
             Evaluate("document.getElementById('section-sync').textContent"));
+}
+
+// Waits for the system's section `id` to have shown its first answers.
+#define OPEN_SECTION(id)                                                   \
+  ASSERT_TRUE(page_.WaitForPage("document.getElementById('section-" id    \
+                                "')?.dataset.ready === 'true'"))          \
+      << page_.Log()
+
+TEST_F(PelvaPagesChromiumTest, PalisarDefaultsSectionFollowsTheDefaults) {
+  HostContentSettingsMap* map =
+      HostContentSettingsMapFactory::GetForProfile(&profile_);
+  pelva_palisar::SetFingerprintingControlType(
+      map, pelva_palisar::ControlType::ALLOW, GURL());
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  OPEN_SECTION("palisar-defaults");
+  EXPECT_EQ("false",
+            Evaluate("document.getElementById('palisar-fingerprinting').checked"));
+  EXPECT_EQ("\"allow\"", Evaluate("document.getElementById("
+                                  "'palisar-fingerprinting-level').value"));
+  EXPECT_EQ("true", Evaluate("document.getElementById('palisar-ads').checked"));
+
+  // Turned on: the standard level, which the page reads back.
+  Evaluate("document.getElementById('palisar-fingerprinting').click()");
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('palisar-fingerprinting-level').value ==="
+      " 'default'"))
+      << page_.Log();
+  EXPECT_EQ(pelva_palisar::GetFingerprintingControlType(map, GURL()),
+            pelva_palisar::ControlType::DEFAULT);
+
+  // A default changed elsewhere shows in the open page.
+  pelva_palisar::SetAdControlType(map, pelva_palisar::ControlType::ALLOW,
+                                  GURL());
+  EXPECT_TRUE(page_.WaitForPage(
+      "!document.getElementById('palisar-ads').checked"))
+      << page_.Log();
+}
+
+TEST_F(PelvaPagesChromiumTest, ThemeChoiceIsStoredForTheBrowser) {
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  OPEN_SECTION("appearance");
+  EXPECT_EQ("\"0\"", Evaluate("document.getElementById('appearance-theme')"
+                              ".value"));
+  Evaluate(
+      "(() => { const theme = document.getElementById('appearance-theme');"
+      " theme.value = '1'; theme.dispatchEvent(new Event('change')); })()");
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('section-appearance').dataset.theme === '1'"))
+      << page_.Log();
+  EXPECT_EQ(browser_process_.local_state()->GetInteger(kPelvaDarkMode), 1);
+}
+
+TEST_F(PelvaPagesChromiumTest, ImportSectionListsTheBrowsersFound) {
+  importer::SourceProfile firefox;
+  firefox.importer_name = u"Firefox";
+  firefox.importer_type = importer::TYPE_FIREFOX;
+  firefox.services_supported = importer::FAVORITES;
+  importer::SourceProfile safari;
+  safari.importer_name = u"Safari";
+  safari.importer_type = importer::TYPE_SAFARI;
+  safari.services_supported = importer::FAVORITES | importer::HISTORY;
+  importer::SetPlatformProfilesForTesting({firefox}, {safari});
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  OPEN_SECTION("import");
+  EXPECT_EQ("\"Firefox,Safari\"",
+            Evaluate("[...document.querySelectorAll('#import-browsers option')]"
+                     ".map((option) => option.textContent).sort().join()"));
+  importer::SetPlatformProfilesForTesting({}, {});
 }
 
 }  // namespace

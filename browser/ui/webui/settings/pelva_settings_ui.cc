@@ -1,6 +1,7 @@
 #include "browser/ui/webui/settings/pelva_settings_ui.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "base/feature_list.h"
@@ -24,6 +25,7 @@
 #include "components/prefs/pref_service.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/browser/web_ui_data_source.h"
 
 namespace {
 
@@ -42,11 +44,42 @@ std::unique_ptr<content::WebUIMessageHandler> MakeSiteSettingsHandler(
   return std::make_unique<PelvaSiteSettingsHandler>(profile);
 }
 
+// The system's sections of the page's shell, in the order they show.
+constexpr struct {
+  const char* script;
+  int resource_id;
+} kSections[] = {
+    {"pelva_palisar_defaults_section.js",
+     IDR_PELVA_SETTINGS_PALISAR_DEFAULTS_SECTION_JS},
+    {"pelva_appearance_section.js", IDR_PELVA_SETTINGS_APPEARANCE_SECTION_JS},
+    {"pelva_import_section.js", IDR_PELVA_SETTINGS_IMPORT_SECTION_JS},
+    {"pelva_private_search_section.js",
+     IDR_PELVA_SETTINGS_PRIVATE_SEARCH_SECTION_JS},
+    {"pelva_site_exceptions_section.js",
+     IDR_PELVA_SETTINGS_SITE_EXCEPTIONS_SECTION_JS},
+};
+
+void AddSections(content::WebUIDataSource* source) {
+  int order = 0;
+  for (const auto& section : kSections) {
+    source->AddResourcePath(section.script, section.resource_id);
+    // "settingsSection.5xx": after the platform's, in this order.
+    source->AddString("settingsSection.5" + std::to_string(10 + order++),
+                      section.script);
+  }
+}
+
+void AddStringsAndSections(content::WebUIDataSource* source,
+                           Profile* profile) {
+  settings::AddPelvaSettingsStrings(source, profile);
+  AddSections(source);
+}
+
 constexpr SettingsPageUI::EmbedderParts kSettingsPageParts = {
     .import_data_handler = &MakeImportDataHandler,
     .search_engines_handler = &MakeSearchEnginesHandler,
     .site_settings_handler = &MakeSiteSettingsHandler,
-    .add_strings = &settings::AddPelvaSettingsStrings,
+    .add_strings = &AddStringsAndSections,
 };
 
 }  // namespace

@@ -6,7 +6,9 @@
 //                             build(container) { ... }});
 //
 // Sections build their content with DOM calls; the page keeps trusted
-// types on.
+// types on. An embedder names its sections' scripts in the page's data
+// under keys "settingsSection.<order>"; they load after this one, in key
+// order.
 (function() {
   'use strict';
 
@@ -53,4 +55,23 @@
   };
 
   window.addEventListener('hashchange', show);
+
+  // Only plain script names of this page's own origin.
+  const sectionScripts = trustedTypes.createPolicy('settings-sections', {
+    createScriptURL(name) {
+      if (!/^[a-z0-9_]+\.js$/.test(name)) {
+        throw new TypeError('Not a section script: ' + name);
+      }
+      return name;
+    },
+  });
+  const data = (window.loadTimeData && loadTimeData.data) || {};
+  for (const key of Object.keys(data)
+           .filter((key) => key.startsWith('settingsSection.'))
+           .sort()) {
+    const script = document.createElement('script');
+    script.async = false;
+    script.src = sectionScripts.createScriptURL(String(data[key]));
+    document.body.appendChild(script);
+  }
 })();
