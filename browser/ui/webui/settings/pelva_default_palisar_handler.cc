@@ -195,10 +195,8 @@ void PelvaDefaultPalisarHandler::SetCosmeticFilteringControlType(
 
 void PelvaDefaultPalisarHandler::GetCookieControlType(
     const base::Value::List& args) {
-  scoped_refptr<content_settings::CookieSettings> cookie_settings =
-      CookieSettingsFactory::GetForProfile(profile_);
   Resolve(args, TextOf(pelva_palisar::GetCookieControlType(
-                    map(), cookie_settings.get(), DefaultRuleURL())));
+                    map(), cookie_settings_.get(), DefaultRuleURL())));
 }
 
 void PelvaDefaultPalisarHandler::SetCookieControlType(

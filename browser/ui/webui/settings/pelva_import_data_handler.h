@@ -129,6 +129,11 @@ class PelvaImportDataHandler : public settings::ImportDataHandler,
   PelvaImportDataHandler();
   ~PelvaImportDataHandler() override;
 
+  // How many imports the handler follows.
+  size_t import_observer_count_for_testing() const {
+    return import_observers_.size();
+  }
+
  protected:
   using ContinueImportCallback = base::OnceClosure;
 

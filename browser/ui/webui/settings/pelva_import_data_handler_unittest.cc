@@ -314,11 +314,12 @@ TEST_F(PelvaImportDataHandlerTest, EachImportReportsItsOwnOutcome) {
 TEST_F(PelvaImportDataHandlerTest, AChromeProfileImportsEndToEnd) {
   WriteChromiumProfile("Application Support/Google/Chrome", "Person 1",
                        "https://example.com/");
-  OpenPage<PelvaImportDataHandler>();
+  PelvaImportDataHandler* handler = OpenPage<PelvaImportDataHandler>();
   Import(IndexOf("Google Chrome Person 1"), Types(false, true, false));
   Events events = RunUntil(kSucceeded);
   EXPECT_EQ(events.back(), kSucceeded) << testing::PrintToString(events);
   EXPECT_EQ(std::count(events.begin(), events.end(), kFailed), 0);
+  EXPECT_EQ(handler->import_observer_count_for_testing(), 0u);
   const ImportedData* data = ImportedData::ForProfile(profile_.get());
   ASSERT_EQ(data->bookmarks.size(), 1u);
   EXPECT_EQ(data->bookmarks[0].url.spec(), "https://example.com/");
@@ -347,7 +348,7 @@ TEST_F(PelvaImportDataHandlerTest, BulkImportsGoToProfilesOfTheirNames) {
   }
   ASSERT_TRUE(existing);
 
-  OpenPage<PelvaBulkImportDataHandler>();
+  PelvaBulkImportDataHandler* handler = OpenPage<PelvaBulkImportDataHandler>();
   ProfileAttributesStorage& storage = manager->GetProfileAttributesStorage();
   const size_t profiles_before = storage.GetNumberOfProfiles();
   web_ui_->ProcessWebUIMessage(
@@ -371,6 +372,8 @@ TEST_F(PelvaImportDataHandlerTest, BulkImportsGoToProfilesOfTheirNames) {
   for (const std::string& event : events_) {
     EXPECT_FALSE(event.starts_with("import-data-status-changed")) << event;
   }
+  // Ended imports are not followed any more.
+  EXPECT_EQ(handler->import_observer_count_for_testing(), 0u);
 
   // One new profile, named after its source, with an import avatar and its
   // welcome page seen; each profile got its own source's bookmark.
