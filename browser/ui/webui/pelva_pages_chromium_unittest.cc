@@ -23,7 +23,12 @@
 #include "browser/search_engines/pref_names.h"
 #include "browser/search_engines/search_engine_provider_util.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "base/strings/stringprintf.h"
+#include "base/strings/utf_string_conversions.h"
+#include "browser/ui/webui/settings/pelva_site_settings_handler.h"
 #include "chrome/browser/importer/importer_list.h"
+#include "components/content_settings/core/browser/host_content_settings_map.h"
+#include "ui/base/l10n/l10n_util.h"
 #include "components/constants/pref_names.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
 #include "components/prefs/pref_service.h"
@@ -205,6 +210,33 @@ TEST_F(PelvaPagesChromiumTest, ImportSectionListsTheBrowsersFound) {
             Evaluate("[...document.querySelectorAll('#import-browsers option')]"
                      ".map((option) => option.textContent).sort().join()"));
   importer::SetPlatformProfilesForTesting({}, {});
+}
+
+TEST_F(PelvaPagesChromiumTest, SiteExceptionsRefuseWildcardPatterns) {
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  OPEN_SECTION("site-exceptions");
+  constexpr char kAdd[] =
+      "(() => { document.getElementById('site-exceptions-pattern').value ="
+      " '%s'; document.getElementById('site-exceptions-add').click(); })()";
+  Evaluate(base::StringPrintf(kAdd, "[*.]example.com"));
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('site-exceptions-error').textContent !== ''"))
+      << page_.Log();
+  EXPECT_EQ(
+      "\"" + base::UTF16ToUTF8(l10n_util::GetStringUTF16(
+                 IDS_SETTINGS_PALISAR_WILDCARD_PATTERN_NOT_ALLOWED)) +
+          "\"",
+      Evaluate("document.getElementById('site-exceptions-error').textContent"));
+
+  Evaluate(base::StringPrintf(kAdd, "example.com"));
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('site-exceptions-list').textContent"
+      ".startsWith('example.com block')"))
+      << page_.Log();
+  EXPECT_EQ(HostContentSettingsMapFactory::GetForProfile(&profile_)
+                ->GetContentSetting(GURL("https://example.com/"), GURL(),
+                                    ContentSettingsType::PELVA_PALISAR),
+            CONTENT_SETTING_BLOCK);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@
       cr.addWebUIListener('private-search-engines-changed', fill);
       Promise.all([
         cr.sendWithPromise('getPrivateSearchEnginesList'),
-        cr.sendWithPromise('settingsPrivate.getPref', kGuidPref),
+        cr.sendWithPromise('settingsPrivate.getPref', kGuidPref)
+            .catch(() => null),
       ]).then(([list, pref]) => {
         fill(list);
         if (pref && typeof pref.value === 'string') {
