@@ -20,7 +20,14 @@
 #include "browser/ui/webui/adblock/pelva_adblock_operations.h"
 #include "browser/ui/webui/adblock/pelva_adblock_page_handler.h"
 #include "browser/extensions/api/settings_private/pelva_prefs_util.h"
+#include "browser/search_engines/pref_names.h"
+#include "browser/search_engines/search_engine_provider_util.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
+#include "browser/ui/webui/settings/pelva_appearance_handler.h"
+#include "browser/ui/webui/settings/pelva_default_palisar_handler.h"
+#include "browser/ui/webui/settings/pelva_import_data_handler.h"
+#include "browser/ui/webui/settings/pelva_search_engines_handler.h"
+#include "browser/ui/webui/settings/pelva_site_settings_handler.h"
 #include "browser/ui/webui/settings/pelva_sync_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
 #include "browser/widevine/recording_update_service.h"
@@ -28,6 +35,8 @@
 #include "chrome/browser/ui/webui/settings/people_handler.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "components/constants/pref_names.h"
+#include "components/content_settings/core/browser/pelva_content_settings_registry.h"
+#include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
@@ -39,7 +48,7 @@
 namespace {
 
 // What the handlers work on, made once: a real ad-block service over a
-// testing local state, without downloads.
+// testing local state, without downloads, and a settings page's tab.
 struct Environment {
   Environment() {
     logging::SetMinLogLevel(logging::LOGGING_FATAL);
@@ -55,6 +64,17 @@ struct Environment {
     browser_process.testing_local_state()->registry()->RegisterBooleanPref(
         kWidevineOptedIn, false);
     browser_process.SetComponentUpdater(&component_updater);
+    // What the settings sections read beside the profile's own keys.
+    browser_process.testing_local_state()->registry()->RegisterIntegerPref(
+        kPelvaDarkMode, 0);
+    auto* registry = profile.GetTestingPrefService()->registry();
+    if (!profile.GetPrefs()->FindPreference(kNewTabPageShowsOptions)) {
+      registry->RegisterIntegerPref(kNewTabPageShowsOptions, 0);
+    }
+    if (!profile.GetPrefs()->FindPreference(
+            kSyncedDefaultPrivateSearchProviderGUID)) {
+      RegisterSearchEngineProviderProfilePrefs(registry);
+    }
     contents = content::WebContents::Create(
         content::WebContents::CreateParams(&profile));
   }
@@ -63,6 +83,9 @@ struct Environment {
   base::ScopedTempDir profile_dir;
   TestingPrefServiceSimple local_state;
   std::unique_ptr<pelva_palisar::AdBlockService> service;
+  // The system's content-settings types exist before the profile's map.
+  bool content_settings_installed =
+      (content_settings::InstallPelvaContentSettings(), true);
   // The settings page's handlers read the browser's local state and the
   // page's profile; no sync service is the chain's here.
   TestingBrowserProcess browser_process;
@@ -73,6 +96,7 @@ struct Environment {
     return true;
   }();
   TestingProfile profile;
+  // The settings page's tab.
   std::unique_ptr<content::WebContents> contents;
 };
 
@@ -131,6 +155,48 @@ const std::vector<HandlerEntry>& Handlers() {
          return std::make_unique<settings::PeopleHandler>(&env.profile);
        },
        {settings::kSyncSetupGetSyncStatusMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaDefaultPalisarHandler>();
+       },
+       {kIsAdControlEnabledMessage, kSetAdControlTypeMessage,
+        kIsFirstPartyCosmeticFilteringEnabledMessage,
+        kSetCosmeticFilteringControlTypeMessage, kGetCookieControlTypeMessage,
+        kSetCookieControlTypeMessage, kGetFingerprintingControlTypeMessage,
+        kSetFingerprintingControlTypeMessage,
+        kGetFingerprintingBlockEnabledMessage,
+        kSetFingerprintingBlockEnabledMessage,
+        kGetHttpsUpgradeControlTypeMessage, kSetHttpsUpgradeControlTypeMessage,
+        kSetNoScriptControlTypeMessage,
+        kGetForgetFirstPartyStorageEnabledMessage,
+        kSetForgetFirstPartyStorageEnabledMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaAppearanceHandler>();
+       },
+       {kSetPelvaThemeTypeMessage, kGetPelvaThemeTypeMessage,
+        kGetNewTabShowsOptionsListMessage,
+        kShouldShowNewTabDashboardSettingsMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaSearchEnginesHandler>(&env.profile);
+       },
+       {settings::kGetSearchEnginesListMessage,
+        kGetPrivateSearchEnginesListMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaSiteSettingsHandler>(&env.profile);
+       },
+       {settings::kIsPatternValidForTypeMessage,
+        settings::kGetExceptionListMessage,
+        settings::kSetCategoryPermissionForPatternMessage,
+        settings::kResetCategoryPermissionForPatternMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaImportDataHandler>();
+       },
+       {settings::kInitializeImportDialogMessage,
+        settings::kImportDataMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaBulkImportDataHandler>();
+       },
+       {settings::kInitializeImportDialogMessage, settings::kImportDataMessage,
+        kImportDataBulkMessage}},
   };
   return handlers;
 }

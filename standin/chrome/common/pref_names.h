@@ -72,6 +72,9 @@ inline constexpr char kSyncLocalDataOutOfSync[] = "sync.local_data_out_of_sync";
 inline constexpr char kSidePanelHorizontalAlignment[] =
     "side_panel.is_right_aligned";
 inline constexpr char kSigninAllowed[] = "signin.allowed";
+// What "signin.allowed" becomes at the next start.
+inline constexpr char kSigninAllowedOnNextStartup[] =
+    "signin.allowed_on_next_startup";
 inline constexpr char kEditBookmarksEnabled[] = "bookmarks.editing_enabled";
 inline constexpr char kDefaultSearchProviderData[] =
     "default_search_provider_data.template_url_data";

@@ -37,7 +37,11 @@ class TestingBrowserProcess : public BrowserProcess {
     component_updater_ = cus;
   }
 
-  ProfileManager* profile_manager() override { return nullptr; }
+  // None until a test sets one; `manager` outlives the process object.
+  ProfileManager* profile_manager() override { return profile_manager_; }
+  void SetProfileManager(ProfileManager* manager) {
+    profile_manager_ = manager;
+  }
   component_updater::ComponentUpdateService* component_updater() override {
     return component_updater_;
   }
@@ -64,6 +68,7 @@ class TestingBrowserProcess : public BrowserProcess {
   raw_ptr<component_updater::ComponentUpdateService> component_updater_ =
       nullptr;
   raw_ptr<os_crypt_async::OSCryptAsync> os_crypt_async_ = nullptr;
+  raw_ptr<ProfileManager> profile_manager_ = nullptr;
   std::string locale_ = "en-US";
 };
 

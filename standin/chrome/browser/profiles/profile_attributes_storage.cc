@@ -1,0 +1,47 @@
+#include "chrome/browser/profiles/profile_attributes_storage.h"
+
+#include <algorithm>
+
+#include "base/logging.h"
+
+BASE_FEATURE(kProfilesReordering,
+             "ProfilesReordering",
+             base::FEATURE_DISABLED_BY_DEFAULT);
+
+ProfileAttributesStorage::ProfileAttributesStorage() = default;
+ProfileAttributesStorage::~ProfileAttributesStorage() = default;
+
+void ProfileAttributesStorage::AddProfile(ProfileAttributesInitParams params) {
+  if (GetProfileAttributesWithPath(params.profile_path)) {
+    LOG(ERROR) << "The profile is known already: " << params.profile_path;
+    return;
+  }
+  entries_.push_back(std::make_unique<ProfileAttributesEntry>(std::move(params)));
+}
+
+ProfileAttributesEntry* ProfileAttributesStorage::GetProfileAttributesWithPath(
+    const base::FilePath& path) const {
+  for (const auto& entry : entries_) {
+    if (entry->GetPath() == path) {
+      return entry.get();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<ProfileAttributesEntry*>
+ProfileAttributesStorage::GetAllProfilesAttributesSortedForDisplay() const {
+  std::vector<ProfileAttributesEntry*> entries;
+  for (const auto& entry : entries_) {
+    entries.push_back(entry.get());
+  }
+  if (!base::FeatureList::IsEnabled(kProfilesReordering)) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ProfileAttributesEntry* a,
+                        const ProfileAttributesEntry* b) {
+                       return a->GetLocalProfileName() <
+                              b->GetLocalProfileName();
+                     });
+  }
+  return entries;
+}

@@ -1,0 +1,71 @@
+// What the profile manager knows of every profile of the user-data
+// directory, loaded or not: its path, name, avatar icon and whether it is
+// left out of profile lists.
+//
+//   for (ProfileAttributesEntry* entry :
+//        storage.GetAllProfilesAttributesSortedForDisplay()) { ... }
+//
+// Threading: the UI thread.
+
+#ifndef STANDIN_CHROME_BROWSER_PROFILES_PROFILE_ATTRIBUTES_STORAGE_H_
+#define STANDIN_CHROME_BROWSER_PROFILES_PROFILE_ATTRIBUTES_STORAGE_H_
+
+#include <stddef.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/feature_list.h"
+#include "base/files/file_path.h"
+
+// With it, profiles are listed in the order the user gave them (their
+// order of creation until then); without it, by name.
+BASE_DECLARE_FEATURE(kProfilesReordering);
+
+struct ProfileAttributesInitParams {
+  base::FilePath profile_path;
+  std::u16string profile_name;
+  size_t icon_index = 0;
+  bool is_omitted = false;
+};
+
+class ProfileAttributesEntry {
+ public:
+  explicit ProfileAttributesEntry(ProfileAttributesInitParams params)
+      : params_(std::move(params)) {}
+
+  const base::FilePath& GetPath() const { return params_.profile_path; }
+  const std::u16string& GetLocalProfileName() const {
+    return params_.profile_name;
+  }
+  size_t GetAvatarIconIndex() const { return params_.icon_index; }
+  bool IsOmitted() const { return params_.is_omitted; }
+
+ private:
+  ProfileAttributesInitParams params_;
+};
+
+class ProfileAttributesStorage {
+ public:
+  ProfileAttributesStorage();
+  ProfileAttributesStorage(const ProfileAttributesStorage&) = delete;
+  ProfileAttributesStorage& operator=(const ProfileAttributesStorage&) = delete;
+  ~ProfileAttributesStorage();
+
+  // A second entry for one path is refused.
+  void AddProfile(ProfileAttributesInitParams params);
+  // Null when the path has no entry.
+  ProfileAttributesEntry* GetProfileAttributesWithPath(
+      const base::FilePath& path) const;
+  size_t GetNumberOfProfiles() const { return entries_.size(); }
+  // Every entry, in the listing order kProfilesReordering chooses.
+  std::vector<ProfileAttributesEntry*> GetAllProfilesAttributesSortedForDisplay()
+      const;
+
+ private:
+  // In order of addition.
+  std::vector<std::unique_ptr<ProfileAttributesEntry>> entries_;
+};
+
+#endif  // STANDIN_CHROME_BROWSER_PROFILES_PROFILE_ATTRIBUTES_STORAGE_H_
