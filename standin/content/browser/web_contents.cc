@@ -440,9 +440,17 @@ NavigationEntry* NavigationController::GetEntryAtIndex(int index) const {
 }
 
 void NavigationController::LoadURL(const GURL& url) {
+  LoadURL(url, Referrer(), ui::PAGE_TRANSITION_LINK, std::string());
+}
+
+void NavigationController::LoadURL(const GURL& url,
+                                   const Referrer& referrer,
+                                   ui::PageTransition transition,
+                                   const std::string& /*extra_headers*/) {
   CommittedNavigation navigation(contents_, url);
   contents_->DidStartNavigation(&navigation);
-  Commit(std::make_unique<NavigationEntry>(url), &navigation);
+  Commit(std::make_unique<NavigationEntry>(url, transition, referrer),
+         &navigation);
 }
 
 void NavigationController::Reload(ReloadType type, bool check_for_repost) {
