@@ -10,6 +10,8 @@
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/pref_service.h"
 #include "components/search_engines/search_engines_pref_names.h"
+#include "components/url_formatter/url_formatter.h"
+#include "url/gurl.h"
 
 TemplateURLService::TemplateURLService()
     : TemplateURLService(nullptr, nullptr) {}
@@ -31,6 +33,19 @@ TemplateURLService::TemplateURLService(
 }
 
 TemplateURLService::~TemplateURLService() = default;
+
+// static
+std::u16string TemplateURLService::GenerateKeyword(const GURL& url) {
+  CHECK(url.is_valid());
+  // A punycode keyword would be unreadable; "www." would make every site's
+  // keyword start alike.
+  std::u16string keyword = url_formatter::IDNToUnicode(url.host());
+  constexpr std::u16string_view kWww = u"www.";
+  if (keyword.starts_with(kWww)) {
+    keyword.erase(0, kWww.size());
+  }
+  return keyword;
+}
 
 // static
 void TemplateURLService::RegisterProfilePrefs(

@@ -33,6 +33,7 @@
 #include "components/search_engines/template_url.h"
 #include "components/search_engines/template_url_prepopulate_data.h"
 #include "components/search_engines/template_url_service_observer.h"
+#include "url/gurl.h"
 
 class PrefService;
 
@@ -63,6 +64,11 @@ class TemplateURLService : public KeyedService {
   TemplateURLService(const TemplateURLService&) = delete;
   TemplateURLService& operator=(const TemplateURLService&) = delete;
   ~TemplateURLService() override;
+
+  // The keyword of an engine a site offers at `url`: its host as the user
+  // reads it, without a leading "www.".
+  // REQUIRES: `url` is valid.
+  static std::u16string GenerateKeyword(const GURL& url);
 
   // The default engine's GUID key; the stored record's key is the
   // platform's profile registration's (DefaultSearchManager's).
