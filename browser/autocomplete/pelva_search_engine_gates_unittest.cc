@@ -6,14 +6,19 @@
 #include "base/test/task_environment.h"
 #include "browser/autocomplete/pelva_autocomplete_gates.h"
 #include "chrome/browser/search_engines/template_url_fetcher_factory.h"
+#include "chrome/browser/search_engines/template_url_service_factory.h"
 #include "chrome/browser/ui/search_engines/search_engine_tab_helper.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
+#include "components/search_engines/template_url.h"
+#include "components/search_engines/template_url_data.h"
 #include "components/search_engines/template_url_fetcher.h"
+#include "components/search_engines/template_url_service.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/navigation_controller.h"
 #include "content/public/browser/navigation_entry.h"
 #include "content/public/browser/web_contents.h"
+#include "content/public/test/mock_navigation_handle.h"
 #include "content/public/test/web_contents_tester.h"
 #include "gtest/gtest.h"
 #include "url/gurl.h"
@@ -157,6 +162,73 @@ TEST_F(PelvaSearchEngineGatesTest, OpenSearchDocumentsFetchedOnlyWhenAllowed) {
               url::Origin::Create(contents_->GetLastCommittedURL()))
         << c.name;
     EXPECT_NE(download.url_loader_factory, nullptr) << c.name;
+  }
+}
+
+// A search form submitted on a site's page makes that site's engine only
+// with the switch on, and never in place of one the user keeps.
+TEST_F(PelvaSearchEngineGatesTest, SubmittedSearchFormsAddEnginesOnlyWhenAllowed) {
+  static constexpr struct {
+    const char* name;
+    bool other_engines;
+    bool users_engine_has_keyword;
+    bool added;
+  } kCases[] = {
+      {"defaults: no engine from a submitted form", false, false, false},
+      {"on: the site's engine", true, false, true},
+      {"on: the user's engine keeps its keyword", true, true, false},
+  };
+  const GURL search("https://site.example/search?q={searchTerms}");
+  for (const auto& c : kCases) {
+    TestingProfile profile;
+    profile.GetTestingPrefService()->registry()->RegisterBooleanPref(
+        kOtherSearchEnginesEnabled, c.other_engines);
+    TemplateURLService* service =
+        TemplateURLServiceFactory::GetForProfile(&profile);
+    service->set_loaded(true);
+    if (c.users_engine_has_keyword) {
+      TemplateURLData mine;
+      mine.SetShortName(u"Mine");
+      mine.SetKeyword(u"site.example");
+      mine.SetURL("https://mine.example/?q={searchTerms}");
+      service->Add(std::make_unique<TemplateURL>(mine));
+    }
+    const size_t engines_before = service->GetTemplateURLs().size();
+    auto contents = content::WebContentsTester::CreateTestWebContents(&profile);
+    SearchEngineTabHelper::CreateForWebContents(contents.get());
+    contents->GetController().LoadURL(GURL("https://www.site.example/"),
+                                      content::Referrer(), kLink,
+                                      std::string());
+    contents->GetController().LoadURL(GURL("https://site.example/search?q=a"),
+                                      content::Referrer(), kForm,
+                                      std::string());
+    // The results page's icon is the site's.
+    contents->GetController().GetLastCommittedEntry()->GetFavicon().url =
+        GURL("https://site.example/icon.png");
+    content::MockNavigationHandle handle(contents->GetLastCommittedURL(),
+                                         contents.get());
+    handle.set_searchable_form(search, "UTF-8");
+    SearchEngineTabHelper::FromWebContents(contents.get())
+        ->DidFinishNavigation(&handle);
+
+    TemplateURL* engine = service->GetTemplateURLForKeyword(u"site.example");
+    ASSERT_EQ(engine != nullptr, c.added || c.users_engine_has_keyword)
+        << c.name;
+    EXPECT_EQ(service->GetTemplateURLs().size(),
+              engines_before + (c.added ? 1 : 0))
+        << c.name;
+    if (c.users_engine_has_keyword) {
+      EXPECT_EQ(engine->short_name(), u"Mine") << c.name;
+    }
+    if (c.added) {
+      EXPECT_EQ(engine->url(), search.spec()) << c.name;
+      EXPECT_TRUE(engine->safe_for_autoreplace()) << c.name;
+      EXPECT_EQ(engine->data().favicon_url, "https://site.example/icon.png")
+          << c.name;
+      EXPECT_EQ(engine->data().input_encodings,
+                std::vector<std::string>{"UTF-8"})
+          << c.name;
+    }
   }
 }
 

@@ -539,6 +539,16 @@ const std::vector<GURL>& NavigationHandle::GetRedirectChain() const {
   return *none;
 }
 
+const GURL& NavigationHandle::GetSearchableFormURL() const {
+  static const base::NoDestructor<GURL> none;
+  return *none;
+}
+
+const std::string& NavigationHandle::GetSearchableFormEncoding() const {
+  static const base::NoDestructor<std::string> none;
+  return *none;
+}
+
 OpenURLParams::OpenURLParams(const GURL& url,
                              const Referrer& referrer,
                              WindowOpenDisposition disposition,

@@ -1,6 +1,8 @@
 // A tab's part in adding the engines that its pages offer: a page that
 // names an OpenSearch description document has it downloaded, and its
-// engine added under the keyword of the page the user came by.
+// engine added under the keyword of the page the user came by; a search
+// form the user submitted on a site becomes that site's engine, under the
+// keyword of the page the form was on.
 //
 //   SearchEngineTabHelper::FromWebContents(tab)
 //       ->PageHasOpenSearchDescriptionDocument(page_url, osdd_url);
@@ -15,16 +17,19 @@
 
 #include <string>
 
+#include "content/public/browser/web_contents_observer.h"
 #include "content/public/browser/web_contents_user_data.h"
 #include "url/gurl.h"
 
 namespace content {
 class BrowserContext;
 class NavigationEntry;
+class NavigationHandle;
 }  // namespace content
 
 class SearchEngineTabHelper
-    : public content::WebContentsUserData<SearchEngineTabHelper> {
+    : public content::WebContentsObserver,
+      public content::WebContentsUserData<SearchEngineTabHelper> {
  public:
   using OtherSearchEnginesGate = bool (*)(content::BrowserContext* context);
   static void SetEmbedderOtherSearchEnginesGate(OtherSearchEnginesGate gate);
@@ -43,11 +48,16 @@ class SearchEngineTabHelper
   void PageHasOpenSearchDescriptionDocument(const GURL& page_url,
                                             const GURL& osdd_url);
 
+  // content::WebContentsObserver:
+  void DidFinishNavigation(content::NavigationHandle* handle) override;
+
  private:
   friend class content::WebContentsUserData<SearchEngineTabHelper>;
   explicit SearchEngineTabHelper(content::WebContents* contents);
 
   bool OtherSearchEnginesAllowed() const;
+  // Adds the engine of the search form that `handle` submitted, if any.
+  void GenerateKeywordIfNecessary(content::NavigationHandle* handle);
 
   WEB_CONTENTS_USER_DATA_KEY_DECL();
 };
