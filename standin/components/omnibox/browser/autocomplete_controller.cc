@@ -32,10 +32,7 @@ AutocompleteController::AutocompleteController(
     std::vector<std::unique_ptr<AutocompleteProvider>> providers)
     : providers_(std::move(providers)) {}
 
-AutocompleteController::~AutocompleteController() {
-  // The providers hold the client.
-  providers_.clear();
-}
+AutocompleteController::~AutocompleteController() = default;
 
 void AutocompleteController::Start(const AutocompleteInput& input) {
   ++passes_;

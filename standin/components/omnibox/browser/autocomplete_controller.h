@@ -44,7 +44,7 @@ class AutocompleteController {
  private:
   void CollectMatches();
 
-  // Outlives the providers, which hold it.
+  // Declared first, so it outlives the providers, which hold it.
   std::unique_ptr<AutocompleteProviderClient> provider_client_;
   std::vector<std::unique_ptr<AutocompleteProvider>> providers_;
   AutocompleteInput last_input_;
