@@ -52,8 +52,8 @@ class TestClient : public OmniboxClient, public AutocompleteProviderClient {
   PrefService* GetPrefs() const override { return prefs_; }
   bookmarks::BookmarkModel* GetBookmarkModel() override { return bookmarks_; }
   history::HistoryService* GetHistoryService() override { return history_; }
-  std::unique_ptr<AutocompleteProviderClient>
-  CreateAutocompleteProviderClient() override {
+  std::unique_ptr<AutocompleteProviderClient> CreateAutocompleteProviderClient()
+      override {
     return std::make_unique<TestClient>(prefs_, bookmarks_, history_);
   }
 
@@ -162,7 +162,8 @@ size_t CountOf(const std::vector<AutocompleteMatch>& result, const GURL& url) {
 
 // The controller's own providers over the client's provider client, each
 // reading the switches from the preferences it gives.
-TEST_F(PelvaAutocompleteGatesTest, TheControllersOwnProvidersFollowTheSwitches) {
+TEST_F(PelvaAutocompleteGatesTest,
+       TheControllersOwnProvidersFollowTheSwitches) {
   static constexpr struct {
     const char* name;
     bool autocomplete;

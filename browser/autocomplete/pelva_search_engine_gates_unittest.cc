@@ -40,8 +40,7 @@ class PelvaSearchEngineGatesTest : public testing::Test {
     InstallPelvaAutocompleteGates();
     auto* prefs = profile_.GetTestingPrefService();
     if (!prefs->FindPreference(kOtherSearchEnginesEnabled)) {
-      prefs->registry()->RegisterBooleanPref(kOtherSearchEnginesEnabled,
-                                             false);
+      prefs->registry()->RegisterBooleanPref(kOtherSearchEnginesEnabled, false);
     }
     contents_ = content::WebContentsTester::CreateTestWebContents(&profile_);
     SearchEngineTabHelper::CreateForWebContents(contents_.get());
@@ -82,20 +81,19 @@ TEST_F(PelvaSearchEngineGatesTest, KeywordFromTheEntryTheSiteWasReachedBy) {
   } kCases[] = {
       {"defaults: a site never makes a keyword", false,
        "https://www.site.example/", "", kLink, u""},
-      {"on: the host without www", true, "https://www.site.example/", "",
-       kLink, u"site.example"},
-      {"on: a form submission makes none", true, "https://site.example/",
-       "", kForm, u""},
-      {"on: what was typed names the site", true,
-       "https://landing.example/", "http://typed.example/", kLink,
-       u"typed.example"},
+      {"on: the host without www", true, "https://www.site.example/", "", kLink,
+       u"site.example"},
+      {"on: a form submission makes none", true, "https://site.example/", "",
+       kForm, u""},
+      {"on: what was typed names the site", true, "https://landing.example/",
+       "http://typed.example/", kLink, u"typed.example"},
       {"on: an invalid typed URL gives way to the entry's", true,
        "https://entry.example/", "not a url", kLink, u"entry.example"},
-      {"on: a path is not the site", true, "https://site.example/search",
-       "", kLink, u""},
+      {"on: a path is not the site", true, "https://site.example/search", "",
+       kLink, u""},
       {"on: only http(s)", true, "ftp://site.example/", "", kLink, u""},
-      {"on: an IDN host as read", true, "https://xn--mnchen-3ya.example/",
-       "", kLink, u"münchen.example"},
+      {"on: an IDN host as read", true, "https://xn--mnchen-3ya.example/", "",
+       kLink, u"münchen.example"},
   };
   for (const auto& c : kCases) {
     SetOtherEnginesEnabled(c.other_engines);
@@ -113,25 +111,34 @@ TEST_F(PelvaSearchEngineGatesTest, OpenSearchDocumentsFetchedOnlyWhenAllowed) {
     std::vector<Step> history;
     const char* keyword;  // Null: nothing is fetched.
   } kCases[] = {
-      {"defaults: nothing is fetched", false,
-       {{"https://site.example/", kLink}}, nullptr},
-      {"defaults: not from a submitted form either", false,
+      {"defaults: nothing is fetched",
+       false,
+       {{"https://site.example/", kLink}},
+       nullptr},
+      {"defaults: not from a submitted form either",
+       false,
        {{"https://site.example/", kLink},
         {"https://site.example/results?q=a", kForm}},
        nullptr},
-      {"on: the page's own site", true, {{"https://site.example/", kLink}},
+      {"on: the page's own site",
+       true,
+       {{"https://site.example/", kLink}},
        "site.example"},
-      {"on: form submissions are walked back over", true,
+      {"on: form submissions are walked back over",
+       true,
        {{"https://www.first.example/", kLink},
         {"https://site.example/results?q=a", kForm},
         {"https://site.example/results?q=b", kForm}},
        "first.example"},
-      {"on: a remaining form submission stops the step", true,
+      {"on: a remaining form submission stops the step",
+       true,
        {{"https://site.example/results?q=a", kForm},
         {"https://site.example/results?q=b", kForm}},
        nullptr},
-      {"on: a site's inner page gives no keyword", true,
-       {{"https://site.example/about", kLink}}, nullptr},
+      {"on: a site's inner page gives no keyword",
+       true,
+       {{"https://site.example/about", kLink}},
+       nullptr},
   };
   const GURL osdd("https://site.example/opensearch.xml");
   const GURL icon("https://site.example/favicon.ico");
@@ -167,7 +174,8 @@ TEST_F(PelvaSearchEngineGatesTest, OpenSearchDocumentsFetchedOnlyWhenAllowed) {
 
 // A search form submitted on a site's page makes that site's engine only
 // with the switch on, and never in place of one the user keeps.
-TEST_F(PelvaSearchEngineGatesTest, SubmittedSearchFormsAddEnginesOnlyWhenAllowed) {
+TEST_F(PelvaSearchEngineGatesTest,
+       SubmittedSearchFormsAddEnginesOnlyWhenAllowed) {
   static constexpr struct {
     const char* name;
     bool other_engines;
@@ -222,6 +230,7 @@ TEST_F(PelvaSearchEngineGatesTest, SubmittedSearchFormsAddEnginesOnlyWhenAllowed
     }
     if (c.added) {
       EXPECT_EQ(engine->url(), search.spec()) << c.name;
+      EXPECT_TRUE(engine->SupportsReplacement()) << c.name;
       EXPECT_TRUE(engine->safe_for_autoreplace()) << c.name;
       EXPECT_EQ(engine->data().favicon_url, "https://site.example/icon.png")
           << c.name;
@@ -239,8 +248,8 @@ TEST_F(PelvaSearchEngineGatesTest, StaleOrNonWebDocumentsAreIgnored) {
   const GURL page = contents_->GetLastCommittedURL();
   helper()->PageHasOpenSearchDescriptionDocument(
       GURL("https://other.example/"), GURL("https://site.example/os.xml"));
-  helper()->PageHasOpenSearchDescriptionDocument(
-      page, GURL("file:///tmp/os.xml"));
+  helper()->PageHasOpenSearchDescriptionDocument(page,
+                                                 GURL("file:///tmp/os.xml"));
   helper()->PageHasOpenSearchDescriptionDocument(page, GURL("not a url"));
   EXPECT_TRUE(fetcher()->downloads().empty());
 }

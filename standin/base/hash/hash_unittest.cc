@@ -48,16 +48,15 @@ TEST(TraceEventTest, ArgumentsAreNotEvaluated) {
                                   TRACE_ID_LOCAL(&evaluated));
   EXPECT_EQ(evaluated, 0);
   using Event = test::ScopedTraceRecorder::Event;
-  EXPECT_EQ(trace.events(),
-            (std::vector<Event>{
-                {'X', "pelva.adblock", "MakeEngineWithRules"},
-                {'X', "pelva.adblock", "ApplyRules"},
-                {'B', "pelva.adblock", "CSSRulesRoutine"},
-                {'E', "pelva.adblock", "CSSRulesRoutine"},
-                {'X', "pelva.adblock", "Scoped"},
-                {'b', "pelva.adblock", "UrlCosmeticResources"},
-                {'e', "pelva.adblock", "UrlCosmeticResources"},
-            }));
+  EXPECT_EQ(trace.events(), (std::vector<Event>{
+                                {'X', "pelva.adblock", "MakeEngineWithRules"},
+                                {'X', "pelva.adblock", "ApplyRules"},
+                                {'B', "pelva.adblock", "CSSRulesRoutine"},
+                                {'E', "pelva.adblock", "CSSRulesRoutine"},
+                                {'X', "pelva.adblock", "Scoped"},
+                                {'b', "pelva.adblock", "UrlCosmeticResources"},
+                                {'e', "pelva.adblock", "UrlCosmeticResources"},
+                            }));
 }
 
 TEST(TraceEventTest, NothingIsRecordedWithoutARecorder) {

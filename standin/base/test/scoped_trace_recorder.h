@@ -39,7 +39,9 @@ class ScopedTraceRecorder {
   size_t Count(std::string_view category, std::string_view name) const;
 
  private:
-  static void Sink(char phase, std::string_view category, std::string_view name);
+  static void Sink(char phase,
+                   std::string_view category,
+                   std::string_view name);
 
   mutable Lock lock_;
   std::vector<Event> events_ GUARDED_BY(lock_);

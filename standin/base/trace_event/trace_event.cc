@@ -9,7 +9,9 @@ std::atomic<TraceEventSink> g_sink{nullptr};
 
 }  // namespace
 
-void AddTraceEvent(char phase, std::string_view category, std::string_view name) {
+void AddTraceEvent(char phase,
+                   std::string_view category,
+                   std::string_view name) {
   if (TraceEventSink sink = g_sink.load(std::memory_order_acquire)) {
     sink(phase, category, name);
   }

@@ -22,7 +22,9 @@ inline constexpr char kPhaseAsyncBegin = 'b';
 inline constexpr char kPhaseAsyncEnd = 'e';
 
 // Hands the event to the installed recorder; does nothing without one.
-void AddTraceEvent(char phase, std::string_view category, std::string_view name);
+void AddTraceEvent(char phase,
+                   std::string_view category,
+                   std::string_view name);
 
 // The recorder's entry; null removes it. Any thread may add events.
 using TraceEventSink = void (*)(char phase,
@@ -39,14 +41,15 @@ int Swallow(const Args&...);
 #define INTERNAL_TRACE_EVENT_UNUSED(...) \
   static_cast<void>(sizeof(::base::trace_event_internal::Swallow(__VA_ARGS__)))
 
-#define INTERNAL_TRACE_EVENT_ADD(phase, category, name, ...)                 \
-  static_cast<void>((::base::trace_event_internal::AddTraceEvent(            \
-                         ::base::trace_event_internal::phase, category, name), \
-                     INTERNAL_TRACE_EVENT_UNUSED(category, name __VA_OPT__(, ) \
-                                                     __VA_ARGS__)))
+#define INTERNAL_TRACE_EVENT_ADD(phase, category, name, ...)    \
+  static_cast<void>((                                           \
+      ::base::trace_event_internal::AddTraceEvent(              \
+          ::base::trace_event_internal::phase, category, name), \
+      INTERNAL_TRACE_EVENT_UNUSED(category, name __VA_OPT__(, ) __VA_ARGS__)))
 
-#define TRACE_EVENT(category, name, ...) \
-  INTERNAL_TRACE_EVENT_ADD(kPhaseComplete, category, name __VA_OPT__(, ) __VA_ARGS__)
+#define TRACE_EVENT(category, name, ...)             \
+  INTERNAL_TRACE_EVENT_ADD(kPhaseComplete, category, \
+                           name __VA_OPT__(, ) __VA_ARGS__)
 #define TRACE_EVENT0(category, name) \
   INTERNAL_TRACE_EVENT_ADD(kPhaseComplete, category, name)
 #define TRACE_EVENT1(category, name, arg1_name, arg1_val) \
@@ -55,8 +58,9 @@ int Swallow(const Args&...);
   INTERNAL_TRACE_EVENT_ADD(kPhaseComplete, category, name, arg1_name,          \
                            arg1_val, arg2_name, arg2_val)
 
-#define TRACE_EVENT_BEGIN(category, name, ...) \
-  INTERNAL_TRACE_EVENT_ADD(kPhaseBegin, category, name __VA_OPT__(, ) __VA_ARGS__)
+#define TRACE_EVENT_BEGIN(category, name, ...)    \
+  INTERNAL_TRACE_EVENT_ADD(kPhaseBegin, category, \
+                           name __VA_OPT__(, ) __VA_ARGS__)
 #define TRACE_EVENT_BEGIN0(category, name) \
   INTERNAL_TRACE_EVENT_ADD(kPhaseBegin, category, name)
 #define TRACE_EVENT_BEGIN1(category, name, arg1_name, arg1_val) \
@@ -72,14 +76,14 @@ int Swallow(const Args&...);
 #define TRACE_ID_LOCAL(id) (id)
 #define TRACE_EVENT_NESTABLE_ASYNC_BEGIN0(category, name, id) \
   INTERNAL_TRACE_EVENT_ADD(kPhaseAsyncBegin, category, name, id)
-#define TRACE_EVENT_NESTABLE_ASYNC_BEGIN1(category, name, id, arg1_name, \
-                                          arg1_val)                      \
+#define TRACE_EVENT_NESTABLE_ASYNC_BEGIN1(category, name, id, arg1_name,    \
+                                          arg1_val)                         \
   INTERNAL_TRACE_EVENT_ADD(kPhaseAsyncBegin, category, name, id, arg1_name, \
                            arg1_val)
 #define TRACE_EVENT_NESTABLE_ASYNC_END0(category, name, id) \
   INTERNAL_TRACE_EVENT_ADD(kPhaseAsyncEnd, category, name, id)
-#define TRACE_EVENT_NESTABLE_ASYNC_END1(category, name, id, arg1_name, \
-                                        arg1_val)                      \
+#define TRACE_EVENT_NESTABLE_ASYNC_END1(category, name, id, arg1_name,    \
+                                        arg1_val)                         \
   INTERNAL_TRACE_EVENT_ADD(kPhaseAsyncEnd, category, name, id, arg1_name, \
                            arg1_val)
 

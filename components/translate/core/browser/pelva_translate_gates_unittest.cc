@@ -171,8 +171,7 @@ TEST_F(PelvaTranslateWorldTest, TranslatingAPageSetsUpTheWorldFirst) {
                   R"(cr.googleTranslate.translate("fr","de\"');"))",
               }))
         << enabled;
-    const std::string policy =
-        enabled ? "" : kPelvaTranslateWorldStrictPolicy;
+    const std::string policy = enabled ? "" : kPelvaTranslateWorldStrictPolicy;
     EXPECT_EQ(backend.policies(),
               (std::vector<std::optional<std::string>>(3, policy)))
         << enabled;

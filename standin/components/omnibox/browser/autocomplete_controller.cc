@@ -25,7 +25,8 @@ AutocompleteController::AutocompleteController(
                                   base::Unretained(this))));
   providers_.push_back(std::make_unique<ShortcutsProvider>(client));
   providers_.push_back(std::make_unique<SearchProvider>(client));
-  providers_.push_back(std::make_unique<LocalHistoryZeroSuggestProvider>(client));
+  providers_.push_back(
+      std::make_unique<LocalHistoryZeroSuggestProvider>(client));
 }
 
 AutocompleteController::AutocompleteController(

@@ -31,8 +31,8 @@ class ChromeOmniboxClient : public OmniboxClient {
   // OmniboxClient:
   const AutocompleteSchemeClassifier& GetSchemeClassifier() const override;
   PrefService* GetPrefs() override;
-  std::unique_ptr<AutocompleteProviderClient>
-  CreateAutocompleteProviderClient() override;
+  std::unique_ptr<AutocompleteProviderClient> CreateAutocompleteProviderClient()
+      override;
 
   LocationBarView* location_bar() const { return location_bar_; }
   Browser* browser() const { return browser_; }

@@ -72,11 +72,11 @@ void SearchEngineTabHelper::PageHasOpenSearchDescriptionDocument(
   }
   content::WebContents& contents = GetWebContents();
   Profile* profile = Profile::FromBrowserContext(contents.GetBrowserContext());
-  if (page_url != contents.GetLastCommittedURL() ||
-      profile->IsOffTheRecord()) {
+  if (page_url != contents.GetLastCommittedURL() || profile->IsOffTheRecord()) {
     return;
   }
-  TemplateURLFetcher* fetcher = TemplateURLFetcherFactory::GetForProfile(profile);
+  TemplateURLFetcher* fetcher =
+      TemplateURLFetcherFactory::GetForProfile(profile);
   if (!fetcher) {
     return;
   }
@@ -132,12 +132,13 @@ void SearchEngineTabHelper::GenerateKeywordIfNecessary(
   if (last_index <= 0) {
     return;
   }
-  const std::u16string keyword =
-      GenerateKeywordFromNavigationEntry(*controller.GetEntryAtIndex(last_index - 1));
+  const std::u16string keyword = GenerateKeywordFromNavigationEntry(
+      *controller.GetEntryAtIndex(last_index - 1));
   if (keyword.empty()) {
     return;
   }
-  TemplateURLService* service = TemplateURLServiceFactory::GetForProfile(profile);
+  TemplateURLService* service =
+      TemplateURLServiceFactory::GetForProfile(profile);
   if (!service) {
     return;
   }

@@ -47,8 +47,8 @@ class HistoryBackend {
     if (!db_.is_open()) {
       return rows;
     }
-    sql::Statement urls(
-        db_.GetUniqueStatement("SELECT url, typed_count FROM urls ORDER BY id"));
+    sql::Statement urls(db_.GetUniqueStatement(
+        "SELECT url, typed_count FROM urls ORDER BY id"));
     while (urls.Step()) {
       rows.urls.emplace_back(GURL(urls.ColumnString(0)), urls.ColumnInt(1));
     }
