@@ -6,7 +6,8 @@
 //             1u);
 //
 // Recorders do not nest (checked). Threading: events from any thread are
-// collected under a lock.
+// collected under a lock; threads that trace must be done before the
+// recorder goes.
 
 #ifndef BASE_TEST_SCOPED_TRACE_RECORDER_H_
 #define BASE_TEST_SCOPED_TRACE_RECORDER_H_
