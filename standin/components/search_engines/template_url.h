@@ -49,6 +49,8 @@ class TemplateURL {
     return data_.policy_origin;
   }
   bool created_from_play_api() const { return data_.created_from_play_api; }
+  // Made by the browser from a site; may give way to a newer one.
+  bool safe_for_autoreplace() const { return data_.safe_for_autoreplace; }
 
   Type type() const { return type_; }
   // Empty for a normal engine.

@@ -12,10 +12,12 @@
 #define STANDIN_CHROME_TEST_BASE_TESTING_BROWSER_PROCESS_H_
 
 #include <string>
+#include <utility>
 
 #include "base/memory/raw_ptr.h"
 #include "chrome/browser/browser_process.h"
 #include "components/prefs/testing_pref_service.h"
+#include "services/network/public/cpp/shared_url_loader_factory.h"
 
 class TestingBrowserProcess : public BrowserProcess {
  public:
@@ -59,8 +61,13 @@ class TestingBrowserProcess : public BrowserProcess {
   void SetApplicationLocale(const std::string& locale) override {
     locale_ = locale;
   }
+  // Null until a test sets one.
   scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory()
       override;
+  void SetSharedURLLoaderFactory(
+      scoped_refptr<network::SharedURLLoaderFactory> factory) {
+    shared_url_loader_factory_ = std::move(factory);
+  }
 
  private:
   TestingPrefServiceSimple owned_local_state_;
@@ -70,6 +77,7 @@ class TestingBrowserProcess : public BrowserProcess {
   raw_ptr<os_crypt_async::OSCryptAsync> os_crypt_async_ = nullptr;
   raw_ptr<ProfileManager> profile_manager_ = nullptr;
   std::string locale_ = "en-US";
+  scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory_;
 };
 
 #endif  // STANDIN_CHROME_TEST_BASE_TESTING_BROWSER_PROCESS_H_

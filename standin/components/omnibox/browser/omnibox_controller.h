@@ -1,10 +1,11 @@
 // The address bar's controller: it owns the bar's client and takes typed
-// text the way the client's scheme classifier says; with an autocomplete
+// text the way the client's scheme classifier says; through its autocomplete
 // controller, it starts the suggestion passes as the user types.
 //
 //   OmniboxController controller(std::move(client));
 //   AutocompleteMatch match = controller.ClassifyText(u"a.example");
 //   controller.StartAutocomplete(AutocompleteInput(u"a.ex"));
+//   controller.autocomplete_controller()->result();
 //
 // The embedder may set a gate of StartAutocomplete, once at start-up.
 //
@@ -23,6 +24,8 @@
 
 class OmniboxController {
  public:
+  // Its autocomplete controller runs the providers over the client's
+  // provider client.
   // REQUIRES: `client` is not null.
   explicit OmniboxController(std::unique_ptr<OmniboxClient> client);
   OmniboxController(const OmniboxController&) = delete;
@@ -38,6 +41,7 @@ class OmniboxController {
   using StartAutocompleteGate = bool (*)(OmniboxClient* client);
   static void SetEmbedderStartAutocompleteGate(StartAutocompleteGate gate);
 
+  // Replaces the controller, for a test's own providers.
   void set_autocomplete_controller(
       std::unique_ptr<AutocompleteController> controller) {
     autocomplete_controller_ = std::move(controller);
@@ -46,7 +50,6 @@ class OmniboxController {
     return autocomplete_controller_.get();
   }
 
-  // REQUIRES: an autocomplete controller is set.
   void StartAutocomplete(const AutocompleteInput& input) const;
 
   // The popup's keyword mode: the text goes to the keyword's engine.

@@ -1,5 +1,6 @@
 #include "chrome/browser/ui/omnibox/chrome_omnibox_client.h"
 
+#include "chrome/browser/autocomplete/chrome_autocomplete_provider_client.h"
 #include "chrome/browser/profiles/profile.h"
 
 ChromeOmniboxClient::ChromeOmniboxClient(LocationBarView* location_bar,
@@ -16,4 +17,9 @@ const AutocompleteSchemeClassifier& ChromeOmniboxClient::GetSchemeClassifier()
 
 PrefService* ChromeOmniboxClient::GetPrefs() {
   return profile_->GetPrefs();
+}
+
+std::unique_ptr<AutocompleteProviderClient>
+ChromeOmniboxClient::CreateAutocompleteProviderClient() {
+  return std::make_unique<ChromeAutocompleteProviderClient>(profile_);
 }
