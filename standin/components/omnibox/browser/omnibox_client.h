@@ -11,6 +11,7 @@
 #include "components/omnibox/browser/autocomplete_scheme_classifier.h"
 
 class PrefService;
+class TemplateURLService;
 
 class OmniboxClient {
  public:
@@ -22,6 +23,9 @@ class OmniboxClient {
   // The profile's preferences, read as each pass starts; they live as long
   // as the client.
   virtual PrefService* GetPrefs() = 0;
+
+  // The profile's search engines; null where there are none.
+  virtual TemplateURLService* GetTemplateURLService() { return nullptr; }
 };
 
 #endif  // STANDIN_COMPONENTS_OMNIBOX_BROWSER_OMNIBOX_CLIENT_H_

@@ -1,6 +1,7 @@
 #include "chrome/browser/ui/omnibox/chrome_omnibox_client.h"
 
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/search_engines/template_url_service_factory.h"
 
 ChromeOmniboxClient::ChromeOmniboxClient(LocationBarView* location_bar,
                                          Browser* browser,
@@ -16,4 +17,8 @@ const AutocompleteSchemeClassifier& ChromeOmniboxClient::GetSchemeClassifier()
 
 PrefService* ChromeOmniboxClient::GetPrefs() {
   return profile_->GetPrefs();
+}
+
+TemplateURLService* ChromeOmniboxClient::GetTemplateURLService() {
+  return TemplateURLServiceFactory::GetForProfile(profile_);
 }

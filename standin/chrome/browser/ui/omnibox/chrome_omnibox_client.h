@@ -29,6 +29,7 @@ class ChromeOmniboxClient : public OmniboxClient {
   // OmniboxClient:
   const AutocompleteSchemeClassifier& GetSchemeClassifier() const override;
   PrefService* GetPrefs() override;
+  TemplateURLService* GetTemplateURLService() override;
 
   LocationBarView* location_bar() const { return location_bar_; }
   Browser* browser() const { return browser_; }
