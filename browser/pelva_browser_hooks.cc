@@ -110,6 +110,12 @@
 #include "components/webcompat/webcompat_exceptions_provider.h"
 #include "browser/ui/webui/history/pelva_history_strings.h"
 #include "chrome/browser/ui/webui/history/history_ui.h"
+#include "browser/ui/views/tabs/pelva_tab_drag_controller.h"
+#include "browser/ui/views/tabs/pelva_tab_strip.h"
+#include "browser/ui/views/tabs/pelva_tab_strip_mute_indicator.h"
+#include "chrome/browser/ui/views/tabs/tab.h"
+#include "chrome/browser/ui/views/tabs/tab_drag_controller.h"
+#include "chrome/browser/ui/views/tabs/tab_strip_region_view.h"
 
 namespace {
 
@@ -275,4 +281,9 @@ void InstallPelvaBrowserHooks() {
   translate::InstallPelvaTranslateSteps();
   // The profile's switches over the address bar's suggestion passes.
   InstallPelvaAutocompleteGates();
+  // The system's tab strip in every window: its controllers, container,
+  // tabs and drags, and its rule on clicks of the mute indicator.
+  TabStripRegionView::SetTabStripBuilder(&BuildPelvaTabStrip);
+  TabDragController::SetFactory(&PelvaTabDragController::Create);
+  Tab::SetMuteIndicatorNotClickableHook(&IsMuteIndicatorNotClickable);
 }

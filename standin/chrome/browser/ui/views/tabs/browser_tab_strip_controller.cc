@@ -107,6 +107,13 @@ void BrowserTabStripController::TabChangedAt(content::WebContents* contents,
   tabstrip_->SetTabData(index, TabRendererData::FromTabInModel(model_, index));
 }
 
+void BrowserTabStripController::TabPinnedStateChanged(
+    TabStripModel* tab_strip_model,
+    content::WebContents* contents,
+    int index) {
+  tabstrip_->SetTabData(index, TabRendererData::FromTabInModel(model_, index));
+}
+
 void BrowserTabStripController::TabGroupedStateChanged(
     std::optional<tab_groups::TabGroupId> group,
     content::WebContents* contents,
