@@ -75,9 +75,9 @@ void BrowserTabStripController::OnTabStripModelChanged(
       break;
     case TabStripModelChange::kMoved: {
       const TabStripModelChange::Move* move = change.GetMove();
-      tabstrip_->RemoveTabAt(move->from_index);
-      tabstrip_->AddTabAt(move->to_index, TabRendererData::FromTabInModel(
-                                              model_, move->to_index));
+      tabstrip_->MoveTab(
+          move->from_index, move->to_index,
+          TabRendererData::FromTabInModel(model_, move->to_index));
       break;
     }
     case TabStripModelChange::kReplaced:

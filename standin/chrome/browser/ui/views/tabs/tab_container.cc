@@ -24,14 +24,26 @@ TabContainerImpl::~TabContainerImpl() = default;
 Tab* TabContainerImpl::AddTab(std::unique_ptr<Tab> tab, int model_index) {
   CHECK(model_index >= 0 && model_index <= GetTabCount());
   Tab* raw = AddChildView(std::move(tab));
+  InsertIntoOrders(raw, model_index);
+  return raw;
+}
+
+void TabContainerImpl::MoveTab(int from_model_index, int to_model_index) {
+  Tab* tab = GetTabAtModelIndex(from_model_index);
+  tabs_view_model_.erase(tabs_view_model_.begin() + from_model_index);
+  std::erase(layout_list_, tab);
+  CHECK(to_model_index >= 0 && to_model_index <= GetTabCount());
+  InsertIntoOrders(tab, to_model_index);
+}
+
+void TabContainerImpl::InsertIntoOrders(Tab* tab, int model_index) {
   // Laid out before the tab that now follows it, or last.
   auto next = model_index < GetTabCount()
                   ? std::find(layout_list_.begin(), layout_list_.end(),
                               tabs_view_model_[model_index])
                   : layout_list_.end();
-  layout_list_.insert(next, raw);
-  tabs_view_model_.insert(tabs_view_model_.begin() + model_index, raw);
-  return raw;
+  layout_list_.insert(next, tab);
+  tabs_view_model_.insert(tabs_view_model_.begin() + model_index, tab);
 }
 
 void TabContainerImpl::RemoveTab(int model_index) {

@@ -58,6 +58,8 @@ class TabContainerImpl : public views::View {
   // The tab leaves the model order at once and the view after its close
   // animation.
   void RemoveTab(int model_index);
+  // The same view takes its new place in both orders.
+  void MoveTab(int from_model_index, int to_model_index);
   int GetTabCount() const { return static_cast<int>(tabs_view_model_.size()); }
   // REQUIRES: 0 <= model_index < GetTabCount().
   Tab* GetTabAtModelIndex(int model_index) const;
@@ -90,6 +92,8 @@ class TabContainerImpl : public views::View {
   }
 
  private:
+  void InsertIntoOrders(Tab* tab, int model_index);
+
   [[maybe_unused]] TabContainerController& controller_;
   TabHoverCardController* const hover_card_controller_;
   TabDragContext* const drag_context_;

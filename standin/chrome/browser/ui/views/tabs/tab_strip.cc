@@ -74,6 +74,13 @@ void TabStrip::RemoveTabAt(int model_index) {
   tab_container_->RemoveTab(model_index);
 }
 
+void TabStrip::MoveTab(int from_model_index,
+                       int to_model_index,
+                       TabRendererData data) {
+  tab_container_->MoveTab(from_model_index, to_model_index);
+  SetTabData(to_model_index, std::move(data));
+}
+
 void TabStrip::SetTabData(int model_index, TabRendererData data) {
   tab_at(model_index)->SetData(std::move(data));
 }

@@ -65,6 +65,7 @@ class TabStrip : public views::View,
   // Kept in step with the model by the controller.
   void AddTabAt(int model_index, TabRendererData data);
   void RemoveTabAt(int model_index);
+  void MoveTab(int from_model_index, int to_model_index, TabRendererData data);
   void SetTabData(int model_index, TabRendererData data);
   // The active tab changed from `old_index` to `new_index` (either may be
   // TabStripModel::kNoTab).
