@@ -116,6 +116,8 @@
 #include "chrome/browser/ui/views/tabs/tab.h"
 #include "chrome/browser/ui/views/tabs/tab_drag_controller.h"
 #include "chrome/browser/ui/views/tabs/tab_strip_region_view.h"
+#include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
+#include "chrome/browser/ui/views/location_bar/location_bar_view.h"
 
 namespace {
 
@@ -286,4 +288,6 @@ void InstallPelvaBrowserHooks() {
   TabStripRegionView::SetTabStripBuilder(&BuildPelvaTabStrip);
   TabDragController::SetFactory(&PelvaTabDragController::Create);
   Tab::SetMuteIndicatorNotClickableHook(&IsMuteIndicatorNotClickable);
+  // Every location bar's text view is the system's.
+  LocationBarView::SetOmniboxViewFactory(&PelvaOmniboxViewViews::Create);
 }

@@ -39,6 +39,16 @@ void FilterClipboardText(base::WeakPtr<PelvaOmniboxViewViews> view,
 
 }  // namespace
 
+// static
+std::unique_ptr<OmniboxViewViews> PelvaOmniboxViewViews::Create(
+    bool popup_window_mode,
+    std::unique_ptr<OmniboxController> controller,
+    LocationBarView* location_bar,
+    const gfx::FontList& font_list) {
+  return std::make_unique<PelvaOmniboxViewViews>(
+      popup_window_mode, std::move(controller), location_bar, font_list);
+}
+
 PelvaOmniboxViewViews::~PelvaOmniboxViewViews() {
   weak_factory_.InvalidateWeakPtrs();
 }

@@ -14,6 +14,7 @@
 #ifndef BROWSER_UI_VIEWS_OMNIBOX_PELVA_OMNIBOX_VIEW_VIEWS_H_
 #define BROWSER_UI_VIEWS_OMNIBOX_PELVA_OMNIBOX_VIEW_VIEWS_H_
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,12 @@ class PelvaOmniboxViewViews : public OmniboxViewViews {
   static constexpr size_t kPasteAndSearchMaxLength = 50;
 
   using OmniboxViewViews::OmniboxViewViews;
+  // The text view of every location bar (the bar's factory).
+  static std::unique_ptr<OmniboxViewViews> Create(
+      bool popup_window_mode,
+      std::unique_ptr<OmniboxController> controller,
+      LocationBarView* location_bar,
+      const gfx::FontList& font_list);
   // A clipboard reply still on its way finds no view.
   ~PelvaOmniboxViewViews() override;
 
