@@ -112,6 +112,14 @@
 #include "chrome/browser/ui/webui/history/history_ui.h"
 #include "browser/ui/webui/settings/pelva_sync_status.h"
 #include "chrome/browser/ui/webui/settings/people_handler.h"
+#include "browser/ui/views/tabs/pelva_tab_drag_controller.h"
+#include "browser/ui/views/tabs/pelva_tab_strip.h"
+#include "browser/ui/views/tabs/pelva_tab_strip_mute_indicator.h"
+#include "chrome/browser/ui/views/tabs/tab.h"
+#include "chrome/browser/ui/views/tabs/tab_drag_controller.h"
+#include "chrome/browser/ui/views/tabs/tab_strip_region_view.h"
+#include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
+#include "chrome/browser/ui/views/location_bar/location_bar_view.h"
 
 namespace {
 
@@ -278,4 +286,11 @@ void InstallPelvaBrowserHooks() {
   translate::InstallPelvaTranslateSteps();
   // The profile's switches over the address bar's suggestion passes.
   InstallPelvaAutocompleteGates();
+  // The system's tab strip in every window: its controllers, container,
+  // tabs and drags, and its rule on clicks of the mute indicator.
+  TabStripRegionView::SetTabStripBuilder(&BuildPelvaTabStrip);
+  TabDragController::SetFactory(&PelvaTabDragController::Create);
+  Tab::SetMuteIndicatorNotClickableHook(&IsMuteIndicatorNotClickable);
+  // Every location bar's text view is the system's.
+  LocationBarView::SetOmniboxViewFactory(&PelvaOmniboxViewViews::Create);
 }

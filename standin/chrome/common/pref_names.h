@@ -93,6 +93,9 @@ inline constexpr char kSuppressUnsupportedOSWarning[] =
     "browser.suppress_unsupported_os_warning";
 // Set when the browser restarts itself, read at the next start.
 inline constexpr char kWasRestarted[] = "was.restarted";
+// Local state: whether tab hover cards show page previews.
+inline constexpr char kHoverCardImagesEnabled[] =
+    "browser.hovercard.image_previews_enabled";
 
 }  // namespace prefs
 

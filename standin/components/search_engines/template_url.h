@@ -16,6 +16,9 @@
 #include "base/time/time.h"
 #include "components/search_engines/template_url_data.h"
 
+class GURL;
+class SearchTermsData;
+
 class TemplateURL {
  public:
   enum Type {
@@ -64,6 +67,11 @@ class TemplateURL {
   // the search terms.
   bool SupportsReplacement() const;
   static bool URLTemplateSupportsReplacement(const std::string& url);
+  // The search URL for `search_terms` (escaped for a query, spaces as
+  // "+"), the template's other parameters from `search_terms_data`; not
+  // valid when the template does not make a URL.
+  GURL GenerateSearchURL(const SearchTermsData& search_terms_data,
+                         const std::u16string& search_terms) const;
 
  private:
   friend class TemplateURLService;

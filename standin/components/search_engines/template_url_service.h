@@ -31,6 +31,7 @@
 #include "base/observer_list.h"
 #include "components/keyed_service/core/keyed_service.h"
 #include "components/search_engines/default_search_manager.h"
+#include "components/search_engines/search_terms_data.h"
 #include "components/search_engines/template_url.h"
 #include "components/search_engines/template_url_prepopulate_data.h"
 #include "components/search_engines/template_url_service_observer.h"
@@ -142,6 +143,11 @@ class TemplateURLService : public KeyedService {
     return *resolver_;
   }
 
+  // What the engines' search URLs are filled with.
+  const SearchTermsData& search_terms_data() const {
+    return search_terms_data_;
+  }
+
   // KeyedService:
   void Shutdown() override;
 
@@ -171,6 +177,7 @@ class TemplateURLService : public KeyedService {
   bool loaded_ = false;
   base::OnceClosureList on_loaded_callbacks_;
   base::ObserverList<TemplateURLServiceObserver> observers_;
+  const SearchTermsData search_terms_data_;
   base::WeakPtrFactory<TemplateURLService> weak_factory_{this};
 };
 

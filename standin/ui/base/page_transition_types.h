@@ -16,6 +16,8 @@ namespace ui {
 enum PageTransition : uint32_t {
   PAGE_TRANSITION_LINK = 0,
   PAGE_TRANSITION_TYPED = 1,
+  // The browser made the address for the user (a search for some text).
+  PAGE_TRANSITION_GENERATED = 5,
   // The user submitted a form.
   PAGE_TRANSITION_FORM_SUBMIT = 7,
   PAGE_TRANSITION_CORE_MASK = 0xFF,

@@ -367,4 +367,13 @@ void View::SetBackground(std::unique_ptr<Background> background) {
   SchedulePaint();
 }
 
+void View::PreferredSizeChanged() {
+  for (ViewObserver& observer : observers_) {
+    observer.OnViewPreferredSizeChanged(this);
+  }
+  if (parent_) {
+    parent_->ChildPreferredSizeChanged(this);
+  }
+}
+
 }  // namespace views

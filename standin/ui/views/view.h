@@ -179,7 +179,7 @@ class View : public ui::LayerOwner,
   // Borders and insets: the border's insets, none without a border.
   void SetBorder(std::unique_ptr<Border> border);
   const Border* GetBorder() const { return border_.get(); }
-  gfx::Insets GetInsets() const;
+  virtual gfx::Insets GetInsets() const;
   // The view's own coordinates: at the origin, of the view's size.
   gfx::Rect GetLocalBounds() const { return gfx::Rect(bounds_.size()); }
   // The local bounds less the insets.
@@ -350,6 +350,14 @@ class View : public ui::LayerOwner,
 
  private:
   void NotifyAddedToWidget();
+
+  // A view whose preferred size changed tells its observers, then its
+  // parent's layout is due.
+ public:
+  virtual void PreferredSizeChanged();
+
+ protected:
+  virtual void ChildPreferredSizeChanged(View* child) {}
 };
 
 class LayoutManager {

@@ -32,6 +32,7 @@
 #include "ui/gfx/geometry/point.h"
 
 class PelvaBookmarkButton;
+class PelvaOmniboxViewViews;
 class TabCycleEventHandler;
 
 class PelvaBrowserView : public BrowserView,
@@ -121,6 +122,8 @@ class PelvaBrowserView : public BrowserView,
 
   // Null when the toolbar has none.
   PelvaBookmarkButton* GetBookmarkButton() const;
+  // The location bar's text view; null without toolbar, bar or view.
+  PelvaOmniboxViewViews* GetPelvaOmniboxView() const;
 
   bool closing_confirm_pending_ = false;
   std::unique_ptr<TabCycleEventHandler> tab_cycle_handler_;

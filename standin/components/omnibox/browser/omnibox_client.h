@@ -14,6 +14,7 @@
 #include "components/omnibox/browser/autocomplete_scheme_classifier.h"
 
 class PrefService;
+class TemplateURLService;
 
 class OmniboxClient {
  public:
@@ -29,6 +30,8 @@ class OmniboxClient {
   // What the bar's providers ask of the profile; the controller owns it.
   virtual std::unique_ptr<AutocompleteProviderClient>
   CreateAutocompleteProviderClient() = 0;
+  // The profile's search engines; null where there are none.
+  virtual TemplateURLService* GetTemplateURLService() { return nullptr; }
 };
 
 #endif  // STANDIN_COMPONENTS_OMNIBOX_BROWSER_OMNIBOX_CLIENT_H_

@@ -21,6 +21,7 @@
 #include "components/omnibox/browser/autocomplete_input.h"
 #include "components/omnibox/browser/autocomplete_match.h"
 #include "components/omnibox/browser/omnibox_client.h"
+#include "components/omnibox/browser/omnibox_edit_model.h"
 
 class OmniboxController {
  public:
@@ -52,6 +53,10 @@ class OmniboxController {
 
   void StartAutocomplete(const AutocompleteInput& input) const;
 
+  // The model of the bar's text.
+  OmniboxEditModel* edit_model() { return &edit_model_; }
+  const OmniboxEditModel* edit_model() const { return &edit_model_; }
+
   // The popup's keyword mode: the text goes to the keyword's engine.
   bool popup_in_keyword_mode() const { return popup_in_keyword_mode_; }
   void EnterPopupKeywordMode() { popup_in_keyword_mode_ = true; }
@@ -61,6 +66,7 @@ class OmniboxController {
   const std::unique_ptr<OmniboxClient> client_;
   std::unique_ptr<AutocompleteController> autocomplete_controller_;
   mutable bool popup_in_keyword_mode_ = false;
+  OmniboxEditModel edit_model_{this};
 };
 
 #endif  // STANDIN_COMPONENTS_OMNIBOX_BROWSER_OMNIBOX_CONTROLLER_H_

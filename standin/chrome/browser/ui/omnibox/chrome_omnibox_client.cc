@@ -2,6 +2,7 @@
 
 #include "chrome/browser/autocomplete/chrome_autocomplete_provider_client.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/search_engines/template_url_service_factory.h"
 
 ChromeOmniboxClient::ChromeOmniboxClient(LocationBarView* location_bar,
                                          Browser* browser,
@@ -22,4 +23,8 @@ PrefService* ChromeOmniboxClient::GetPrefs() {
 std::unique_ptr<AutocompleteProviderClient>
 ChromeOmniboxClient::CreateAutocompleteProviderClient() {
   return std::make_unique<ChromeAutocompleteProviderClient>(profile_);
+}
+
+TemplateURLService* ChromeOmniboxClient::GetTemplateURLService() {
+  return TemplateURLServiceFactory::GetForProfile(profile_);
 }

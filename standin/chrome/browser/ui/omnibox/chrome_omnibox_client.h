@@ -33,6 +33,7 @@ class ChromeOmniboxClient : public OmniboxClient {
   PrefService* GetPrefs() override;
   std::unique_ptr<AutocompleteProviderClient> CreateAutocompleteProviderClient()
       override;
+  TemplateURLService* GetTemplateURLService() override;
 
   LocationBarView* location_bar() const { return location_bar_; }
   Browser* browser() const { return browser_; }
