@@ -150,10 +150,12 @@ class PelvaAdblockPagesChromiumTest : public testing::Test {
     strings_.emplace();
     ASSERT_FALSE(ui::ResourceBundle::GetSharedInstance().loaded_packs().empty())
         << TESSAL_FRAMEWORK_DIR;
-    // The settings page reads it for its Widevine section, and its sync
-    // section builds the profile's sync service.
+    // The settings page reads them for its Widevine and appearance
+    // sections, and its sync section builds the profile's sync service.
     browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
         kWidevineOptedIn, false);
+    browser_process_.testing_local_state()->registry()->RegisterIntegerPref(
+        kPelvaDarkMode, 0);
     browser_process_.SetOSCryptAsync(&os_crypt_);
     ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
     list_server_.http().Get(

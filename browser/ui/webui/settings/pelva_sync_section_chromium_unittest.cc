@@ -31,6 +31,7 @@
 #include "chrome/browser/sync/sync_service_factory.h"
 #include "components/static_redirect_helper/pelva_service_key_helper.h"
 #include "components/sync/base/command_line_switches.h"
+#include "components/sync/service/pelva_sync_service_impl.h"
 #include "components/sync/test/pelva_sync_test_server.h"
 #include "content/public/browser/web_contents.h"
 #include "ui/base/l10n/l10n_util.h"
@@ -110,6 +111,15 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
     return profile;
   }
 
+  // The chain's seed can be read and stored only once the OS-crypt service
+  // answered the profile's sync service; a click before that finds none.
+  bool WaitForSeedStore(Profile* profile) {
+    auto* sync = static_cast<syncer::PelvaSyncServiceImpl*>(
+        SyncServiceFactory::GetForProfile(profile));
+    return page_.WaitUntilBrowser(
+        [sync] { return sync->encryptor() != nullptr; });
+  }
+
   // Each page's list of device names, as shown.
   static constexpr char kDeviceNames[] =
       "[...document.querySelectorAll('#sync-devices .name')].map((name) =>"
@@ -139,6 +149,7 @@ TEST_F(PelvaSyncSectionChromiumTest, ANewChainShowsItsWordsAndQrCode) {
   ASSERT_TRUE(page_.Open("settings")) << page_.Log();
   ASSERT_TRUE(
       page_.WaitForPage("document.getElementById('sync-start') !== null"));
+  ASSERT_TRUE(WaitForSeedStore(profile_));
   Evaluate("document.getElementById('sync-start').click()");
   EXPECT_TRUE(page_.WaitForPage(
       "document.getElementById('sync-result').textContent === "
@@ -178,6 +189,7 @@ TEST_F(PelvaSyncSectionChromiumTest, TwoDevicesJoinSeeEachOtherAndOneLeaves) {
   ASSERT_TRUE(page_.Open("settings")) << page_.Log();
   ASSERT_TRUE(
       page_.WaitForPage("document.getElementById('sync-start') !== null"));
+  ASSERT_TRUE(WaitForSeedStore(profile_));
   Evaluate("document.getElementById('sync-start').click()");
   ASSERT_TRUE(page_.WaitForPage(
       "document.getElementById('sync-result').textContent === "
@@ -188,6 +200,7 @@ TEST_F(PelvaSyncSectionChromiumTest, TwoDevicesJoinSeeEachOtherAndOneLeaves) {
   Profile* second = OpenSecondPage();
   ASSERT_TRUE(page_b_->WaitForPage(
       "document.getElementById('sync-join') !== null"));
+  ASSERT_TRUE(WaitForSeedStore(second));
   page_b_->Evaluate("document.getElementById('sync-code-input').value = " +
                     words +
                     ";"
