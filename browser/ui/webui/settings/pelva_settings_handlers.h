@@ -46,10 +46,4 @@ class PelvaSyncHandler : public content::WebUIMessageHandler {
   void RegisterMessages() override {}
 };
 
-// Pinning the browser's shortcut.
-class PinShortcutHandler : public content::WebUIMessageHandler {
- public:
-  void RegisterMessages() override {}
-};
-
 #endif  // BROWSER_UI_WEBUI_SETTINGS_PELVA_SETTINGS_HANDLERS_H_
