@@ -1,24 +1,10 @@
 #include "browser/ui/content_settings/autoplay_blocked_image_model.h"
 
+#include "browser/ui/content_settings/pelva_autoplay_content_setting_bubble_model.h"
 #include "components/content_settings/browser/page_specific_content_settings.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/web_contents.h"
 #include "ui/base/l10n/l10n_util.h"
-
-namespace {
-
-class AutoplayBlockedBubbleModel : public ContentSettingSimpleBubbleModel {
- public:
-  AutoplayBlockedBubbleModel(ContentSettingBubbleModelDelegate* delegate,
-                             content::WebContents* contents)
-      : ContentSettingSimpleBubbleModel(delegate,
-                                        contents,
-                                        ContentSettingsType::AUTOPLAY) {
-    set_title(l10n_util::GetStringUTF16(IDS_AUTOPLAY_BLOCKED));
-  }
-};
-
-}  // namespace
 
 AutoplayBlockedImageModel::AutoplayBlockedImageModel()
     : ContentSettingSimpleImageModel(ContentSettingsType::AUTOPLAY) {}
@@ -44,5 +30,6 @@ std::unique_ptr<ContentSettingBubbleModel>
 AutoplayBlockedImageModel::CreateBubbleModelImpl(
     ContentSettingBubbleModelDelegate* delegate,
     content::WebContents* contents) {
-  return std::make_unique<AutoplayBlockedBubbleModel>(delegate, contents);
+  return std::make_unique<PelvaAutoplayContentSettingBubbleModel>(delegate,
+                                                                  contents);
 }

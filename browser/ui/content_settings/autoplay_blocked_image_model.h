@@ -1,6 +1,6 @@
 // The location bar's indicator that the page's autoplay was blocked: shown
 // only while the page's content settings record the block; it opens the
-// autoplay type's bubble.
+// bubble that allows autoplay on the site or keeps blocking it.
 //
 //   AutoplayBlockedImageModel model;
 //   model.Update(contents);  // model.is_visible()
@@ -25,8 +25,7 @@ class AutoplayBlockedImageModel : public ContentSettingSimpleImageModel {
   bool UpdateAndGetVisibility(content::WebContents* contents) override;
 
  protected:
-  // ContentSettingImageModel: the autoplay type's simple bubble, titled with
-  // the autoplay-blocked text.
+  // ContentSettingImageModel: a PelvaAutoplayContentSettingBubbleModel.
   std::unique_ptr<ContentSettingBubbleModel> CreateBubbleModelImpl(
       ContentSettingBubbleModelDelegate* delegate,
       content::WebContents* contents) override;

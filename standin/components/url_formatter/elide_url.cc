@@ -2,6 +2,7 @@
 
 #include "base/strings/utf_string_conversions.h"
 #include "components/url_formatter/url_formatter.h"
+#include "url/gurl.h"
 #include "url/origin.h"
 #include "url/url_constants.h"
 #include "url/url_util.h"
@@ -51,6 +52,12 @@ std::u16string FormatOriginForSecurityDisplay(const url::Origin& origin,
 
 void SetEmbedderSecurityDisplaySchemeStep(SecurityDisplaySchemeStep step) {
   g_scheme_step = step;
+}
+
+std::u16string FormatUrlForSecurityDisplay(const GURL& url,
+                                           SchemeDisplay scheme_display) {
+  return FormatOriginForSecurityDisplay(url::Origin::Create(url),
+                                        scheme_display);
 }
 
 }  // namespace url_formatter

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+class GURL;
+
 namespace url {
 class Origin;
 }
@@ -33,6 +35,12 @@ enum class SchemeDisplay {
 // only when it is not the shown scheme's default; empty for an opaque origin.
 std::u16string FormatOriginForSecurityDisplay(const url::Origin& origin,
                                               SchemeDisplay scheme_display);
+
+// `url` as its origin is shown above; empty where the origin is opaque
+// (data:, about:blank, an invalid URL), where a caller shows the URL itself.
+std::u16string FormatUrlForSecurityDisplay(
+    const GURL& url,
+    SchemeDisplay scheme_display = SchemeDisplay::SHOW);
 
 // The scheme to show for an origin's (canonical) scheme. The result must
 // outlive the call: a constant, or a view of the argument.

@@ -40,10 +40,4 @@ class PelvaPrivacySettingsHandler : public settings::SettingsPageUIHandler {
   PrefChangeRegistrar local_state_change_registrar_;
 };
 
-// Pinning the browser's shortcut.
-class PinShortcutHandler : public content::WebUIMessageHandler {
- public:
-  void RegisterMessages() override {}
-};
-
 #endif  // BROWSER_UI_WEBUI_SETTINGS_PELVA_SETTINGS_HANDLERS_H_

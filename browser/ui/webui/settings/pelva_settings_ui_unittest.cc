@@ -18,6 +18,7 @@
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
 #include "browser/ui/webui/settings/pelva_sync_handler.h"
 #include "browser/ui/webui/settings/pelva_site_settings_handler.h"
+#include "browser/ui/webui/settings/pin_shortcut_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"

@@ -330,6 +330,55 @@ void HostContentSettingsMap::SetWebsiteSettingInternal(
   }
 }
 
+std::pair<ContentSettingsPattern, ContentSettingsPattern>
+HostContentSettingsMap::GetNarrowestPatterns(const GURL& primary_url,
+                                             const GURL& secondary_url,
+                                             ContentSettingsType type) const {
+  content_settings::SettingInfo info;
+  GetWebsiteSetting(primary_url, secondary_url, type, &info);
+  if (info.source != content_settings::SettingSource::kUser) {
+    return {};
+  }
+  std::pair<ContentSettingsPattern, ContentSettingsPattern> patterns(
+      ContentSettingsPattern::FromURLNoWildcard(primary_url),
+      ContentSettingsPattern::Wildcard());
+  // A rule already narrower than the origin keeps its own scope.
+  const ContentSettingsPattern::Relation primary_relation =
+      info.primary_pattern.Compare(patterns.first);
+  if (primary_relation == ContentSettingsPattern::PREDECESSOR) {
+    patterns.first = info.primary_pattern;
+  } else if (primary_relation == ContentSettingsPattern::IDENTITY &&
+             info.secondary_pattern.Compare(patterns.second) ==
+                 ContentSettingsPattern::PREDECESSOR) {
+    patterns.second = info.secondary_pattern;
+  }
+  return patterns;
+}
+
+void HostContentSettingsMap::SetNarrowestContentSetting(
+    const GURL& primary_url,
+    const GURL& secondary_url,
+    ContentSettingsType type,
+    ContentSetting setting,
+    const content_settings::ContentSettingConstraints& constraints) {
+  const auto [primary, secondary] =
+      GetNarrowestPatterns(primary_url, secondary_url, type);
+  if (!primary.IsValid() || !secondary.IsValid()) {
+    return;
+  }
+  SetContentSettingCustomScope(primary, secondary, type, setting,
+                               constraints);
+}
+
+bool HostContentSettingsMap::CanSetNarrowestContentSetting(
+    const GURL& primary_url,
+    const GURL& secondary_url,
+    ContentSettingsType type) const {
+  const auto [primary, secondary] =
+      GetNarrowestPatterns(primary_url, secondary_url, type);
+  return primary.IsValid() && secondary.IsValid();
+}
+
 ContentSettingsForOneType HostContentSettingsMap::GetSettingsForOneType(
     ContentSettingsType type) const {
   ContentSettingsForOneType settings;

@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/values.h"
@@ -131,6 +132,20 @@ class HostContentSettingsMap : public content_settings::Observer {
       base::Value value,
       const content_settings::ContentSettingConstraints& constraints = {});
 
+  // Writes for the narrowest scope that covers the URLs: the exact origin of
+  // `primary_url` unless the rule now in force is narrower still. Nothing
+  // where that rule is not the user's own (policy, extension, allowlist).
+  void SetNarrowestContentSetting(
+      const GURL& primary_url,
+      const GURL& secondary_url,
+      ContentSettingsType type,
+      ContentSetting setting,
+      const content_settings::ContentSettingConstraints& constraints = {});
+  // Whether SetNarrowestContentSetting() would write for the URLs.
+  bool CanSetNarrowestContentSetting(const GURL& primary_url,
+                                     const GURL& secondary_url,
+                                     ContentSettingsType type) const;
+
   // Every rule of `type`, providers in order, each in precedence order, the
   // default provider's rule last.
   ContentSettingsForOneType GetSettingsForOneType(
@@ -154,6 +169,11 @@ class HostContentSettingsMap : public content_settings::Observer {
       ContentSettingsTypeSet content_type_set) override;
 
  private:
+  // Both invalid where the rule in force is not the user's.
+  std::pair<ContentSettingsPattern, ContentSettingsPattern>
+  GetNarrowestPatterns(const GURL& primary_url,
+                       const GURL& secondary_url,
+                       ContentSettingsType type) const;
   std::unique_ptr<content_settings::Rule> GetRuleFromProviders(
       const GURL& primary_url,
       const GURL& secondary_url,

@@ -1,0 +1,35 @@
+#include "browser/extensions/api/pelva_theme_event_router.h"
+
+#include <memory>
+
+#include "base/values.h"
+#include "browser/themes/pelva_dark_mode_utils.h"
+#include "chrome/browser/profiles/profile.h"
+#include "extensions/browser/event_router.h"
+
+namespace extensions {
+
+PelvaThemeEventRouter::PelvaThemeEventRouter(Profile* profile)
+    : profile_(profile) {
+  observation_.Observe(ui::NativeTheme::GetInstanceForNativeUi());
+}
+
+PelvaThemeEventRouter::~PelvaThemeEventRouter() = default;
+
+void PelvaThemeEventRouter::OnNativeThemeUpdated(
+    ui::NativeTheme* observed_theme) {
+  base::Value::List args;
+  args.Append(pelva_dark_mode::GetActivePelvaDarkModeType() ==
+                      pelva_dark_mode::kDark
+                  ? "Dark"
+                  : "Light");
+  EventRouter* router = EventRouter::Get(profile_);
+  if (!router) {
+    return;
+  }
+  router->BroadcastEvent(std::make_unique<Event>(
+      events::PELVA_THEME_ON_PELVA_THEME_TYPE_CHANGED, kOnPelvaThemeTypeChanged,
+      std::move(args), profile_));
+}
+
+}  // namespace extensions
