@@ -21,6 +21,8 @@ enum ChromeColorIds : ui::ColorId {
   kColorOmniboxResultsBackgroundHovered = 1002,
   kColorOmniboxResultsBackgroundSelected = 1004,
   kColorOmniboxText = 1043,
+  // The picture-in-picture window's icons.
+  kColorPipWindowForeground = 1071,
   kColorToolbarBackgroundSubtleEmphasis = 1579,
   kColorToolbarBackgroundSubtleEmphasisHovered = 1580,
   kChromeColorsEnd,
