@@ -110,6 +110,7 @@
 #include "components/webcompat/webcompat_exceptions_provider.h"
 #include "browser/ui/webui/history/pelva_history_strings.h"
 #include "chrome/browser/ui/webui/history/history_ui.h"
+#include "browser/ui/views/overlay/pelva_video_overlay_window_views.h"
 
 namespace {
 
@@ -275,4 +276,6 @@ void InstallPelvaBrowserHooks() {
   translate::InstallPelvaTranslateSteps();
   // The profile's switches over the address bar's suggestion passes.
   InstallPelvaAutocompleteGates();
+  // Picture-in-picture windows with the system's look and arrow keys.
+  VideoOverlayWindowViews::SetFactory(&CreatePelvaVideoOverlayWindow);
 }
