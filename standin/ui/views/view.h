@@ -127,6 +127,7 @@ class View : public ui::LayerOwner,
   void SetBoundsRect(const gfx::Rect& bounds);
   const gfx::Rect& bounds() const { return bounds_; }
   int width() const { return bounds_.width(); }
+  int height() const { return bounds_.height(); }
   // Tells observers when the visibility changes.
   void SetVisible(bool visible);
   bool GetVisible() const { return visible_; }
@@ -147,7 +148,7 @@ class View : public ui::LayerOwner,
   }
   LayoutManager* GetLayoutManager() const { return layout_manager_.get(); }
   // Lays the children out by the layout manager, then each child.
-  void Layout();
+  virtual void Layout();
 
   void SetAccessibleName(std::u16string name) {
     accessible_name_ = std::move(name);
@@ -350,6 +351,27 @@ class View : public ui::LayerOwner,
 
  private:
   void NotifyAddedToWidget();
+
+  // Accessibility: the keys that reach the view, and the events it raised
+  // (kept in order, for tests).
+ public:
+  void SetAccessibleKeyShortcuts(std::string shortcuts) {
+    accessible_key_shortcuts_ = std::move(shortcuts);
+  }
+  const std::string& GetAccessibleKeyShortcuts() const {
+    return accessible_key_shortcuts_;
+  }
+  void NotifyAccessibilityEvent(ax::mojom::Event event, bool send_native) {
+    accessibility_events_.push_back(event);
+  }
+  const std::vector<ax::mojom::Event>& accessibility_events_for_testing()
+      const {
+    return accessibility_events_;
+  }
+
+ private:
+  std::string accessible_key_shortcuts_;
+  std::vector<ax::mojom::Event> accessibility_events_;
 };
 
 class LayoutManager {

@@ -25,6 +25,15 @@ class HighlightPathGenerator {
   virtual SkPath GetHighlightPath(const View* view) = 0;
 };
 
+// A circle inscribed in the view's bounds, centred.
+class CircleHighlightPathGenerator : public HighlightPathGenerator {
+ public:
+  SkPath GetHighlightPath(const View* view) override;
+};
+
+// Gives `view` a circular highlight.
+void InstallCircleHighlightPathGenerator(View* view);
+
 }  // namespace views
 
 #endif  // STANDIN_UI_VIEWS_CONTROLS_HIGHLIGHT_PATH_GENERATOR_H_

@@ -15,6 +15,11 @@ enum ChromeColorIds : ui::ColorId {
   kColorToolbarButtonIconInactive,
   // The new tab page's.
   kColorNewTabPageBackground,
+  // An infobar's background, text and close button.
+  kColorInfoBarBackground,
+  kColorInfoBarForeground,
+  kColorInfoBarButtonIcon,
+  kColorInfoBarButtonIconHovered,
   // The omnibox's and toolbar's ids that themes set, at the platform's
   // numbers.
   kColorOmniboxResultsBackground = 1001,

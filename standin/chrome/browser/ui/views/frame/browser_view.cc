@@ -63,9 +63,13 @@ void BrowserView::InitViews() {
   toolbar_->Init();
   bookmark_bar_view_ =
       AddChildView(std::make_unique<BookmarkBarView>(browser_));
-  infobar_container_ = AddChildView(std::make_unique<InfoBarContainerView>());
+  infobar_container_ = AddChildView(CreateInfoBarContainer());
   contents_web_view_ = AddChildView(std::make_unique<views::WebView>());
   FollowActiveContents();
+}
+
+std::unique_ptr<InfoBarContainerView> BrowserView::CreateInfoBarContainer() {
+  return std::make_unique<InfoBarContainerView>(this);
 }
 
 void BrowserView::LeaveFrameTree() {
