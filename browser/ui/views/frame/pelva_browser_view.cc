@@ -1,6 +1,7 @@
 #include "browser/ui/views/frame/pelva_browser_view.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "base/check.h"
@@ -15,6 +16,7 @@
 #include "browser/ui/tabs/pelva_tab_strip_model.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
 #include "browser/ui/views/frame/toolbar_resize_hit_test.h"
+#include "browser/ui/views/infobars/pelva_infobar_container_view.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
 #include "browser/ui/views/toolbar/bookmark_button.h"
@@ -180,6 +182,11 @@ bool PelvaBrowserView::AcceleratorPressed(const ui::Accelerator& accelerator) {
     return true;
   }
   return BrowserView::AcceleratorPressed(accelerator);
+}
+
+std::unique_ptr<InfoBarContainerView>
+PelvaBrowserView::CreateInfoBarContainer() {
+  return std::make_unique<PelvaInfoBarContainerView>(this);
 }
 
 void PelvaBrowserView::LoadAccelerators() {

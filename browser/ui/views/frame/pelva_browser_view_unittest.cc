@@ -19,6 +19,7 @@
 #include "browser/ui/tabs/pelva_tab_strip_model.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
+#include "browser/ui/views/infobars/pelva_infobar_container_view.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
@@ -557,6 +558,14 @@ TEST_F(PelvaBrowserViewTest, UpdateDialogIsTheSystems) {
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_TRUE(
       dynamic_cast<UpdateRecommendedDialog*>(dialogs[0]->GetContentsView()));
+}
+
+TEST_F(PelvaBrowserViewTest, InfoBarContainerIsTheSystemsForThisWindow) {
+  PelvaBrowserView* view = Window(0);
+  ASSERT_TRUE(view->infobar_container());
+  EXPECT_TRUE(
+      view->infobar_container()->IsA(PelvaInfoBarContainerView::MetaData()));
+  EXPECT_EQ(view->infobar_container()->delegate(), view);
 }
 
 TEST_F(PelvaBrowserViewTest, ClassMetadata) {
