@@ -367,4 +367,11 @@ void View::SetBackground(std::unique_ptr<Background> background) {
   SchedulePaint();
 }
 
+void View::ShowContextMenu(const gfx::Point& point,
+                           MenuSourceType source_type) {
+  if (context_menu_controller_) {
+    context_menu_controller_->ShowContextMenuForView(this, point, source_type);
+  }
+}
+
 }  // namespace views

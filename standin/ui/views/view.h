@@ -32,6 +32,7 @@
 #include "ui/gfx/geometry/point.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/geometry/size.h"
+#include "ui/views/context_menu_controller.h"
 
 namespace gfx {
 class Canvas;
@@ -372,6 +373,26 @@ class View : public ui::LayerOwner,
  private:
   std::string accessible_key_shortcuts_;
   std::vector<ax::mojom::Event> accessibility_events_;
+
+  // Keyboard focus: whether tabbing stops on the view (never by default),
+  // and the controller a right click asks for a menu.
+ public:
+  enum class FocusBehavior { NEVER, ALWAYS, ACCESSIBLE_ONLY };
+  void SetFocusBehavior(FocusBehavior behavior) { focus_behavior_ = behavior; }
+  FocusBehavior GetFocusBehavior() const { return focus_behavior_; }
+  // `controller` outlives the view or is cleared first; null for none.
+  void set_context_menu_controller(ContextMenuController* controller) {
+    context_menu_controller_ = controller;
+  }
+  ContextMenuController* context_menu_controller() const {
+    return context_menu_controller_;
+  }
+  // As the user's right click at `point`: asks the controller, if any.
+  void ShowContextMenu(const gfx::Point& point, MenuSourceType source_type);
+
+ private:
+  FocusBehavior focus_behavior_ = FocusBehavior::NEVER;
+  ContextMenuController* context_menu_controller_ = nullptr;
 };
 
 class LayoutManager {

@@ -2,4 +2,7 @@
 
 namespace features {
 BASE_FEATURE(kWebium, "Webium", base::FEATURE_DISABLED_BY_DEFAULT);
+BASE_FEATURE(kExtensionsMenuAccessControl,
+             "ExtensionsMenuAccessControl",
+             base::FEATURE_ENABLED_BY_DEFAULT);
 }  // namespace features

@@ -26,4 +26,23 @@ void InstallCircleHighlightPathGenerator(View* view) {
                     std::make_unique<CircleHighlightPathGenerator>());
 }
 
+SkPath RoundRectHighlightPathGenerator::GetHighlightPath(const View* view) {
+  const gfx::Rect bounds = view->GetLocalBounds();
+  SkPath path;
+  path.addRoundRect(
+      SkRect::MakeXYWH(insets_.left(), insets_.top(),
+                       std::max(bounds.width() - insets_.width(), 0),
+                       std::max(bounds.height() - insets_.height(), 0)),
+      radius_, radius_);
+  return path;
+}
+
+void InstallRoundRectHighlightPathGenerator(View* view,
+                                            const gfx::Insets& insets,
+                                            int radius) {
+  view->SetProperty(
+      kHighlightPathGeneratorKey,
+      std::make_unique<RoundRectHighlightPathGenerator>(insets, radius));
+}
+
 }  // namespace views

@@ -95,9 +95,13 @@ class Label : public View {
   std::optional<ui::ColorId> GetEnabledColorId() const {
     return enabled_color_id_;
   }
+  // The text colour as a colour already resolved; unset until given.
+  void SetEnabledColor(SkColor color) { enabled_color_ = color; }
+  std::optional<SkColor> GetEnabledColor() const { return enabled_color_; }
 
  private:
   std::optional<ui::ColorId> enabled_color_id_;
+  std::optional<SkColor> enabled_color_;
 
   // Shortening and colours over a known background: a label that elides
   // may shrink to nothing; one that does not keeps its preferred width.

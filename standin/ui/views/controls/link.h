@@ -28,7 +28,9 @@ class Link : public Label {
   explicit Link(std::u16string text = std::u16string(),
                 int text_context = style::CONTEXT_LABEL,
                 int text_style = style::STYLE_LINK)
-      : Label(std::move(text), text_context, text_style) {}
+      : Label(std::move(text), text_context, text_style) {
+    SetFocusBehavior(FocusBehavior::ALWAYS);
+  }
 
   void SetCallback(ClickedCallback callback) {
     callback_ = std::move(callback);

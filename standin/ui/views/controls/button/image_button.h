@@ -39,6 +39,14 @@ class ImageButton : public Button {
     return images_[state].IsEmpty() ? images_[STATE_NORMAL] : images_[state];
   }
 
+ protected:
+  // The normal image's size (square) plus the insets.
+  gfx::Size CalculatePreferredSize() const override {
+    const int size = GetImageModel(STATE_NORMAL).size();
+    const gfx::Insets insets = GetInsets();
+    return gfx::Size(size + insets.width(), size + insets.height());
+  }
+
  private:
   std::array<ui::ImageModel, STATE_COUNT> images_;
 };

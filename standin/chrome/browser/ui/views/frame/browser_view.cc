@@ -61,11 +61,14 @@ void BrowserView::InitViews() {
   tabstrip_ = AddChildView(std::make_unique<TabStrip>(browser_));
   toolbar_ = AddChildView(std::make_unique<ToolbarView>(browser_));
   toolbar_->Init();
-  bookmark_bar_view_ =
-      AddChildView(std::make_unique<BookmarkBarView>(browser_));
+  bookmark_bar_view_ = AddChildView(CreateBookmarkBar());
   infobar_container_ = AddChildView(CreateInfoBarContainer());
   contents_web_view_ = AddChildView(std::make_unique<views::WebView>());
   FollowActiveContents();
+}
+
+std::unique_ptr<BookmarkBarView> BrowserView::CreateBookmarkBar() {
+  return std::make_unique<BookmarkBarView>(browser_);
 }
 
 std::unique_ptr<InfoBarContainerView> BrowserView::CreateInfoBarContainer() {

@@ -126,6 +126,8 @@ class BrowserView : public BrowserWindow,
   // The window's infobar container, made while the views are built; the
   // embedder's kind may make its own.
   virtual std::unique_ptr<InfoBarContainerView> CreateInfoBarContainer();
+  // The window's bookmarks bar, made while the views are built.
+  virtual std::unique_ptr<BookmarkBarView> CreateBookmarkBar();
 
   // Fills the accelerator table from the platform's fixed table and
   // registers each accelerator on the focus manager. Run once by

@@ -13,10 +13,15 @@
 #define STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_BROWSER_APP_MENU_BUTTON_H_
 
 #include <memory>
+#include <optional>
 
 #include "base/check.h"
 #include "base/feature_list.h"
+#include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/toolbar/app_menu_model.h"
+#include "third_party/skia/include/core/SkColor.h"
+#include "ui/color/color_provider.h"
+#include "ui/gfx/color_utils.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_button.h"
 
 class ToolbarView;
@@ -66,6 +71,76 @@ class BrowserAppMenuButtonT : public AppMenuButtonT<Base> {
  private:
   ToolbarView* const toolbar_view_;
   std::unique_ptr<AppMenuModel> menu_model_;
+
+  // The alert highlight: a severity, and the colours the button shows for
+  // it, set again by UpdateColors() (the toolbar button's colour update).
+ public:
+  enum class Severity { kNone = 0, kLow = 1, kMedium = 2, kHigh = 3 };
+  // The share of the highlight colour blended over the toolbar's colour.
+  static constexpr SkAlpha kHighlightBlendAlpha = 20;
+
+  void SetSeverity(Severity severity) {
+    severity_ = severity;
+    UpdateColors();
+  }
+  Severity severity() const { return severity_; }
+  // The highlight animation's current opacity, 0 to 1 (shown at once here).
+  void SetHighlightOpacity(double opacity) {
+    highlight_opacity_ = opacity;
+    UpdateColors();
+  }
+
+  // The platform's answers: no border, not blended, its expanded-label
+  // text colour while the label shows, its highlight colour for any alert.
+  virtual bool ShouldPaintBorder() const { return false; }
+  virtual bool ShouldBlendHighlightColor() const { return false; }
+  virtual std::optional<SkColor> GetHighlightTextColor() const {
+    const ui::ColorProvider* provider = this->GetColorProvider();
+    if (!provider || !label_shown_) {
+      return std::nullopt;
+    }
+    return provider->GetColor(kColorToolbarButtonTextExpanded);
+  }
+  virtual std::optional<SkColor> GetHighlightColor() const {
+    const ui::ColorProvider* provider = this->GetColorProvider();
+    if (!provider || severity_ == Severity::kNone) {
+      return std::nullopt;
+    }
+    return provider->GetColor(kColorToolbarButtonHighlight);
+  }
+
+  // The highlight's background (none without a highlight colour): blended
+  // over the toolbar colour when the button blends, at the animation's
+  // opacity; and whether a border is painted around it.
+  void UpdateColors() {
+    highlight_background_.reset();
+    const std::optional<SkColor> color = GetHighlightColor();
+    const ui::ColorProvider* provider = this->GetColorProvider();
+    if (!color || !provider) {
+      return;
+    }
+    SkColor background = *color;
+    if (ShouldBlendHighlightColor()) {
+      background = color_utils::AlphaBlend(
+          *color, provider->GetColor(kColorToolbar), kHighlightBlendAlpha);
+    }
+    highlight_background_ = SkColorSetA(
+        background, static_cast<unsigned>(SkColorGetA(background) *
+                                           highlight_opacity_ + 0.5));
+  }
+  const std::optional<SkColor>& highlight_background() const {
+    return highlight_background_;
+  }
+  bool highlight_border() const {
+    return highlight_background_.has_value() && ShouldPaintBorder();
+  }
+  void set_label_shown(bool shown) { label_shown_ = shown; }
+
+ private:
+  Severity severity_ = Severity::kNone;
+  double highlight_opacity_ = 1.0;
+  bool label_shown_ = false;
+  std::optional<SkColor> highlight_background_;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_BROWSER_APP_MENU_BUTTON_H_
