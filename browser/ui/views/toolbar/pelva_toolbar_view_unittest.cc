@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "base/test/scoped_feature_list.h"
 #include "browser/ui/pelva_command_ids.h"
@@ -13,7 +14,9 @@
 #include "browser/ui/views/profiles/pelva_avatar_toolbar_button.h"
 #include "browser/ui/views/toolbar/pelva_browser_app_menu_button.h"
 #include "chrome/browser/ui/browser_command_controller.h"
+#include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/view_ids.h"
+#include "ui/color/color_provider.h"
 
 namespace {
 
@@ -124,6 +127,44 @@ TEST_F(PelvaToolbarViewTest, AppMenuShowsTheSystemsMenuUnlessGlowUpIsOn) {
     EXPECT_EQ(dynamic_cast<PelvaAppMenuModel*>(button->menu_model()) != nullptr,
               !glow_up);
   }
+}
+
+// The alert highlight by severity, blended into the toolbar at 20 of 255
+// and bordered; none without an alert.
+TEST_F(PelvaToolbarViewTest, AppMenuHighlightBySeverityBlendedAndBordered) {
+  using Severity = PelvaBrowserAppMenuButton::Severity;
+  Browser* browser = AddWindow();
+  std::unique_ptr<ToolbarView> toolbar = ToolbarOf(browser);
+  PelvaBrowserAppMenuButton* button = AppMenuButtonOf(toolbar.get());
+  ui::ColorProvider provider;
+  ui::ColorMixer& mixer = provider.AddMixer();
+  mixer.Set(kColorToolbar, 0xFFFFFFFF);
+  mixer.Set(kColorAppMenuHighlightSeverityLow, 0xFF00FF00);
+  mixer.Set(kColorAppMenuHighlightSeverityMedium, 0xFF0000FF);
+  mixer.Set(kColorAppMenuHighlightSeverityHigh, 0xFFFF0000);
+  toolbar->SetColorProvider(&provider);
+
+  const struct {
+    Severity severity;
+    std::optional<SkColor> background;
+  } kCases[] = {
+      {Severity::kNone, std::nullopt},
+      {Severity::kLow, 0xFFEBFFEB},
+      {Severity::kMedium, 0xFFEBEBFF},
+      {Severity::kHigh, 0xFFFFEBEB},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.severity));
+    button->SetSeverity(c.severity);
+    EXPECT_EQ(button->highlight_background(), c.background);
+    EXPECT_EQ(button->highlight_border(), c.background.has_value());
+  }
+  button->set_label_shown(true);
+  EXPECT_EQ(button->GetHighlightTextColor(), std::nullopt);
+  // Half-way through the highlight's animation.
+  button->SetHighlightOpacity(0.5);
+  EXPECT_EQ(button->highlight_background(), SkColor{0x80FFEBEB});
+  toolbar->SetColorProvider(nullptr);
 }
 
 }  // namespace
