@@ -111,6 +111,11 @@
 #include "browser/ui/webui/history/pelva_history_strings.h"
 #include "chrome/browser/ui/webui/history/history_ui.h"
 #include "browser/ui/views/overlay/pelva_video_overlay_window_views.h"
+#include "browser/ui/views/extensions/pelva_extension_menu_item_view.h"
+#include "browser/ui/views/extensions/pelva_extensions_menu_entry_view.h"
+#include "browser/ui/views/extensions/pelva_extensions_menu_main_page_view.h"
+#include "browser/ui/views/infobars/obsolete_system_warning_delegate.h"
+#include "chrome/browser/ui/startup/obsolete_system_infobar_delegate.h"
 
 namespace {
 
@@ -278,4 +283,12 @@ void InstallPelvaBrowserHooks() {
   InstallPelvaAutocompleteGates();
   // Picture-in-picture windows with the system's look and arrow keys.
   VideoOverlayWindowViews::SetFactory(&CreatePelvaVideoOverlayWindow);
+  // The obsolete-system warning with a help link and a confirmed opt-out.
+  ObsoleteSystemInfoBarDelegate::SetEmbedderCreator(
+      &CreateObsoleteSystemWarning);
+  // The extensions menu's items, entries and main page in the system's look.
+  ExtensionMenuItemView::SetFactory(&CreatePelvaExtensionMenuItemView);
+  ExtensionsMenuEntryView::SetFactory(&CreatePelvaExtensionsMenuEntryView);
+  ExtensionsMenuMainPageView::SetFactory(
+      &CreatePelvaExtensionsMenuMainPageView);
 }

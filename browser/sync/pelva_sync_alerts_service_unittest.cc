@@ -16,6 +16,7 @@
 #include "browser/pelva_browser_process_impl.h"
 #include "browser/sync/pelva_sync_alerts_service_factory.h"
 #include "browser/ui/views/infobars/pelva_confirm_infobar_variant.h"
+#include "chrome/browser/ui/views/infobars/confirm_infobar.h"
 #include "chrome/browser/lifetime/browser_shutdown.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"

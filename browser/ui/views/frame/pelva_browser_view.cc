@@ -14,6 +14,7 @@
 #include "browser/ui/pelva_browser.h"
 #include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/pelva_tab_strip_model.h"
+#include "browser/ui/views/bookmarks/pelva_bookmark_bar_view.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
 #include "browser/ui/views/frame/toolbar_resize_hit_test.h"
 #include "browser/ui/views/infobars/pelva_infobar_container_view.h"
@@ -182,6 +183,10 @@ bool PelvaBrowserView::AcceleratorPressed(const ui::Accelerator& accelerator) {
     return true;
   }
   return BrowserView::AcceleratorPressed(accelerator);
+}
+
+std::unique_ptr<BookmarkBarView> PelvaBrowserView::CreateBookmarkBar() {
+  return std::make_unique<PelvaBookmarkBarView>(browser());
 }
 
 std::unique_ptr<InfoBarContainerView>

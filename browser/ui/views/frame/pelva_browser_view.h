@@ -104,6 +104,8 @@ class PelvaBrowserView : public BrowserView,
   void LoadAccelerators() override;
   // The system's container, without the platform's shadow.
   std::unique_ptr<InfoBarContainerView> CreateInfoBarContainer() override;
+  // The system's bar, which can hide its all-bookmarks button.
+  std::unique_ptr<BookmarkBarView> CreateBookmarkBar() override;
 
  private:
   friend class TabCycleEventHandler;

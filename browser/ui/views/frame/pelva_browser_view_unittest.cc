@@ -18,6 +18,7 @@
 #include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/pelva_tab_strip_model.h"
 #include "browser/ui/test/browser_window_test_base.h"
+#include "browser/ui/views/bookmarks/pelva_bookmark_bar_view.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
 #include "browser/ui/views/infobars/pelva_infobar_container_view.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
@@ -560,12 +561,14 @@ TEST_F(PelvaBrowserViewTest, UpdateDialogIsTheSystems) {
       dynamic_cast<UpdateRecommendedDialog*>(dialogs[0]->GetContentsView()));
 }
 
-TEST_F(PelvaBrowserViewTest, InfoBarContainerIsTheSystemsForThisWindow) {
+TEST_F(PelvaBrowserViewTest, InfoBarsAndBookmarksBarAreTheSystems) {
   PelvaBrowserView* view = Window(0);
   ASSERT_TRUE(view->infobar_container());
   EXPECT_TRUE(
       view->infobar_container()->IsA(PelvaInfoBarContainerView::MetaData()));
   EXPECT_EQ(view->infobar_container()->delegate(), view);
+  ASSERT_TRUE(view->bookmark_bar());
+  EXPECT_TRUE(view->bookmark_bar()->IsA(PelvaBookmarkBarView::MetaData()));
 }
 
 TEST_F(PelvaBrowserViewTest, ClassMetadata) {
