@@ -111,6 +111,7 @@
 #include "browser/ui/webui/history/pelva_history_strings.h"
 #include "chrome/browser/ui/webui/history/history_ui.h"
 #include "browser/ui/views/overlay/pelva_video_overlay_window_views.h"
+#include "browser/ui/toolbar/pelva_recent_tabs_sub_menu_model.h"
 #include "browser/ui/views/extensions/pelva_extension_menu_item_view.h"
 #include "browser/ui/views/extensions/pelva_extensions_menu_entry_view.h"
 #include "browser/ui/views/extensions/pelva_extensions_menu_main_page_view.h"
@@ -291,4 +292,6 @@ void InstallPelvaBrowserHooks() {
   ExtensionsMenuEntryView::SetFactory(&CreatePelvaExtensionsMenuEntryView);
   ExtensionsMenuMainPageView::SetFactory(
       &CreatePelvaExtensionsMenuMainPageView);
+  // Other devices' long tab lists end with a way to all their synced tabs.
+  RecentTabsSubMenuModel::SetFactory(&CreatePelvaRecentTabsSubMenuModel);
 }
