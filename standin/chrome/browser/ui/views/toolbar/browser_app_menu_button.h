@@ -19,6 +19,7 @@
 #include "base/feature_list.h"
 #include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/toolbar/app_menu_model.h"
+#include "chrome/browser/ui/views/toolbar/app_menu.h"
 #include "third_party/skia/include/core/SkColor.h"
 #include "ui/color/color_provider.h"
 #include "ui/gfx/color_utils.h"
@@ -35,6 +36,10 @@ BASE_DECLARE_FEATURE(kAppMenuGlowUp);
 // as the button makes it. `toolbar_view` outlives the model.
 std::unique_ptr<AppMenuModel> CreatePlatformAppMenuModel(
     ToolbarView* toolbar_view);
+// The platform's app menu over `model` for `toolbar_view`'s window.
+std::unique_ptr<AppMenu> CreatePlatformAppMenu(ToolbarView* toolbar_view,
+                                               ui::SimpleMenuModel* model,
+                                               int run_types);
 
 template <typename Base>
 class BrowserAppMenuButtonT : public AppMenuButtonT<Base> {
@@ -52,12 +57,18 @@ class BrowserAppMenuButtonT : public AppMenuButtonT<Base> {
   // REQUIRES: the button has a toolbar.
   void ShowMenu() {
     CHECK(toolbar_view_);
+    // The menu first: it refers to the model it runs.
+    app_menu_.reset();
     menu_model_.reset();
     menu_model_ = base::FeatureList::IsEnabled(features::kAppMenuGlowUp)
                       ? CreatePlatformAppMenuModel(toolbar_view_)
                       : CreateAppMenuModel();
     menu_model_->Init();
+    // The menu that runs the model, replacing the last one.
+    app_menu_ = CreateAppMenu(menu_model_.get(), AppMenu::NO_FLAGS);
   }
+  // The menu of the last showing; null before the first.
+  AppMenu* app_menu() const { return app_menu_.get(); }
 
   ToolbarView* toolbar_view() const { return toolbar_view_; }
   // The model of the last showing; null before the first.
@@ -67,10 +78,15 @@ class BrowserAppMenuButtonT : public AppMenuButtonT<Base> {
   virtual std::unique_ptr<AppMenuModel> CreateAppMenuModel() {
     return CreatePlatformAppMenuModel(toolbar_view_);
   }
+  virtual std::unique_ptr<AppMenu> CreateAppMenu(ui::SimpleMenuModel* model,
+                                                 int run_types) {
+    return CreatePlatformAppMenu(toolbar_view_, model, run_types);
+  }
 
  private:
   ToolbarView* const toolbar_view_;
   std::unique_ptr<AppMenuModel> menu_model_;
+  std::unique_ptr<AppMenu> app_menu_;
 
   // The alert highlight: a severity, and the colours the button shows for
   // it, set again by UpdateColors() (the toolbar button's colour update).
