@@ -1,6 +1,7 @@
 #include "browser/ui/views/toolbar/pelva_browser_app_menu_button.h"
 
 #include "browser/ui/toolbar/pelva_app_menu_model.h"
+#include "browser/ui/views/toolbar/pelva_app_menu.h"
 #include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_view.h"
 #include "ui/color/color_provider.h"
@@ -16,6 +17,13 @@ std::unique_ptr<AppMenuModel> PelvaBrowserAppMenuButton::CreateAppMenuModel() {
   Browser* const browser = toolbar_view()->browser();
   return std::make_unique<PelvaAppMenuModel>(nullptr, browser, nullptr,
                                              GetAppMenuAlertItem(browser));
+}
+
+std::unique_ptr<AppMenu> PelvaBrowserAppMenuButton::CreateAppMenu(
+    ui::SimpleMenuModel* model,
+    int run_types) {
+  return std::make_unique<PelvaAppMenu>(toolbar_view()->browser(), model,
+                                        run_types);
 }
 
 bool PelvaBrowserAppMenuButton::ShouldPaintBorder() const {

@@ -36,6 +36,9 @@ class PelvaBrowserAppMenuButton : public BrowserAppMenuButton {
  protected:
   // BrowserAppMenuButton:
   std::unique_ptr<AppMenuModel> CreateAppMenuModel() override;
+  // The system's menu, which tolerates commands without an entry.
+  std::unique_ptr<AppMenu> CreateAppMenu(ui::SimpleMenuModel* model,
+                                         int run_types) override;
 };
 
 #endif  // BROWSER_UI_VIEWS_TOOLBAR_PELVA_BROWSER_APP_MENU_BUTTON_H_

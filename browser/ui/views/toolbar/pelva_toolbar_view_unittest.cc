@@ -12,6 +12,7 @@
 #include "browser/ui/views/location_bar/pelva_location_bar_view.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
 #include "browser/ui/views/profiles/pelva_avatar_toolbar_button.h"
+#include "browser/ui/views/toolbar/pelva_app_menu.h"
 #include "browser/ui/views/toolbar/pelva_browser_app_menu_button.h"
 #include "chrome/browser/ui/browser_command_controller.h"
 #include "chrome/browser/ui/color/chrome_color_id.h"
@@ -113,6 +114,8 @@ TEST_F(PelvaToolbarViewTest, AppMenuShowsTheSystemsMenuUnlessGlowUpIsOn) {
     ASSERT_TRUE(first);
     EXPECT_EQ(dynamic_cast<PelvaAppMenuModel*>(first) != nullptr, !glow_up);
     EXPECT_GT(first->GetItemCount(), 0u) << "built";
+    // The menu that runs it is the system's, whichever model it runs.
+    EXPECT_NE(dynamic_cast<PelvaAppMenu*>(button->app_menu()), nullptr);
 
     // The menu's states are the window's command controller's.
     browser->command_controller()->UpdateCommandEnabled(IDC_OPEN_SYNC_SETUP,
@@ -124,6 +127,7 @@ TEST_F(PelvaToolbarViewTest, AppMenuShowsTheSystemsMenuUnlessGlowUpIsOn) {
 
     button->ShowMenu();
     ASSERT_TRUE(button->menu_model());
+    EXPECT_NE(dynamic_cast<PelvaAppMenu*>(button->app_menu()), nullptr);
     EXPECT_EQ(dynamic_cast<PelvaAppMenuModel*>(button->menu_model()) != nullptr,
               !glow_up);
   }
