@@ -120,6 +120,13 @@
 #include "chrome/browser/ui/views/tabs/tab_strip_region_view.h"
 #include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
 #include "chrome/browser/ui/views/location_bar/location_bar_view.h"
+#include "browser/ui/views/overlay/pelva_video_overlay_window_views.h"
+#include "browser/ui/toolbar/pelva_recent_tabs_sub_menu_model.h"
+#include "browser/ui/views/extensions/pelva_extension_menu_item_view.h"
+#include "browser/ui/views/extensions/pelva_extensions_menu_entry_view.h"
+#include "browser/ui/views/extensions/pelva_extensions_menu_main_page_view.h"
+#include "browser/ui/views/infobars/obsolete_system_warning_delegate.h"
+#include "chrome/browser/ui/startup/obsolete_system_infobar_delegate.h"
 
 namespace {
 
@@ -293,4 +300,16 @@ void InstallPelvaBrowserHooks() {
   Tab::SetMuteIndicatorNotClickableHook(&IsMuteIndicatorNotClickable);
   // Every location bar's text view is the system's.
   LocationBarView::SetOmniboxViewFactory(&PelvaOmniboxViewViews::Create);
+  // Picture-in-picture windows with the system's look and arrow keys.
+  VideoOverlayWindowViews::SetFactory(&CreatePelvaVideoOverlayWindow);
+  // The obsolete-system warning with a help link and a confirmed opt-out.
+  ObsoleteSystemInfoBarDelegate::SetEmbedderCreator(
+      &CreateObsoleteSystemWarning);
+  // The extensions menu's items, entries and main page in the system's look.
+  ExtensionMenuItemView::SetFactory(&CreatePelvaExtensionMenuItemView);
+  ExtensionsMenuEntryView::SetFactory(&CreatePelvaExtensionsMenuEntryView);
+  ExtensionsMenuMainPageView::SetFactory(
+      &CreatePelvaExtensionsMenuMainPageView);
+  // Other devices' long tab lists end with a way to all their synced tabs.
+  RecentTabsSubMenuModel::SetFactory(&CreatePelvaRecentTabsSubMenuModel);
 }

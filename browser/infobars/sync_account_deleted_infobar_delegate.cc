@@ -32,7 +32,7 @@ void SyncAccountDeletedInfoBarDelegate::MaybeCreate(
     return;
   }
   manager->AddInfoBar(std::make_unique<PelvaConfirmInfoBarVariant>(
-      std::unique_ptr<infobars::ConfirmInfoBarDelegate>(
+      std::unique_ptr<PelvaConfirmInfoBarDelegate>(
           new SyncAccountDeletedInfoBarDelegate(profile))));
 }
 

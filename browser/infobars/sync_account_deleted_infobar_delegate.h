@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "components/infobars/core/confirm_infobar_delegate.h"
+#include "browser/infobars/pelva_confirm_infobar_delegate.h"
 
 class Profile;
 
@@ -20,8 +20,7 @@ namespace content {
 class WebContents;
 }
 
-class SyncAccountDeletedInfoBarDelegate
-    : public infobars::ConfirmInfoBarDelegate {
+class SyncAccountDeletedInfoBarDelegate : public PelvaConfirmInfoBarDelegate {
  public:
   static constexpr InfoBarIdentifier kIdentifier =
       static_cast<InfoBarIdentifier>(507);
@@ -36,7 +35,7 @@ class SyncAccountDeletedInfoBarDelegate
       const SyncAccountDeletedInfoBarDelegate&) = delete;
   ~SyncAccountDeletedInfoBarDelegate() override;
 
-  // infobars::ConfirmInfoBarDelegate:
+  // PelvaConfirmInfoBarDelegate:
   InfoBarIdentifier GetIdentifier() const override;
   const gfx::VectorIcon& GetVectorIcon() const override;
   void InfoBarDismissed() override;

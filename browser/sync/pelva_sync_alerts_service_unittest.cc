@@ -16,6 +16,7 @@
 #include "browser/pelva_browser_process_impl.h"
 #include "browser/sync/pelva_sync_alerts_service_factory.h"
 #include "browser/ui/views/infobars/pelva_confirm_infobar_variant.h"
+#include "chrome/browser/ui/views/infobars/confirm_infobar.h"
 #include "chrome/browser/lifetime/browser_shutdown.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
@@ -33,6 +34,7 @@
 #include "components/sync/service/pelva_sync_service_impl.h"
 #include "content/public/browser/navigation_controller.h"
 #include "content/public/test/open_url_recorder.h"
+#include "ui/events/event.h"
 #include "content/public/test/web_contents_tester.h"
 #include "url/gurl.h"
 
@@ -105,6 +107,16 @@ class PelvaSyncAlertsServiceTest : public testing::Test {
     }
     return nullptr;
   }
+  // The account-deleted notice is the system's variant of its own infobar.
+  PelvaConfirmInfoBarVariant* AccountDeletedNotice() {
+    for (infobars::InfoBar* infobar : manager()->infobars()) {
+      if (infobar->delegate()->GetIdentifier() ==
+          SyncAccountDeletedInfoBarDelegate::kIdentifier) {
+        return dynamic_cast<PelvaConfirmInfoBarVariant*>(infobar);
+      }
+    }
+    return nullptr;
+  }
   PrefService* prefs() { return profile_->GetPrefs(); }
   bool Pending() {
     return prefs()->GetBoolean(
@@ -131,15 +143,15 @@ TEST_F(PelvaSyncAlertsServiceTest, AccountDeletedNotOnTheSyncSettingsPage) {
                       true);
   tab()->GetController().LoadURL(GURL(kSyncSetup));
   sync_->NotifyObservers();
-  EXPECT_EQ(Notice(SyncAccountDeletedInfoBarDelegate::kIdentifier), nullptr);
+  EXPECT_TRUE(manager()->infobars().empty());
 
   tab()->GetController().LoadURL(GURL("https://site.example/"));
   sync_->NotifyObservers();
-  ConfirmInfoBar* notice =
-      Notice(SyncAccountDeletedInfoBarDelegate::kIdentifier);
+  ASSERT_EQ(manager()->infobars().size(), 1u);
+  PelvaConfirmInfoBarVariant* notice = AccountDeletedNotice();
   ASSERT_NE(notice, nullptr);
-  EXPECT_NE(dynamic_cast<PelvaConfirmInfoBarVariant*>(notice), nullptr);
-  EXPECT_EQ(notice->buttons(), infobars::ConfirmInfoBarDelegate::BUTTON_OK);
+  EXPECT_EQ(notice->GetDelegate()->GetButtons(),
+            infobars::ConfirmInfoBarDelegate::BUTTON_OK);
   EXPECT_EQ(notice->delegate()->GetLinkURL(), GURL(kSyncSetup));
   sync_->NotifyObservers();
   EXPECT_EQ(manager()->infobars().size(), 1u) << "shown once";
@@ -149,12 +161,17 @@ TEST_F(PelvaSyncAlertsServiceTest, AccountDeletedNotOnTheSyncSettingsPage) {
 TEST_F(PelvaSyncAlertsServiceTest, AccountDeletedAnswers) {
   static constexpr struct {
     const char* name;
-    void (ConfirmInfoBar::*press)();
+    void (*press)(PelvaConfirmInfoBar*);
     bool opens_link;
   } kAnswers[] = {
-      {"OK", &ConfirmInfoBar::OkButtonPressed, false},
-      {"link", &ConfirmInfoBar::LinkClicked, true},
-      {"close", &ConfirmInfoBar::CloseButtonPressed, false},
+      {"OK", [](PelvaConfirmInfoBar* notice) { notice->OkButtonPressed(); },
+       false},
+      {"link",
+       [](PelvaConfirmInfoBar* notice) { notice->LinkClicked(ui::Event()); },
+       true},
+      {"close",
+       [](PelvaConfirmInfoBar* notice) { notice->CloseButtonPressed(); },
+       false},
   };
   for (const auto& answer : kAnswers) {
     SCOPED_TRACE(answer.name);
@@ -162,10 +179,9 @@ TEST_F(PelvaSyncAlertsServiceTest, AccountDeletedAnswers) {
     prefs()->SetBoolean(pelva_sync::prefs::kSyncAccountDeletedNoticePending,
                         true);
     sync_->NotifyObservers();
-    ConfirmInfoBar* notice =
-        Notice(SyncAccountDeletedInfoBarDelegate::kIdentifier);
+    PelvaConfirmInfoBarVariant* notice = AccountDeletedNotice();
     ASSERT_NE(notice, nullptr);
-    (notice->*answer.press)();
+    answer.press(notice);
     EXPECT_FALSE(Pending());
     EXPECT_TRUE(manager()->infobars().empty());
     ASSERT_EQ(opened_.opened.size(), answer.opens_link ? 1u : 0u);

@@ -76,5 +76,11 @@ inline constexpr gfx::VectorIcon kStarChromeRefreshOldIcon{
     "star_chrome_refresh_old"};
 inline constexpr gfx::VectorIcon kStarActiveChromeRefreshOldIcon{
     "star_active_chrome_refresh_old"};
+// The extensions menu's pin.
+inline constexpr gfx::VectorIcon kTivraPinIcon{"tivra_pin"};
+// The picture-in-picture window's track buttons.
+inline constexpr gfx::VectorIcon kTivraPreviousOutlineIcon{
+    "tivra_previous_outline"};
+inline constexpr gfx::VectorIcon kTivraNextOutlineIcon{"tivra_next_outline"};
 
 #endif  // COMPONENTS_VECTOR_ICONS_PELVA_VECTOR_ICONS_H_

@@ -17,6 +17,7 @@
 #include "components/version_info/version_info.h"
 #include "components/network_time/network_time_tracker.h"
 #include "components/os_crypt/async/browser/keychain_key_provider.h"
+#include "components/sessions/core/session_id_generator.h"
 #include "components/prefs/pref_service.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
 
@@ -40,6 +41,7 @@ BrowserProcessImpl::BrowserProcessImpl(StartupData* startup_data)
 BrowserProcessImpl::~BrowserProcessImpl() {
   // Profiles and their services go before the state they read.
   profile_manager_.reset();
+  SessionIdGenerator::GetInstance()->Shutdown();
   local_state_change_registrar_.RemoveAll();
   g_browser_process = nullptr;
 }
@@ -58,6 +60,7 @@ std::unique_ptr<BrowserProcessImpl> BrowserProcessImpl::Create(
 
 void BrowserProcessImpl::Init() {
   local_state_change_registrar_.Init(local_state_.get());
+  SessionIdGenerator::GetInstance()->Init(local_state_.get());
 }
 
 void BrowserProcessImpl::PreMainMessageLoopRun() {

@@ -12,6 +12,7 @@ inline constexpr char kChromeUIWelcomeHost[] = "welcome";
 inline constexpr char kChromeUIWelcomeURL[] = "chrome://welcome/";
 // Settings sub-pages.
 inline constexpr char kSyncSetupSubPage[] = "syncSetup";
+inline constexpr char kImportDataSubPage[] = "importData";
 
 }  // namespace chrome
 

@@ -38,4 +38,8 @@ inline constexpr int IDS_UPDATE_RECOMMENDED = 1272;
 inline constexpr int IDS_RELAUNCH_AND_UPDATE = 1273;
 inline constexpr int IDS_NOT_NOW = 39772;
 
+// What a screen reader calls an infobar, and its close button's tooltip.
+inline constexpr int IDS_ACCNAME_INFOBAR = 12248;
+inline constexpr int IDS_ACCNAME_CLOSE = 321;
+
 #endif  // STANDIN_CHROME_GRIT_GENERATED_RESOURCES_H_

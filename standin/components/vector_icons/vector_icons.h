@@ -12,6 +12,10 @@
 namespace vector_icons {
 
 inline constexpr gfx::VectorIcon kInfoOldIcon{"info_old"};
+inline constexpr gfx::VectorIcon kCloseChromeRefreshOldIcon{
+    "close_chrome_refresh_old"};
+inline constexpr gfx::VectorIcon kChromiumMinimizeOldIcon{
+    "chromium_minimize_old"};
 
 }  // namespace vector_icons
 

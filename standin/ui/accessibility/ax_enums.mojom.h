@@ -14,8 +14,15 @@ enum class Role : int {
   kNone = 0,
   kButton,
   kDialog,
+  kAlertDialog,
   // What a separator between controls reports.
   kSplitter = 157,
+};
+
+// The events a view raises for assistive technology.
+enum class Event : int {
+  kNone = 0,
+  kAlert,
 };
 
 }  // namespace ax::mojom

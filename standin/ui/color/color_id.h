@@ -18,6 +18,7 @@ enum ColorIds : ColorId {
   kUiColorsStart = 0,
   // Only the ids the browser's views read are listed; each keeps the
   // platform's number.
+  kColorMenuIcon = 369,
   kColorSeparator = 409,
   kUiColorsEnd,
 };

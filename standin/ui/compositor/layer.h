@@ -60,6 +60,11 @@ class Layer {
     fills_bounds_opaquely_ = fills_bounds_opaquely;
   }
   bool fills_bounds_opaquely() const { return fills_bounds_opaquely_; }
+  // Whether the children are clipped to the layer's bounds.
+  void SetMasksToBounds(bool masks_to_bounds) {
+    masks_to_bounds_ = masks_to_bounds;
+  }
+  bool GetMasksToBounds() const { return masks_to_bounds_; }
 
   // Has the delegate paint the layer into `context`; nothing without a
   // delegate or for a layer that is not textured. The compositor's job on
@@ -82,6 +87,7 @@ class Layer {
   gfx::Rect bounds_;
   LayerDelegate* delegate_ = nullptr;
   bool fills_bounds_opaquely_ = true;
+  bool masks_to_bounds_ = false;
   base::ObserverList<LayerObserver> observers_;
 };
 

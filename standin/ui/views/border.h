@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "third_party/skia/include/core/SkColor.h"
 #include "ui/color/color_id.h"
 #include "ui/gfx/geometry/insets.h"
 
@@ -58,6 +59,58 @@ inline std::unique_ptr<Border> CreateThemedRoundedRectBorder(
     ui::ColorId color_id) {
   return std::make_unique<RoundedRectBorder>(thickness, corner_radius,
                                              color_id);
+}
+
+// A rounded rectangle line of `thickness` in a colour already resolved.
+class SolidRoundedRectBorder : public Border {
+ public:
+  SolidRoundedRectBorder(int thickness, float corner_radius, SkColor color)
+      : Border(gfx::Insets(thickness)),
+        thickness_(thickness),
+        corner_radius_(corner_radius),
+        color_(color) {}
+
+  int thickness() const { return thickness_; }
+  float corner_radius() const { return corner_radius_; }
+  SkColor color() const { return color_; }
+
+ private:
+  const int thickness_;
+  const float corner_radius_;
+  const SkColor color_;
+};
+
+inline std::unique_ptr<Border> CreateRoundedRectBorder(int thickness,
+                                                       float corner_radius,
+                                                       SkColor color) {
+  return std::make_unique<SolidRoundedRectBorder>(thickness, corner_radius,
+                                                  color);
+}
+
+// Another border with padding around it: its insets are the other's plus
+// the padding.
+class PaddedBorder : public Border {
+ public:
+  PaddedBorder(std::unique_ptr<Border> border, const gfx::Insets& padding)
+      : Border(gfx::Insets::TLBR(border->GetInsets().top() + padding.top(),
+                                 border->GetInsets().left() + padding.left(),
+                                 border->GetInsets().bottom() + padding.bottom(),
+                                 border->GetInsets().right() + padding.right())),
+        border_(std::move(border)),
+        padding_(padding) {}
+
+  const Border* inner() const { return border_.get(); }
+  const gfx::Insets& padding() const { return padding_; }
+
+ private:
+  const std::unique_ptr<Border> border_;
+  const gfx::Insets padding_;
+};
+
+inline std::unique_ptr<Border> CreatePaddedBorder(
+    std::unique_ptr<Border> border,
+    const gfx::Insets& padding) {
+  return std::make_unique<PaddedBorder>(std::move(border), padding);
 }
 
 }  // namespace views

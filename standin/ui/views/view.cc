@@ -376,4 +376,11 @@ void View::PreferredSizeChanged() {
   }
 }
 
+void View::ShowContextMenu(const gfx::Point& point,
+                           MenuSourceType source_type) {
+  if (context_menu_controller_) {
+    context_menu_controller_->ShowContextMenuForView(this, point, source_type);
+  }
+}
+
 }  // namespace views

@@ -32,6 +32,7 @@
 #include "ui/gfx/geometry/point.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/geometry/size.h"
+#include "ui/views/context_menu_controller.h"
 
 namespace gfx {
 class Canvas;
@@ -127,6 +128,7 @@ class View : public ui::LayerOwner,
   void SetBoundsRect(const gfx::Rect& bounds);
   const gfx::Rect& bounds() const { return bounds_; }
   int width() const { return bounds_.width(); }
+  int height() const { return bounds_.height(); }
   // Tells observers when the visibility changes.
   void SetVisible(bool visible);
   bool GetVisible() const { return visible_; }
@@ -147,7 +149,7 @@ class View : public ui::LayerOwner,
   }
   LayoutManager* GetLayoutManager() const { return layout_manager_.get(); }
   // Lays the children out by the layout manager, then each child.
-  void Layout();
+  virtual void Layout();
 
   void SetAccessibleName(std::u16string name) {
     accessible_name_ = std::move(name);
@@ -358,6 +360,46 @@ class View : public ui::LayerOwner,
 
  protected:
   virtual void ChildPreferredSizeChanged(View* child) {}
+  // Accessibility: the keys that reach the view, and the events it raised
+  // (kept in order, for tests).
+ public:
+  void SetAccessibleKeyShortcuts(std::string shortcuts) {
+    accessible_key_shortcuts_ = std::move(shortcuts);
+  }
+  const std::string& GetAccessibleKeyShortcuts() const {
+    return accessible_key_shortcuts_;
+  }
+  void NotifyAccessibilityEvent(ax::mojom::Event event, bool send_native) {
+    accessibility_events_.push_back(event);
+  }
+  const std::vector<ax::mojom::Event>& accessibility_events_for_testing()
+      const {
+    return accessibility_events_;
+  }
+
+ private:
+  std::string accessible_key_shortcuts_;
+  std::vector<ax::mojom::Event> accessibility_events_;
+
+  // Keyboard focus: whether tabbing stops on the view (never by default),
+  // and the controller a right click asks for a menu.
+ public:
+  enum class FocusBehavior { NEVER, ALWAYS, ACCESSIBLE_ONLY };
+  void SetFocusBehavior(FocusBehavior behavior) { focus_behavior_ = behavior; }
+  FocusBehavior GetFocusBehavior() const { return focus_behavior_; }
+  // `controller` outlives the view or is cleared first; null for none.
+  void set_context_menu_controller(ContextMenuController* controller) {
+    context_menu_controller_ = controller;
+  }
+  ContextMenuController* context_menu_controller() const {
+    return context_menu_controller_;
+  }
+  // As the user's right click at `point`: asks the controller, if any.
+  void ShowContextMenu(const gfx::Point& point, MenuSourceType source_type);
+
+ private:
+  FocusBehavior focus_behavior_ = FocusBehavior::NEVER;
+  ContextMenuController* context_menu_controller_ = nullptr;
 };
 
 class LayoutManager {

@@ -45,9 +45,12 @@ bool PelvaBookmarkBarView::UpdateOtherAndManagedButtonsVisibility() {
 }
 
 void PelvaBookmarkBarView::OnShowAllBookmarksButtonChanged() {
-  if (UpdateOtherAndManagedButtonsVisibility()) {
-    Layout();
+  if (!UpdateOtherAndManagedButtonsVisibility()) {
+    return;
   }
+  bookmarks_separator()->SetVisible(other_bookmarks_button()->GetVisible());
+  Layout();
+  SchedulePaint();
 }
 
 void PelvaBookmarkBarView::LayoutBookmarkBarInstructions(int x,

@@ -15,7 +15,10 @@
 #include "components/prefs/pref_member.h"
 
 class PelvaBookmarkBarView : public BookmarkBarView {
-  VIEWS_METADATA("PelvaBookmarkBarView", BookmarkBarView)
+  VIEWS_METADATA_DECLARED_IN(
+      "PelvaBookmarkBarView",
+      "pelva/browser/ui/views/bookmarks/pelva_bookmark_bar_view",
+      BookmarkBarView)
 
  public:
   explicit PelvaBookmarkBarView(Browser* browser);

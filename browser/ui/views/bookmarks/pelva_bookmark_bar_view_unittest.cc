@@ -5,12 +5,22 @@
 #include <memory>
 
 #include "base/functional/bind.h"
+#include "base/test/metrics/user_action_tester.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/bookmarks/bookmark_bar_instructions_view.h"
 #include "chrome/browser/bookmarks/bookmark_model_factory.h"
 #include "components/bookmarks/browser/bookmark_model.h"
 #include "components/constants/pref_names.h"
+#include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/chrome_pages.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/common/webui_url_constants.h"
 #include "components/prefs/pref_service.h"
+#include "content/public/browser/web_contents.h"
+#include "ui/base/test/scoped_test_strings.h"
+#include "ui/color/color_provider.h"
+#include "ui/views/controls/label.h"
+#include "ui/views/controls/link.h"
 
 namespace {
 
@@ -67,6 +77,10 @@ class PelvaBookmarkBarViewTest : public BrowserWindowTestBase {
 
   Browser* browser_ = nullptr;
   std::unique_ptr<PelvaBookmarkBarView> bar_;
+  // The hint and its link, so the empty-state view has a width of its own.
+  ui::ScopedTestStrings strings_{
+      {{IDS_PELVA_BOOKMARK_BAR_NO_ITEMS, "Your bookmarks go here."},
+       {IDS_PELVA_BOOKMARK_BAR_IMPORT_LINK, "Import bookmarks"}}};
 };
 
 TEST_F(PelvaBookmarkBarViewTest, EmptyBarShowsTheViewUntilABookmarkIsAdded) {
@@ -176,6 +190,76 @@ TEST_F(PelvaBookmarkBarViewTest, AllBookmarksButtonFollowsThePreference) {
   }
   profile_->GetPrefs()->SetBoolean(kShowAllBookmarksButton, true);
   EXPECT_FALSE(shown()) << "nothing to open";
+}
+
+// The hint and its link, one space apart, each cut to the width left.
+TEST_F(PelvaBookmarkBarViewTest, InstructionsShareTheirWidthInOrder) {
+  BookmarkBarInstructionsView view(browser_);
+  ASSERT_EQ(view.children().size(), 2u);
+  view.instructions()->SetPreferredSize(gfx::Size(120, 16));
+  view.import_link()->SetPreferredSize(gfx::Size(60, 16));
+  const int space = BookmarkBarInstructionsView::GetSpaceWidth();
+  EXPECT_GT(space, 0);
+  EXPECT_EQ(view.GetPreferredSize(), gfx::Size(180 + space, 16));
+
+  const struct {
+    int width;
+    int label_width;
+    int link_x;
+    int link_width;
+  } kCases[] = {
+      {400, 120, 120 + space, 60},
+      {150, 120, 120 + space, 30 - space},
+      {100, 100, 100 + space, 0},
+      {0, 0, space, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.width);
+    view.SetBoundsRect(gfx::Rect(0, 0, c.width, kHeight));
+    EXPECT_EQ(view.instructions()->bounds(),
+              gfx::Rect(0, 0, c.label_width, kHeight));
+    EXPECT_EQ(view.import_link()->bounds(),
+              gfx::Rect(c.link_x, 0, c.link_width, kHeight));
+  }
+}
+
+TEST_F(PelvaBookmarkBarViewTest, InstructionsLinkOpensImportAndHasNoMenu) {
+  BookmarkBarInstructionsView view(browser_);
+  EXPECT_EQ(view.instructions()->GetTextContext(),
+            views::style::CONTEXT_LABEL);
+  EXPECT_EQ(view.import_link()->GetTextStyle(), views::style::STYLE_LINK);
+  EXPECT_EQ(view.import_link()->GetFocusBehavior(),
+            views::View::FocusBehavior::NEVER);
+  EXPECT_EQ(view.import_link()->context_menu_controller(), &view);
+  EXPECT_FALSE(view.instructions()->GetAutoColorReadabilityEnabled());
+  view.import_link()->ShowContextMenu(gfx::Point(),
+                                      views::MenuSourceType::kMouse);
+
+  base::UserActionTester actions;
+  view.import_link()->OnClickForTesting(ui::Event());
+  EXPECT_EQ(actions.GetActionCount("Import_ShowDlg"), 1);
+  content::WebContents* tab =
+      browser_->tab_strip_model()->GetActiveWebContents();
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(tab->GetVisibleURL(),
+            chrome::GetSettingsUrl(chrome::kImportDataSubPage));
+}
+
+TEST_F(PelvaBookmarkBarViewTest, InstructionsTakeTheThemesColours) {
+  BookmarkBarInstructionsView view(browser_);
+  view.PropagateThemeChanged();
+  EXPECT_EQ(view.instructions()->GetEnabledColor(), ui::kPlaceholderColor);
+  EXPECT_EQ(view.import_link()->GetEnabledColor(), std::nullopt);
+
+  ui::ColorProvider provider;
+  ui::ColorMixer& mixer = provider.AddMixer();
+  mixer.Set(kColorBookmarkBarInstructionsText, SK_ColorRED);
+  mixer.Set(kColorBookmarkBarInstructionsLink, SK_ColorBLACK);
+  view.SetColorProvider(&provider);
+  view.PropagateThemeChanged();
+  EXPECT_EQ(view.instructions()->GetEnabledColor(), SK_ColorRED);
+  EXPECT_EQ(view.import_link()->GetEnabledColor(), SK_ColorBLACK);
+  view.SetColorProvider(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "browser/ui/views/frame/pelva_browser_view.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "base/check.h"
@@ -13,8 +14,10 @@
 #include "browser/ui/pelva_browser.h"
 #include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/pelva_tab_strip_model.h"
+#include "browser/ui/views/bookmarks/pelva_bookmark_bar_view.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
 #include "browser/ui/views/frame/toolbar_resize_hit_test.h"
+#include "browser/ui/views/infobars/pelva_infobar_container_view.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
 #include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
@@ -193,6 +196,15 @@ bool PelvaBrowserView::AcceleratorPressed(const ui::Accelerator& accelerator) {
     return true;
   }
   return BrowserView::AcceleratorPressed(accelerator);
+}
+
+std::unique_ptr<BookmarkBarView> PelvaBrowserView::CreateBookmarkBar() {
+  return std::make_unique<PelvaBookmarkBarView>(browser());
+}
+
+std::unique_ptr<InfoBarContainerView>
+PelvaBrowserView::CreateInfoBarContainer() {
+  return std::make_unique<PelvaInfoBarContainerView>(this);
 }
 
 void PelvaBrowserView::LoadAccelerators() {

@@ -103,6 +103,10 @@ class PelvaBrowserView : public BrowserView,
   // From the profile's accelerator service while "PelvaCommands" is on and
   // the profile has one; the platform's table otherwise.
   void LoadAccelerators() override;
+  // The system's container, without the platform's shadow.
+  std::unique_ptr<InfoBarContainerView> CreateInfoBarContainer() override;
+  // The system's bar, which can hide its all-bookmarks button.
+  std::unique_ptr<BookmarkBarView> CreateBookmarkBar() override;
 
  private:
   friend class TabCycleEventHandler;

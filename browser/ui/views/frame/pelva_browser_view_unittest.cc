@@ -18,11 +18,13 @@
 #include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/pelva_tab_strip_model.h"
 #include "browser/ui/test/browser_window_test_base.h"
+#include "browser/ui/views/bookmarks/pelva_bookmark_bar_view.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
 #include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
 #include "browser/url_sanitizer/url_sanitizer_service_factory.h"
 #include "components/url_sanitizer/browser/url_sanitizer_service.h"
 #include "ui/base/clipboard/clipboard.h"
+#include "browser/ui/views/infobars/pelva_infobar_container_view.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
@@ -599,6 +601,16 @@ TEST_F(PelvaBrowserViewTest, UpdateDialogIsTheSystems) {
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_TRUE(
       dynamic_cast<UpdateRecommendedDialog*>(dialogs[0]->GetContentsView()));
+}
+
+TEST_F(PelvaBrowserViewTest, InfoBarsAndBookmarksBarAreTheSystems) {
+  PelvaBrowserView* view = Window(0);
+  ASSERT_TRUE(view->infobar_container());
+  EXPECT_TRUE(
+      view->infobar_container()->IsA(PelvaInfoBarContainerView::MetaData()));
+  EXPECT_EQ(view->infobar_container()->delegate(), view);
+  ASSERT_TRUE(view->bookmark_bar());
+  EXPECT_TRUE(view->bookmark_bar()->IsA(PelvaBookmarkBarView::MetaData()));
 }
 
 TEST_F(PelvaBrowserViewTest, ClassMetadata) {

@@ -6,6 +6,7 @@
 
 #include "base/functional/bind.h"
 #include "browser/ui/views/infobars/obsolete_system_warning_delegate_resources.h"
+#include "browser/ui/views/infobars/pelva_confirm_infobar.h"
 #include "browser/ui/views/obsolete_system_confirm_dialog_view.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/obsolete_system/obsolete_system.h"
@@ -16,6 +17,7 @@
 #include "components/constants/url_constants.h"
 #include "components/constrained_window/constrained_window_views.h"
 #include "components/infobars/core/infobar.h"
+#include "components/infobars/core/infobar_manager.h"
 #include "components/prefs/pref_service.h"
 #include "ui/base/l10n/l10n_util.h"
 #include "ui/views/widget/widget.h"
@@ -94,4 +96,9 @@ void ShowObsoleteSystemConfirmDialog(base::OnceCallback<void(bool)> callback) {
       std::make_unique<ObsoleteSystemConfirmDialogView>(std::move(callback)),
       browser->window() ? browser->window()->GetNativeWindow() : nullptr)
       ->Show();
+}
+
+void CreateObsoleteSystemWarning(infobars::InfoBarManager* manager) {
+  manager->AddInfoBar(std::make_unique<PelvaConfirmInfoBar>(
+      std::make_unique<ObsoleteSystemWarningDelegate>()));
 }

@@ -50,6 +50,14 @@ class ObsoleteSystemWarningDelegate : public PelvaConfirmInfoBarDelegate {
   base::WeakPtrFactory<ObsoleteSystemWarningDelegate> weak_factory_{this};
 };
 
+namespace infobars {
+class InfoBarManager;
+}
+
+// The platform's warning built as the system's: this delegate in the
+// system's confirm infobar, added to `manager`.
+void CreateObsoleteSystemWarning(infobars::InfoBarManager* manager);
+
 // Shows the confirmation dialog over the most recently active browser window;
 // it runs `callback` once, true when the user confirms. Without a window the
 // callback is dropped unrun.

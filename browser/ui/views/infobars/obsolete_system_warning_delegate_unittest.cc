@@ -12,6 +12,7 @@
 #include "browser/ui/views/infobars/pelva_confirm_infobar.h"
 #include "chrome/browser/obsolete_system/obsolete_system.h"
 #include "chrome/browser/prefs/browser_prefs.h"
+#include "chrome/browser/ui/startup/obsolete_system_infobar_delegate.h"
 #include "chrome/common/pref_names.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "components/infobars/core/infobar.h"
@@ -168,6 +169,42 @@ TEST_F(ObsoleteSystemWarningDelegateTest, WithoutAWindowNothingIsAsked) {
   ShowObsoleteSystemConfirmDialog(
       base::BindOnce([](bool* ran, bool) { *ran = true; }, &ran));
   EXPECT_FALSE(ran);
+}
+
+// The platform's start-up step builds the system's warning, and only on a
+// system the test calls obsolete whose warning is not suppressed.
+TEST_F(ObsoleteSystemWarningDelegateTest, StartUpWarnsOnlyWhenObsolete) {
+  const struct {
+    std::optional<bool> obsolete;
+    bool suppressed;
+    bool shown;
+  } kCases[] = {
+      {std::nullopt, false, false},
+      {false, false, false},
+      {true, false, true},
+      {true, true, false},
+  };
+  PrefService* local_state = browser_process_.local_state();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "case " << (&c - kCases));
+    ObsoleteSystem::SetIsObsoleteNowOrSoonForTesting(c.obsolete);
+    local_state->SetBoolean(prefs::kSuppressUnsupportedOSWarning,
+                            c.suppressed);
+    MaybeShowObsoleteSystemInfoBar(&manager_, local_state);
+    ASSERT_EQ(manager_.infobars().size(), c.shown ? 1u : 0u);
+    if (c.shown) {
+      auto* warning = dynamic_cast<PelvaConfirmInfoBar*>(manager_.infobars()[0]);
+      ASSERT_NE(warning, nullptr);
+      EXPECT_NE(dynamic_cast<ObsoleteSystemWarningDelegate*>(
+                    warning->GetDelegate()),
+                nullptr);
+      EXPECT_EQ(warning->GetDelegate()->GetIdentifier(), 46);
+    }
+    manager_.RemoveAllInfoBars(false);
+  }
+  MaybeShowObsoleteSystemInfoBar(&manager_, nullptr);
+  EXPECT_TRUE(manager_.infobars().empty());
+  ObsoleteSystem::SetIsObsoleteNowOrSoonForTesting(std::nullopt);
 }
 
 }  // namespace

@@ -2,8 +2,42 @@
 
 #include <utility>
 
+#include "base/check.h"
+#include "ui/views/controls/button/md_text_button.h"
+#include "ui/views/controls/label.h"
+#include "ui/views/controls/link.h"
+#include "ui/views/layout/layout_provider.h"
+
+namespace {
+
+std::unique_ptr<PelvaConfirmInfoBarDelegate> CheckNoCancel(
+    std::unique_ptr<PelvaConfirmInfoBarDelegate> delegate) {
+  CHECK(delegate);
+  CHECK(!(delegate->GetButtons() &
+          infobars::ConfirmInfoBarDelegate::BUTTON_CANCEL))
+      << "the variant has no Cancel button";
+  return delegate;
+}
+
+}  // namespace
+
 PelvaConfirmInfoBarVariant::PelvaConfirmInfoBarVariant(
-    std::unique_ptr<infobars::ConfirmInfoBarDelegate> delegate)
-    : ConfirmInfoBar(std::move(delegate)) {}
+    std::unique_ptr<PelvaConfirmInfoBarDelegate> delegate)
+    : PelvaConfirmInfoBar(CheckNoCancel(std::move(delegate))) {}
 
 PelvaConfirmInfoBarVariant::~PelvaConfirmInfoBarVariant() = default;
+
+void PelvaConfirmInfoBarVariant::Layout() {
+  PelvaConfirmInfoBar::Layout();
+  if (!label() || !link() || !ok_button()) {
+    return;
+  }
+  link()->SetBoundsRect(gfx::Rect(
+      label()->bounds().right() +
+          views::LayoutProvider::Get()->GetDistanceMetric(
+              views::DISTANCE_RELATED_LABEL_HORIZONTAL),
+      OffsetY(link()), link()->width(), link()->height()));
+  ok_button()->SetBoundsRect(
+      gfx::Rect(GetEndX() - ok_button()->width(), OffsetY(ok_button()),
+                ok_button()->width(), ok_button()->height()));
+}

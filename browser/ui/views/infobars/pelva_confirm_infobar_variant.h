@@ -1,5 +1,5 @@
-// The system's view of a confirm notice: the platform's confirm infobar
-// view, under its own class so the system's notices can be told apart.
+// The system's confirm infobar laid out for a notice with one answer: the
+// link right behind the message and the OK button at the far end.
 //
 //   manager->AddInfoBar(
 //       std::make_unique<PelvaConfirmInfoBarVariant>(std::move(delegate)));
@@ -11,14 +11,17 @@
 
 #include <memory>
 
-#include "chrome/browser/ui/views/infobars/confirm_infobar.h"
+#include "browser/ui/views/infobars/pelva_confirm_infobar.h"
 
-class PelvaConfirmInfoBarVariant : public ConfirmInfoBar {
+class PelvaConfirmInfoBarVariant : public PelvaConfirmInfoBar {
  public:
-  // REQUIRES: `delegate` is not null.
+  // REQUIRES: `delegate` is not null and has no Cancel button (checked).
   explicit PelvaConfirmInfoBarVariant(
-      std::unique_ptr<infobars::ConfirmInfoBarDelegate> delegate);
+      std::unique_ptr<PelvaConfirmInfoBarDelegate> delegate);
   ~PelvaConfirmInfoBarVariant() override;
+
+  // PelvaConfirmInfoBar:
+  void Layout() override;
 };
 
 #endif  // BROWSER_UI_VIEWS_INFOBARS_PELVA_CONFIRM_INFOBAR_VARIANT_H_

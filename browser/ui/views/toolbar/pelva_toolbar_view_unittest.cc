@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "base/test/scoped_feature_list.h"
 #include "browser/ui/pelva_command_ids.h"
@@ -11,9 +12,12 @@
 #include "browser/ui/views/location_bar/pelva_location_bar_view.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
 #include "browser/ui/views/profiles/pelva_avatar_toolbar_button.h"
+#include "browser/ui/views/toolbar/pelva_app_menu.h"
 #include "browser/ui/views/toolbar/pelva_browser_app_menu_button.h"
 #include "chrome/browser/ui/browser_command_controller.h"
+#include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/view_ids.h"
+#include "ui/color/color_provider.h"
 
 namespace {
 
@@ -110,6 +114,8 @@ TEST_F(PelvaToolbarViewTest, AppMenuShowsTheSystemsMenuUnlessGlowUpIsOn) {
     ASSERT_TRUE(first);
     EXPECT_EQ(dynamic_cast<PelvaAppMenuModel*>(first) != nullptr, !glow_up);
     EXPECT_GT(first->GetItemCount(), 0u) << "built";
+    // The menu that runs it is the system's, whichever model it runs.
+    EXPECT_NE(dynamic_cast<PelvaAppMenu*>(button->app_menu()), nullptr);
 
     // The menu's states are the window's command controller's.
     browser->command_controller()->UpdateCommandEnabled(IDC_OPEN_SYNC_SETUP,
@@ -121,9 +127,48 @@ TEST_F(PelvaToolbarViewTest, AppMenuShowsTheSystemsMenuUnlessGlowUpIsOn) {
 
     button->ShowMenu();
     ASSERT_TRUE(button->menu_model());
+    EXPECT_NE(dynamic_cast<PelvaAppMenu*>(button->app_menu()), nullptr);
     EXPECT_EQ(dynamic_cast<PelvaAppMenuModel*>(button->menu_model()) != nullptr,
               !glow_up);
   }
+}
+
+// The alert highlight by severity, blended into the toolbar at 20 of 255
+// and bordered; none without an alert.
+TEST_F(PelvaToolbarViewTest, AppMenuHighlightBySeverityBlendedAndBordered) {
+  using Severity = PelvaBrowserAppMenuButton::Severity;
+  Browser* browser = AddWindow();
+  std::unique_ptr<ToolbarView> toolbar = ToolbarOf(browser);
+  PelvaBrowserAppMenuButton* button = AppMenuButtonOf(toolbar.get());
+  ui::ColorProvider provider;
+  ui::ColorMixer& mixer = provider.AddMixer();
+  mixer.Set(kColorToolbar, 0xFFFFFFFF);
+  mixer.Set(kColorAppMenuHighlightSeverityLow, 0xFF00FF00);
+  mixer.Set(kColorAppMenuHighlightSeverityMedium, 0xFF0000FF);
+  mixer.Set(kColorAppMenuHighlightSeverityHigh, 0xFFFF0000);
+  toolbar->SetColorProvider(&provider);
+
+  const struct {
+    Severity severity;
+    std::optional<SkColor> background;
+  } kCases[] = {
+      {Severity::kNone, std::nullopt},
+      {Severity::kLow, 0xFFEBFFEB},
+      {Severity::kMedium, 0xFFEBEBFF},
+      {Severity::kHigh, 0xFFFFEBEB},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.severity));
+    button->SetSeverity(c.severity);
+    EXPECT_EQ(button->highlight_background(), c.background);
+    EXPECT_EQ(button->highlight_border(), c.background.has_value());
+  }
+  button->set_label_shown(true);
+  EXPECT_EQ(button->GetHighlightTextColor(), std::nullopt);
+  // Half-way through the highlight's animation.
+  button->SetHighlightOpacity(0.5);
+  EXPECT_EQ(button->highlight_background(), SkColor{0x80FFEBEB});
+  toolbar->SetColorProvider(nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "components/keyed_service/content/browser_context_dependency_manager.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/pref_registry_simple.h"
+#include "components/sessions/core/session_id_generator.h"
 #include "components/prefs/pref_service.h"
 #include "components/proxy_config/pref_proxy_config_tracker_impl.h"
 
@@ -109,6 +110,7 @@ void RegisterLocalState(PrefRegistrySimple* registry) {
   registry->RegisterBooleanPref(prefs::kSuppressUnsupportedOSWarning, false);
   registry->RegisterBooleanPref(prefs::kWasRestarted, false);
   registry->RegisterBooleanPref(prefs::kHoverCardImagesEnabled, true);
+  SessionIdGenerator::RegisterPrefs(registry);
   Delegate().RegisterLocalState(registry);
 }
 

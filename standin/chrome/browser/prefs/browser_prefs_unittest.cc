@@ -10,6 +10,7 @@
 #include "chrome/common/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
 #include "components/prefs/testing_pref_service.h"
+#include "components/sessions/core/session_id_generator.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 
 namespace chrome {
@@ -94,6 +95,7 @@ TEST_F(BrowserPrefsDelegateTest, LocalStateStepFollowsThePlatformsKeys) {
                                       prefs::kSuppressUnsupportedOSWarning,
                                       prefs::kWasRestarted,
                                       prefs::kHoverCardImagesEnabled,
+                                      sessions::kSessionIdGeneratorLastValuePref,
                                       "embedder.local_state"}),
             order);
 }

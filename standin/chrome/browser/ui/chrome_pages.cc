@@ -1,5 +1,7 @@
 #include "chrome/browser/ui/chrome_pages.h"
 
+#include "base/metrics/user_metrics.h"
+#include "chrome/browser/ui/singleton_tabs.h"
 #include "chrome/common/webui_url_constants.h"
 
 namespace chrome {
@@ -16,6 +18,11 @@ GURL GetSettingsUrl(std::string_view sub_page) {
 
 void SetSettingsSubPageMapper(SettingsSubPageMapper mapper) {
   g_sub_page_mapper = mapper;
+}
+
+void ShowImportDialog(Browser* browser) {
+  base::RecordAction(base::UserMetricsAction("Import_ShowDlg"));
+  ShowSingletonTab(browser, GetSettingsUrl(kImportDataSubPage));
 }
 
 }  // namespace chrome

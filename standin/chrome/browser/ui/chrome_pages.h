@@ -16,7 +16,13 @@
 
 #include "url/gurl.h"
 
+class Browser;
+
 namespace chrome {
+
+// The import-data settings page, as the import command opens it: recorded
+// as "Import_ShowDlg", shown in a singleton tab of `browser`.
+void ShowImportDialog(Browser* browser);
 
 // "chrome://settings/" followed by `sub_page` (as the mapper gives it).
 GURL GetSettingsUrl(std::string_view sub_page);

@@ -8,4 +8,7 @@ BASE_FEATURE(kEnableTabMuting,
 BASE_FEATURE(kTabHoverCardImages,
              "TabHoverCardImages",
              base::FEATURE_ENABLED_BY_DEFAULT);
+BASE_FEATURE(kExtensionsMenuAccessControl,
+             "ExtensionsMenuAccessControl",
+             base::FEATURE_ENABLED_BY_DEFAULT);
 }  // namespace features

@@ -17,6 +17,9 @@ BASE_DECLARE_FEATURE(kEnableTabMuting);
 // Hover cards may show a preview of the tab's page (with the local-state
 // switch prefs::kHoverCardImagesEnabled); on by default.
 BASE_DECLARE_FEATURE(kTabHoverCardImages);
+// The newer extensions menu (a main page with site access controls); the
+// older one (items with pin buttons) while off.
+BASE_DECLARE_FEATURE(kExtensionsMenuAccessControl);
 }  // namespace features
 
 #endif  // STANDIN_CHROME_BROWSER_UI_UI_FEATURES_H_

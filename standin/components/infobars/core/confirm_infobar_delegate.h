@@ -13,6 +13,7 @@
 #include <string>
 
 #include "components/infobars/core/infobar_delegate.h"
+#include "ui/gfx/text_constants.h"
 
 namespace infobars {
 
@@ -33,6 +34,10 @@ class ConfirmInfoBarDelegate : public InfoBarDelegate {
   // None by default.
   virtual std::u16string GetTitleText() const;
   virtual std::u16string GetMessageText() const = 0;
+  // How a message too long for the bar is shortened.
+  virtual gfx::ElideBehavior GetMessageElideBehavior() const {
+    return gfx::ELIDE_TAIL;
+  }
   // A mask of InfoBarButton values.
   virtual int GetButtons() const { return BUTTON_OK | BUTTON_CANCEL; }
   virtual std::u16string GetButtonLabel(InfoBarButton button) const = 0;

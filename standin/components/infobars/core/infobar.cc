@@ -44,6 +44,15 @@ bool InfoBarDelegate::LinkClicked(WindowOpenDisposition disposition) {
   return false;
 }
 
+ui::ImageModel InfoBarDelegate::GetIcon() const {
+  const gfx::VectorIcon& icon = GetVectorIcon();
+  if (!icon.name || !*icon.name) {
+    return ui::ImageModel();
+  }
+  constexpr int kIconSize = 20;
+  return ui::ImageModel::FromVectorIcon(icon, /*color_id=*/0, kIconSize);
+}
+
 ConfirmInfoBarDelegate* InfoBarDelegate::AsConfirmInfoBarDelegate() {
   return nullptr;
 }
@@ -111,12 +120,16 @@ void InfoBarManager::RemoveInfoBar(InfoBar* infobar) {
   std::unique_ptr<InfoBar> removed = std::move(*it);
   owned_.erase(it);
   std::erase(infobars_, infobar);
+  removed->Hide(true);
 }
 
 void InfoBarManager::RemoveAllInfoBars(bool animate) {
   std::vector<std::unique_ptr<InfoBar>> removed;
   removed.swap(owned_);
   infobars_.clear();
+  for (const auto& infobar : removed) {
+    infobar->Hide(animate);
+  }
 }
 
 void InfoBarManager::OnNavigation(

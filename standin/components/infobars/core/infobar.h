@@ -34,6 +34,16 @@ class InfoBar {
   // REQUIRES: an owner.
   void RemoveSelf();
 
+  // Showing and hiding: the window that shows the infobar shows it; the
+  // owner hides it before it goes (animated unless the owner is told
+  // otherwise). Each runs the kind's own step.
+  void Show(bool animate) { PlatformSpecificShow(animate); }
+  void Hide(bool animate) { PlatformSpecificHide(animate); }
+
+ protected:
+  virtual void PlatformSpecificShow(bool animate) {}
+  virtual void PlatformSpecificHide(bool animate) {}
+
  private:
   const std::unique_ptr<InfoBarDelegate> delegate_;
   InfoBarManager* owner_ = nullptr;

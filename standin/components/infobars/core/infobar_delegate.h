@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "ui/base/models/image_model.h"
 #include "ui/base/window_open_disposition.h"
 #include "url/gurl.h"
 
@@ -72,6 +73,16 @@ class InfoBarDelegate {
 
   virtual ConfirmInfoBarDelegate* AsConfirmInfoBarDelegate();
 
+  // The picture beside the message: the vector icon when it has a name
+  // (in the colour the view gives it), else none.
+  virtual ui::ImageModel GetIcon() const;
+  // Whether the close button is shown; yes by default.
+  virtual bool IsCloseable() const { return true; }
+  // The view tells the delegate whether it is drawn on a dark background,
+  // so that an icon can suit it.
+  void set_dark_mode(bool dark_mode) { dark_mode_ = dark_mode; }
+  bool dark_mode() const { return dark_mode_; }
+
   // The infobar showing this delegate; null before it is added.
   InfoBar* infobar() { return infobar_; }
   void set_infobar(InfoBar* infobar) { infobar_ = infobar; }
@@ -84,6 +95,7 @@ class InfoBarDelegate {
  private:
   InfoBar* infobar_ = nullptr;
   int nav_entry_id_ = 0;
+  bool dark_mode_ = false;
 };
 
 }  // namespace infobars

@@ -15,10 +15,11 @@ namespace ui {
 
 class ImageModel {
  public:
-  // `icon` is a constant that outlives the model.
+  // `icon` is a constant that outlives the model. A size of 0 draws the
+  // icon at its own size.
   static ImageModel FromVectorIcon(const gfx::VectorIcon& icon,
                                    int color_id,
-                                   int icon_size) {
+                                   int icon_size = 0) {
     ImageModel model;
     model.icon_ = &icon;
     model.color_id_ = color_id;

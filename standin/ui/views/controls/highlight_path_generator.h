@@ -10,6 +10,7 @@
 #define STANDIN_UI_VIEWS_CONTROLS_HIGHLIGHT_PATH_GENERATOR_H_
 
 #include "third_party/skia/include/core/SkPath.h"
+#include "ui/gfx/geometry/insets.h"
 
 namespace views {
 
@@ -24,6 +25,32 @@ class HighlightPathGenerator {
 
   virtual SkPath GetHighlightPath(const View* view) = 0;
 };
+
+// A circle inscribed in the view's bounds, centred.
+class CircleHighlightPathGenerator : public HighlightPathGenerator {
+ public:
+  SkPath GetHighlightPath(const View* view) override;
+};
+
+// Gives `view` a circular highlight.
+void InstallCircleHighlightPathGenerator(View* view);
+
+// A rounded rectangle inside the view's bounds less `insets`.
+class RoundRectHighlightPathGenerator : public HighlightPathGenerator {
+ public:
+  RoundRectHighlightPathGenerator(const gfx::Insets& insets, int radius)
+      : insets_(insets), radius_(radius) {}
+  SkPath GetHighlightPath(const View* view) override;
+  int radius() const { return radius_; }
+
+ private:
+  const gfx::Insets insets_;
+  const int radius_;
+};
+
+void InstallRoundRectHighlightPathGenerator(View* view,
+                                            const gfx::Insets& insets,
+                                            int radius);
 
 }  // namespace views
 

@@ -28,4 +28,10 @@ gfx::Size Label::CalculatePreferredSize() const {
   return gfx::Size(maximum_width_, lines * kLineHeight);
 }
 
+gfx::Size Label::GetMinimumSize() const {
+  const gfx::Size preferred = GetPreferredSize();
+  return elide_ == gfx::NO_ELIDE ? preferred
+                                 : gfx::Size(0, preferred.height());
+}
+
 }  // namespace views

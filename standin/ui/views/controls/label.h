@@ -16,7 +16,9 @@
 #include <string>
 
 #include "ui/color/color_id.h"
+#include "third_party/skia/include/core/SkColor.h"
 #include "ui/gfx/font_list.h"
+#include "ui/gfx/text_constants.h"
 #include "ui/views/view.h"
 
 namespace views {
@@ -27,6 +29,8 @@ inline constexpr int CONTEXT_DIALOG_BODY_TEXT = 5;
 inline constexpr int STYLE_PRIMARY = 4096;
 inline constexpr int STYLE_SECONDARY = 4097;
 inline constexpr int STYLE_HINT = 4104;
+inline constexpr int CONTEXT_LABEL = 2;
+inline constexpr int STYLE_LINK = 4107;
 }  // namespace style
 
 enum class HorizontalAlignment { kLeft, kCenter, kRight };
@@ -91,9 +95,36 @@ class Label : public View {
   std::optional<ui::ColorId> GetEnabledColorId() const {
     return enabled_color_id_;
   }
+  // The text colour as a colour already resolved; unset until given.
+  void SetEnabledColor(SkColor color) { enabled_color_ = color; }
+  std::optional<SkColor> GetEnabledColor() const { return enabled_color_; }
 
  private:
   std::optional<ui::ColorId> enabled_color_id_;
+  std::optional<SkColor> enabled_color_;
+
+  // Shortening and colours over a known background: a label that elides
+  // may shrink to nothing; one that does not keeps its preferred width.
+ public:
+  void SetElideBehavior(gfx::ElideBehavior behavior) { elide_ = behavior; }
+  gfx::ElideBehavior GetElideBehavior() const { return elide_; }
+  gfx::Size GetMinimumSize() const;
+  void SetBackgroundColor(SkColor color) { background_color_ = color; }
+  std::optional<SkColor> GetBackgroundColor() const {
+    return background_color_;
+  }
+  // Whether the text colour is adjusted to read well on the background.
+  void SetAutoColorReadabilityEnabled(bool enabled) {
+    auto_color_readability_ = enabled;
+  }
+  bool GetAutoColorReadabilityEnabled() const {
+    return auto_color_readability_;
+  }
+
+ private:
+  gfx::ElideBehavior elide_ = gfx::ELIDE_TAIL;
+  std::optional<SkColor> background_color_;
+  bool auto_color_readability_ = true;
 };
 
 }  // namespace views

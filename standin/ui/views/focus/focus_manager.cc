@@ -30,4 +30,18 @@ bool FocusManager::ProcessAccelerator(const ui::Accelerator& accelerator) {
   return accelerator_manager_.Process(accelerator);
 }
 
+void FocusManager::SetFocusedView(View* view) {
+  if (view == focused_view_) {
+    return;
+  }
+  View* const before = focused_view_;
+  for (FocusChangeListener& listener : focus_listeners_) {
+    listener.OnWillChangeFocus(before, view);
+  }
+  focused_view_ = view;
+  for (FocusChangeListener& listener : focus_listeners_) {
+    listener.OnDidChangeFocus(before, view);
+  }
+}
+
 }  // namespace views

@@ -10,9 +10,23 @@
 #ifndef STANDIN_UI_VIEWS_FOCUS_FOCUS_MANAGER_H_
 #define STANDIN_UI_VIEWS_FOCUS_FOCUS_MANAGER_H_
 
+#include "base/observer_list.h"
+#include "base/observer_list_types.h"
 #include "ui/base/accelerators/accelerator_manager.h"
 
 namespace views {
+
+class View;
+
+// Hears the keyboard focus move from one view (or none) to another.
+class FocusChangeListener : public base::CheckedObserver {
+ public:
+  virtual void OnWillChangeFocus(View* focused_before, View* focused_now) {}
+  virtual void OnDidChangeFocus(View* focused_before, View* focused_now) {}
+
+ protected:
+  ~FocusChangeListener() override = default;
+};
 
 class FocusManager {
  public:
@@ -40,6 +54,22 @@ class FocusManager {
 
  private:
   ui::AcceleratorManager accelerator_manager_;
+
+  // The view with the keyboard focus; null for none. Whoever destroys the
+  // focused view clears the focus first.
+ public:
+  void SetFocusedView(View* view);
+  View* GetFocusedView() const { return focused_view_; }
+  void AddFocusChangeListener(FocusChangeListener* listener) {
+    focus_listeners_.AddObserver(listener);
+  }
+  void RemoveFocusChangeListener(FocusChangeListener* listener) {
+    focus_listeners_.RemoveObserver(listener);
+  }
+
+ private:
+  View* focused_view_ = nullptr;
+  base::ObserverList<FocusChangeListener> focus_listeners_;
 };
 
 }  // namespace views

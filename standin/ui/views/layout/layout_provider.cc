@@ -18,6 +18,9 @@ struct DistanceEntry {
 constexpr DistanceEntry kDistances[] = {
     {DISTANCE_DIALOG_CONTENT_MARGIN_BOTTOM_CONTROL, 10},
     {DISTANCE_RELATED_CONTROL_HORIZONTAL, 16},
+    {DISTANCE_RELATED_BUTTON_HORIZONTAL, 8},
+    {DISTANCE_RELATED_LABEL_HORIZONTAL, 12},
+    {DISTANCE_UNRELATED_CONTROL_HORIZONTAL, 16},
 };
 
 // Radii by emphasis, kNone to kHigh; kMaximum depends on the size.

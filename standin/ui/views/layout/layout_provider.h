@@ -19,6 +19,9 @@ namespace views {
 
 inline constexpr int DISTANCE_DIALOG_CONTENT_MARGIN_BOTTOM_CONTROL = 4102;
 inline constexpr int DISTANCE_RELATED_CONTROL_HORIZONTAL = 4114;
+inline constexpr int DISTANCE_RELATED_BUTTON_HORIZONTAL = 4113;
+inline constexpr int DISTANCE_RELATED_LABEL_HORIZONTAL = 4116;
+inline constexpr int DISTANCE_UNRELATED_CONTROL_HORIZONTAL = 4119;
 
 // How much a shape stands out; rounder corners for more emphasis.
 enum class Emphasis {

@@ -199,7 +199,8 @@ class Widget {
   // The window's event observers hear `event` first; then a key press not
   // yet handled is offered to the focus manager as an accelerator, and
   // marks the event handled when a target took it.
-  void OnKeyEvent(ui::KeyEvent* event);
+  // A window kind with keys of its own overrides it.
+  virtual void OnKeyEvent(ui::KeyEvent* event);
   // The window's event observers hear `event`.
   void OnMouseEvent(ui::MouseEvent* event);
   // For event monitors: `observer` hears the events of `types` that the

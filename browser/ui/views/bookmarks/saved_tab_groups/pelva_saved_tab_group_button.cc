@@ -1,6 +1,15 @@
 #include "browser/ui/views/bookmarks/saved_tab_groups/pelva_saved_tab_group_button.h"
 
+#include <memory>
+#include <utility>
+
 #include "base/check.h"
+#include "chrome/browser/ui/tabs/tab_group_theme.h"
+#include "ui/color/color_provider.h"
+#include "ui/views/background.h"
+#include "ui/views/border.h"
+#include "ui/views/controls/highlight_path_generator.h"
+#include "ui/views/widget/widget.h"
 
 namespace {
 
@@ -12,6 +21,58 @@ int32_t WidthOf(const views::View& view) {
 }
 
 }  // namespace
+
+PelvaSavedTabGroupButton::PelvaSavedTabGroupButton() {
+  views::InstallRoundRectHighlightPathGenerator(this, gfx::Insets(),
+                                                kCornerRadius);
+}
+
+PelvaSavedTabGroupButton::PelvaSavedTabGroupButton(
+    const tab_groups::SavedTabGroup& group,
+    PressedCallback callback,
+    Browser* browser,
+    bool animations_enabled)
+    : SavedTabGroupButton(group,
+                          std::move(callback),
+                          browser,
+                          animations_enabled) {
+  views::InstallRoundRectHighlightPathGenerator(this, gfx::Insets(),
+                                                kCornerRadius);
+}
+
+PelvaSavedTabGroupButton::~PelvaSavedTabGroupButton() = default;
+
+void PelvaSavedTabGroupButton::UpdateButtonLayout() {
+  const views::Widget* widget = GetWidget();
+  if (!widget) {
+    return;
+  }
+  const ui::ColorId text_color_id =
+      GetTabGroupBookmarkColorId(tab_group_color_id(), widget->IsActive());
+  SetEnabledTextColorIds(text_color_id);
+  SetTextColorId(STATE_DISABLED, text_color_id);
+
+  const ui::ColorProvider* provider = GetColorProvider();
+  const SkColor text_color =
+      provider ? provider->GetColor(text_color_id) : ui::kPlaceholderColor;
+  constexpr int kBorderThickness = 1;
+  SetBackground(views::CreateRoundedRectBackground(
+      SkColorSetA(text_color, kFillAlpha), kCornerRadius, kBorderThickness));
+  // An empty border of the outline's width keeps an open group's button
+  // the size of a closed one's.
+  std::unique_ptr<views::Border> border =
+      is_group_in_tabstrip()
+          ? views::CreateRoundedRectBorder(kBorderThickness, kCornerRadius,
+                                           SkColorSetA(text_color,
+                                                       kOutlineAlpha))
+          : views::CreateEmptyBorder(gfx::Insets(kBorderThickness));
+  SetBorder(views::CreatePaddedBorder(std::move(border),
+                                      gfx::Insets::TLBR(4, 8, 4, 8)));
+
+  SetPreferredSize(std::nullopt);
+  SetPreferredSize(GetText().empty() ? kUntitledSize
+                                     : CalculatePreferredSize());
+}
 
 // static
 const views::ClassMetaData* PelvaSavedTabGroupButton::MetaDataInstance() {

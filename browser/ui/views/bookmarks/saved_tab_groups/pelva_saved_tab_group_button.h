@@ -1,6 +1,11 @@
 // The saved tab group buttons the bookmark bar shows, under a class of
-// their own so the bar can tell them from its other children, and where a
+// their own so the bar can tell them from its other children, with the
+// system's look: a rounded rectangle tinted in the group's colour, outlined
+// while the group is open (in the same room either way); and where a
 // dragged group lands among them.
+//
+//   auto button = std::make_unique<PelvaSavedTabGroupButton>(
+//       group, callback, browser, /*animations_enabled=*/true);
 //
 // Threading: the UI thread.
 
@@ -12,13 +17,33 @@
 
 #include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_bar.h"
 #include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_button.h"
+#include "third_party/skia/include/core/SkColor.h"
+#include "ui/gfx/geometry/size.h"
 
 class PelvaSavedTabGroupButton : public SavedTabGroupButton {
  public:
+  static constexpr int kCornerRadius = 4;
+  // The tint's and the outline's alpha over the group's colour.
+  static constexpr SkAlpha kFillAlpha = 0x26;
+  static constexpr SkAlpha kOutlineAlpha = 0x99;
+  // An untitled group's button.
+  static constexpr gfx::Size kUntitledSize{20, 20};
+
+  PelvaSavedTabGroupButton();
+  PelvaSavedTabGroupButton(const tab_groups::SavedTabGroup& group,
+                           PressedCallback callback,
+                           Browser* browser,
+                           bool animations_enabled);
+  ~PelvaSavedTabGroupButton() override;
+
   // Built on first use and kept for the process's life.
   static const views::ClassMetaData* MetaDataInstance();
   static const views::ClassMetaData* MetaData() { return MetaDataInstance(); }
   const views::ClassMetaData* GetClassMetaData() const override;
+
+ protected:
+  // SavedTabGroupButton: the system's look, once the button is in a window.
+  void UpdateButtonLayout() override;
 };
 
 // The children of `bar`, in order, that are saved tab group buttons.

@@ -5,6 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "chrome/browser/ui/tabs/tab_group_theme.h"
+#include "components/saved_tab_groups/saved_tab_group.h"
+#include "ui/color/color_provider.h"
+#include "ui/views/background.h"
+#include "ui/views/border.h"
+#include "ui/views/controls/highlight_path_generator.h"
+#include "ui/views/test/views_test_base.h"
+#include "ui/views/view_class_properties.h"
+#include "ui/views/widget/widget.h"
+
 namespace {
 
 constexpr int kHeight = 20;
@@ -90,6 +100,99 @@ TEST_F(SavedTabGroupDropTest, DropPositionCountsALeadingChildOnce) {
   for (const auto& c : kCases) {
     EXPECT_EQ(GetSavedTabGroupDropX(bar_, c.x), c.drop_x) << "x = " << c.x;
   }
+}
+
+// The system's look, set whenever the button's data or theme changes in a
+// window.
+class PelvaSavedTabGroupButtonLookTest : public views::ViewsTestBase {
+ protected:
+  void SetUp() override {
+    views::ViewsTestBase::SetUp();
+    widget_ = CreateTestWidget();
+    widget_->Show();
+    row_ = widget_->SetContentsView(std::make_unique<views::View>());
+    widget_->SetColorProvider(&provider_);
+    const ui::ColorId blue = GetTabGroupBookmarkColorId(
+        tab_groups::TabGroupColorId::kBlue, /*frame_active=*/true);
+    provider_.AddMixer().Set(blue, kBlue);
+  }
+  void TearDown() override {
+    widget_.reset();
+    views::ViewsTestBase::TearDown();
+  }
+
+  PelvaSavedTabGroupButton* Add(const tab_groups::SavedTabGroup& group) {
+    auto* button = row_->AddChildView(std::make_unique<PelvaSavedTabGroupButton>(
+        group, views::Button::PressedCallback(), nullptr, false));
+    button->PropagateThemeChanged();
+    return button;
+  }
+
+  static constexpr SkColor kBlue = SkColorSetARGB(0xFF, 0x10, 0x20, 0xC0);
+  ui::ColorProvider provider_;
+  std::unique_ptr<views::Widget> widget_;
+  views::View* row_ = nullptr;
+};
+
+TEST_F(PelvaSavedTabGroupButtonLookTest, TintedInTheGroupsColour) {
+  tab_groups::SavedTabGroup group(u"Trip", tab_groups::TabGroupColorId::kBlue);
+  PelvaSavedTabGroupButton* button = Add(group);
+  const ui::ColorId blue = GetTabGroupBookmarkColorId(
+      tab_groups::TabGroupColorId::kBlue, /*frame_active=*/true);
+  EXPECT_EQ(button->GetTextColorId(views::Button::STATE_NORMAL), blue);
+  EXPECT_EQ(button->GetTextColorId(views::Button::STATE_DISABLED), blue);
+
+  auto* background =
+      static_cast<const views::RoundedRectBackground*>(button->background());
+  ASSERT_TRUE(background);
+  EXPECT_EQ(background->color(), SkColorSetA(kBlue, 0x26));
+  EXPECT_EQ(background->radius(), 4);
+  EXPECT_EQ(background->for_border_thickness(), 1);
+  auto* padded = static_cast<const views::PaddedBorder*>(button->GetBorder());
+  ASSERT_TRUE(padded);
+  EXPECT_EQ(padded->padding(), gfx::Insets::TLBR(4, 8, 4, 8));
+  EXPECT_EQ(padded->inner()->GetInsets(), gfx::Insets(1));
+  EXPECT_TRUE(button->GetProperty(views::kHighlightPathGeneratorKey));
+
+  // In a window painted inactive, the inactive variant.
+  widget_->Deactivate();
+  button->PropagateThemeChanged();
+  EXPECT_EQ(button->GetTextColorId(views::Button::STATE_NORMAL),
+            GetTabGroupBookmarkColorId(tab_groups::TabGroupColorId::kBlue,
+                                       /*frame_active=*/false));
+}
+
+TEST_F(PelvaSavedTabGroupButtonLookTest, OpenGroupIsOutlinedInTheSameRoom) {
+  tab_groups::SavedTabGroup group(u"Trip", tab_groups::TabGroupColorId::kBlue);
+  PelvaSavedTabGroupButton* button = Add(group);
+  const gfx::Size closed = button->GetPreferredSize();
+  EXPECT_EQ(closed, gfx::Size(4 * 7 + 2 * 9, 16 + 2 * 5));
+
+  group.SetLocalGroupId(tab_groups::TabGroupId::GenerateNew());
+  button->UpdateButtonData(group);
+  EXPECT_EQ(button->GetPreferredSize(), closed) << "neighbours stay put";
+  auto* padded = static_cast<const views::PaddedBorder*>(button->GetBorder());
+  ASSERT_TRUE(padded);
+  auto* outline =
+      static_cast<const views::SolidRoundedRectBorder*>(padded->inner());
+  EXPECT_EQ(outline->thickness(), 1);
+  EXPECT_EQ(outline->corner_radius(), 4);
+  EXPECT_EQ(outline->color(), SkColorSetA(kBlue, 0x99));
+}
+
+TEST_F(PelvaSavedTabGroupButtonLookTest, UntitledGroupIsASmallSquare) {
+  PelvaSavedTabGroupButton* button =
+      Add(tab_groups::SavedTabGroup(u"", tab_groups::TabGroupColorId::kRed));
+  EXPECT_EQ(button->GetPreferredSize(), gfx::Size(20, 20));
+}
+
+TEST_F(PelvaSavedTabGroupButtonLookTest, OutsideAWindowNothingIsSet) {
+  PelvaSavedTabGroupButton button(
+      tab_groups::SavedTabGroup(u"Trip", tab_groups::TabGroupColorId::kBlue),
+      views::Button::PressedCallback(), nullptr, false);
+  button.PropagateThemeChanged();
+  EXPECT_EQ(button.background(), nullptr);
+  EXPECT_EQ(button.GetTextColorId(views::Button::STATE_NORMAL), std::nullopt);
 }
 
 }  // namespace

@@ -15,12 +15,30 @@ enum ChromeColorIds : ui::ColorId {
   kColorToolbarButtonIconInactive,
   // The new tab page's.
   kColorNewTabPageBackground,
+  // An infobar's background, text and close button.
+  kColorInfoBarBackground,
+  kColorInfoBarForeground,
+  kColorInfoBarButtonIcon,
+  kColorInfoBarButtonIconHovered,
+  // The bookmark bar's saved tab group colours: each group colour in a
+  // window painted active, then inactive (see tab_group_theme.h).
+  // The toolbar, and its buttons' alert highlight and expanded text.
+  kColorToolbar,
+  kColorToolbarButtonHighlight,
+  kColorToolbarButtonTextExpanded,
+  kColorAppMenuHighlightSeverityLow,
+  kColorAppMenuHighlightSeverityMedium,
+  kColorAppMenuHighlightSeverityHigh,
+  kColorTabGroupBookmarkBarFirst,
+  kColorTabGroupBookmarkBarLast = kColorTabGroupBookmarkBarFirst + 17,
   // The omnibox's and toolbar's ids that themes set, at the platform's
   // numbers.
   kColorOmniboxResultsBackground = 1001,
   kColorOmniboxResultsBackgroundHovered = 1002,
   kColorOmniboxResultsBackgroundSelected = 1004,
   kColorOmniboxText = 1043,
+  // The picture-in-picture window's icons.
+  kColorPipWindowForeground = 1071,
   kColorToolbarBackgroundSubtleEmphasis = 1579,
   kColorToolbarBackgroundSubtleEmphasisHovered = 1580,
   kChromeColorsEnd,

@@ -4,6 +4,17 @@ namespace {
 
 ChromeLayoutProvider::Factory g_factory = nullptr;
 
+struct DistanceEntry {
+  int metric;
+  int value;
+};
+
+constexpr DistanceEntry kChromeDistances[] = {
+    {DISTANCE_INFOBAR_HEIGHT, 40},
+    {DISTANCE_TOAST_CONTROL_VERTICAL, 8},
+    {DISTANCE_TOAST_LABEL_VERTICAL, 12},
+};
+
 }  // namespace
 
 ChromeLayoutProvider::ChromeLayoutProvider() = default;
@@ -21,4 +32,13 @@ ChromeLayoutProvider::CreateLayoutProvider() {
 // static
 void ChromeLayoutProvider::SetLayoutProviderFactory(Factory factory) {
   g_factory = factory;
+}
+
+int ChromeLayoutProvider::GetDistanceMetric(int metric) const {
+  for (const DistanceEntry& entry : kChromeDistances) {
+    if (entry.metric == metric) {
+      return entry.value;
+    }
+  }
+  return views::LayoutProvider::GetDistanceMetric(metric);
 }

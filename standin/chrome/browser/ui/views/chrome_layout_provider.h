@@ -13,6 +13,11 @@
 
 #include "ui/views/layout/layout_provider.h"
 
+// The browser's own distances, numbered on from the views'.
+inline constexpr int DISTANCE_INFOBAR_HEIGHT = 4201;
+inline constexpr int DISTANCE_TOAST_CONTROL_VERTICAL = 4210;
+inline constexpr int DISTANCE_TOAST_LABEL_VERTICAL = 4211;
+
 class ChromeLayoutProvider : public views::LayoutProvider {
  public:
   ChromeLayoutProvider();
@@ -25,6 +30,9 @@ class ChromeLayoutProvider : public views::LayoutProvider {
   static std::unique_ptr<ChromeLayoutProvider> CreateLayoutProvider();
   // Null restores the browser's own.
   static void SetLayoutProviderFactory(Factory factory);
+
+  // views::LayoutProvider: the browser's distances, then the views'.
+  int GetDistanceMetric(int metric) const override;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_VIEWS_CHROME_LAYOUT_PROVIDER_H_

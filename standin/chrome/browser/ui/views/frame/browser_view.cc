@@ -62,11 +62,18 @@ void BrowserView::InitViews() {
   tabstrip_ = AddChildView(TabStripRegionView::BuildTabStrip(this));
   toolbar_ = AddChildView(std::make_unique<ToolbarView>(browser_));
   toolbar_->Init();
-  bookmark_bar_view_ =
-      AddChildView(std::make_unique<BookmarkBarView>(browser_));
-  infobar_container_ = AddChildView(std::make_unique<InfoBarContainerView>());
+  bookmark_bar_view_ = AddChildView(CreateBookmarkBar());
+  infobar_container_ = AddChildView(CreateInfoBarContainer());
   contents_web_view_ = AddChildView(std::make_unique<views::WebView>());
   FollowActiveContents();
+}
+
+std::unique_ptr<BookmarkBarView> BrowserView::CreateBookmarkBar() {
+  return std::make_unique<BookmarkBarView>(browser_);
+}
+
+std::unique_ptr<InfoBarContainerView> BrowserView::CreateInfoBarContainer() {
+  return std::make_unique<InfoBarContainerView>(this);
 }
 
 void BrowserView::LeaveFrameTree() {

@@ -25,6 +25,7 @@
 #include "base/scoped_observation.h"
 #include "chrome/browser/ui/browser_window.h"
 #include "chrome/browser/ui/tabs/tab_strip_model_observer.h"
+#include "chrome/browser/ui/views/infobars/infobar_container_view.h"
 #include "ui/base/accelerators/accelerator.h"
 #include "ui/base/accelerators/accelerator_manager.h"
 #include "ui/views/widget/widget.h"
@@ -35,7 +36,6 @@
 class BookmarkBarView;
 class Browser;
 class BrowserFrame;
-class InfoBarContainerView;
 class TabStrip;
 class ToolbarView;
 
@@ -48,7 +48,8 @@ class BrowserView : public BrowserWindow,
                     public TabStripModelObserver,
                     public views::WidgetDelegate,
                     public views::ClientView,
-                    public ui::AcceleratorTarget {
+                    public ui::AcceleratorTarget,
+                    public InfoBarContainerView::Delegate {
   VIEWS_METADATA_DECLARED_IN("BrowserView",
                              "chrome/browser/ui/views/frame/browser_view",
                              views::ClientView)
@@ -121,6 +122,12 @@ class BrowserView : public BrowserWindow,
                                   content::WebContents* new_contents,
                                   int index,
                                   int reason);
+
+  // The window's infobar container, made while the views are built; the
+  // embedder's kind may make its own.
+  virtual std::unique_ptr<InfoBarContainerView> CreateInfoBarContainer();
+  // The window's bookmarks bar, made while the views are built.
+  virtual std::unique_ptr<BookmarkBarView> CreateBookmarkBar();
 
   // Fills the accelerator table from the platform's fixed table and
   // registers each accelerator on the focus manager. Run once by

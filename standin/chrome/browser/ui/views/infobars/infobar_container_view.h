@@ -9,7 +9,11 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_VIEWS_INFOBARS_INFOBAR_CONTAINER_VIEW_H_
 #define STANDIN_CHROME_BROWSER_UI_VIEWS_INFOBARS_INFOBAR_CONTAINER_VIEW_H_
 
+#include <vector>
+
 #include "ui/views/view.h"
+
+class InfoBarView;
 
 class InfoBarContainerView : public views::View {
   VIEWS_METADATA_DECLARED_IN(
@@ -30,6 +34,13 @@ class InfoBarContainerView : public views::View {
   ~InfoBarContainerView() override;
 
   Delegate* delegate() const { return delegate_; }
+
+  // Hosts `infobar` above the shadow and shows it. It leaves the tree when
+  // its owner destroys it; the container lets go of those it still hosts
+  // when it goes first. REQUIRES: not hosted yet.
+  void AddInfoBar(InfoBarView* infobar, bool animate);
+  // The infobars hosted, top first.
+  std::vector<InfoBarView*> GetInfoBars() const;
 
  protected:
   // The shadow below the infobars; a child.

@@ -15,3 +15,9 @@ std::unique_ptr<AppMenuModel> CreatePlatformAppMenuModel(
       nullptr, toolbar_view->browser(), nullptr,
       GetAppMenuAlertItem(toolbar_view->browser()));
 }
+
+std::unique_ptr<AppMenu> CreatePlatformAppMenu(ToolbarView* toolbar_view,
+                                               ui::SimpleMenuModel* model,
+                                               int run_types) {
+  return std::make_unique<AppMenu>(toolbar_view->browser(), model, run_types);
+}

@@ -1,0 +1,138 @@
+#include "chrome/browser/ui/toolbar/recent_tabs_sub_menu_model.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/check.h"
+#include "base/strings/utf_string_conversions.h"
+#include "chrome/browser/ui/browser_commands.h"
+
+namespace {
+
+RecentTabsSubMenuModel::Factory g_factory = nullptr;
+
+}  // namespace
+
+// static
+std::unique_ptr<RecentTabsSubMenuModel> RecentTabsSubMenuModel::Create(
+    Browser* browser,
+    sync_sessions::OpenTabsUIDelegate* open_tabs) {
+  if (g_factory) {
+    return g_factory(browser, open_tabs);
+  }
+  return std::make_unique<RecentTabsSubMenuModel>(browser, open_tabs);
+}
+
+// static
+void RecentTabsSubMenuModel::SetFactory(Factory factory) {
+  g_factory = factory;
+}
+
+RecentTabsSubMenuModel::RecentTabsSubMenuModel(
+    Browser* browser,
+    sync_sessions::OpenTabsUIDelegate* open_tabs)
+    : ui::SimpleMenuModel(this), browser_(browser), open_tabs_(open_tabs) {}
+
+RecentTabsSubMenuModel::~RecentTabsSubMenuModel() = default;
+
+void RecentTabsSubMenuModel::Build() {
+  CHECK(!built_);
+  built_ = true;
+  BuildOtherDevicesSection();
+}
+
+const RecentTabsSubMenuModel::TabNavigationItem*
+RecentTabsSubMenuModel::GetTabItem(int command_id) const {
+  auto it = tab_items_.find(command_id);
+  return it == tab_items_.end() ? nullptr : &it->second;
+}
+
+void RecentTabsSubMenuModel::ExecuteCommand(int command_id, int event_flags) {
+  if (const TabNavigationItem* item = GetTabItem(command_id)) {
+    // A copy: opening the page may rebuild the menu.
+    const TabNavigationItem chosen = *item;
+    ExecuteTabItem(chosen, event_flags);
+  }
+}
+
+void RecentTabsSubMenuModel::BuildOtherDevicesSection() {
+  AddSeparator(ui::NORMAL_SEPARATOR);
+  AddItemWithStringId(kOtherDevicesTitleCommandId,
+                      IDS_RECENT_TABS_FROM_OTHER_DEVICES);
+  std::vector<const sync_sessions::SyncedSession*> sessions;
+  if (!GetSortedForeignSessions(&sessions)) {
+    AddItemWithStringId(kNoDeviceTabsCommandId,
+                        IDS_RECENT_TABS_NO_DEVICE_TABS);
+    return;
+  }
+  size_t added = 0;
+  for (const sync_sessions::SyncedSession* session : sessions) {
+    if (added >= kMaxDevices) {
+      break;
+    }
+    ui::SimpleMenuModel* tabs = BuildDeviceTabItems(*session);
+    if (tabs->GetItemCount() == 0) {
+      continue;
+    }
+    AddDeviceSubmenu(tabs, *session);
+    ++added;
+  }
+}
+
+void RecentTabsSubMenuModel::ExecuteTabItem(const TabNavigationItem& item,
+                                            int event_flags) {
+  chrome::AddTabAt(browser_, item.url, -1, true);
+}
+
+bool RecentTabsSubMenuModel::GetSortedForeignSessions(
+    std::vector<const sync_sessions::SyncedSession*>* sessions) const {
+  if (!open_tabs_ || !open_tabs_->GetAllForeignSessions(sessions)) {
+    sessions->clear();
+    return false;
+  }
+  std::erase(*sessions, nullptr);
+  std::stable_sort(sessions->begin(), sessions->end(),
+                   [](const sync_sessions::SyncedSession* a,
+                      const sync_sessions::SyncedSession* b) {
+                     return a->modified_time > b->modified_time;
+                   });
+  return true;
+}
+
+ui::SimpleMenuModel* RecentTabsSubMenuModel::BuildDeviceTabItems(
+    const sync_sessions::SyncedSession& session) {
+  auto menu = std::make_unique<ui::SimpleMenuModel>(this);
+  for (const sessions::SessionWindow& window : session.windows) {
+    for (const std::unique_ptr<sessions::SessionTab>& tab : window.tabs) {
+      if (!tab || tab->navigations.empty()) {
+        continue;
+      }
+      const sessions::SerializedNavigationEntry& shown =
+          tab->navigations.back();
+      AddTabItem(menu.get(), {.session_tag = session.session_tag,
+                              .tab_id = tab->tab_id,
+                              .title = shown.title,
+                              .url = shown.virtual_url});
+    }
+  }
+  device_menus_.push_back(std::move(menu));
+  return device_menus_.back().get();
+}
+
+void RecentTabsSubMenuModel::AddTabItem(ui::SimpleMenuModel* menu,
+                                        TabNavigationItem item) {
+  const int command_id = next_tab_command_id_;
+  next_tab_command_id_ += kCommandIdStep;
+  menu->AddItem(command_id, item.title.empty()
+                                ? base::UTF8ToUTF16(item.url.spec())
+                                : item.title);
+  tab_items_[command_id] = std::move(item);
+}
+
+void RecentTabsSubMenuModel::AddDeviceSubmenu(
+    ui::SimpleMenuModel* submenu,
+    const sync_sessions::SyncedSession& session) {
+  const int command_id = next_device_command_id_;
+  next_device_command_id_ += kCommandIdStep;
+  AddSubMenu(command_id, base::UTF8ToUTF16(session.session_name), submenu);
+}
