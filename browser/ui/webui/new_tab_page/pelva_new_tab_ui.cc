@@ -9,6 +9,7 @@
 #include "browser/new_tab/new_tab_shows_options.h"
 #include "browser/ntp_background/pelva_ntp_custom_background_service_factory.h"
 #include "browser/ui/webui/new_tab_page/pelva_new_tab_message_handler.h"
+#include "browser/ui/webui/new_tab_page/top_sites_message_handler.h"
 #include "browser/ui/webui/pelva_webui_data_source.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
@@ -64,6 +65,7 @@ PelvaNewTabUI::PelvaNewTabUI(content::WebUI* web_ui)
                          pelva_new_tab_ui::features::kPelvaNtpSearchWidget));
 
   web_ui->AddMessageHandler(PelvaNewTabMessageHandler::Create(profile));
+  web_ui->AddMessageHandler(std::make_unique<TopSitesMessageHandler>(profile));
 
   if (ntp_background_images::PelvaNTPCustomBackgroundService* service =
           PelvaNTPCustomBackgroundServiceFactory::GetForProfile(profile)) {
