@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "chrome/utility/importer/internal/image_decoders.h"
+#include "mojo/public/cpp/bindings/remote.h"
 
 namespace data_decoder {
 
@@ -111,8 +112,10 @@ void ImageDecoderImpl::DecodeImage(const std::vector<uint8_t>& encoded_data,
                                    mojom::ImageCodec codec,
                                    bool shrink_to_fit,
                                    int64_t max_size_in_bytes,
-                                   DecodeImageCallback callback) {
-  std::move(callback).Run(
+                                   mojo::PendingRemote<mojom::ImageDecoderClient>
+                                       client) {
+  mojo::Remote<mojom::ImageDecoderClient> remote(std::move(client));
+  remote->OnImageDecoded(
       DecodeImageBytes(encoded_data, shrink_to_fit, max_size_in_bytes));
 }
 

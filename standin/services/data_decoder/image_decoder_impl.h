@@ -47,7 +47,8 @@ class ImageDecoderImpl : public mojom::ImageDecoder {
                    mojom::ImageCodec codec,
                    bool shrink_to_fit,
                    int64_t max_size_in_bytes,
-                   DecodeImageCallback callback) override;
+                   mojo::PendingRemote<mojom::ImageDecoderClient> client)
+      override;
 
  private:
   mojo::Receiver<mojom::ImageDecoder> receiver_;

@@ -6,6 +6,7 @@
 #include "base/functional/bind.h"
 #include "base/task/sequenced_task_runner.h"
 #include "content/public/browser/service_process_host.h"
+#include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
 
 namespace data_decoder {
@@ -13,8 +14,8 @@ namespace data_decoder {
 namespace {
 
 // One decode: the connection to its utility and the caller's callback,
-// answered once, by the reply or by the utility's end.
-class DecodeRequest {
+// answered once, by the result or by the utility's end.
+class DecodeRequest : public mojom::ImageDecoderClient {
  public:
   explicit DecodeRequest(DecodeImageCallback callback)
       : callback_(std::move(callback)) {}
@@ -31,9 +32,17 @@ class DecodeRequest {
             u"Image decoder"));
     request->decoder_.set_disconnect_handler(base::BindOnce(
         &DecodeRequest::Finish, base::Unretained(request), SkBitmap()));
-    request->decoder_->DecodeImage(
-        bytes, codec, shrink_to_fit, max_size_in_bytes,
-        base::BindOnce(&DecodeRequest::Finish, base::Unretained(request)));
+    mojo::PendingRemote<mojom::ImageDecoderClient> client =
+        request->client_.BindNewPipeAndPassRemote();
+    request->client_.set_disconnect_handler(base::BindOnce(
+        &DecodeRequest::Finish, base::Unretained(request), SkBitmap()));
+    request->decoder_->DecodeImage(bytes, codec, shrink_to_fit,
+                                   max_size_in_bytes, std::move(client));
+  }
+
+  // mojom::ImageDecoderClient:
+  void OnImageDecoded(const SkBitmap& decoded_image) override {
+    Finish(decoded_image);
   }
 
  private:
@@ -42,12 +51,13 @@ class DecodeRequest {
       return;
     }
     std::move(callback_).Run(bitmap);
-    // Not here: the remote is still dispatching this call.
+    // Not here: a receiver may still be dispatching to this one.
     base::SequencedTaskRunner::GetCurrentDefault()->DeleteSoon(FROM_HERE,
                                                                 this);
   }
 
   mojo::Remote<mojom::ImageDecoder> decoder_;
+  mojo::Receiver<mojom::ImageDecoderClient> client_{this};
   DecodeImageCallback callback_;
 };
 
