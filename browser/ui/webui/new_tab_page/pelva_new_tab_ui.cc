@@ -29,6 +29,13 @@ namespace {
 
 constexpr char kNewTabTitleKey[] = "newTabTitle";
 
+// The page's script is one file: no code-split chunks, images or fonts.
+constexpr webui::ResourcePath kNewTabResources[] = {
+    {"pelva_new_tab.bundle.js", IDR_PELVA_NEW_TAB_BUNDLE_JS},
+    {"pelva_new_tab.bundle.js.LICENSE.txt",
+     IDR_PELVA_NEW_TAB_BUNDLE_JS_LICENSE},
+};
+
 }  // namespace
 
 PelvaNewTabUI::PelvaNewTabUI(content::WebUI* web_ui)
@@ -50,10 +57,9 @@ PelvaNewTabUI::PelvaNewTabUI(content::WebUI* web_ui)
     return;
   }
 
-  // The page's scripts, images and fonts are not shipped yet: the page's
-  // HTML is served for every path.
   content::WebUIDataSource* source = pelva::CreatePageDataSource(
-      web_ui, chrome::kChromeUINewTabHost, {}, IDR_PELVA_NEW_TAB_HTML,
+      web_ui, chrome::kChromeUINewTabHost, kNewTabResources,
+      IDR_PELVA_NEW_TAB_HTML,
       /*disable_trusted_types_csp=*/false);
   pelva::SetPageBackgroundColor(source, contents);
   source->AddString(kNewTabTitleKey, base::UTF16ToUTF8(title));

@@ -52,6 +52,8 @@ TEST_F(PelvaNewTabUITest, DashboardPage) {
   EXPECT_TRUE(web_ui_->mojo_bindings_enabled());
   EXPECT_EQ(u"New Tab", web_ui_->GetOverriddenTitle());
   EXPECT_EQ(IDR_PELVA_NEW_TAB_HTML, source->GetResourceIdForPath(""));
+  EXPECT_EQ(IDR_PELVA_NEW_TAB_BUNDLE_JS,
+            source->GetResourceIdForPath("pelva_new_tab.bundle.js"));
   EXPECT_EQ("New Tab", *source->GetLoadTimeData().FindString("newTabTitle"));
   EXPECT_TRUE(LoadTimeBool(source, "featureCustomBackgroundEnabled"));
   LoadTimeBool(source, "featureFlagSearchWidget");
