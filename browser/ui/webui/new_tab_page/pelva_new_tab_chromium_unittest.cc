@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
 #include "base/test/task_environment.h"
@@ -23,6 +24,7 @@
 #include "chrome/common/pref_names.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
+#include "chrome/utility/importer/test/test_images.h"
 #include "components/constants/pref_names.h"
 #include "components/history/core/browser/history_service.h"
 #include "components/ntp_background_images/common/pref_names.h"
@@ -192,6 +194,40 @@ TEST_F(PelvaNewTabChromiumTest, AColourWallpaperShows) {
       "getComputedStyle(document.body).backgroundColor === "
       "'rgb(51, 102, 153)'"))
       << Evaluate("getComputedStyle(document.body).backgroundColor");
+}
+
+TEST_F(PelvaNewTabChromiumTest, AStoredImageIsServedAsTheWallpaper) {
+  const base::FilePath dir =
+      profile_->GetPath().AppendASCII("sanitized_background_images");
+  ASSERT_TRUE(base::CreateDirectory(dir));
+  ASSERT_TRUE(base::WriteFile(dir.AppendASCII("my photo.png"),
+                              importer::test::MakePng(7, 5, {1, 2, 3})));
+  base::Value::Dict background;
+  background.Set("type", "custom_image");
+  background.Set("selected_value", "my photo.png");
+  prefs()->SetDict(ntp_background_images::prefs::kNewTabPageBackground,
+                   std::move(background));
+  base::Value::List images;
+  images.Append("my photo.png");
+  prefs()->SetList(
+      ntp_background_images::prefs::kNewTabPageCustomBackgroundImageList,
+      std::move(images));
+  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.body.style.backgroundImage.includes('custom-wallpaper')"))
+      << Evaluate("document.body.style.backgroundImage");
+  EXPECT_EQ("\"url(\\\"chrome://custom-wallpaper/my%20photo.png\\\")\"",
+            Evaluate("document.body.style.backgroundImage"));
+  // The image itself loads from the stored file, through the bridge's
+  // origin of the "custom-wallpaper" source.
+  const std::string url = "http://custom-wallpaper.localhost:" +
+                          std::to_string(page_.bridge().port()) +
+                          "/my%20photo.png";
+  EXPECT_EQ("7", Evaluate("new Promise((done) => { const image = new Image();"
+                          " image.onload = () => done(image.naturalWidth);"
+                          " image.onerror = () => done(-1);"
+                          " image.src = '" + url + "'; })"))
+      << page_.Log();
 }
 
 }  // namespace
