@@ -20,6 +20,10 @@
 #include "browser/ui/webui/adblock/pelva_adblock_operations.h"
 #include "browser/ui/webui/adblock/pelva_adblock_page_handler.h"
 #include "browser/extensions/api/settings_private/pelva_prefs_util.h"
+#include "browser/ntp_background_images/view_counter_service_factory.h"
+#include "browser/pelva_browser_hooks.h"
+#include "browser/ui/webui/new_tab_page/pelva_new_tab_message_handler.h"
+#include "browser/ui/webui/new_tab_page/top_sites_message_handler.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
 #include "chrome/test/base/testing_profile.h"
@@ -45,6 +49,16 @@ struct Environment {
         profile_dir.GetPath());
     task_environment.RunUntilIdle();
   }
+
+  // Before any profile: its preferences are then the system's too, which
+  // the new tab page's handlers read.
+  static bool InstallHooks() {
+    InstallPelvaBrowserHooks();
+    ntp_background_images::ViewCounterServiceFactory::GetInstance();
+    return true;
+  }
+
+  const bool hooks_installed = InstallHooks();
 
   base::test::TaskEnvironment task_environment;
   base::ScopedTempDir profile_dir;
@@ -91,6 +105,20 @@ const std::vector<HandlerEntry>& Handlers() {
        {extensions::kSettingsPrivateGetPref,
         extensions::kSettingsPrivateSetPref,
         extensions::kSettingsPrivateGetAllPrefs}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return PelvaNewTabMessageHandler::Create(&env.profile);
+       },
+       {kGetNewTabPagePreferencesMessage, kGetNewTabPageStatsMessage,
+        kGetNewTabPagePrivatePropertiesMessage,
+        kToggleAlternativePrivateSearchEngineMessage,
+        kSaveNewTabPagePrefMessage, kGetWallpaperDataMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<TopSitesMessageHandler>(&env.profile);
+       },
+       {kUpdateMostVisitedInfoMessage, kDeleteMostVisitedTileMessage,
+        kReorderMostVisitedTileMessage, kRestoreMostVisitedDefaultsMessage,
+        kUndoMostVisitedTileActionMessage, kSetMostVisitedSettingsMessage,
+        kAddNewTopSiteMessage, kEditTopSiteMessage}},
   };
   return handlers;
 }
