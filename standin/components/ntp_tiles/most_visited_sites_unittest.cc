@@ -116,6 +116,18 @@ TEST_F(MostVisitedSitesTest, HistoryTilesByVisitsWebPagesOnlyLessBlocked) {
   EXPECT_TRUE(prefs_.GetDict(prefs::kNtpMostVisitedURLsBlocklist).empty());
 }
 
+// The address bar's typed count rewrites the address's row: its visits must
+// stay with it.
+TEST_F(MostVisitedSitesTest, TypingAnAddressKeepsItsVisits) {
+  Visit("https://a.example/", 3, u"A");
+  Visit("https://b.example/", 2, u"B");
+  history_.AddURL(GURL("https://a.example/"), /*typed_count=*/1);
+  Start(/*custom_links=*/false);
+  EXPECT_EQ(recorder_.Texts(),
+            (std::vector<std::string>{"https://a.example/|A",
+                                      "https://b.example/|B"}));
+}
+
 TEST_F(MostVisitedSitesTest, FirstEditTakesOverTheHistoryTilesAndUndoesOnce) {
   Visit("https://a.example/", 2, u"A");
   Visit("https://b.example/", 1, u"B");

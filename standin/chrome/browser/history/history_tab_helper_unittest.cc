@@ -19,7 +19,10 @@ namespace {
 
 class HistoryTabHelperTest : public testing::Test {
  protected:
-  HistoryTabHelperTest() { HistoryServiceFactory::GetInstance(); }
+  // The factory first: it declares the profile's history switch.
+  HistoryTabHelperTest()
+      : factory_(HistoryServiceFactory::GetInstance()),
+        profile_(std::make_unique<TestingProfile>()) {}
 
   void Browse(Profile* profile, const std::vector<std::string>& urls) {
     auto contents =
@@ -36,7 +39,7 @@ class HistoryTabHelperTest : public testing::Test {
 
   std::vector<std::string> MostVisited() {
     std::vector<std::string> urls;
-    HistoryServiceFactory::GetForProfile(&profile_)->QueryMostVisitedURLs(
+    HistoryServiceFactory::GetForProfile(profile_.get())->QueryMostVisitedURLs(
         10, base::BindOnce(
                 [](std::vector<std::string>* urls,
                    history::MostVisitedURLList pages) {
@@ -50,21 +53,22 @@ class HistoryTabHelperTest : public testing::Test {
   }
 
   base::test::TaskEnvironment task_environment_;
-  TestingProfile profile_;
+  HistoryServiceFactory* const factory_;
+  std::unique_ptr<TestingProfile> profile_;
 };
 
 TEST_F(HistoryTabHelperTest, VisitsReachTheHistoryDatabase) {
-  Browse(&profile_, {"https://a.example/", "https://b.example/",
+  Browse(profile_.get(), {"https://a.example/", "https://b.example/",
                      "https://a.example/", "chrome://newtab/"});
   EXPECT_EQ(MostVisited(), (std::vector<std::string>{"https://a.example/",
                                                      "https://b.example/"}));
 }
 
 TEST_F(HistoryTabHelperTest, NothingStoredWhereHistoryIsNotKept) {
-  Browse(profile_.GetPrimaryOTRProfile(/*create_if_needed=*/true),
+  Browse(profile_->GetPrimaryOTRProfile(/*create_if_needed=*/true),
          {"https://private.example/"});
-  profile_.GetPrefs()->SetBoolean(prefs::kSavingBrowserHistoryDisabled, true);
-  Browse(&profile_, {"https://unsaved.example/"});
+  profile_->GetPrefs()->SetBoolean(prefs::kSavingBrowserHistoryDisabled, true);
+  Browse(profile_.get(), {"https://unsaved.example/"});
   EXPECT_TRUE(MostVisited().empty());
 }
 
