@@ -139,8 +139,10 @@ void CustomBackgroundFileManager::Reply(BoolCallback callback, bool result) {
 void CustomBackgroundFileManager::ReadSource(const base::FilePath& source,
                                              PathCallback callback,
                                              bool dir_exists) {
+  // A name no image address can carry back (a backslash or bad UTF-8 in
+  // it) would store an image nobody sees.
   const base::FilePath name = source.BaseName();
-  if (!dir_exists || name.empty() || name.ReferencesParent()) {
+  if (!dir_exists || !IsValidCustomImageFileName(name.value())) {
     std::move(callback).Run(base::FilePath());
     return;
   }

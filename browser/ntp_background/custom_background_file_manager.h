@@ -50,7 +50,7 @@ class CustomBackgroundFileManager {
   // The path of the new PNG file in the images directory, named after
   // `source` ("photo.jpg", else "photo-1.jpg", "photo-2.jpg", ...; the
   // extension is kept although the content is PNG); an empty path on any
-  // failure.
+  // failure, and for a source name that no image address can carry.
   void SaveImage(const base::FilePath& source, PathCallback callback);
   // True when the images directory exists or was made.
   void MakeSureDirExists(BoolCallback callback);

@@ -120,6 +120,9 @@ TEST_F(SaveImageTest, FailuresLeaveNoFile) {
   EXPECT_EQ("", Save(Picked("empty.png", "")));
   EXPECT_EQ("", Save(Picked("text.png", "not an image at all")));
   EXPECT_EQ("", Save(picked_dir_.GetPath().AppendASCII("missing.png")));
+  // A name no image address could carry back.
+  EXPECT_EQ("", Save(Picked("a\\b.png", Text(MakePng(2, 2, {1, 2, 3})))));
+  EXPECT_EQ("", Save(Picked("bad\xff.png", Text(MakePng(2, 2, {1, 2, 3})))));
 
   // Over the cap: refused unread, whatever it holds.
   const base::FilePath big = Picked("big.png", Text(MakePng(2, 2, {1, 2, 3})));
