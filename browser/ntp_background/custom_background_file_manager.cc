@@ -1,13 +1,20 @@
 #include "browser/ntp_background/custom_background_file_manager.h"
 
 #include <utility>
+#include <vector>
 
 #include "base/files/file_util.h"
 #include "base/functional/bind.h"
 #include "base/location.h"
+#include "base/logging.h"
+#include "base/strings/string_number_conversions.h"
 #include "base/task/thread_pool.h"
 #include "browser/ntp_background/custom_background_image_names.h"
 #include "chrome/browser/profiles/profile.h"
+#include "services/data_decoder/public/cpp/decode_image.h"
+#include "third_party/skia/include/core/SkBitmap.h"
+#include "ui/gfx/codec/png_codec.h"
+#include "ui/gfx/geometry/size.h"
 
 namespace {
 
@@ -20,12 +27,68 @@ bool MoveIntoDir(const base::FilePath& source, const base::FilePath& dir) {
   return base::Move(source, target);
 }
 
+// The whole file, or none when it cannot be read or is too large to take.
+std::optional<std::string> ReadSourceFile(const base::FilePath& source) {
+  constexpr int64_t kMax = CustomBackgroundFileManager::kMaxSourceFileSize;
+  int64_t size = 0;
+  if (!base::GetFileSize(source, &size)) {
+    return std::nullopt;
+  }
+  std::string contents;
+  // The size is checked again as it is read: the file may grow meanwhile.
+  if (size > kMax || !base::ReadFileToStringWithMaxSize(
+                         source, &contents, static_cast<size_t>(kMax))) {
+    if (size > kMax || contents.size() == static_cast<size_t>(kMax)) {
+      LOG(ERROR) << "The custom background image is too large";
+    }
+    return std::nullopt;
+  }
+  return contents;
+}
+
+// `target`, or the first free name after it; empty when none is free.
+base::FilePath FreePath(const base::FilePath& target) {
+  if (!base::PathExists(target)) {
+    return target;
+  }
+  for (int i = 1; i < CustomBackgroundFileManager::kMaxFileNameTries; ++i) {
+    base::FilePath path =
+        target.InsertBeforeExtensionASCII("-" + base::NumberToString(i));
+    if (!path.empty() && !base::PathExists(path)) {
+      return path;
+    }
+  }
+  LOG(ERROR) << "No free name for the custom background image";
+  return base::FilePath();
+}
+
+base::FilePath EncodeAndWrite(const base::FilePath& target,
+                              const SkBitmap& bitmap) {
+  std::optional<std::vector<uint8_t>> png =
+      gfx::PNGCodec::EncodeBGRASkBitmap(bitmap, /*discard_transparency=*/false);
+  if (!png) {
+    return base::FilePath();
+  }
+  base::FilePath path = FreePath(target);
+  if (path.empty() || !base::WriteFile(path, *png)) {
+    return base::FilePath();
+  }
+  return path;
+}
+
 }  // namespace
 
 CustomBackgroundFileManager::CustomBackgroundFileManager(Profile* profile)
     : profile_(profile) {}
 
 CustomBackgroundFileManager::~CustomBackgroundFileManager() = default;
+
+void CustomBackgroundFileManager::SaveImage(const base::FilePath& source,
+                                            PathCallback callback) {
+  MakeSureDirExists(base::BindOnce(&CustomBackgroundFileManager::ReadSource,
+                                   weak_factory_.GetWeakPtr(), source,
+                                   std::move(callback)));
+}
 
 void CustomBackgroundFileManager::MakeSureDirExists(BoolCallback callback) {
   base::ThreadPool::PostTaskAndReplyWithResult(
@@ -71,6 +134,58 @@ void CustomBackgroundFileManager::MoveImageInDir(const base::FilePath& source,
 
 void CustomBackgroundFileManager::Reply(BoolCallback callback, bool result) {
   std::move(callback).Run(result);
+}
+
+void CustomBackgroundFileManager::ReadSource(const base::FilePath& source,
+                                             PathCallback callback,
+                                             bool dir_exists) {
+  // A name no image address can carry back (a backslash or bad UTF-8 in
+  // it) would store an image nobody sees.
+  const base::FilePath name = source.BaseName();
+  if (!dir_exists || !IsValidCustomImageFileName(name.value())) {
+    std::move(callback).Run(base::FilePath());
+    return;
+  }
+  base::ThreadPool::PostTaskAndReplyWithResult(
+      FROM_HERE, {base::MayBlock()}, base::BindOnce(&ReadSourceFile, source),
+      base::BindOnce(&CustomBackgroundFileManager::OnSourceRead,
+                     weak_factory_.GetWeakPtr(), ImagesDir().Append(name),
+                     std::move(callback)));
+}
+
+void CustomBackgroundFileManager::OnSourceRead(
+    const base::FilePath& target,
+    PathCallback callback,
+    std::optional<std::string> contents) {
+  if (!contents || contents->empty()) {
+    std::move(callback).Run(base::FilePath());
+    return;
+  }
+  data_decoder::DecodeImageIsolated(
+      std::vector<uint8_t>(contents->begin(), contents->end()),
+      data_decoder::mojom::ImageCodec::kDefault, /*shrink_to_fit=*/true,
+      kMaxDecodedImageBytes, gfx::Size(),
+      base::BindOnce(&CustomBackgroundFileManager::OnDecoded,
+                     weak_factory_.GetWeakPtr(), target, std::move(callback)));
+}
+
+void CustomBackgroundFileManager::OnDecoded(const base::FilePath& target,
+                                            PathCallback callback,
+                                            const SkBitmap& bitmap) {
+  if (bitmap.drawsNothing()) {
+    std::move(callback).Run(base::FilePath());
+    return;
+  }
+  base::ThreadPool::PostTaskAndReplyWithResult(
+      FROM_HERE, {base::MayBlock()},
+      base::BindOnce(&EncodeAndWrite, target, bitmap),
+      base::BindOnce(&CustomBackgroundFileManager::ReplyPath,
+                     weak_factory_.GetWeakPtr(), std::move(callback)));
+}
+
+void CustomBackgroundFileManager::ReplyPath(PathCallback callback,
+                                            const base::FilePath& path) {
+  std::move(callback).Run(path);
 }
 
 base::FilePath CustomBackgroundFileManager::ImagesDir() const {

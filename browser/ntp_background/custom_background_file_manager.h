@@ -1,14 +1,27 @@
 // The file work behind the user's background images: the profile's images
-// directory, moving a file into it and deleting one. Blocking work runs on
-// the thread pool; each answer comes back on the calling sequence, and is
-// dropped once the manager is gone.
+// directory, saving a picked image into it, moving a file into it and
+// deleting one. A picked image is never stored as given: it is decoded in
+// the isolated image decoder and written back as a new PNG, so only pixels
+// reach the profile. Blocking work runs on the thread pool; each answer comes
+// back on the calling sequence, and is dropped once the manager is gone.
 //
+//   manager->SaveImage(picked_path, base::BindOnce(&OnSaved));
 //   manager->MoveImage(old_path, base::BindOnce(&OnMoved));
+//
+// Limits: a picked file over kMaxSourceFileSize is refused unread; a decoded
+// image over kMaxDecodedImageBytes is scaled down to fit; after
+// kMaxFileNameTries names in use the save fails.
 //
 // Threading: the sequence that made it. The profile outlives the manager.
 
 #ifndef BROWSER_NTP_BACKGROUND_CUSTOM_BACKGROUND_FILE_MANAGER_H_
 #define BROWSER_NTP_BACKGROUND_CUSTOM_BACKGROUND_FILE_MANAGER_H_
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <optional>
+#include <string>
 
 #include "base/files/file_path.h"
 #include "base/functional/callback.h"
@@ -16,10 +29,17 @@
 #include "base/memory/weak_ptr.h"
 
 class Profile;
+class SkBitmap;
 
 class CustomBackgroundFileManager {
  public:
   using BoolCallback = base::OnceCallback<void(bool)>;
+  using PathCallback = base::OnceCallback<void(const base::FilePath&)>;
+
+  static constexpr int64_t kMaxSourceFileSize = 64 * 1024 * 1024;
+  static constexpr int64_t kMaxDecodedImageBytes = 128 * 1024 * 1024;
+  // The source's own name, then "-1" to "-999" before its extension.
+  static constexpr int kMaxFileNameTries = 1000;
 
   explicit CustomBackgroundFileManager(Profile* profile);
   CustomBackgroundFileManager(const CustomBackgroundFileManager&) = delete;
@@ -27,6 +47,11 @@ class CustomBackgroundFileManager {
       delete;
   ~CustomBackgroundFileManager();
 
+  // The path of the new PNG file in the images directory, named after
+  // `source` ("photo.jpg", else "photo-1.jpg", "photo-2.jpg", ...; the
+  // extension is kept although the content is PNG); an empty path on any
+  // failure, and for a source name that no image address can carry.
+  void SaveImage(const base::FilePath& source, PathCallback callback);
   // True when the images directory exists or was made.
   void MakeSureDirExists(BoolCallback callback);
   // True when `source` (an existing file, no ".." in it) was moved into the
@@ -40,6 +65,16 @@ class CustomBackgroundFileManager {
                       BoolCallback callback,
                       bool dir_exists);
   void Reply(BoolCallback callback, bool result);
+  void ReadSource(const base::FilePath& source,
+                  PathCallback callback,
+                  bool dir_exists);
+  void OnSourceRead(const base::FilePath& target,
+                    PathCallback callback,
+                    std::optional<std::string> contents);
+  void OnDecoded(const base::FilePath& target,
+                 PathCallback callback,
+                 const SkBitmap& bitmap);
+  void ReplyPath(PathCallback callback, const base::FilePath& path);
 
   base::FilePath ImagesDir() const;
 

@@ -22,6 +22,10 @@
 #include "browser/extensions/api/settings_private/pelva_prefs_util.h"
 #include "browser/search_engines/pref_names.h"
 #include "browser/search_engines/search_engine_provider_util.h"
+#include "browser/ntp_background_images/view_counter_service_factory.h"
+#include "browser/pelva_browser_hooks.h"
+#include "browser/ui/webui/new_tab_page/pelva_new_tab_message_handler.h"
+#include "browser/ui/webui/new_tab_page/top_sites_message_handler.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
 #include "browser/ui/webui/settings/pelva_appearance_handler.h"
 #include "browser/ui/webui/settings/pelva_default_palisar_handler.h"
@@ -78,6 +82,16 @@ struct Environment {
     contents = content::WebContents::Create(
         content::WebContents::CreateParams(&profile));
   }
+
+  // Before any profile: its preferences are then the system's too, which
+  // the new tab page's handlers read.
+  static bool InstallHooks() {
+    InstallPelvaBrowserHooks();
+    ntp_background_images::ViewCounterServiceFactory::GetInstance();
+    return true;
+  }
+
+  const bool hooks_installed = InstallHooks();
 
   base::test::TaskEnvironment task_environment;
   base::ScopedTempDir profile_dir;
@@ -197,6 +211,20 @@ const std::vector<HandlerEntry>& Handlers() {
        },
        {settings::kInitializeImportDialogMessage, settings::kImportDataMessage,
         kImportDataBulkMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return PelvaNewTabMessageHandler::Create(&env.profile);
+       },
+       {kGetNewTabPagePreferencesMessage, kGetNewTabPageStatsMessage,
+        kGetNewTabPagePrivatePropertiesMessage,
+        kToggleAlternativePrivateSearchEngineMessage,
+        kSaveNewTabPagePrefMessage, kGetWallpaperDataMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<TopSitesMessageHandler>(&env.profile);
+       },
+       {kUpdateMostVisitedInfoMessage, kDeleteMostVisitedTileMessage,
+        kReorderMostVisitedTileMessage, kRestoreMostVisitedDefaultsMessage,
+        kUndoMostVisitedTileActionMessage, kSetMostVisitedSettingsMessage,
+        kAddNewTopSiteMessage, kEditTopSiteMessage}},
   };
   return handlers;
 }

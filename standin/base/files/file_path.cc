@@ -209,6 +209,14 @@ FilePath FilePath::AddExtensionASCII(std::string_view extension) const {
   return AddExtension(extension);
 }
 
+FilePath FilePath::InsertBeforeExtensionASCII(std::string_view suffix) const {
+  if (IsEmptyOrSpecialCase(BaseName().value())) {
+    return FilePath();
+  }
+  return FilePath(RemoveExtension().value() + std::string(suffix) +
+                  Extension());
+}
+
 FilePath FilePath::ReplaceExtension(StringViewType extension) const {
   if (IsEmptyOrSpecialCase(BaseName().value())) {
     return FilePath();

@@ -84,6 +84,9 @@ class FilePath {
   [[nodiscard]] FilePath AddExtensionASCII(std::string_view extension) const;
   // "foo.txt" with "jpg" or ".jpg" -> "foo.jpg"; an empty extension removes.
   [[nodiscard]] FilePath ReplaceExtension(StringViewType extension) const;
+  // "foo.jpg" with "-1" -> "foo-1.jpg"; empty for an empty path, "." or "..".
+  [[nodiscard]] FilePath InsertBeforeExtensionASCII(
+      std::string_view suffix) const;
   // ASCII case-insensitive; `extension` includes the dot.
   bool MatchesExtension(StringViewType extension) const;
   bool MatchesFinalExtension(StringViewType extension) const;

@@ -83,6 +83,13 @@ TEST(FilePathTest, Extensions) {
   EXPECT_EQ(FilePath("a/b").AddExtension(".tmp").value(), "a/b.tmp");
   EXPECT_EQ(FilePath("a/b.txt").RemoveExtension().value(), "a/b");
   EXPECT_TRUE(FilePath("A.JSON").MatchesExtension(".json"));
+  EXPECT_EQ(FilePath("d/photo.jpg").InsertBeforeExtensionASCII("-1").value(),
+            "d/photo-1.jpg");
+  EXPECT_EQ(FilePath("x.tar.gz").InsertBeforeExtensionASCII("-2").value(),
+            "x-2.tar.gz");
+  EXPECT_EQ(FilePath("noext").InsertBeforeExtensionASCII("-1").value(),
+            "noext-1");
+  EXPECT_TRUE(FilePath("..").InsertBeforeExtensionASCII("-1").empty());
 }
 
 TEST(FilePathTest, ReferencesParentAndAbsolute) {

@@ -1,7 +1,7 @@
-// The platform's utility client. Its own services (the platform's profile
-// import of other browsers' formats among them) have no importers on this
-// platform, so it registers none: a launch of one finds no service and its
-// pipe closes at once, which the browser takes as a failed import.
+// The platform's utility client. Of its own services only the isolated
+// image decoder runs here; its profile import of other browsers' formats has
+// no importers on this platform, so a launch of that one finds no service
+// and its pipe closes at once, which the browser takes as a failed import.
 #ifndef STANDIN_CHROME_UTILITY_CHROME_CONTENT_UTILITY_CLIENT_H_
 #define STANDIN_CHROME_UTILITY_CHROME_CONTENT_UTILITY_CLIENT_H_
 
@@ -9,7 +9,7 @@
 
 class ChromeContentUtilityClient : public content::ContentUtilityClient {
  public:
-  void RegisterMainThreadServices(mojo::ServiceFactory& services) override {}
+  void RegisterMainThreadServices(mojo::ServiceFactory& services) override;
 };
 
 #endif  // STANDIN_CHROME_UTILITY_CHROME_CONTENT_UTILITY_CLIENT_H_

@@ -9,6 +9,7 @@
 #include "browser/new_tab/new_tab_shows_options.h"
 #include "browser/ntp_background/pelva_ntp_custom_background_service_factory.h"
 #include "browser/ui/webui/new_tab_page/pelva_new_tab_message_handler.h"
+#include "browser/ui/webui/new_tab_page/top_sites_message_handler.h"
 #include "browser/ui/webui/pelva_webui_data_source.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
@@ -27,6 +28,13 @@
 namespace {
 
 constexpr char kNewTabTitleKey[] = "newTabTitle";
+
+// The page's script is one file: no code-split chunks, images or fonts.
+constexpr webui::ResourcePath kNewTabResources[] = {
+    {"pelva_new_tab.bundle.js", IDR_PELVA_NEW_TAB_BUNDLE_JS},
+    {"pelva_new_tab.bundle.js.LICENSE.txt",
+     IDR_PELVA_NEW_TAB_BUNDLE_JS_LICENSE},
+};
 
 }  // namespace
 
@@ -49,10 +57,9 @@ PelvaNewTabUI::PelvaNewTabUI(content::WebUI* web_ui)
     return;
   }
 
-  // The page's scripts, images and fonts are not shipped yet: the page's
-  // HTML is served for every path.
   content::WebUIDataSource* source = pelva::CreatePageDataSource(
-      web_ui, chrome::kChromeUINewTabHost, {}, IDR_PELVA_NEW_TAB_HTML,
+      web_ui, chrome::kChromeUINewTabHost, kNewTabResources,
+      IDR_PELVA_NEW_TAB_HTML,
       /*disable_trusted_types_csp=*/false);
   pelva::SetPageBackgroundColor(source, contents);
   source->AddString(kNewTabTitleKey, base::UTF16ToUTF8(title));
@@ -64,6 +71,7 @@ PelvaNewTabUI::PelvaNewTabUI(content::WebUI* web_ui)
                          pelva_new_tab_ui::features::kPelvaNtpSearchWidget));
 
   web_ui->AddMessageHandler(PelvaNewTabMessageHandler::Create(profile));
+  web_ui->AddMessageHandler(std::make_unique<TopSitesMessageHandler>(profile));
 
   if (ntp_background_images::PelvaNTPCustomBackgroundService* service =
           PelvaNTPCustomBackgroundServiceFactory::GetForProfile(profile)) {

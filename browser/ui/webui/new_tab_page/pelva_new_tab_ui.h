@@ -19,6 +19,8 @@
 inline constexpr int IDS_NEW_TAB_TITLE = 319;
 inline constexpr int IDR_PELVA_NEW_TAB_HTML = 58715;
 inline constexpr int IDR_PELVA_BLANK_NEW_TAB_HTML = 58717;
+inline constexpr int IDR_PELVA_NEW_TAB_BUNDLE_JS = 58750;
+inline constexpr int IDR_PELVA_NEW_TAB_BUNDLE_JS_LICENSE = 58751;
 
 class PelvaNewTabUI : public ui::MojoWebUIController,
                       public pelva_new_tab_page::mojom::PageHandlerFactory,

@@ -7,6 +7,7 @@
 
 #include "base/test/task_environment.h"
 #include "browser/ui/webui/new_tab_page/pelva_new_tab_message_handler.h"
+#include "browser/ui/webui/new_tab_page/top_sites_message_handler.h"
 #include "chrome/common/pref_names.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
@@ -51,15 +52,19 @@ TEST_F(PelvaNewTabUITest, DashboardPage) {
   EXPECT_TRUE(web_ui_->mojo_bindings_enabled());
   EXPECT_EQ(u"New Tab", web_ui_->GetOverriddenTitle());
   EXPECT_EQ(IDR_PELVA_NEW_TAB_HTML, source->GetResourceIdForPath(""));
+  EXPECT_EQ(IDR_PELVA_NEW_TAB_BUNDLE_JS,
+            source->GetResourceIdForPath("pelva_new_tab.bundle.js"));
   EXPECT_EQ("New Tab", *source->GetLoadTimeData().FindString("newTabTitle"));
   EXPECT_TRUE(LoadTimeBool(source, "featureCustomBackgroundEnabled"));
   LoadTimeBool(source, "featureFlagSearchWidget");
   EXPECT_EQ("trusted-types default;",
             source->GetContentSecurityPolicyOverride(
                 network::mojom::CSPDirectiveName::kTrustedTypes));
-  ASSERT_EQ(1u, web_ui_->GetHandlersForTesting().size());
+  ASSERT_EQ(2u, web_ui_->GetHandlersForTesting().size());
   EXPECT_TRUE(dynamic_cast<PelvaNewTabMessageHandler*>(
       web_ui_->GetHandlersForTesting()[0].get()));
+  EXPECT_TRUE(dynamic_cast<TopSitesMessageHandler*>(
+      web_ui_->GetHandlersForTesting()[1].get()));
   // The stored images are served to the page.
   EXPECT_TRUE(content::URLDataSource::Find(&profile_, "custom-wallpaper"));
 }

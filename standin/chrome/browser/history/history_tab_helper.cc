@@ -3,6 +3,11 @@
 #include <utility>
 
 #include "base/no_destructor.h"
+#include "base/time/time.h"
+#include "chrome/browser/history/history_service_factory.h"
+#include "chrome/browser/profiles/profile.h"
+#include "components/history/core/browser/history_service.h"
+#include "components/prefs/pref_service.h"
 #include "content/public/browser/navigation_handle.h"
 #include "content/public/browser/web_contents.h"
 
@@ -37,6 +42,19 @@ void HistoryTabHelper::DidFinishNavigation(content::NavigationHandle* handle) {
     return;
   }
   visits_.push_back({handle->GetURL(), contents->GetTitle()});
+  Profile* profile = Profile::FromBrowserContext(contents->GetBrowserContext());
+  // The switch is the history factory's: a profile made before the factory
+  // existed does not have it.
+  PrefService* profile_prefs = profile->GetPrefs();
+  if (profile->IsOffTheRecord() ||
+      (profile_prefs->FindPreference(prefs::kSavingBrowserHistoryDisabled) &&
+       profile_prefs->GetBoolean(prefs::kSavingBrowserHistoryDisabled))) {
+    return;
+  }
+  if (history::HistoryService* history =
+          HistoryServiceFactory::GetForProfile(profile)) {
+    history->AddPage(handle->GetURL(), contents->GetTitle(), base::Time::Now());
+  }
 }
 
 WEB_CONTENTS_USER_DATA_KEY_IMPL(HistoryTabHelper);

@@ -1,7 +1,8 @@
 // A tab's recording of its visits: each committed main-frame navigation
 // that is not in the same document becomes a visit (URL and title), kept in
-// memory. The embedder may keep a tab's visits out through a hook, asked at
-// each navigation.
+// memory and, for a profile that keeps history, in its history database.
+// The embedder may keep a tab's visits out through a hook, asked at each
+// navigation.
 //
 //   HistoryTabHelper::SetShouldSkipRecordingHook(base::BindRepeating(&Skip));
 //   HistoryTabHelper::CreateForWebContents(contents);

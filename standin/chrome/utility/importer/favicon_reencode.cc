@@ -15,30 +15,34 @@ bool StartsWith(internal::Bytes data, std::string_view prefix, size_t at = 0) {
          memcmp(data.data() + at, prefix.data(), prefix.size()) == 0;
 }
 
-std::optional<internal::Bitmap> Decode(internal::Bytes data) {
+}  // namespace
+
+namespace internal {
+
+std::optional<Bitmap> DecodeAnyFormat(Bytes data, int max_dimension) {
   using namespace std::string_view_literals;
   if (StartsWith(data, "\x89PNG\r\n\x1a\n"sv)) {
-    return internal::DecodePng(data, kMaxFaviconDimension);
+    return DecodePng(data, max_dimension);
   }
   if (StartsWith(data, "\xff\xd8\xff"sv)) {
-    return internal::DecodeJpeg(data, kMaxFaviconDimension);
+    return DecodeJpeg(data, max_dimension);
   }
   if (StartsWith(data, "GIF87a"sv) || StartsWith(data, "GIF89a"sv)) {
-    return internal::DecodeGif(data, kMaxFaviconDimension);
+    return DecodeGif(data, max_dimension);
   }
   if (StartsWith(data, "RIFF"sv) && StartsWith(data, "WEBP"sv, 8)) {
-    return internal::DecodeWebp(data, kMaxFaviconDimension);
+    return DecodeWebp(data, max_dimension);
   }
   if (StartsWith(data, "BM"sv)) {
-    return internal::DecodeBmp(data, kMaxFaviconDimension);
+    return DecodeBmp(data, max_dimension);
   }
   if (StartsWith(data, "\0\0\1\0"sv) || StartsWith(data, "\0\0\2\0"sv)) {
-    return internal::DecodeIco(data, kMaxFaviconDimension);
+    return DecodeIco(data, max_dimension);
   }
   return std::nullopt;
 }
 
-}  // namespace
+}  // namespace internal
 
 bool ReencodeFavicon(const uint8_t* src_data,
                      size_t src_len,
@@ -47,7 +51,8 @@ bool ReencodeFavicon(const uint8_t* src_data,
   if (!src_data || src_len == 0) {
     return false;
   }
-  std::optional<internal::Bitmap> bitmap = Decode({src_data, src_len});
+  std::optional<internal::Bitmap> bitmap =
+      internal::DecodeAnyFormat({src_data, src_len}, kMaxFaviconDimension);
   if (!bitmap) {
     return false;
   }

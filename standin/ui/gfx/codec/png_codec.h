@@ -1,4 +1,4 @@
-// PNG files of bitmaps, by libpng.
+// PNG encoding of bitmaps, through libpng.
 //
 //   std::optional<std::vector<uint8_t>> png =
 //       gfx::PNGCodec::EncodeBGRASkBitmap(bitmap, /*discard_transparency=*/false);
@@ -21,10 +21,10 @@ class PNGCodec {
  public:
   PNGCodec() = delete;
 
-  // The bitmap as an 8-bit RGBA PNG (RGB with `discard_transparency`); none
-  // for an empty bitmap or when libpng fails.
+  // None for an empty bitmap or a failed encoding. With
+  // `discard_transparency` every pixel is written opaque.
   static std::optional<std::vector<uint8_t>> EncodeBGRASkBitmap(
-      const SkBitmap& bitmap,
+      const SkBitmap& input,
       bool discard_transparency);
 };
 

@@ -1,6 +1,6 @@
 // The decoders behind ReencodeFavicon, one per format, each refusing images
-// wider or taller than the limit it is given. Internal to the re-encoder and
-// its tests and fuzz target.
+// wider or taller than the limit it is given. Internal to the re-encoder, the
+// isolated image decoder, and their tests and fuzz targets.
 
 #ifndef STANDIN_CHROME_UTILITY_IMPORTER_INTERNAL_IMAGE_DECODERS_H_
 #define STANDIN_CHROME_UTILITY_IMPORTER_INTERNAL_IMAGE_DECODERS_H_
@@ -32,6 +32,9 @@ std::optional<Bitmap> DecodeBmp(Bytes data, int max_dimension);
 // entries of 1 to 32 bits per pixel with their transparency mask, or PNG).
 // Only the first 32 entries are looked at.
 std::optional<Bitmap> DecodeIco(Bytes data, int max_dimension);
+
+// Any of the formats above, told apart by their signatures.
+std::optional<Bitmap> DecodeAnyFormat(Bytes data, int max_dimension);
 
 std::optional<std::vector<uint8_t>> EncodePng(const Bitmap& bitmap);
 

@@ -145,6 +145,37 @@ void HistoryService::AddVisit(int64_t url_id,
           is_known_to_sync));
 }
 
+void HistoryService::AddPage(const GURL& url,
+                             const std::u16string& title,
+                             base::Time time) {
+  CHECK(backend_task_runner_);
+  backend_task_runner_->PostTask(
+      FROM_HERE,
+      base::BindOnce(
+          [](HistoryBackend* backend, const GURL& url,
+             const std::u16string& title, base::Time time) {
+            if (std::optional<int64_t> id = backend->urls()->AddPage(url, title)) {
+              backend->visits()->AddVisit(*id, time,
+                                          /*is_known_to_sync=*/false);
+            }
+          },
+          base::Unretained(backend_.get()), url, title, time));
+}
+
+void HistoryService::QueryMostVisitedURLs(
+    int result_count,
+    base::OnceCallback<void(MostVisitedURLList)> callback) {
+  CHECK(backend_task_runner_);
+  backend_task_runner_->PostTaskAndReplyWithResult(
+      FROM_HERE,
+      base::BindOnce(
+          [](HistoryBackend* backend, int result_count) {
+            return backend->urls()->GetMostVisitedURLs(result_count);
+          },
+          base::Unretained(backend_.get()), result_count),
+      std::move(callback));
+}
+
 void HistoryService::GetKnownToSyncCount(
     base::OnceCallback<void(std::optional<int64_t>)> callback) {
   CHECK(backend_task_runner_) << "the history backend is not running";

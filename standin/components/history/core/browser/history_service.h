@@ -25,6 +25,7 @@
 #include "base/memory/weak_ptr.h"
 #include "base/task/sequenced_task_runner.h"
 #include "base/time/time.h"
+#include "components/history/core/browser/history_types.h"
 #include "components/keyed_service/core/keyed_service.h"
 #include "url/gurl.h"
 
@@ -53,6 +54,15 @@ class HistoryService : public KeyedService {
   // without an open database.
   void GetKnownToSyncCount(
       base::OnceCallback<void(std::optional<int64_t>)> callback);
+
+  // A visit of a page at `time`; an empty `title` keeps the page's stored
+  // one. REQUIRES: Init() ran.
+  void AddPage(const GURL& url, const std::u16string& title, base::Time time);
+  // At most `result_count` web pages, the most visited first, on this
+  // sequence; empty without an open database. REQUIRES: Init() ran.
+  void QueryMostVisitedURLs(
+      int result_count,
+      base::OnceCallback<void(MostVisitedURLList)> callback);
 
   // The address bar's history: addresses with how often they were typed.
   // Typed ones are also kept in memory, for answers without the database.

@@ -1,5 +1,6 @@
 // The history database's URL table: one row per address, with how often it
-// was typed. The address bar's history pass searches it by prefix.
+// was typed and its page's title. The address bar's history pass searches it
+// by prefix; the new tab page's tiles rank its rows by their visits.
 //
 //   URLDatabase urls(&db);
 //   urls.InitURLTable();
@@ -10,10 +11,14 @@
 #ifndef STANDIN_COMPONENTS_HISTORY_CORE_BROWSER_URL_DATABASE_H_
 #define STANDIN_COMPONENTS_HISTORY_CORE_BROWSER_URL_DATABASE_H_
 
+#include <stdint.h>
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "components/history/core/browser/history_types.h"
 #include "url/gurl.h"
 
 namespace sql {
@@ -38,7 +43,14 @@ class URLDatabase {
   ~URLDatabase();
 
   bool InitURLTable();
+  // Keeps the row's id (and so its visits) when the address is known.
   bool AddURL(const GURL& url, int typed_count);
+  // The id of `url`'s row, made when missing; an empty `title` keeps the
+  // stored one. No value for an invalid URL or a closed database.
+  std::optional<int64_t> AddPage(const GURL& url, const std::u16string& title);
+  // At most `max_count` visited web pages (http and https), the most visited
+  // first (ties: the most recently visited first), each with its title.
+  MostVisitedURLList GetMostVisitedURLs(int max_count);
   // Addresses whose text after "scheme://" (and "www.") begins with
   // `prefix`, ignoring ASCII case.
   std::vector<GURL> FindURLsWithPrefix(std::string_view prefix);

@@ -41,8 +41,9 @@
 
 namespace mojo {
 
-// A frame larger than this, or with more handles, is malformed.
-inline constexpr size_t kMaxFrameSize = 64 * 1024 * 1024;
+// A frame larger than this, or with more handles, is malformed. As large as
+// the platform's own messages may be: a decoded image of 128 MiB must pass.
+inline constexpr size_t kMaxFrameSize = 256 * 1024 * 1024;
 inline constexpr size_t kMaxFrameHandles = 64;
 
 // The command-line switch that tells a child process which descriptor is its

@@ -1,5 +1,5 @@
 // A bitmap as the system passes images around: its size and its 32-bit
-// pixels, row by row. Nothing is drawn.
+// pixels (each 0xAARRGGBB, not premultiplied), row by row. Nothing is drawn.
 //
 //   SkBitmap bitmap;
 //   bitmap.allocN32Pixels(2, 1);
@@ -9,6 +9,7 @@
 #ifndef STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKBITMAP_H_
 #define STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKBITMAP_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <vector>
@@ -24,11 +25,14 @@ class SkBitmap {
   int height() const { return height_; }
   bool drawsNothing() const { return pixels_.empty(); }
   const std::vector<uint32_t>& pixels() const { return pixels_; }
-  // The pixel at column `x` of row `y`, 0xAARRGGBB.
-  // REQUIRES: inside the bitmap.
+  // REQUIRES: (x, y) inside the bitmap.
   uint32_t* getAddr32(int x, int y) {
-    return &pixels_[static_cast<size_t>(y) * width_ + x];
+    return pixels_.data() + static_cast<size_t>(y) * width_ + x;
   }
+  const uint32_t* getAddr32(int x, int y) const {
+    return pixels_.data() + static_cast<size_t>(y) * width_ + x;
+  }
+  size_t computeByteSize() const { return pixels_.size() * sizeof(uint32_t); }
 
  private:
   int width_ = 0;

@@ -1,0 +1,233 @@
+// The new tab page as a user's browser shows it: Debian's headless chromium
+// loads "chrome://newtab" from the page bridge, whose controller and
+// handlers are the system's, over a regular profile.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/files/file_util.h"
+#include "base/files/scoped_temp_dir.h"
+#include "base/functional/bind.h"
+#include "base/test/task_environment.h"
+#include "base/time/time.h"
+#include "base/values.h"
+#include "browser/ntp_background_images/view_counter_service_factory.h"
+#include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
+#include "browser/test/devtools_pipe_browser.h"
+#include "browser/ui/views/test/scoped_shipped_strings.h"
+#include "browser/ui/webui/test/page_in_chromium.h"
+#include "browser/ui/webui/test/scoped_page_controller_factories.h"
+#include "chrome/browser/history/history_service_factory.h"
+#include "chrome/common/pref_names.h"
+#include "chrome/test/base/testing_browser_process.h"
+#include "chrome/test/base/testing_profile.h"
+#include "chrome/utility/importer/test/test_images.h"
+#include "components/constants/pref_names.h"
+#include "components/history/core/browser/history_service.h"
+#include "components/ntp_background_images/common/pref_names.h"
+#include "components/prefs/pref_service.h"
+#include "content/public/browser/render_frame_host.h"
+#include "content/public/browser/web_contents.h"
+#include "ui/base/resource/resource_bundle.h"
+
+namespace {
+
+using pelva::test::PageInChromium;
+using pelva_palisar::PelvaPalisarWebContentsObserver;
+
+class PelvaNewTabChromiumTest : public testing::Test {
+ protected:
+  PelvaNewTabChromiumTest() {
+    ntp_background_images::ViewCounterServiceFactory::GetInstance();
+    profile_ = std::make_unique<TestingProfile>();
+  }
+
+  void SetUp() override {
+    const std::optional<std::string> chromium =
+        pelva::test::FindExecutableOnPath("chromium");
+    if (!chromium) {
+      GTEST_SKIP() << "chromium is not installed: the new tab page is not "
+                      "shown in a real browser";
+    }
+    strings_.emplace();
+    ASSERT_FALSE(ui::ResourceBundle::GetSharedInstance().loaded_packs().empty())
+        << TESSAL_FRAMEWORK_DIR;
+    contents_ = content::WebContents::Create(
+        content::WebContents::CreateParams(profile_.get()));
+    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
+    factories_.emplace();
+    ASSERT_TRUE(page_.Start(*chromium, contents_.get(), temp_dir_.GetPath()))
+        << page_.Log();
+  }
+
+  void TearDown() override {
+    page_.Stop();
+    contents_.reset();
+    factories_.reset();
+    strings_.reset();
+  }
+
+  void Visit(const std::string& url, int count) {
+    for (int i = 0; i < count; ++i) {
+      clock_ += base::Seconds(1);
+      HistoryServiceFactory::GetForProfile(profile_.get())
+          ->AddPage(GURL(url), u"", clock_);
+    }
+  }
+
+  std::string Evaluate(const std::string& expression) {
+    return page_.Evaluate(expression);
+  }
+
+  // The tiles' links, joined by spaces.
+  static constexpr char kTiles[] =
+      "[...document.querySelectorAll('#top-sites .tile a')]"
+      ".map((a) => a.getAttribute('href')).join(' ')";
+
+  PrefService* prefs() { return profile_->GetPrefs(); }
+
+  base::test::TaskEnvironment task_environment_;
+  TestingBrowserProcess browser_process_;
+  std::unique_ptr<TestingProfile> profile_;
+  std::optional<ScopedPageControllerFactories> factories_;
+  std::unique_ptr<content::WebContents> contents_;
+  PageInChromium page_{
+      base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
+                          base::Unretained(&task_environment_))};
+  base::ScopedTempDir temp_dir_;
+  std::optional<ScopedShippedStrings> strings_;
+  base::Time clock_ = base::Time::Now();
+};
+
+TEST_F(PelvaNewTabChromiumTest, FreshProfileShowsZeroCountsAndTheDefaults) {
+  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('ads-blocked').textContent === '0'"))
+      << page_.Log();
+  EXPECT_EQ("\"New Tab\"", Evaluate("document.title"));
+  EXPECT_EQ("\"0 B\"",
+            Evaluate("document.getElementById('bandwidth-saved').textContent"));
+  // Stats shown, clock hidden, no tiles but the add button.
+  EXPECT_EQ("[false,true,\"\"]",
+            Evaluate("[document.getElementById('stats').hidden,"
+                     " document.getElementById('clock').hidden,"
+                     " " + std::string(kTiles) + "]"));
+  EXPECT_EQ("\"+ Add site\"",
+            Evaluate("document.getElementById('add-site').textContent"));
+}
+
+TEST_F(PelvaNewTabChromiumTest, ABlockedRequestRaisesTheOpenPagesCount) {
+  auto tab = content::WebContents::Create(
+      content::WebContents::CreateParams(profile_.get()));
+  PelvaPalisarWebContentsObserver::CreateForWebContents(tab.get());
+  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.getElementById('ads-blocked').textContent === '0'"));
+  PelvaPalisarWebContentsObserver::DispatchBlockedEvent(
+      GURL("https://ads.example/banner.js"),
+      tab->GetPrimaryMainFrame()->GetFrameTreeNodeId(), "palisarAds");
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('ads-blocked').textContent === '1'"))
+      << page_.Log();
+}
+
+TEST_F(PelvaNewTabChromiumTest, TheClockToggleSavesAndShowsTheClock) {
+  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.getElementById('ads-blocked').textContent === '0'"));
+  Evaluate("document.getElementById('customize').click();"
+           "document.getElementById('setting-showClock').click()");
+  EXPECT_TRUE(page_.WaitUntilBrowser(
+      [&] { return prefs()->GetBoolean(kNewTabPageShowClock); }));
+  EXPECT_TRUE(page_.WaitForPage(
+      "!document.getElementById('clock').hidden &&"
+      " /\\d/.test(document.getElementById('clock').textContent)"))
+      << page_.Log();
+}
+
+TEST_F(PelvaNewTabChromiumTest, TilesFollowHistoryAndTheUsersEdits) {
+  prefs()->SetBoolean(prefs::kNtpCustomLinksVisible, false);
+  Visit("https://a.example/", 3);
+  Visit("https://b.example/", 1);
+  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
+  EXPECT_TRUE(page_.WaitForPage(std::string(kTiles) +
+                                " === 'https://a.example/ https://b.example/'"))
+      << Evaluate(kTiles);
+
+  // Adding "example.com": the site's https address, in custom-links mode.
+  Evaluate(
+      "document.getElementById('add-site').click();"
+      "document.getElementById('site-url').value = 'example.com';"
+      "document.getElementById('site-name').value = 'Example';"
+      "document.getElementById('site-save').click()");
+  EXPECT_TRUE(page_.WaitForPage(
+      std::string(kTiles) +
+      " === 'https://a.example/ https://b.example/ https://example.com/'"))
+      << Evaluate(kTiles);
+
+  // Removing, then undoing.
+  Evaluate(
+      "document.querySelector('.tile[data-url=\"https://a.example/\"] "
+      ".remove').click()");
+  EXPECT_TRUE(page_.WaitForPage(
+      std::string(kTiles) + " === 'https://b.example/ https://example.com/'"))
+      << Evaluate(kTiles);
+  EXPECT_EQ("false", Evaluate("document.getElementById('undo-bar').hidden"));
+  Evaluate("document.getElementById('undo').click()");
+  EXPECT_TRUE(page_.WaitForPage(
+      std::string(kTiles) +
+      " === 'https://a.example/ https://b.example/ https://example.com/'"))
+      << Evaluate(kTiles);
+}
+
+TEST_F(PelvaNewTabChromiumTest, AColourWallpaperShows) {
+  base::Value::Dict background;
+  background.Set("type", "color");
+  background.Set("selected_value", "#336699");
+  prefs()->SetDict(ntp_background_images::prefs::kNewTabPageBackground,
+                   std::move(background));
+  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
+  EXPECT_TRUE(page_.WaitForPage(
+      "getComputedStyle(document.body).backgroundColor === "
+      "'rgb(51, 102, 153)'"))
+      << Evaluate("getComputedStyle(document.body).backgroundColor");
+}
+
+TEST_F(PelvaNewTabChromiumTest, AStoredImageIsServedAsTheWallpaper) {
+  const base::FilePath dir =
+      profile_->GetPath().AppendASCII("sanitized_background_images");
+  ASSERT_TRUE(base::CreateDirectory(dir));
+  ASSERT_TRUE(base::WriteFile(dir.AppendASCII("my photo.png"),
+                              importer::test::MakePng(7, 5, {1, 2, 3})));
+  base::Value::Dict background;
+  background.Set("type", "custom_image");
+  background.Set("selected_value", "my photo.png");
+  prefs()->SetDict(ntp_background_images::prefs::kNewTabPageBackground,
+                   std::move(background));
+  base::Value::List images;
+  images.Append("my photo.png");
+  prefs()->SetList(
+      ntp_background_images::prefs::kNewTabPageCustomBackgroundImageList,
+      std::move(images));
+  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.body.style.backgroundImage.includes('custom-wallpaper')"))
+      << Evaluate("document.body.style.backgroundImage");
+  EXPECT_EQ("\"url(\\\"chrome://custom-wallpaper/my%20photo.png\\\")\"",
+            Evaluate("document.body.style.backgroundImage"));
+  // The image itself loads from the stored file, through the bridge's
+  // origin of the "custom-wallpaper" source.
+  const std::string url = "http://custom-wallpaper.localhost:" +
+                          std::to_string(page_.bridge().port()) +
+                          "/my%20photo.png";
+  EXPECT_EQ("7", Evaluate("new Promise((done) => { const image = new Image();"
+                          " image.onload = () => done(image.naturalWidth);"
+                          " image.onerror = () => done(-1);"
+                          " image.src = '" + url + "'; })"))
+      << page_.Log();
+}
+
+}  // namespace
