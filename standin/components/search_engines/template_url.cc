@@ -1,8 +1,11 @@
 #include "components/search_engines/template_url.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "base/strings/utf_string_conversions.h"
+#include "net/base/escape.h"
 #include "url/gurl.h"
 
 namespace {
@@ -31,6 +34,39 @@ std::string_view ReplacementFor(std::string_view parameter) {
   return "";
 }
 
+// `url` with every "{...}" parameter filled, `search_terms` for
+// "{searchTerms}"; none for an unclosed brace.
+std::optional<std::string> ExpandTemplate(const std::string& url,
+                                          std::string_view search_terms,
+                                          bool* has_search_terms) {
+  std::string expanded;
+  size_t pos = 0;
+  while (pos < url.size()) {
+    const size_t open = url.find('{', pos);
+    if (open == std::string::npos) {
+      expanded.append(url, pos);
+      break;
+    }
+    const size_t close = url.find('}', open);
+    if (close == std::string::npos) {
+      return std::nullopt;
+    }
+    expanded.append(url, pos, open - pos);
+    std::string_view parameter(url.data() + open + 1, close - open - 1);
+    if (parameter.ends_with('?')) {
+      parameter.remove_suffix(1);
+    }
+    if (parameter == "searchTerms") {
+      *has_search_terms = true;
+      expanded.append(search_terms);
+    } else {
+      expanded.append(ReplacementFor(parameter));
+    }
+    pos = close + 1;
+  }
+  return expanded;
+}
+
 }  // namespace
 
 TemplateURL::TemplateURL(const TemplateURLData& data, Type type)
@@ -55,28 +91,22 @@ bool TemplateURL::SupportsReplacement() const {
 
 // static
 bool TemplateURL::URLTemplateSupportsReplacement(const std::string& url) {
-  std::string expanded;
   bool has_search_terms = false;
-  size_t pos = 0;
-  while (pos < url.size()) {
-    const size_t open = url.find('{', pos);
-    if (open == std::string::npos) {
-      expanded.append(url, pos);
-      break;
-    }
-    const size_t close = url.find('}', open);
-    if (close == std::string::npos) {
-      return false;
-    }
-    expanded.append(url, pos, open - pos);
-    std::string_view parameter(url.data() + open + 1, close - open - 1);
-    if (parameter.ends_with('?')) {
-      parameter.remove_suffix(1);
-    }
-    has_search_terms |= parameter == "searchTerms";
-    expanded.append(ReplacementFor(parameter));
-    pos = close + 1;
+  const std::optional<std::string> expanded =
+      ExpandTemplate(url, "terms", &has_search_terms);
+  if (!expanded) {
+    return false;
   }
-  const GURL gurl(expanded);
+  const GURL gurl(*expanded);
   return has_search_terms && gurl.is_valid() && gurl.SchemeIsHTTPOrHTTPS();
+}
+
+GURL TemplateURL::GenerateSearchURL(std::u16string_view search_terms) const {
+  bool has_search_terms = false;
+  const std::optional<std::string> expanded = ExpandTemplate(
+      url(),
+      net::EscapeQueryParamValue(base::UTF16ToUTF8(search_terms),
+                                 /*use_plus=*/true),
+      &has_search_terms);
+  return expanded ? GURL(*expanded) : GURL();
 }

@@ -12,9 +12,11 @@
 #include <stdint.h>
 
 #include <string>
+#include <string_view>
 
 #include "base/time/time.h"
 #include "components/search_engines/template_url_data.h"
+#include "url/gurl.h"
 
 class TemplateURL {
  public:
@@ -62,6 +64,10 @@ class TemplateURL {
   // the search terms.
   bool SupportsReplacement() const;
   static bool URLTemplateSupportsReplacement(const std::string& url);
+  // The search URL with `search_terms` (query-escaped, spaces as "+") in
+  // place of "{searchTerms}"; invalid when the template does not parse.
+  GURL GenerateSearchURL(std::u16string_view search_terms) const;
+  GURL favicon_url() const { return GURL(data_.favicon_url); }
 
  private:
   friend class TemplateURLService;

@@ -89,6 +89,26 @@ TemplateURL* TemplateURLService::GetTemplateURLForGUID(
   return nullptr;
 }
 
+TemplateURL* TemplateURLService::GetTemplateURLForHost(
+    std::string_view host) {
+  const auto serves = [host](const TemplateURL& url) {
+    const GURL search_url = url.GenerateSearchURL(std::u16string());
+    return search_url.is_valid() && search_url.host() == host;
+  };
+  if (!loaded_) {
+    return initial_default_search_provider_ &&
+                   serves(*initial_default_search_provider_)
+               ? initial_default_search_provider_.get()
+               : nullptr;
+  }
+  for (const std::unique_ptr<TemplateURL>& url : template_urls_) {
+    if (serves(*url)) {
+      return url.get();
+    }
+  }
+  return nullptr;
+}
+
 TemplateURL* TemplateURLService::Add(std::unique_ptr<TemplateURL> template_url,
                                      bool newly_adding) {
   if (std::any_of(template_urls_.begin(), template_urls_.end(),

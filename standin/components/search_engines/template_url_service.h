@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/callback_list.h"
@@ -90,6 +91,9 @@ class TemplateURLService : public KeyedService {
   // The engine with `sync_guid`, or null. Before the load it finds the
   // initial default engine only.
   TemplateURL* GetTemplateURLForGUID(const std::string& sync_guid);
+  // The first engine whose search URL is on `host`, or null. Before the load
+  // it finds the initial default engine only.
+  TemplateURL* GetTemplateURLForHost(std::string_view host);
 
   // Takes `template_url` in, gives it a local id and returns it; null when
   // an engine with its GUID is there already. `newly_adding` is false when
