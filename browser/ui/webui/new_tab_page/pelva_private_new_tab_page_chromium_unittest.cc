@@ -97,6 +97,8 @@ class PelvaPrivateNewTabPageChromiumTest : public testing::Test {
         << window->page.Log();
     window->page.bridge().SetInterfaceBinderFactory(
         "newtab", base::BindRepeating(&MakePrivateNewTabPageBinder));
+    // The page's remote in place of the platform's generated bindings; the
+    // page loads the plumbing itself.
     window->page.AddScriptOnNewDocument(kPrivateNewTabPageBinding);
     windows_.push_back(std::move(window));
     return windows_.back().get();

@@ -15,8 +15,11 @@
 #include "mojo/public/cpp/bindings/remote.h"
 
 const char kPrivateNewTabPageBinding[] = R"js(
+// Read by the page's script, after the page's own plumbing (cr.js) loaded.
 window.pelvaPrivateNewTabBinding = {
-  pageHandler: cr.remote('pelva_private_new_tab.mojom.PageHandler'),
+  get pageHandler() {
+    return cr.remote('pelva_private_new_tab.mojom.PageHandler');
+  },
 };
 )js";
 
