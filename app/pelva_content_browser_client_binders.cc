@@ -164,11 +164,11 @@ void PelvaContentBrowserClient::RegisterWebUIInterfaceBrokers(
   ChromeContentBrowserClient::RegisterWebUIInterfaceBrokers(registry);
   auto new_tab_page = registry.ForWebUI<PelvaNewTabUI>();
   new_tab_page.Add<pelva_new_tab_page::mojom::PageHandlerFactory>(
-      &PelvaNewTabUI::BindPageHandlerFactory);
+      &PelvaNewTabUI::BindInterface);
   if (base::FeatureList::IsEnabled(
           pelva_new_tab_ui::features::kPelvaNtpSearchWidget)) {
     new_tab_page.Add<searchbox::mojom::PageHandlerFactory>(
-        &PelvaNewTabUI::BindSecondaryReceiver);
+        &PelvaNewTabUI::BindInterface);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "components/search_engines/template_url.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -104,4 +105,8 @@ GURL TemplateURL::GenerateSearchURL(const SearchTermsData& search_terms_data,
       net::EscapeQueryParamValue(base::UTF16ToUTF8(search_terms),
                                  /*use_plus=*/true),
       search_terms_data, &has_search_terms));
+}
+
+GURL TemplateURL::GenerateSearchURL(std::u16string_view search_terms) const {
+  return GenerateSearchURL(SearchTermsData(), std::u16string(search_terms));
 }

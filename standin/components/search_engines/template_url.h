@@ -12,11 +12,12 @@
 #include <stdint.h>
 
 #include <string>
+#include <string_view>
 
 #include "base/time/time.h"
 #include "components/search_engines/template_url_data.h"
+#include "url/gurl.h"
 
-class GURL;
 class SearchTermsData;
 
 class TemplateURL {
@@ -72,6 +73,9 @@ class TemplateURL {
   // valid when the template does not make a URL.
   GURL GenerateSearchURL(const SearchTermsData& search_terms_data,
                          const std::u16string& search_terms) const;
+  // The same with the platform's default parameter values.
+  GURL GenerateSearchURL(std::u16string_view search_terms) const;
+  GURL favicon_url() const { return GURL(data_.favicon_url); }
 
  private:
   friend class TemplateURLService;

@@ -98,6 +98,9 @@ class TemplateURLService : public KeyedService {
   // The engine with `sync_guid`, or null. Before the load it finds the
   // initial default engine only.
   TemplateURL* GetTemplateURLForGUID(const std::string& sync_guid);
+  // The first engine whose search URL is on `host`, or null. Before the load
+  // it finds the initial default engine only.
+  TemplateURL* GetTemplateURLForHost(std::string_view host);
 
   // The engine with `keyword`, or null. Before the load, none.
   TemplateURL* GetTemplateURLForKeyword(std::u16string_view keyword);

@@ -191,3 +191,24 @@ TEST_F(TemplateURLServiceWithPrefsTest,
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TemplateURLServiceWithPrefsTest, HostLookupAndSearchURLs) {
+  std::unique_ptr<TemplateURLService> service = MakeService();
+  // Before the load: only the initial default (the fallback, second.test).
+  EXPECT_FALSE(service->GetTemplateURLForHost("first.test"));
+  ASSERT_TRUE(service->GetTemplateURLForHost("second.test"));
+  LoadNow(service.get());
+  TemplateURL* first = service->GetTemplateURLForHost("first.test");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->prepopulate_id(), 901);
+  EXPECT_FALSE(service->GetTemplateURLForHost("other.test"));
+  EXPECT_FALSE(service->GetTemplateURLForHost(""));
+
+  EXPECT_EQ(first->GenerateSearchURL(u"a b&c/é"),
+            GURL("https://first.test/?q=a+b%26c%2F%C3%A9"));
+  EXPECT_EQ(first->GenerateSearchURL(u""), GURL("https://first.test/?q="));
+}
+
+}  // namespace

@@ -21,6 +21,9 @@ enum PageTransition : uint32_t {
   // The user submitted a form.
   PAGE_TRANSITION_FORM_SUBMIT = 7,
   PAGE_TRANSITION_CORE_MASK = 0xFF,
+  // The user started the navigation from the address bar (or a page's
+  // stand-in for it).
+  PAGE_TRANSITION_FROM_ADDRESS_BAR = 0x02000000,
   // The navigation was started by the page (script, meta refresh) or by the
   // browser on its behalf.
   PAGE_TRANSITION_CLIENT_REDIRECT = 0x40000000,

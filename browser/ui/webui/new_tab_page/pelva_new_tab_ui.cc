@@ -10,8 +10,10 @@
 #include "browser/ntp_background/pelva_ntp_custom_background_service_factory.h"
 #include "browser/ui/webui/new_tab_page/pelva_new_tab_message_handler.h"
 #include "browser/ui/webui/new_tab_page/top_sites_message_handler.h"
+#include "browser/ui/webui/new_tab_page/pelva_new_tab_page_handler.h"
 #include "browser/ui/webui/pelva_webui_data_source.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 #include "chrome/common/pref_names.h"
 #include "chrome/common/webui_url_constants.h"
 #include "components/constants/pref_names.h"
@@ -85,15 +87,36 @@ PelvaNewTabUI::~PelvaNewTabUI() = default;
 
 WEB_UI_CONTROLLER_TYPE_IMPL(PelvaNewTabUI)
 
-void PelvaNewTabUI::BindPageHandlerFactory(
+void PelvaNewTabUI::BindInterface(
     mojo::PendingReceiver<pelva_new_tab_page::mojom::PageHandlerFactory>
         receiver) {
   page_factory_receiver_.reset();
   page_factory_receiver_.Bind(std::move(receiver));
 }
 
-void PelvaNewTabUI::BindSecondaryReceiver(
+void PelvaNewTabUI::BindInterface(
     mojo::PendingReceiver<searchbox::mojom::PageHandlerFactory> receiver) {
   searchbox_factory_receiver_.reset();
   searchbox_factory_receiver_.Bind(std::move(receiver));
+}
+
+void PelvaNewTabUI::CreatePageHandler(
+    mojo::PendingRemote<searchbox::mojom::Page> page,
+    mojo::PendingReceiver<searchbox::mojom::PageHandler> handler) {
+  content::WebContents* contents = web_ui()->GetWebContents();
+  searchbox_handler_.reset();
+  searchbox_handler_ = std::make_unique<SearchboxHandler>(
+      std::move(handler),
+      Profile::FromBrowserContext(contents->GetBrowserContext()), contents);
+  searchbox_handler_->SetPage(std::move(page));
+}
+
+void PelvaNewTabUI::CreatePageHandler(
+    mojo::PendingRemote<pelva_new_tab_page::mojom::Page> page,
+    mojo::PendingReceiver<pelva_new_tab_page::mojom::PageHandler> handler) {
+  content::WebContents* contents = web_ui()->GetWebContents();
+  page_handler_.reset();
+  page_handler_ = std::make_unique<PelvaNewTabPageHandler>(
+      std::move(handler), std::move(page),
+      Profile::FromBrowserContext(contents->GetBrowserContext()), contents);
 }

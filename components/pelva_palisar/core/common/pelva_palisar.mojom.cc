@@ -238,26 +238,8 @@ bool CallWithMode(const ValidationContext& context,
   return true;
 }
 
-void WriteURL(MessageBuilder* builder, size_t pointer_offset, const GURL& url) {
-  const bool sendable =
-      url.is_valid() && url.possibly_invalid_spec().size() <= url::kMaxURLChars;
-  mojo::internal::WriteString(builder, pointer_offset,
-                              sendable ? url.spec() : std::string());
-}
-
-bool ReadURL(ValidationContext* context, size_t pointer_offset, GURL* out) {
-  std::string spec;
-  if (!mojo::internal::ReadString(context, pointer_offset, &spec) ||
-      spec.size() > url::kMaxURLChars) {
-    return false;
-  }
-  GURL url(spec);
-  if (!spec.empty() && !url.is_valid()) {
-    return false;
-  }
-  *out = std::move(url);
-  return true;
-}
+using mojo::internal::ReadURL;
+using mojo::internal::WriteURL;
 
 // Arrays of pointers, each element written or read by the given step.
 template <typename T, typename Write>

@@ -113,6 +113,14 @@ Profile* Profile::GetOriginalProfile() {
   return original_ ? original_ : this;
 }
 
+base::FilePath Profile::last_selected_directory() {
+  return GetOriginalProfile()->last_selected_directory_;
+}
+
+void Profile::set_last_selected_directory(const base::FilePath& path) {
+  GetOriginalProfile()->last_selected_directory_ = path;
+}
+
 Profile* Profile::GetPrimaryOTRProfile(bool create_if_needed) {
   return GetOffTheRecordProfile(OTRProfileID::PrimaryID(), create_if_needed);
 }

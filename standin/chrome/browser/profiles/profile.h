@@ -124,6 +124,12 @@ class Profile : public content::BrowserContext {
 
   base::WeakPtr<Profile> GetWeakPtr() { return weak_factory_.GetWeakPtr(); }
 
+  // The directory the last file dialog chose a file in, where the next one
+  // starts; empty at first. Off-the-record profiles share their original's.
+  // Kept for this run.
+  base::FilePath last_selected_directory();
+  void set_last_selected_directory(const base::FilePath& path);
+
   // Told before the profile's services shut down.
   void AddObserver(ProfileObserver* observer);
   void RemoveObserver(ProfileObserver* observer);
@@ -142,6 +148,7 @@ class Profile : public content::BrowserContext {
   const profile_metrics::BrowserProfileType type_;
   const bool is_new_profile_;
   Profile* const original_ = nullptr;
+  base::FilePath last_selected_directory_;
   const std::unique_ptr<OTRProfileID> otr_id_;
   std::map<OTRProfileID, std::unique_ptr<Profile>> otr_profiles_;
   bool last_exit_type_read_ = false;

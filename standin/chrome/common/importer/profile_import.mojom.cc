@@ -67,7 +67,7 @@ base::Time ReadTime(ValidationContext* context, size_t offset) {
       static_cast<int64_t>(context->ReadUint64(offset)));
 }
 
-bool ReadURL(ValidationContext* context, size_t pointer_offset, GURL* out) {
+bool ReadURLText(ValidationContext* context, size_t pointer_offset, GURL* out) {
   std::string spec;
   if (!mojo::internal::ReadString(context, pointer_offset, &spec)) {
     return false;
@@ -88,7 +88,7 @@ void WriteURLRow(MessageBuilder* builder,
 }
 
 bool ReadURLRow(ValidationContext* context, size_t at, ImporterURLRow* row) {
-  if (!ReadURL(context, at + 8, &row->url) ||
+  if (!ReadURLText(context, at + 8, &row->url) ||
       !mojo::internal::ReadString16(context, at + 16, &row->title)) {
     return false;
   }
@@ -123,7 +123,7 @@ bool ReadBookmark(ValidationContext* context,
   const uint8_t flags = context->ReadByte(at + 8);
   entry->in_toolbar = flags & 1;
   entry->is_folder = flags & 2;
-  if (!ReadURL(context, at + 16, &entry->url)) {
+  if (!ReadURLText(context, at + 16, &entry->url)) {
     return false;
   }
   size_t path = 0;
@@ -166,7 +166,7 @@ void WriteFavicon(MessageBuilder* builder,
 bool ReadFavicon(ValidationContext* context,
                  size_t at,
                  favicon_base::FaviconUsageData* favicon) {
-  if (!ReadURL(context, at + 8, &favicon->favicon_url) ||
+  if (!ReadURLText(context, at + 8, &favicon->favicon_url) ||
       !mojo::internal::ReadBytes(context, at + 16, &favicon->png_data)) {
     return false;
   }
@@ -178,7 +178,7 @@ bool ReadFavicon(ValidationContext* context,
   }
   for (uint32_t i = 0; i < count; ++i) {
     GURL url;
-    if (!ReadURL(context, urls + mojo::internal::kArrayHeaderSize + 8 * i,
+    if (!ReadURLText(context, urls + mojo::internal::kArrayHeaderSize + 8 * i,
                  &url)) {
       return false;
     }

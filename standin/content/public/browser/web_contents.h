@@ -37,6 +37,7 @@
 #include "content/public/browser/visibility.h"
 #include "mojo/public/cpp/bindings/scoped_interface_endpoint_handle.h"
 #include "third_party/blink/public/mojom/loader/resource_load_info.mojom.h"
+#include "ui/gfx/native_widget_types.h"
 
 namespace ui {
 class ColorProvider;
@@ -160,6 +161,15 @@ class WebContents : public base::SupportsUserData {
   // The site instance of the primary main frame's document.
   SiteInstance* GetSiteInstance() const { return site_instance_.get(); }
 
+  // The window the tab is shown in, which owns the dialogs it opens; null
+  // for a tab in no window. The view layer (or a test) sets it.
+  gfx::NativeWindow GetTopLevelNativeWindow() const {
+    return top_level_native_window_;
+  }
+  void SetTopLevelNativeWindow(gfx::NativeWindow window) {
+    top_level_native_window_ = window;
+  }
+
   // The tab's own colour provider, when its view has one; null for a tab not
   // shown in a window. The provider outlives its use by the tab.
   const ui::ColorProvider* GetColorProvider() const { return color_provider_; }
@@ -224,6 +234,7 @@ class WebContents : public base::SupportsUserData {
   base::ObserverList<WebContentsObserver> observers_;
   scoped_refptr<SiteInstance> site_instance_;
   const ui::ColorProvider* color_provider_ = nullptr;
+  gfx::NativeWindow top_level_native_window_ = nullptr;
 
   // A commit of `url` in the main frame: the old page's WebUI goes, and the
   // new one comes when a factory serves `url`.

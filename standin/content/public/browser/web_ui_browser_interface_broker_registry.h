@@ -3,7 +3,7 @@
 // class did not list, is refused.
 //
 //   registry.ForWebUI<NewTabUI>()
-//       .Add<mojom::PageHandlerFactory>(&NewTabUI::BindPageHandlerFactory);
+//       .Add<mojom::PageHandlerFactory>(&NewTabUI::BindInterface);
 //   registry.TryBind(controller, "pkg.mojom.PageHandlerFactory", endpoint);
 //
 // Threading: the UI thread.

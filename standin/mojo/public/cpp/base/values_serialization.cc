@@ -13,7 +13,6 @@ namespace mojo::internal {
 
 namespace {
 
-constexpr uint32_t kUnionSize = 16;
 constexpr size_t kUnionTag = 4;
 constexpr size_t kUnionData = 8;
 constexpr uint32_t kWrapperSize = 16;

@@ -32,6 +32,7 @@
 #include <stdint.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,9 @@ class Message {
     is_response_ = true;
     request_id_ = request_id;
   }
+  // A call its caller waits on; its reply carries the flag back.
+  bool is_sync() const { return is_sync_; }
+  void set_is_sync(bool sync) { is_sync_ = sync; }
   bool has_call() const { return !call_.is_null(); }
   Call TakeCall() { return std::move(call_); }
   const std::vector<uint8_t>& payload() const { return payload_; }
@@ -90,6 +94,7 @@ class Message {
   uint32_t name_ = 0;
   bool expects_response_ = false;
   bool is_response_ = false;
+  bool is_sync_ = false;
   uint64_t request_id_ = 0;
   std::vector<uint8_t> payload_;
   std::vector<internal::PipeEndpoint> handles_;
@@ -118,6 +123,8 @@ inline constexpr size_t kStructHeaderSize = 8;
 inline constexpr size_t kPointerSize = 8;
 inline constexpr size_t kArrayHeaderSize = 8;
 inline constexpr uint32_t kInvalidHandleIndex = 0xFFFFFFFF;
+// Structs, arrays and unions nest at most this deep in a message.
+inline constexpr int kMaxRecursionDepth = 200;
 
 // Writes structs into one block in the layout above.
 class MessageBuilder {
@@ -178,9 +185,21 @@ class ValidationContext {
   uint64_t ReadUint64(size_t offset) const;
   uint8_t ReadByte(size_t offset) const { return bytes_[offset]; }
 
+  // A reader going one level into a struct, array or union calls Enter
+  // first and Leave after; Enter past kMaxRecursionDepth levels fails.
+  [[nodiscard]] bool EnterNested();
+  void LeaveNested() { --depth_; }
+
+  // Why the message was refused, when a reader says (the first reason
+  // counts); logged at error severity.
+  void SetError(std::string_view error);
+  const std::string& error() const { return error_; }
+
  private:
   const std::vector<uint8_t>& bytes_;
   std::vector<PipeEndpoint>* const handles_ = nullptr;
+  int depth_ = 0;
+  std::string error_;
   // Handles below this index are taken.
   size_t next_handle_ = 0;
   // Everything before this offset is claimed.

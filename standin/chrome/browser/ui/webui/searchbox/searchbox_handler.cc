@@ -1,6 +1,7 @@
 #include "chrome/browser/ui/webui/searchbox/searchbox_handler.h"
 
 #include <string_view>
+#include <utility>
 
 #include "base/strings/string_util.h"
 
@@ -23,6 +24,22 @@ constexpr IconResource kPlatformIcons[] = {
 SearchboxHandler::EmbedderIconResourceName g_embedder_mapping = nullptr;
 
 }  // namespace
+
+SearchboxHandler::SearchboxHandler(
+    mojo::PendingReceiver<searchbox::mojom::PageHandler> pending_page_handler,
+    Profile* profile,
+    content::WebContents* web_contents)
+    : profile_(profile),
+      web_contents_(web_contents),
+      receiver_(this, std::move(pending_page_handler)) {}
+
+SearchboxHandler::~SearchboxHandler() = default;
+
+void SearchboxHandler::SetPage(
+    mojo::PendingRemote<searchbox::mojom::Page> pending_page) {
+  page_.reset();
+  page_.Bind(std::move(pending_page));
+}
 
 // static
 void SearchboxHandler::SetEmbedderIconResourceName(

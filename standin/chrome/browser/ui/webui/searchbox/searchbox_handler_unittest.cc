@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "base/run_loop.h"
 #include "base/test/scoped_feature_list.h"
+#include "base/test/task_environment.h"
 
 namespace {
 
@@ -58,5 +62,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<IconCase>& info) {
       return std::string(info.param.label);
     });
+
+}  // namespace
+
+namespace {
+
+// The handler holds both ends for its tab and lets them go with it.
+TEST(SearchboxHandlerBindingTest, BindsBothEndsAndClosesThemWhenGone) {
+  base::test::TaskEnvironment task_environment;
+  mojo::Remote<searchbox::mojom::PageHandler> handler_remote;
+  mojo::PendingRemote<searchbox::mojom::Page> page;
+  mojo::PendingReceiver<searchbox::mojom::Page> page_receiver =
+      page.InitWithNewPipeAndPassReceiver();
+  mojo::internal::PipeEndpoint page_end = page_receiver.PassEndpoint();
+  auto handler = std::make_unique<SearchboxHandler>(
+      handler_remote.BindNewPipeAndPassReceiver(), nullptr, nullptr);
+  handler->SetPage(std::move(page));
+  EXPECT_TRUE(handler->is_receiver_bound());
+  EXPECT_TRUE(handler->IsRemoteBound());
+  handler.reset();
+  base::RunLoop().RunUntilIdle();
+  EXPECT_FALSE(handler_remote.is_connected());
+  EXPECT_TRUE(page_end.PeerClosed());
+}
 
 }  // namespace

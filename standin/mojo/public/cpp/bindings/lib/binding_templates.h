@@ -267,7 +267,8 @@ class ReceiverImpl : public MessageReceiver {
         return I::Stub_::AcceptWithResponder(
             impl_, message,
             std::make_unique<Responder>(weak_factory_.GetWeakPtr(),
-                                        message->request_id()));
+                                        message->request_id(),
+                                        message->is_sync()));
       } else {
         return false;
       }
@@ -279,13 +280,16 @@ class ReceiverImpl : public MessageReceiver {
   // Sends one reply back on the pipe while the receiver is still bound.
   class Responder : public MessageReceiver {
    public:
-    Responder(base::WeakPtr<ReceiverImpl> receiver, uint64_t request_id)
-        : receiver_(std::move(receiver)), request_id_(request_id) {}
+    Responder(base::WeakPtr<ReceiverImpl> receiver,
+              uint64_t request_id,
+              bool sync)
+        : receiver_(std::move(receiver)), request_id_(request_id), sync_(sync) {}
     bool Accept(Message* message) override {
       if (!receiver_ || !receiver_->is_bound()) {
         return true;
       }
       message->set_is_response(request_id_);
+      message->set_is_sync(sync_);
       receiver_->endpoint_.Send(std::move(*message));
       return true;
     }
@@ -293,6 +297,7 @@ class ReceiverImpl : public MessageReceiver {
    private:
     base::WeakPtr<ReceiverImpl> receiver_;
     const uint64_t request_id_;
+    const bool sync_;
   };
 
   I* const impl_;

@@ -318,6 +318,117 @@ TEST(SerializationTest, StringArraysRoundTripAndRequireEveryString) {
   EXPECT_EQ(std::vector<std::string>{"unchanged"}, read);
 }
 
+// A chain of `levels` records, each pointing at the next from offset 8.
+std::vector<uint8_t> NestedChain(int levels) {
+  internal::MessageBuilder builder;
+  size_t at = builder.AllocateStruct(16);
+  for (int i = 1; i < levels; ++i) {
+    const size_t next = builder.AllocateStruct(16);
+    builder.SetPointer(at + 8, next);
+    at = next;
+  }
+  return builder.Take();
+}
+
+// Reads the chain as a schema with a recursive record would.
+bool ReadChain(internal::ValidationContext* context, size_t at) {
+  if (!context->EnterNested()) {
+    return false;
+  }
+  size_t next = 0;
+  if (!context->ReadPointer(at + 8, &next)) {
+    return false;
+  }
+  if (next != 0 &&
+      (internal::ClaimPointedStruct(context, at + 8, 16) == 0 ||
+       !ReadChain(context, next))) {
+    return false;
+  }
+  context->LeaveNested();
+  return true;
+}
+
+TEST(SerializationTest, NestingDeeperThanTheLimitIsRefused) {
+  for (int levels : {1, 200, 201}) {
+    std::vector<uint8_t> payload = NestedChain(levels);
+    internal::ValidationContext context(payload);
+    uint32_t size = 0;
+    ASSERT_TRUE(context.ClaimStruct(0, 16, &size));
+    EXPECT_EQ(levels <= internal::kMaxRecursionDepth, ReadChain(&context, 0))
+        << levels;
+  }
+}
+
+TEST(SerializationTest, UnionsEndpointsAndURLs) {
+  internal::MessageBuilder builder;
+  const size_t params = builder.AllocateStruct(56);
+  internal::WriteUnionHeader(&builder, params + 8, 3);
+  auto [mine, theirs] = internal::PipeEndpoint::CreatePair();
+  internal::WriteInterfaceEndpoint(&builder, params + 24, std::move(mine), 2);
+  builder.WriteUint32(params + 32, internal::kInvalidHandleIndex);
+  internal::WriteURL(&builder, params + 40, GURL("https://a.example/p"));
+  internal::WriteURL(&builder, params + 48, GURL("bad url"));
+  Message message(0, builder.Take(), builder.TakeHandles());
+
+  internal::ValidationContext context(&message);
+  ASSERT_TRUE(internal::ClaimParameters(&context, 56));
+  bool present = false;
+  uint32_t tag = 0;
+  ASSERT_TRUE(internal::ReadUnionHeader(&context, 8, &present, &tag));
+  EXPECT_TRUE(present);
+  EXPECT_EQ(3u, tag);
+  // Bytes 16..24 of the union are zero here; an absent union reads as such.
+  internal::PipeEndpoint endpoint;
+  uint32_t version = 0;
+  ASSERT_TRUE(internal::ReadInterfaceEndpoint(&context, 24, /*required=*/true,
+                                              &endpoint, &version));
+  EXPECT_TRUE(endpoint.is_valid());
+  EXPECT_EQ(2u, version);
+  internal::PipeEndpoint none;
+  EXPECT_TRUE(internal::ReadInterfaceEndpoint(&context, 32,
+                                              /*required=*/false, &none));
+  EXPECT_FALSE(none.is_valid());
+  EXPECT_FALSE(internal::ReadInterfaceEndpoint(&context, 32,
+                                               /*required=*/true, &none));
+  GURL url;
+  ASSERT_TRUE(internal::ReadURL(&context, 40, &url));
+  EXPECT_EQ(GURL("https://a.example/p"), url);
+  ASSERT_TRUE(internal::ReadURL(&context, 48, &url));
+  EXPECT_TRUE(url.is_empty());
+}
+
+TEST(SerializationTest, UnionHeadersOtherThanAbsentOrSixteenAreRefused) {
+  struct Case {
+    uint32_t size;
+    uint32_t tag;
+    uint64_t value;
+    bool ok;
+    bool present;
+  } cases[] = {{0, 0, 0, true, false},
+               {16, 0, 0, true, true},
+               {0, 1, 0, false, false},
+               {0, 0, 8, false, false},
+               {8, 0, 0, false, false},
+               {24, 0, 0, false, false}};
+  for (const Case& c : cases) {
+    internal::MessageBuilder builder;
+    const size_t params = builder.AllocateStruct(24);
+    builder.WriteUint32(params + 8, c.size);
+    builder.WriteUint32(params + 12, c.tag);
+    builder.WriteUint64(params + 16, c.value);
+    std::vector<uint8_t> payload = builder.Take();
+    internal::ValidationContext context(payload);
+    ASSERT_TRUE(internal::ClaimParameters(&context, 24));
+    bool present = !c.present;
+    uint32_t tag = 0;
+    EXPECT_EQ(c.ok, internal::ReadUnionHeader(&context, 8, &present, &tag))
+        << c.size << "/" << c.tag << "/" << c.value;
+    if (c.ok) {
+      EXPECT_EQ(c.present, present);
+    }
+  }
+}
+
 std::unique_ptr<Receiver<Counter>> RunCounter(
     CounterImpl* impl,
     PendingReceiver<Counter> receiver) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/check.h"
+#include "base/logging.h"
 
 namespace mojo::internal {
 
@@ -169,6 +170,23 @@ bool ValidationContext::ReadPointer(size_t pointer_offset, size_t* target) {
   }
   *target = pointer_offset + static_cast<size_t>(distance);
   return *target >= claimed_end_ && *target % 8 == 0;
+}
+
+bool ValidationContext::EnterNested() {
+  if (depth_ >= kMaxRecursionDepth) {
+    SetError("recursion depth limit exceeded");
+    return false;
+  }
+  ++depth_;
+  return true;
+}
+
+void ValidationContext::SetError(std::string_view error) {
+  if (!error_.empty()) {
+    return;
+  }
+  error_ = std::string(error);
+  LOG(ERROR) << "Message refused: " << error_;
 }
 
 }  // namespace mojo::internal

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "url/url_constants.h"
+
 namespace mojo::internal {
 
 namespace {
@@ -152,6 +154,81 @@ bool ReadRequiredHandle(ValidationContext* context,
 bool ClaimParameters(ValidationContext* context, uint32_t size) {
   uint32_t claimed = 0;
   return context->ClaimStruct(0, size, &claimed);
+}
+
+void WriteURL(MessageBuilder* builder, size_t pointer_offset, const GURL& url) {
+  const bool sendable =
+      url.is_valid() && url.possibly_invalid_spec().size() <= url::kMaxURLChars;
+  WriteString(builder, pointer_offset, sendable ? url.spec() : std::string());
+}
+
+bool ReadURL(ValidationContext* context, size_t pointer_offset, GURL* out) {
+  std::string spec;
+  if (!ReadString(context, pointer_offset, &spec)) {
+    return false;
+  }
+  if (spec.size() > url::kMaxURLChars) {
+    context->SetError("URL over the length limit");
+    return false;
+  }
+  GURL url(spec);
+  if (!spec.empty() && !url.is_valid()) {
+    context->SetError("invalid URL");
+    return false;
+  }
+  *out = std::move(url);
+  return true;
+}
+
+void WriteUnionHeader(MessageBuilder* builder, size_t offset, uint32_t tag) {
+  builder->WriteUint32(offset, kUnionSize);
+  builder->WriteUint32(offset + 4, tag);
+}
+
+bool ReadUnionHeader(ValidationContext* context,
+                     size_t offset,
+                     bool* present,
+                     uint32_t* tag) {
+  const uint32_t size = context->ReadUint32(offset);
+  if (size == 0) {
+    if (context->ReadUint32(offset + 4) != 0 ||
+        context->ReadUint64(offset + 8) != 0) {
+      return false;
+    }
+    *present = false;
+    return true;
+  }
+  if (size != kUnionSize) {
+    return false;
+  }
+  *present = true;
+  *tag = context->ReadUint32(offset + 4);
+  return true;
+}
+
+void WriteInterfaceEndpoint(MessageBuilder* builder,
+                            size_t offset,
+                            PipeEndpoint endpoint,
+                            uint32_t version) {
+  builder->AddHandle(offset, std::move(endpoint));
+  builder->WriteUint32(offset + 4, version);
+}
+
+bool ReadInterfaceEndpoint(ValidationContext* context,
+                           size_t offset,
+                           bool required,
+                           PipeEndpoint* out,
+                           uint32_t* version) {
+  PipeEndpoint endpoint;
+  if (!context->ClaimHandle(offset, &endpoint) ||
+      (required && !endpoint.is_valid())) {
+    return false;
+  }
+  if (version) {
+    *version = context->ReadUint32(offset + 4);
+  }
+  *out = std::move(endpoint);
+  return true;
 }
 
 void SendMessage(MessageReceiver* sender,

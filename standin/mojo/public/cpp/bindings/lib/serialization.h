@@ -18,6 +18,7 @@
 
 #include "base/functional/callback.h"
 #include "mojo/public/cpp/bindings/message.h"
+#include "url/gurl.h"
 
 namespace mojo::internal {
 
@@ -66,6 +67,95 @@ void WriteStringArray(MessageBuilder* builder,
 
 // The parameter block at offset 0 of a message, of at least `size` bytes.
 [[nodiscard]] bool ClaimParameters(ValidationContext* context, uint32_t size);
+
+// A URL travels as its spec; an invalid URL, or one longer than
+// url::kMaxURLChars, is written as the empty string. The reader refuses a
+// spec over that length or one that does not parse (the empty string reads
+// as the empty URL).
+void WriteURL(MessageBuilder* builder, size_t pointer_offset, const GURL& url);
+[[nodiscard]] bool ReadURL(ValidationContext* context,
+                           size_t pointer_offset,
+                           GURL* out);
+
+// An array of pointers to records, each written by
+// `write(builder, element_pointer_offset, item)` after the array.
+template <typename T, typename Write>
+void WritePointerArray(MessageBuilder* builder,
+                       size_t pointer_offset,
+                       const std::vector<T>& items,
+                       Write write) {
+  const size_t array =
+      builder->AllocateArray(kPointerSize, static_cast<uint32_t>(items.size()));
+  builder->SetPointer(pointer_offset, array);
+  for (size_t i = 0; i < items.size(); ++i) {
+    write(builder, array + kArrayHeaderSize + kPointerSize * i, items[i]);
+  }
+}
+
+inline constexpr char kNullInArrayError[] =
+    "null in array expecting valid pointers";
+
+// The required array of required record pointers at `pointer_offset`;
+// `read(context, element_pointer_offset, &item)` reads each element. A null
+// element is refused with kNullInArrayError.
+template <typename T, typename Read>
+[[nodiscard]] bool ReadPointerArray(ValidationContext* context,
+                                    size_t pointer_offset,
+                                    std::vector<T>* out,
+                                    Read read) {
+  size_t array = 0;
+  uint32_t count = 0;
+  if (!context->ReadPointer(pointer_offset, &array) || array == 0 ||
+      !context->ClaimArray(array, kPointerSize, &count) ||
+      !context->EnterNested()) {
+    return false;
+  }
+  std::vector<T> items(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    const size_t element = array + kArrayHeaderSize + kPointerSize * i;
+    size_t target = 0;
+    if (!context->ReadPointer(element, &target)) {
+      return false;
+    }
+    if (target == 0) {
+      context->SetError(kNullInArrayError);
+      return false;
+    }
+    if (!read(context, element, &items[i])) {
+      return false;
+    }
+  }
+  context->LeaveNested();
+  *out = std::move(items);
+  return true;
+}
+
+// A union field inline in its struct: 16 bytes, its size (16), its tag, and
+// 8 bytes of value (a pointer for a record member). An absent union is 16
+// zero bytes.
+inline constexpr uint32_t kUnionSize = 16;
+void WriteUnionHeader(MessageBuilder* builder, size_t offset, uint32_t tag);
+// `*present` is false for an absent union; a size other than 0 or 16, or a
+// size of 0 with anything else set, fails. REQUIRES: the 16 bytes lie in a
+// claimed struct.
+[[nodiscard]] bool ReadUnionHeader(ValidationContext* context,
+                                   size_t offset,
+                                   bool* present,
+                                   uint32_t* tag);
+
+// An interface endpoint (a pending remote): 8 bytes, the handle index then
+// the interface version. A receiver is a bare handle index (AddHandle,
+// ReadRequiredHandle).
+void WriteInterfaceEndpoint(MessageBuilder* builder,
+                            size_t offset,
+                            PipeEndpoint endpoint,
+                            uint32_t version = 0);
+// A required endpoint with the invalid index fails.
+[[nodiscard]] bool ReadInterfaceEndpoint(ValidationContext* context,
+                                         size_t offset,
+                                         bool required,
+                                         PipeEndpoint* out,
+                                         uint32_t* version = nullptr);
 
 // Sends what `builder` holds, its handles included, as the call `name`.
 // A remote's sender takes every message.
