@@ -62,19 +62,6 @@ void SetBackground(PrefService* prefs,
   background.SetShouldUseRandomValue(random);
 }
 
-// The file manager's saving step, where the manager has one; until then
-// nothing is saved and the caller hears an empty path.
-template <typename Manager>
-void SaveWithManager(Manager* manager,
-                     const base::FilePath& source,
-                     PelvaNewTabPageHandler::SaveImageCallback done) {
-  if constexpr (requires { manager->SaveImage(source, std::move(done)); }) {
-    manager->SaveImage(source, std::move(done));
-  } else {
-    std::move(done).Run(base::FilePath());
-  }
-}
-
 }  // namespace
 
 PelvaNewTabPageHandler::PelvaNewTabPageHandler(
@@ -259,7 +246,7 @@ void PelvaNewTabPageHandler::SaveImage(const base::FilePath& source) {
     save_image_for_testing_.Run(source, std::move(done));
     return;
   }
-  SaveWithManager(file_manager_.get(), source, std::move(done));
+  file_manager_->SaveImage(source, std::move(done));
 }
 
 void PelvaNewTabPageHandler::OnSavedCustomImage(const base::FilePath& path) {
