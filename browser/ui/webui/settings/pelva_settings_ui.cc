@@ -47,8 +47,7 @@ std::unique_ptr<content::WebUIMessageHandler> MakeSiteSettingsHandler(
   return std::make_unique<PelvaSiteSettingsHandler>(profile);
 }
 
-// The system's sections of the page's shell, in the order they show,
-// before the filter-list, sync and Widevine sections.
+// The system's sections of the page's shell, in the order they show.
 constexpr struct {
   const char* script;
   int resource_id;
@@ -61,6 +60,9 @@ constexpr struct {
      IDR_PELVA_SETTINGS_PRIVATE_SEARCH_SECTION_JS},
     {"pelva_site_exceptions_section.js",
      IDR_PELVA_SETTINGS_SITE_EXCEPTIONS_SECTION_JS},
+    {"pelva_filters_section.js", IDR_PELVA_SETTINGS_FILTERS_SECTION_JS},
+    {"pelva_sync_section.js", IDR_PELVA_SETTINGS_SYNC_SECTION_JS},
+    {"pelva_widevine_section.js", IDR_PELVA_SETTINGS_WIDEVINE_SECTION_JS},
 };
 
 constexpr SettingsPageUI::EmbedderParts kSettingsPageParts = {
@@ -93,11 +95,6 @@ PelvaSettingsUI::PelvaSettingsUI(content::WebUI* web_ui)
   for (const auto& section : kSections) {
     AddSectionScript(section.script, section.resource_id);
   }
-  AddSectionScript("pelva_filters_section.js",
-                   IDR_PELVA_SETTINGS_FILTERS_SECTION_JS);
-  AddSectionScript("pelva_sync_section.js", IDR_PELVA_SETTINGS_SYNC_SECTION_JS);
-  AddSectionScript("pelva_widevine_section.js",
-                   IDR_PELVA_SETTINGS_WIDEVINE_SECTION_JS);
 }
 
 PelvaSettingsUI::~PelvaSettingsUI() = default;
