@@ -15,6 +15,7 @@
 #include "browser/autocomplete/pelva_autocomplete_scheme_classifier.h"
 #include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
 #include "components/omnibox/browser/autocomplete_match.h"
+#include "components/omnibox/browser/autocomplete_provider_client.h"
 #include "components/omnibox/browser/omnibox_client.h"
 #include "components/omnibox/browser/omnibox_controller.h"
 #include "components/search_engines/search_terms_data.h"
@@ -31,12 +32,24 @@ void Require(bool condition) {
   }
 }
 
+// The bar's providers see no profile: the paste step asks none of them.
+class NoProfileProviderClient : public AutocompleteProviderClient {
+ public:
+  PrefService* GetPrefs() const override { return nullptr; }
+  bookmarks::BookmarkModel* GetBookmarkModel() override { return nullptr; }
+  history::HistoryService* GetHistoryService() override { return nullptr; }
+};
+
 class FuzzOmniboxClient : public OmniboxClient {
  public:
   const AutocompleteSchemeClassifier& GetSchemeClassifier() const override {
     return classifier_;
   }
   PrefService* GetPrefs() override { return nullptr; }
+  std::unique_ptr<AutocompleteProviderClient> CreateAutocompleteProviderClient()
+      override {
+    return std::make_unique<NoProfileProviderClient>();
+  }
 
  private:
   PelvaAutocompleteSchemeClassifier classifier_;
