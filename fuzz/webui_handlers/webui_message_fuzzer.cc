@@ -44,6 +44,7 @@
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
+#include "components/os_crypt/async/browser/os_crypt_async.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/prefs/testing_pref_service.h"
 #include "content/public/browser/web_contents.h"
@@ -68,6 +69,7 @@ struct Environment {
     browser_process.testing_local_state()->registry()->RegisterBooleanPref(
         kWidevineOptedIn, false);
     browser_process.SetComponentUpdater(&component_updater);
+    browser_process.SetOSCryptAsync(&os_crypt);
     // What the settings sections read beside the profile's own keys.
     browser_process.testing_local_state()->registry()->RegisterIntegerPref(
         kPelvaDarkMode, 0);
@@ -102,6 +104,9 @@ struct Environment {
       (content_settings::InstallPelvaContentSettings(), true);
   // The settings page's handlers read the browser's local state and the
   // page's profile; no sync service is the chain's here.
+  // No keys: the sync handlers' service has no chain to read here.
+  os_crypt_async::OSCryptAsync os_crypt{
+      os_crypt_async::OSCryptAsync::ProviderList()};
   TestingBrowserProcess browser_process;
   RecordingUpdateService component_updater;
   const bool factories_built = [] {
