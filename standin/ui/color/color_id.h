@@ -19,6 +19,8 @@ enum ColorIds : ColorId {
   // Only the ids the browser's views read are listed; each keeps the
   // platform's number.
   kColorSeparator = 409,
+  // The outline of large bubbles' shadows.
+  kColorBubbleBorderShadowLarge,
   kUiColorsEnd,
 };
 

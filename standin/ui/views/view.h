@@ -279,7 +279,7 @@ class View : public ui::LayerOwner,
  private:
   friend class Widget;
   std::unique_ptr<LayoutManager> default_fill_layout_;
-  // Set on a widget's root view only.
+  // Set on a widget's root view and on its frame view only.
   Widget* root_of_widget_ = nullptr;
 
   // Hit tests: integer class properties, the view at a point, and points
@@ -294,7 +294,8 @@ class View : public ui::LayerOwner,
     return it == int_properties_.end() ? 0 : it->second;
   }
   // The deepest visible descendant whose bounds hold `point` (in this
-  // view's coordinates), the last child first; this view when none does.
+  // view's coordinates), the last child first, past those that take no
+  // events; this view when none does.
   View* GetEventHandlerForPoint(const gfx::Point& point);
   // `point` from `source`'s coordinates into `target`'s. REQUIRES: both are
   // in one tree.
@@ -350,6 +351,32 @@ class View : public ui::LayerOwner,
 
  private:
   void NotifyAddedToWidget();
+
+  // Events within the subtree, whether the view is drawn, and screen
+  // coordinates (a widget's root view sits at its window's origin).
+ public:
+  // False: neither the view nor its descendants take events; the view at a
+  // point is then found among the views below.
+  void SetCanProcessEventsWithinSubtree(bool can_process) {
+    can_process_events_within_subtree_ = can_process;
+  }
+  bool GetCanProcessEventsWithinSubtree() const {
+    return can_process_events_within_subtree_;
+  }
+  // Visible, and so is every ancestor.
+  bool IsDrawn() const;
+  // `point` from `view`'s coordinates into the screen's, and back. Outside
+  // a widget the screen is the root's coordinates.
+  static void ConvertPointToScreen(const View* view, gfx::Point* point);
+  static void ConvertPointFromScreen(const View* view, gfx::Point* point);
+  gfx::Rect GetBoundsInScreen() const;
+
+ private:
+  // Tells this view's observers, then its descendants', that `starting`'s
+  // visibility changed.
+  void PropagateVisibilityChanged(View* starting);
+
+  bool can_process_events_within_subtree_ = true;
 };
 
 class LayoutManager {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "third_party/skia/include/core/SkColor.h"
 #include "ui/color/color_id.h"
 #include "ui/gfx/font_list.h"
 #include "ui/views/view.h"
@@ -94,6 +95,22 @@ class Label : public View {
 
  private:
   std::optional<ui::ColorId> enabled_color_id_;
+
+  // A fixed text colour, and whether the label may change it to read well
+  // on its background (on unless switched off).
+ public:
+  void SetEnabledColor(SkColor color) { enabled_color_ = color; }
+  std::optional<SkColor> GetEnabledColor() const { return enabled_color_; }
+  void SetAutoColorReadabilityEnabled(bool enabled) {
+    auto_color_readability_ = enabled;
+  }
+  bool GetAutoColorReadabilityEnabled() const {
+    return auto_color_readability_;
+  }
+
+ private:
+  std::optional<SkColor> enabled_color_;
+  bool auto_color_readability_ = true;
 };
 
 }  // namespace views
