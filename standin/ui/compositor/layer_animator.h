@@ -1,6 +1,7 @@
 // Runs a layer's animations. Headless: nothing moves; the animator keeps
-// the sequences it was asked to run, in order, so that tests read them,
-// until StopAnimating().
+// the sequence it was last asked to run, so that tests read it, until
+// StopAnimating(). A new animation replaces the running one, as the
+// platform's default preemption does.
 //
 //   layer->GetAnimator()->StartAnimation(sequence);  // takes ownership
 //   layer->GetAnimator()->is_animating();
@@ -26,6 +27,7 @@ class LayerAnimator {
 
   // Takes ownership of `sequence`.
   void StartAnimation(LayerAnimationSequence* sequence) {
+    sequences_.clear();
     sequences_.emplace_back(sequence);
   }
   void StopAnimating() { sequences_.clear(); }

@@ -4,10 +4,46 @@
 #include <utility>
 
 #include "base/check.h"
+#include "base/scoped_observation.h"
+#include "ui/views/view_observer.h"
 #include "ui/views/bubble/bubble_frame_view.h"
 #include "ui/views/widget/widget.h"
+#include "ui/views/widget/widget_observer.h"
 
 namespace views {
+
+// Places the bubble again when its anchor view or the anchor's widget
+// moves; forgets an anchor view that goes.
+class BubbleDialogDelegateView::AnchorObserver : public ViewObserver,
+                                                 public WidgetObserver {
+ public:
+  explicit AnchorObserver(BubbleDialogDelegateView* bubble) : bubble_(bubble) {
+    view_observation_.Observe(bubble->anchor_view_);
+    if (Widget* widget = bubble->anchor_view_->GetWidget()) {
+      widget_observation_.Observe(widget);
+    }
+  }
+
+  // ViewObserver:
+  void OnViewBoundsChanged(View* view) override { bubble_->SizeToContents(); }
+  void OnViewIsDeleting(View* view) override {
+    view_observation_.Reset();
+    widget_observation_.Reset();
+    bubble_->anchor_view_ = nullptr;
+  }
+  // WidgetObserver:
+  void OnWidgetBoundsChanged(Widget* widget, const gfx::Rect& bounds) override {
+    bubble_->SizeToContents();
+  }
+  void OnWidgetDestroying(Widget* widget) override {
+    widget_observation_.Reset();
+  }
+
+ private:
+  BubbleDialogDelegateView* const bubble_;
+  base::ScopedObservation<View, ViewObserver> view_observation_{this};
+  base::ScopedObservation<Widget, WidgetObserver> widget_observation_{this};
+};
 
 // static
 int BubbleDialogDelegateView::SnapDialogWidth(int width) {
@@ -22,7 +58,9 @@ int BubbleDialogDelegateView::SnapDialogWidth(int width) {
 
 BubbleDialogDelegateView::BubbleDialogDelegateView() = default;
 
-BubbleDialogDelegateView::~BubbleDialogDelegateView() = default;
+BubbleDialogDelegateView::~BubbleDialogDelegateView() {
+  anchor_observer_.reset();
+}
 
 void BubbleDialogDelegateView::SetFootnoteView(std::unique_ptr<View> footnote) {
   footnote_ = std::move(footnote);
@@ -75,6 +113,9 @@ Widget* BubbleDialogDelegateView::CreateBubble(
   params.delegate = raw;
   auto* widget = new Widget(std::move(params));
   raw->SizeToContents();
+  if (raw->anchor_view_) {
+    raw->anchor_observer_ = std::make_unique<AnchorObserver>(raw);
+  }
   return widget;
 }
 

@@ -14,8 +14,9 @@
 //
 // A bubble made by CreateBubble() is a bubble widget's delegate, parented
 // to the anchor's widget, with a BubbleFrameView around it; SizeToContents()
-// then places the window beside the anchor. A bubble that is merely some
-// widget's contents view sizes only itself.
+// then places the window beside the anchor, and does again whenever the
+// anchor view or its widget moves. A bubble that is merely some widget's
+// contents view sizes only itself.
 //
 // Threading: the UI thread.
 
@@ -108,6 +109,9 @@ class BubbleDialogDelegateView : public DialogDelegateView {
       Widget* widget) override;
 
  private:
+  class AnchorObserver;
+
+  std::unique_ptr<AnchorObserver> anchor_observer_;
   View* anchor_view_ = nullptr;
   BubbleBorder::Arrow arrow_ = BubbleBorder::TOP_LEFT;
   BubbleBorder::Shadow shadow_ = BubbleBorder::DIALOG_SHADOW;
