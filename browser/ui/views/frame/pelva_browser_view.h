@@ -32,6 +32,8 @@
 #include "ui/gfx/geometry/point.h"
 
 class PelvaBookmarkButton;
+class PelvaHelpBubbleHostView;
+class PelvaPalisarActionView;
 class TabCycleEventHandler;
 
 class PelvaBrowserView : public BrowserView,
@@ -59,6 +61,10 @@ class PelvaBrowserView : public BrowserView,
     return tab_cycle_handler_.get();
   }
   bool closing_confirm_pending() const { return closing_confirm_pending_; }
+  // Null until the first help bubble.
+  PelvaHelpBubbleHostView* help_bubble_host() const {
+    return help_bubble_host_;
+  }
 
   // BrowserView:
   void ShowUpdateChromeDialog() override;
@@ -121,8 +127,12 @@ class PelvaBrowserView : public BrowserView,
 
   // Null when the toolbar has none.
   PelvaBookmarkButton* GetBookmarkButton() const;
+  // Null when the toolbar's location bar holds none.
+  PelvaPalisarActionView* GetPalisarActionView() const;
 
   bool closing_confirm_pending_ = false;
+  // Owned by the view tree, as this view's last child.
+  PelvaHelpBubbleHostView* help_bubble_host_ = nullptr;
   std::unique_ptr<TabCycleEventHandler> tab_cycle_handler_;
   base::ScopedObservation<commands::AcceleratorService,
                           commands::AcceleratorService::Observer>

@@ -21,6 +21,7 @@
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
+#include "browser/ui/views/pelva_help_bubble/pelva_help_bubble_host_view.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/views/toolbar/bookmark_button.h"
 #include "browser/ui/views/update_recommended_dialog.h"
@@ -503,6 +504,40 @@ TEST_F(PelvaBrowserViewTest, PanelBoundsAreTheOpenBubblesScreenBounds) {
   button->NotifyClick(ui::Event());
   EXPECT_EQ(view->GetPalisarPanelWindowBounds(), gfx::Rect());
   base::RunLoop().RunUntilIdle();
+}
+
+TEST_F(PelvaBrowserViewTest, HelpBubbleOverThePalisarButton) {
+  PelvaBrowserView* view = Window(2);
+  auto* actions = view->toolbar()->location_bar()->AddChildView(
+      std::make_unique<PelvaActionsContainer>(view->browser(),
+                                              profile_.get()));
+  actions->Init();
+  PelvaPalisarActionView* button = actions->palisar_action_view();
+  const size_t children = view->children().size();
+  button->SetVisible(false);
+  EXPECT_FALSE(view->ShowPalisarHelpBubble("Palisar is on")) << "hidden";
+  button->SetVisible(true);
+  EXPECT_FALSE(view->ShowPalisarHelpBubble("")) << "nothing to say";
+  EXPECT_EQ(view->children().size(), children) << "no host made";
+  EXPECT_FALSE(view->help_bubble_host());
+
+  ASSERT_TRUE(view->ShowPalisarHelpBubble("Palisar is on"));
+  PelvaHelpBubbleHostView* host = view->help_bubble_host();
+  ASSERT_TRUE(host);
+  EXPECT_EQ(view->children().back().get(), host);
+  EXPECT_EQ(host->tracked_element(), button);
+  EXPECT_EQ(host->text(), "Palisar is on");
+  EXPECT_FALSE(view->ShowPalisarHelpBubble("again")) << "one is open";
+
+  // Another tab's page: the bubble goes.
+  views::Widget* bubble = host->bubble_widget();
+  view->browser()->tab_strip_model()->ActivateTabAt(0);
+  EXPECT_TRUE(bubble->IsClosed());
+  EXPECT_EQ(bubble->closed_reason(), views::Widget::ClosedReason::kLostFocus);
+  base::RunLoop().RunUntilIdle();
+  EXPECT_FALSE(host->bubble_widget());
+  EXPECT_TRUE(view->ShowPalisarHelpBubble("next"));
+  EXPECT_EQ(view->help_bubble_host(), host) << "the host is kept";
 }
 
 TEST_F(PelvaBrowserViewTest, DraggingAllTabsIsTheFramesDragKind) {
