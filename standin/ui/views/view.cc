@@ -110,12 +110,14 @@ void View::ReorderChildView(View* view, size_t index) {
 
 void View::SetBoundsRect(const gfx::Rect& bounds) {
   const bool changed = bounds != bounds_;
+  const gfx::Rect previous = bounds_;
   bounds_ = bounds;
   if (layer()) {
     layer()->SetBounds(bounds_);
   }
   Layout();
   if (changed) {
+    OnBoundsChanged(previous);
     for (ViewObserver& observer : observers_) {
       observer.OnViewBoundsChanged(this);
     }
@@ -285,6 +287,7 @@ void View::SetLayoutManagerImpl(std::unique_ptr<LayoutManager> manager) {
 }
 
 void View::Layout() {
+  needs_layout_ = false;
   if (layout_manager_) {
     layout_manager_->Layout(this);
   } else if (default_fill_layout_) {
@@ -446,6 +449,44 @@ gfx::Rect View::GetBoundsInScreen() const {
   gfx::Point origin;
   ConvertPointToScreen(this, &origin);
   return gfx::Rect(origin.x(), origin.y(), width(), bounds_.height());
+}
+
+}  // namespace views
+
+namespace views {
+namespace {
+
+std::optional<gfx::Point>& CursorScreenPoint() {
+  static std::optional<gfx::Point> point;
+  return point;
+}
+
+}  // namespace
+
+void View::InvalidateLayout() {
+  for (View* view = this; view; view = view->parent_) {
+    view->needs_layout_ = true;
+    ++view->invalidate_layout_count_;
+  }
+}
+
+void View::PreferredSizeChanged() {
+  ++preferred_size_changed_count_;
+  InvalidateLayout();
+  if (parent_) {
+    parent_->ChildPreferredSizeChanged(this);
+  }
+}
+
+bool View::IsMouseHovered() const {
+  const std::optional<gfx::Point>& cursor = CursorScreenPoint();
+  return cursor && GetWidget() && IsDrawn() &&
+         GetBoundsInScreen().Contains(*cursor);
+}
+
+// static
+void View::SetCursorScreenPointForTesting(std::optional<gfx::Point> point) {
+  CursorScreenPoint() = point;
 }
 
 }  // namespace views

@@ -146,8 +146,9 @@ class View : public ui::LayerOwner,
     return raw;
   }
   LayoutManager* GetLayoutManager() const { return layout_manager_.get(); }
-  // Lays the children out by the layout manager, then each child.
-  void Layout();
+  // Lays the children out by the layout manager, then each child. A view
+  // with a layout of its own overrides it.
+  virtual void Layout();
 
   void SetAccessibleName(std::u16string name) {
     accessible_name_ = std::move(name);
@@ -370,6 +371,35 @@ class View : public ui::LayerOwner,
   static void ConvertPointToScreen(const View* view, gfx::Point* point);
   static void ConvertPointFromScreen(const View* view, gfx::Point* point);
   gfx::Rect GetBoundsInScreen() const;
+
+  // Layout invalidation and preferred-size notices, bounds changes, and
+  // hover against the cursor.
+ public:
+  // Marks this view and its ancestors as needing layout.
+  void InvalidateLayout();
+  bool needs_layout() const { return needs_layout_; }
+  int invalidate_layout_count() const { return invalidate_layout_count_; }
+  // The preferred size may have changed: invalidates the layout and tells
+  // the parent.
+  void PreferredSizeChanged();
+  int preferred_size_changed_count() const {
+    return preferred_size_changed_count_;
+  }
+  // Whether the cursor lies over the view (it must be in a widget).
+  bool IsMouseHovered() const;
+  // Where the cursor is on screen, for every view; none until set.
+  static void SetCursorScreenPointForTesting(std::optional<gfx::Point> point);
+
+ protected:
+  // A child's preferred size may have changed; nothing by default.
+  virtual void ChildPreferredSizeChanged(View* child) {}
+  // After SetBoundsRect() changed the bounds, before observers hear.
+  virtual void OnBoundsChanged(const gfx::Rect& previous_bounds) {}
+
+ private:
+  bool needs_layout_ = false;
+  int invalidate_layout_count_ = 0;
+  int preferred_size_changed_count_ = 0;
 
  private:
   // Tells this view's observers, then its descendants', that `starting`'s

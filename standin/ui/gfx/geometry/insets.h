@@ -28,6 +28,14 @@ class Insets {
   constexpr int width() const { return left_ + right_; }
   constexpr int height() const { return top_ + bottom_; }
   bool operator==(const Insets&) const = default;
+  friend constexpr Insets operator+(const Insets& a, const Insets& b) {
+    return TLBR(a.top_ + b.top_, a.left_ + b.left_, a.bottom_ + b.bottom_,
+                a.right_ + b.right_);
+  }
+  friend constexpr Insets operator-(const Insets& a, const Insets& b) {
+    return TLBR(a.top_ - b.top_, a.left_ - b.left_, a.bottom_ - b.bottom_,
+                a.right_ - b.right_);
+  }
 
  private:
   int top_ = 0;

@@ -15,6 +15,8 @@ enum ChromeColorIds : ui::ColorId {
   kColorToolbarButtonIconInactive,
   // The new tab page's.
   kColorNewTabPageBackground,
+  // The toolbar's background.
+  kColorToolbar,
   // The omnibox's and toolbar's ids that themes set, at the platform's
   // numbers.
   kColorOmniboxResultsBackground = 1001,
