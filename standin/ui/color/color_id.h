@@ -21,6 +21,9 @@ enum ColorIds : ColorId {
   kColorSeparator = 409,
   // The outline of large bubbles' shadows.
   kColorBubbleBorderShadowLarge,
+  // Texts.
+  kColorLabelForeground,
+  kColorLabelForegroundSecondary,
   kUiColorsEnd,
 };
 
