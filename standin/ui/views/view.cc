@@ -411,6 +411,17 @@ void View::SetBackground(std::unique_ptr<Background> background) {
   SchedulePaint();
 }
 
+void View::PreferredSizeChanged() {
+  ++preferred_size_changed_count_;
+  InvalidateLayout();
+  for (ViewObserver& observer : observers_) {
+    observer.OnViewPreferredSizeChanged(this);
+  }
+  if (parent_) {
+    parent_->ChildPreferredSizeChanged(this);
+  }
+}
+
 }  // namespace views
 
 namespace views {
@@ -467,14 +478,6 @@ void View::InvalidateLayout() {
   for (View* view = this; view; view = view->parent_) {
     view->needs_layout_ = true;
     ++view->invalidate_layout_count_;
-  }
-}
-
-void View::PreferredSizeChanged() {
-  ++preferred_size_changed_count_;
-  InvalidateLayout();
-  if (parent_) {
-    parent_->ChildPreferredSizeChanged(this);
   }
 }
 

@@ -344,15 +344,6 @@ class View : public ui::LayerOwner,
            std::unique_ptr<HighlightPathGenerator>>
       highlight_path_properties_;
 
-  // Joining a widget: a view added to a tree that is in a widget (a
-  // widget's new contents view included) hears of it, and so do its
-  // descendants, parents first.
- protected:
-  virtual void AddedToWidget() {}
-
- private:
-  void NotifyAddedToWidget();
-
   // Events within the subtree, whether the view is drawn, and screen
   // coordinates (a widget's root view sits at its window's origin).
  public:
@@ -379,9 +370,7 @@ class View : public ui::LayerOwner,
   void InvalidateLayout();
   bool needs_layout() const { return needs_layout_; }
   int invalidate_layout_count() const { return invalidate_layout_count_; }
-  // The preferred size may have changed: invalidates the layout and tells
-  // the parent.
-  void PreferredSizeChanged();
+  // How often PreferredSizeChanged() ran.
   int preferred_size_changed_count() const {
     return preferred_size_changed_count_;
   }
@@ -391,8 +380,6 @@ class View : public ui::LayerOwner,
   static void SetCursorScreenPointForTesting(std::optional<gfx::Point> point);
 
  protected:
-  // A child's preferred size may have changed; nothing by default.
-  virtual void ChildPreferredSizeChanged(View* child) {}
   // After SetBoundsRect() changed the bounds, before observers hear.
   virtual void OnBoundsChanged(const gfx::Rect& previous_bounds) {}
 
@@ -407,6 +394,23 @@ class View : public ui::LayerOwner,
   void PropagateVisibilityChanged(View* starting);
 
   bool can_process_events_within_subtree_ = true;
+
+  // Joining a widget: a view added to a tree that is in a widget (a
+  // widget's new contents view included) hears of it, and so do its
+  // descendants, parents first.
+ protected:
+  virtual void AddedToWidget() {}
+
+ private:
+  void NotifyAddedToWidget();
+
+  // A view whose preferred size changed tells its observers, then its
+  // parent's layout is due.
+ public:
+  virtual void PreferredSizeChanged();
+
+ protected:
+  virtual void ChildPreferredSizeChanged(View* child) {}
 };
 
 class LayoutManager {

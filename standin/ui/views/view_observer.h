@@ -25,6 +25,8 @@ class ViewObserver : public base::CheckedObserver {
                                        View* starting_view) {}
   // At the start of the view's destructor; the view is still whole.
   virtual void OnViewIsDeleting(View* observed_view) {}
+  // After the view said that its preferred size changed.
+  virtual void OnViewPreferredSizeChanged(View* observed_view) {}
 };
 
 }  // namespace views

@@ -28,14 +28,6 @@ class Insets {
   constexpr int width() const { return left_ + right_; }
   constexpr int height() const { return top_ + bottom_; }
   bool operator==(const Insets&) const = default;
-  friend constexpr Insets operator+(const Insets& a, const Insets& b) {
-    return TLBR(a.top_ + b.top_, a.left_ + b.left_, a.bottom_ + b.bottom_,
-                a.right_ + b.right_);
-  }
-  friend constexpr Insets operator-(const Insets& a, const Insets& b) {
-    return TLBR(a.top_ - b.top_, a.left_ - b.left_, a.bottom_ - b.bottom_,
-                a.right_ - b.right_);
-  }
 
  private:
   int top_ = 0;
@@ -43,6 +35,16 @@ class Insets {
   int bottom_ = 0;
   int right_ = 0;
 };
+
+// Side by side.
+constexpr Insets operator+(const Insets& a, const Insets& b) {
+  return Insets::TLBR(a.top() + b.top(), a.left() + b.left(),
+                      a.bottom() + b.bottom(), a.right() + b.right());
+}
+constexpr Insets operator-(const Insets& a, const Insets& b) {
+  return Insets::TLBR(a.top() - b.top(), a.left() - b.left(),
+                      a.bottom() - b.bottom(), a.right() - b.right());
+}
 
 }  // namespace gfx
 
