@@ -76,6 +76,10 @@ class Layer {
     observers_.RemoveObserver(observer);
   }
 
+  // A hidden layer draws nothing, its children neither. Shown unless set.
+  void SetVisible(bool visible) { visible_ = visible; }
+  bool visible() const { return visible_; }
+
   // The layer's animator, made on first use.
   LayerAnimator* GetAnimator();
   void SetTransform(const gfx::Transform& transform) { transform_ = transform; }
@@ -84,6 +88,7 @@ class Layer {
  private:
   void StackRelativeTo(Layer* child, Layer* other, bool above);
 
+  bool visible_ = true;
   std::unique_ptr<LayerAnimator> animator_;
   gfx::Transform transform_;
 

@@ -374,6 +374,9 @@ class View : public ui::LayerOwner,
   int preferred_size_changed_count() const {
     return preferred_size_changed_count_;
   }
+  // The size below which the view's parent should not lay it out; the
+  // preferred size by default.
+  virtual gfx::Size GetMinimumSize() const { return GetPreferredSize(); }
   // Whether the cursor lies over the view (it must be in a widget).
   bool IsMouseHovered() const;
   // Where the cursor is on screen, for every view; none until set.

@@ -1,5 +1,5 @@
-// The browser's layout insets by the platform's numbers, for the normal
-// and the touch layout.
+// The browser's layout constants and insets by the platform's numbers, for
+// the normal and the touch layout.
 //
 //   gfx::Insets insets = GetLayoutInsets(TOOLBAR_BUTTON);  // 5, or 12
 //
@@ -15,6 +15,19 @@ enum LayoutInset {
   // The space around a toolbar button's icon.
   TOOLBAR_BUTTON = 6,
 };
+
+enum LayoutConstant {
+  // The space between the location bar's elements.
+  LOCATION_BAR_ELEMENT_PADDING = 9,
+};
+
+inline int GetLayoutConstant(LayoutConstant constant) {
+  switch (constant) {
+    case LOCATION_BAR_ELEMENT_PADDING:
+      return 2;
+  }
+  return 0;
+}
 
 inline gfx::Insets GetLayoutInsets(LayoutInset inset) {
   const bool touch = ui::TouchUiController::Get()->touch_ui();
