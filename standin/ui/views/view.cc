@@ -54,6 +54,7 @@ void View::AddChildViewImpl(std::unique_ptr<View> view) {
   view->parent_ = this;
   View* added = view.get();
   children_.push_back(std::move(view));
+  ViewHierarchyChanged({.is_add = true, .parent = this, .child = added});
   if (GetWidget()) {
     added->NotifyAddedToWidget();
   }

@@ -377,12 +377,21 @@ class View : public ui::LayerOwner,
   // The size below which the view's parent should not lay it out; the
   // preferred size by default.
   virtual gfx::Size GetMinimumSize() const { return GetPreferredSize(); }
+  // What changed in a tree: `child` was added to or removed from `parent`.
+  struct ViewHierarchyChangedDetails {
+    bool is_add = false;
+    View* parent = nullptr;
+    View* child = nullptr;
+  };
   // Whether the cursor lies over the view (it must be in a widget).
   bool IsMouseHovered() const;
   // Where the cursor is on screen, for every view; none until set.
   static void SetCursorScreenPointForTesting(std::optional<gfx::Point> point);
 
  protected:
+  // `details.parent` gained or is losing `details.child`; the parent hears
+  // of its own children. Nothing by default.
+  virtual void ViewHierarchyChanged(const ViewHierarchyChangedDetails& details) {}
   // After SetBoundsRect() changed the bounds, before observers hear.
   virtual void OnBoundsChanged(const gfx::Rect& previous_bounds) {}
 

@@ -28,6 +28,7 @@
 
 #include "base/files/file_path.h"
 #include "base/observer_list.h"
+#include "chrome/browser/profiles/profile_attributes_storage.h"
 #include "chrome/browser/profiles/profile_manager_observer.h"
 #include "components/profile_metrics/browser_profile_type.h"
 
@@ -86,6 +87,15 @@ class ProfileManager {
   std::map<base::FilePath, std::unique_ptr<Profile>> profiles_;
   base::ObserverList<ProfileManagerObserver> observers_;
   bool do_final_services_init_ = true;
+
+  // The profiles known by path, loaded or not.
+ public:
+  ProfileAttributesStorage& GetProfileAttributesStorage() {
+    return profile_attributes_storage_;
+  }
+
+ private:
+  ProfileAttributesStorage profile_attributes_storage_;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_PROFILES_PROFILE_MANAGER_H_

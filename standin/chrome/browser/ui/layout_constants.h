@@ -19,12 +19,16 @@ enum LayoutInset {
 enum LayoutConstant {
   // The space between the location bar's elements.
   LOCATION_BAR_ELEMENT_PADDING = 9,
+  // The space between the toolbar's elements.
+  TOOLBAR_STANDARD_SPACING = 28,
 };
 
 inline int GetLayoutConstant(LayoutConstant constant) {
   switch (constant) {
     case LOCATION_BAR_ELEMENT_PADDING:
       return 2;
+    case TOOLBAR_STANDARD_SPACING:
+      return ui::TouchUiController::Get()->touch_ui() ? 12 : 9;
   }
   return 0;
 }

@@ -34,7 +34,11 @@ class TestingBrowserProcess : public BrowserProcess {
     component_updater_ = cus;
   }
 
-  ProfileManager* profile_manager() override { return nullptr; }
+  // Null until set; `manager` outlives its use here.
+  ProfileManager* profile_manager() override { return profile_manager_; }
+  void SetProfileManager(ProfileManager* manager) {
+    profile_manager_ = manager;
+  }
   component_updater::ComponentUpdateService* component_updater() override {
     return component_updater_;
   }
@@ -58,6 +62,9 @@ class TestingBrowserProcess : public BrowserProcess {
   raw_ptr<component_updater::ComponentUpdateService> component_updater_ =
       nullptr;
   std::string locale_ = "en-US";
+
+ private:
+  ProfileManager* profile_manager_ = nullptr;
 };
 
 #endif  // STANDIN_CHROME_TEST_BASE_TESTING_BROWSER_PROCESS_H_
