@@ -19,9 +19,9 @@
 #include <memory>
 #include <vector>
 
+#include "browser/ui/views/location_bar/location_bar_shadow.h"
 #include "chrome/browser/ui/views/location_bar/location_bar_view.h"
 
-class LocationBarShadow;
 class PelvaActionsContainer;
 
 class PelvaLocationBarView : public LocationBarView {
