@@ -19,6 +19,7 @@
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
 #include "browser/ui/views/pelva_help_bubble/pelva_help_bubble_host_view.h"
 #include "browser/ui/views/toolbar/bookmark_button.h"
+#include "browser/ui/views/toolbar/pelva_toolbar_view.h"
 #include "browser/ui/views/update_recommended_dialog.h"
 #include "browser/ui/views/window_closing_confirm_dialog_view.h"
 #include "chrome/app/chrome_command_ids.h"
@@ -314,7 +315,11 @@ void PelvaBrowserView::URLStarredChanged(content::WebContents* contents,
 }
 
 PelvaBookmarkButton* PelvaBrowserView::GetBookmarkButton() const {
-  return toolbar() ? static_cast<PelvaBookmarkButton*>(FindViewOfClass(
-                         toolbar(), PelvaBookmarkButton::MetaData()))
-                   : nullptr;
+  return toolbar() && toolbar()->IsA(PelvaToolbarView::MetaData())
+             ? static_cast<PelvaToolbarView*>(toolbar())->bookmark_button()
+             : nullptr;
+}
+
+std::unique_ptr<ToolbarView> PelvaBrowserView::CreateToolbar() {
+  return std::make_unique<PelvaToolbarView>(browser());
 }

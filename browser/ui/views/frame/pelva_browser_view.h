@@ -108,6 +108,8 @@ class PelvaBrowserView : public BrowserView,
   // From the profile's accelerator service while "PelvaCommands" is on and
   // the profile has one; the platform's table otherwise.
   void LoadAccelerators() override;
+  // The system's toolbar.
+  std::unique_ptr<ToolbarView> CreateToolbar() override;
 
  private:
   friend class TabCycleEventHandler;

@@ -23,7 +23,9 @@
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
 #include "browser/ui/views/pelva_help_bubble/pelva_help_bubble_host_view.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
+#include "browser/ui/views/location_bar/pelva_location_bar_view.h"
 #include "browser/ui/views/toolbar/bookmark_button.h"
+#include "browser/ui/views/toolbar/pelva_toolbar_view.h"
 #include "browser/ui/views/update_recommended_dialog.h"
 #include "browser/ui/webui/pelva_web_ui_configs.h"
 #include "chrome/browser/profiles/profile.h"
@@ -56,11 +58,26 @@ using commands::AcceleratorFromString;
 // The system's view in a platform frame; the frame of a window made while
 // this is set has no native window.
 bool g_no_native_window = false;
+// Windows made while this is set have the platform's toolbar, without the
+// system's location bar, actions and bookmark button.
+bool g_platform_toolbar = false;
+
+class ViewWithPlatformToolbar : public PelvaBrowserView {
+ public:
+  using PelvaBrowserView::PelvaBrowserView;
+
+ protected:
+  std::unique_ptr<ToolbarView> CreateToolbar() override {
+    return std::make_unique<ToolbarView>(browser());
+  }
+};
 
 std::unique_ptr<BrowserWindow> MakeViewWindow(Browser* browser,
                                               bool /*user_gesture*/,
                                               bool /*in_tab_dragging*/) {
-  auto view = std::make_unique<PelvaBrowserView>(browser);
+  auto view = g_platform_toolbar
+                  ? std::make_unique<ViewWithPlatformToolbar>(browser)
+                  : std::make_unique<PelvaBrowserView>(browser);
   auto frame = std::make_unique<BrowserFrame>(view.get());
   if (g_no_native_window) {
     frame->set_native_window_absent_for_testing();
@@ -77,6 +94,7 @@ class PelvaBrowserViewTest : public BrowserWindowTestBase {
     commands::AcceleratorServiceFactory::GetInstance();
     BrowserWindowTestBase::SetUp();
     g_no_native_window = false;
+    g_platform_toolbar = false;
     Browser::SetWindowFactory(&MakeViewWindow);
   }
   void TearDown() override {
@@ -438,8 +456,9 @@ TEST_F(PelvaBrowserViewTabCycleTest, ViewDestroyedMidCycleEndsItOnce) {
 
 TEST_F(PelvaBrowserViewTest, StarFollowsTheActiveTab) {
   PelvaBrowserView* view = Window(2);
-  auto* star = view->toolbar()->AddChildView(
-      std::make_unique<PelvaBookmarkButton>(views::Button::PressedCallback()));
+  PelvaBookmarkButton* star =
+      static_cast<PelvaToolbarView*>(view->toolbar())->bookmark_button();
+  ASSERT_TRUE(star);
   TabStripModel* tabs = view->browser()->tab_strip_model();
   auto helper = [&](int index) {
     return BookmarkTabHelper::FromWebContents(tabs->GetWebContentsAt(index));
@@ -472,6 +491,7 @@ TEST_F(PelvaBrowserViewTest, StarFollowsTheActiveTab) {
 }
 
 TEST_F(PelvaBrowserViewTest, ToolbarChainWithPiecesMissing) {
+  g_platform_toolbar = true;
   PelvaBrowserView* view = Window(1);
   // No bookmark button: the star has nowhere to show, and nothing breaks.
   BookmarkTabHelper::FromWebContents(
@@ -488,10 +508,10 @@ TEST_F(PelvaBrowserViewTest, ToolbarChainWithPiecesMissing) {
 TEST_F(PelvaBrowserViewTest, PanelBoundsAreTheOpenBubblesScreenBounds) {
   PelvaBrowserView* view = Window(1);
   pelva::RegisterPelvaWebUIConfigs();
-  auto* actions = view->toolbar()->location_bar()->AddChildView(
-      std::make_unique<PelvaActionsContainer>(view->browser(),
-                                              profile_.get()));
-  actions->Init();
+  PelvaActionsContainer* actions =
+      static_cast<PelvaLocationBarView*>(view->toolbar()->location_bar())
+          ->actions_container();
+  ASSERT_TRUE(actions);
   EXPECT_EQ(view->GetPalisarPanelWindowBounds(), gfx::Rect()) << "no panel";
 
   PelvaPalisarActionView* button = actions->palisar_action_view();
@@ -508,10 +528,10 @@ TEST_F(PelvaBrowserViewTest, PanelBoundsAreTheOpenBubblesScreenBounds) {
 
 TEST_F(PelvaBrowserViewTest, HelpBubbleOverThePalisarButton) {
   PelvaBrowserView* view = Window(2);
-  auto* actions = view->toolbar()->location_bar()->AddChildView(
-      std::make_unique<PelvaActionsContainer>(view->browser(),
-                                              profile_.get()));
-  actions->Init();
+  PelvaActionsContainer* actions =
+      static_cast<PelvaLocationBarView*>(view->toolbar()->location_bar())
+          ->actions_container();
+  ASSERT_TRUE(actions);
   PelvaPalisarActionView* button = actions->palisar_action_view();
   const size_t children = view->children().size();
   button->SetVisible(false);
@@ -556,6 +576,8 @@ TEST_F(PelvaBrowserViewTest, DraggingAllTabsIsTheFramesDragKind) {
 }
 
 TEST_F(PelvaBrowserViewTest, ToolbarIsAResizeBorderNearTheEdges) {
+  // The border's arithmetic over a toolbar of the test's own parts.
+  g_platform_toolbar = true;
   PelvaBrowserView* view = Window(1);
   ToolbarView* toolbar = view->toolbar();
   toolbar->SetBoundsRect(gfx::Rect(0, 0, 1000, 700));

@@ -59,7 +59,7 @@ void BrowserView::InitFrame(std::unique_ptr<BrowserFrame> frame) {
 
 void BrowserView::InitViews() {
   tabstrip_ = AddChildView(std::make_unique<TabStrip>(browser_));
-  toolbar_ = AddChildView(std::make_unique<ToolbarView>(browser_));
+  toolbar_ = AddChildView(CreateToolbar());
   toolbar_->Init();
   bookmark_bar_view_ =
       AddChildView(std::make_unique<BookmarkBarView>(browser_));
@@ -207,4 +207,8 @@ BrowserView* BrowserView::GetBrowserViewForBrowser(const Browser* browser) {
     }
   }
   return nullptr;
+}
+
+std::unique_ptr<ToolbarView> BrowserView::CreateToolbar() {
+  return std::make_unique<ToolbarView>(browser_);
 }
