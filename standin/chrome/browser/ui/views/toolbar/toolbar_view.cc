@@ -78,11 +78,11 @@ void ToolbarView::ShowBookmarkBubble(const GURL& url, bool already_bookmarked) {
 }
 
 void ToolbarView::OnThemeChanged() {
-  views::View::OnThemeChanged();
   if (initialized_ && display_mode_ == DisplayMode::NORMAL) {
     LoadImages();
   }
-  SchedulePaint();
+  // The view's own step repaints, once.
+  views::View::OnThemeChanged();
 }
 
 void ToolbarView::Layout() {
