@@ -109,6 +109,7 @@
 #include "components/translate/core/browser/pelva_translate_script.h"
 #include "components/webcompat/webcompat_exceptions_provider.h"
 #include "browser/ui/webui/history/pelva_history_strings.h"
+#include "browser/ui/views/profiles/pelva_profile_menu_view.h"
 #include "chrome/browser/ui/webui/history/history_ui.h"
 
 namespace {
@@ -275,4 +276,6 @@ void InstallPelvaBrowserHooks() {
   translate::InstallPelvaTranslateSteps();
   // The profile's switches over the address bar's suggestion passes.
   InstallPelvaAutocompleteGates();
+  // The avatar button's menus only offer to close windows.
+  ProfileMenuViewBase::SetMenuFactory(&CreatePelvaProfileMenu);
 }

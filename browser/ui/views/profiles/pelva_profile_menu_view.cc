@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/functional/bind.h"
+#include "browser/ui/views/profiles/pelva_incognito_menu_view.h"
 #include "base/strings/utf_string_conversions.h"
 #include "chrome/app/vector_icons/vector_icons.h"
 #include "chrome/browser/profiles/profile.h"
@@ -60,4 +61,17 @@ void PelvaProfileMenuView::AddCloseWindowsButton() {
       base::BindRepeating(&PelvaProfileMenuView::OnExitProfileButtonClicked,
                           base::Unretained(this)),
       kCloseOldIcon);
+}
+
+std::unique_ptr<ProfileMenuViewBase> CreatePelvaProfileMenu(
+    views::View* anchor_button,
+    Browser* browser) {
+  Profile* profile = browser->profile();
+  if (profile->IsOffTheRecord()) {
+    return std::make_unique<PelvaIncognitoMenuView>(anchor_button, browser);
+  }
+  if (profile->IsRegularProfile()) {
+    return std::make_unique<PelvaProfileMenuView>(anchor_button, browser);
+  }
+  return nullptr;
 }

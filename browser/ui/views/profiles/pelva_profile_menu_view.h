@@ -11,6 +11,8 @@
 #ifndef BROWSER_UI_VIEWS_PROFILES_PELVA_PROFILE_MENU_VIEW_H_
 #define BROWSER_UI_VIEWS_PROFILES_PELVA_PROFILE_MENU_VIEW_H_
 
+#include <memory>
+
 #include "chrome/browser/ui/views/profiles/profile_menu_view_base.h"
 
 class Profile;
@@ -42,5 +44,12 @@ class PelvaProfileMenuView : public ProfileMenuView {
  private:
   void AddCloseWindowsButton();
 };
+
+// The show routine's menus: the system's private-window menu off the record
+// and its profile menu for a regular profile; null (the platform's menu)
+// for other kinds.
+std::unique_ptr<ProfileMenuViewBase> CreatePelvaProfileMenu(
+    views::View* anchor_button,
+    Browser* browser);
 
 #endif  // BROWSER_UI_VIEWS_PROFILES_PELVA_PROFILE_MENU_VIEW_H_

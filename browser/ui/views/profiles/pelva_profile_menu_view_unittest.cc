@@ -136,4 +136,22 @@ TEST_F(PelvaProfileMenusTest, GuestMenuAlwaysOffersToCloseItsWindows) {
   EXPECT_EQ(menu->GetClassName(), "PelvaProfileMenuView");
 }
 
+TEST_F(PelvaProfileMenusTest, ShowRoutineMakesTheSystemsMenus) {
+  const struct {
+    Profile* profile;
+    const views::ClassMetaData* menu;
+  } kCases[] = {
+      {profile_.get(), PelvaProfileMenuView::MetaData()},
+      {Private(), PelvaIncognitoMenuView::MetaData()},
+      {Guest(), ProfileMenuView::MetaData()},  // the platform's
+  };
+  for (const auto& c : kCases) {
+    views::Widget* widget = ProfileMenuViewBase::ShowBubble(
+        nullptr, AddWindow(Browser::TYPE_NORMAL, c.profile));
+    widgets_.push_back(widget);
+    EXPECT_TRUE(widget->IsVisible());
+    EXPECT_EQ(widget->GetContentsView()->GetClassMetaData(), c.menu);
+  }
+}
+
 }  // namespace

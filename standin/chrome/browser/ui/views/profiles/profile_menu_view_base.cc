@@ -12,8 +12,11 @@
 #include "chrome/browser/ui/browser_window.h"
 #include "ui/base/mojom/dialog_button.mojom.h"
 #include "ui/views/layout/box_layout.h"
+#include "ui/views/widget/widget.h"
 
 namespace {
+
+ProfileMenuViewBase::MenuFactory g_menu_factory = nullptr;
 
 // The platform's own rows' icons.
 constexpr gfx::VectorIcon kExitIcon{"exit"};
@@ -54,6 +57,29 @@ ProfileMenuViewBase::ProfileMenuViewBase(views::View* anchor_button,
 }
 
 ProfileMenuViewBase::~ProfileMenuViewBase() = default;
+
+// static
+void ProfileMenuViewBase::SetMenuFactory(MenuFactory factory) {
+  g_menu_factory = factory;
+}
+
+// static
+views::Widget* ProfileMenuViewBase::ShowBubble(views::View* anchor_button,
+                                               Browser* browser) {
+  std::unique_ptr<ProfileMenuViewBase> menu =
+      g_menu_factory ? g_menu_factory(anchor_button, browser) : nullptr;
+  if (!menu) {
+    if (browser->profile()->IsOffTheRecord()) {
+      menu = std::make_unique<IncognitoMenuView>(anchor_button, browser);
+    } else {
+      menu = std::make_unique<ProfileMenuView>(anchor_button, browser);
+    }
+  }
+  menu->Init();
+  views::Widget* widget = CreateBubble(std::move(menu));
+  widget->Show();
+  return widget;
+}
 
 void ProfileMenuViewBase::Init() {
   CHECK(!built_);

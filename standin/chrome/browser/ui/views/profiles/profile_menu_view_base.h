@@ -12,6 +12,7 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_VIEWS_PROFILES_PROFILE_MENU_VIEW_BASE_H_
 #define STANDIN_CHROME_BROWSER_UI_VIEWS_PROFILES_PROFILE_MENU_VIEW_BASE_H_
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,19 @@ class ProfileMenuViewBase : public views::BubbleDialogDelegateView {
   }
   // Runs the row's action as a click would. REQUIRES: a row at `index`.
   void PressFeatureButtonForTesting(size_t index);
+
+  // The show routine: the menu for `browser`'s profile (a private
+  // window's IncognitoMenuView, a regular or guest window's
+  // ProfileMenuView, unless the embedder's factory makes one), built and
+  // shown in a bubble anchored to `anchor_button`. Returns the bubble's
+  // widget.
+  using MenuFactory = std::unique_ptr<ProfileMenuViewBase> (*)(
+      views::View* anchor_button,
+      Browser* browser);
+  // The factory answers null to leave the platform's menu. Null: none.
+  static void SetMenuFactory(MenuFactory factory);
+  static views::Widget* ShowBubble(views::View* anchor_button,
+                                   Browser* browser);
 
  protected:
   virtual void BuildMenu() = 0;
