@@ -168,5 +168,44 @@ TEST_F(ElementTrackerViewsTest, BubbleIsPlacedBesideItsAnchorInItsFrame) {
   bubble_widget->CloseNow();
 }
 
+TEST_F(ElementTrackerViewsTest, NoticesOfSizeLayoutHierarchyAndHover) {
+  class Parent : public View {
+   public:
+    std::vector<View*> added;
+    std::vector<View*> resized;
+
+   protected:
+    void ViewHierarchyChanged(
+        const ViewHierarchyChangedDetails& details) override {
+      if (details.is_add && details.parent == this) {
+        added.push_back(details.child);
+      }
+    }
+    void ChildPreferredSizeChanged(View* child) override {
+      resized.push_back(child);
+    }
+  };
+  auto* parent = container_->AddChildView(std::make_unique<Parent>());
+  View* child = parent->AddChildView(std::make_unique<View>());
+  View* grandchild = child->AddChildView(std::make_unique<View>());
+  EXPECT_EQ(parent->added, (std::vector<View*>{child})) << "own children only";
+
+  grandchild->PreferredSizeChanged();
+  child->PreferredSizeChanged();
+  EXPECT_EQ(parent->resized, (std::vector<View*>{child}));
+  EXPECT_TRUE(parent->needs_layout()) << "ancestors invalidated";
+  parent->Layout();
+  EXPECT_FALSE(parent->needs_layout());
+
+  widget_->SetBounds(gfx::Rect(100, 50, 400, 300));
+  parent->SetBoundsRect(gfx::Rect(10, 10, 50, 20));
+  EXPECT_FALSE(parent->IsMouseHovered()) << "no cursor yet";
+  View::SetCursorScreenPointForTesting(gfx::Point(115, 65));
+  EXPECT_TRUE(parent->IsMouseHovered());
+  View::SetCursorScreenPointForTesting(gfx::Point(165, 65));
+  EXPECT_FALSE(parent->IsMouseHovered());
+  View::SetCursorScreenPointForTesting(std::nullopt);
+}
+
 }  // namespace
 }  // namespace views
