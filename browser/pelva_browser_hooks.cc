@@ -111,6 +111,16 @@
 #include "browser/ui/webui/history/pelva_history_strings.h"
 #include "browser/ui/views/profiles/pelva_profile_menu_view.h"
 #include "chrome/browser/ui/webui/history/history_ui.h"
+#include "browser/ui/webui/settings/pelva_sync_status.h"
+#include "chrome/browser/ui/webui/settings/people_handler.h"
+#include "browser/ui/views/tabs/pelva_tab_drag_controller.h"
+#include "browser/ui/views/tabs/pelva_tab_strip.h"
+#include "browser/ui/views/tabs/pelva_tab_strip_mute_indicator.h"
+#include "chrome/browser/ui/views/tabs/tab.h"
+#include "chrome/browser/ui/views/tabs/tab_drag_controller.h"
+#include "chrome/browser/ui/views/tabs/tab_strip_region_view.h"
+#include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
+#include "chrome/browser/ui/views/location_bar/location_bar_view.h"
 
 namespace {
 
@@ -207,6 +217,7 @@ void InstallPelvaBrowserHooks() {
   syncer::InstallPelvaSyncEngineHooks();
   syncer::InstallPelvaDeviceInfoHooks();
   SyncServiceFactory::SetEmbedderServiceBuilder(&BuildPelvaSyncService);
+  settings::PeopleHandler::SetSyncStatusHook(&UpdatePelvaSyncStatus);
   syncer::SyncSessionDurationsMetricsRecorder::SetEmbedderConstructionStep(
       &syncer::KeepSessionDurationsIdle);
   affiliations::AffiliationFetcherFactoryImpl::SetEmbedderFetcherMaker(
@@ -278,4 +289,11 @@ void InstallPelvaBrowserHooks() {
   InstallPelvaAutocompleteGates();
   // The avatar button's menus only offer to close windows.
   ProfileMenuViewBase::SetMenuFactory(&CreatePelvaProfileMenu);
+  // The system's tab strip in every window: its controllers, container,
+  // tabs and drags, and its rule on clicks of the mute indicator.
+  TabStripRegionView::SetTabStripBuilder(&BuildPelvaTabStrip);
+  TabDragController::SetFactory(&PelvaTabDragController::Create);
+  Tab::SetMuteIndicatorNotClickableHook(&IsMuteIndicatorNotClickable);
+  // Every location bar's text view is the system's.
+  LocationBarView::SetOmniboxViewFactory(&PelvaOmniboxViewViews::Create);
 }

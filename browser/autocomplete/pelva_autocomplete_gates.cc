@@ -1,5 +1,7 @@
 #include "browser/autocomplete/pelva_autocomplete_gates.h"
 
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ui/search_engines/search_engine_tab_helper.h"
 #include "components/constants/pref_names.h"
 #include "components/omnibox/browser/autocomplete_provider.h"
 #include "components/omnibox/browser/autocomplete_provider_client.h"
@@ -29,6 +31,13 @@ bool IsZeroSuggestEnabled(const AutocompleteProviderClient& client) {
          AreHistorySuggestionsEnabled(client);
 }
 
+// Engines that pages offer, by their description documents or as keywords
+// of the sites the user came by.
+bool AreOtherSearchEnginesEnabled(content::BrowserContext* context) {
+  return Profile::FromBrowserContext(context)->GetPrefs()->GetBoolean(
+      kOtherSearchEnginesEnabled);
+}
+
 }  // namespace
 
 void InstallPelvaAutocompleteGates() {
@@ -47,4 +56,6 @@ void InstallPelvaAutocompleteGates() {
       &AreHistorySuggestionsEnabled);
   // Earlier searches are history too; the last answer stays as it is.
   SearchProvider::SetEmbedderHistoryQueryGate(&AreHistorySuggestionsEnabled);
+  SearchEngineTabHelper::SetEmbedderOtherSearchEnginesGate(
+      &AreOtherSearchEnginesEnabled);
 }

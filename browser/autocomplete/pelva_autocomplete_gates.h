@@ -7,6 +7,9 @@
 // provider's pass over the history database and the search provider's
 // history query. Recent searches on an empty
 // bar also need "pelva.autocomplete_enabled".
+// "pelva.other_search_engines_enabled" (off by default) lets pages add
+// search engines: without it no keyword is made from a visited site and no
+// OpenSearch document is fetched.
 //
 //   InstallPelvaAutocompleteGates();  // at start-up
 //

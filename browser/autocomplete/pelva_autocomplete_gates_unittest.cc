@@ -9,6 +9,7 @@
 #include "base/functional/bind.h"
 #include "base/run_loop.h"
 #include "base/test/metrics/histogram_tester.h"
+#include "base/test/scoped_trace_recorder.h"
 #include "base/test/task_environment.h"
 #include "components/bookmarks/browser/bookmark_model.h"
 #include "components/constants/pref_names.h"
@@ -51,6 +52,10 @@ class TestClient : public OmniboxClient, public AutocompleteProviderClient {
   PrefService* GetPrefs() const override { return prefs_; }
   bookmarks::BookmarkModel* GetBookmarkModel() override { return bookmarks_; }
   history::HistoryService* GetHistoryService() override { return history_; }
+  std::unique_ptr<AutocompleteProviderClient> CreateAutocompleteProviderClient()
+      override {
+    return std::make_unique<TestClient>(prefs_, bookmarks_, history_);
+  }
 
  private:
   PrefService* const prefs_;
@@ -130,15 +135,69 @@ TEST_F(PelvaAutocompleteGatesTest, PreferencesDecideThePassAndTheBookmarks) {
         *controller_->autocomplete_controller();
     const int passes_before = autocomplete.passes();
     controller_->EnterPopupKeywordMode();
+    base::test::ScopedTraceRecorder trace;
     controller_->StartAutocomplete(AutocompleteInput(u"NEWS"));
     EXPECT_FALSE(controller_->popup_in_keyword_mode()) << c.name;
     EXPECT_EQ(autocomplete.passes() - passes_before, c.passes) << c.name;
+    // No pass, no trace event of one.
+    EXPECT_EQ(trace.Count("omnibox", "OmniboxController::StartAutocomplete"),
+              static_cast<size_t>(c.passes))
+        << c.name;
     ASSERT_EQ(autocomplete.result().size(), c.matches) << c.name;
     if (c.matches) {
       EXPECT_EQ(autocomplete.result()[0].destination_url,
                 GURL("https://news.example/"))
           << c.name;
     }
+  }
+}
+
+size_t CountOf(const std::vector<AutocompleteMatch>& result, const GURL& url) {
+  size_t count = 0;
+  for (const AutocompleteMatch& match : result) {
+    count += match.destination_url == url;
+  }
+  return count;
+}
+
+// The controller's own providers over the client's provider client, each
+// reading the switches from the preferences it gives.
+TEST_F(PelvaAutocompleteGatesTest,
+       TheControllersOwnProvidersFollowTheSwitches) {
+  static constexpr struct {
+    const char* name;
+    bool autocomplete;
+    bool history;
+    size_t bookmark, shortcut, typed, visited, visited_after_database_pass;
+  } kCases[] = {
+      {"autocomplete off", false, true, 0, 0, 0, 0, 0},
+      // Visited: the quick provider's, then the database pass's too.
+      {"defaults", true, true, 1, 1, 2, 1, 2},
+      // The history URL provider's in-memory match stays, alone.
+      {"history off", true, false, 1, 0, 1, 0, 0},
+  };
+  const GURL bookmark("https://news.example/");
+  const GURL shortcut("https://news.example/today");
+  const GURL typed("https://news.example/typed");
+  const GURL visited("https://news.example/visited");
+  for (const auto& c : kCases) {
+    prefs_.SetBoolean(kAutocompleteEnabled, c.autocomplete);
+    prefs_.SetBoolean(kHistorySuggestionsEnabled, c.history);
+    OmniboxController controller(
+        std::make_unique<TestClient>(&prefs_, &bookmarks_, &history_));
+    const AutocompleteController& autocomplete =
+        *controller.autocomplete_controller();
+    controller.StartAutocomplete(AutocompleteInput(u"news"));
+    EXPECT_EQ(autocomplete.passes(), c.autocomplete ? 1 : 0) << c.name;
+    const std::vector<AutocompleteMatch>& result = autocomplete.result();
+    EXPECT_EQ(CountOf(result, bookmark), c.bookmark) << c.name;
+    EXPECT_EQ(CountOf(result, shortcut), c.shortcut) << c.name;
+    EXPECT_EQ(CountOf(result, typed), c.typed) << c.name;
+    EXPECT_EQ(CountOf(result, visited), c.visited) << c.name;
+    task_environment_.RunUntilIdle();
+    EXPECT_EQ(CountOf(autocomplete.result(), visited),
+              c.visited_after_database_pass)
+        << c.name;
   }
 }
 

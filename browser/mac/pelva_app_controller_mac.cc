@@ -6,12 +6,6 @@
 #include "chrome/browser/ui/browser_finder.h"
 #include "chrome/browser/ui/browser_window.h"
 
-namespace features {
-BASE_FEATURE(kPelvaCopyCleanLinkByDefault,
-             "pelva-copy-clean-link-by-default",
-             base::FEATURE_DISABLED_BY_DEFAULT);
-}  // namespace features
-
 PelvaAppController::PelvaAppController() = default;
 
 PelvaAppController::~PelvaAppController() {

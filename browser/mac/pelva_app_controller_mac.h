@@ -12,14 +12,10 @@
 #ifndef BROWSER_MAC_PELVA_APP_CONTROLLER_MAC_H_
 #define BROWSER_MAC_PELVA_APP_CONTROLLER_MAC_H_
 
-#include "base/feature_list.h"
+#include "browser/ui/copy_clean_link_features.h"
 #include "chrome/browser/app_controller_mac.h"
 
 class Browser;
-
-namespace features {
-BASE_DECLARE_FEATURE(kPelvaCopyCleanLinkByDefault);
-}  // namespace features
 
 // The Edit menu's tag (0xDFFF) and its two copy commands.
 inline constexpr int64_t kEditMenuTag = 57343;

@@ -1,5 +1,7 @@
 #include "browser/themes/pelva_dark_mode_utils.h"
 
+#include <string>
+
 #include "base/check.h"
 #include "base/command_line.h"
 #include "base/strings/string_util.h"
@@ -23,9 +25,11 @@ int TypeFromName(std::string_view name) {
   return kSameAsSystem;
 }
 
-// The switch's values: "dark" or "light"; anything else follows the system.
+// The switch's values: "dark" or "light" in any letter case; anything else
+// follows the system.
 int TypeFromSwitch(std::string_view value) {
-  return value == "dark" ? kDark : value == "light" ? kLight : kSameAsSystem;
+  const std::string lower = base::ToLowerASCII(value);
+  return lower == "dark" ? kDark : lower == "light" ? kLight : kSameAsSystem;
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ enum PelvaDarkModeType {
   kLight = 2,
 };
 
+// The switch "dark-mode" when given ("dark" 1, "light" 2 in any letter case,
+// 0 for another value), else the stored "pelva.dark_mode" as it is.
 int GetPelvaDarkModeType();
 // "Dark" stores 1, "Light" 2, anything else 0.
 void SetPelvaDarkModeType(std::string_view theme_type);

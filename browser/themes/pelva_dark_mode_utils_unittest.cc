@@ -65,5 +65,33 @@ TEST_F(ActivePelvaDarkModeTypeTest, SwitchThenPreferenceThenSystem) {
   }
 }
 
+TEST_F(ActivePelvaDarkModeTypeTest, StoredTypeByExactNameAndTheSwitchInAnyCase) {
+  const struct {
+    const char* name;
+    int stored;
+  } kNames[] = {{"Dark", kDark}, {"Light", kLight}, {"dark", kSameAsSystem},
+                {"", kSameAsSystem}, {"LIGHT", kSameAsSystem}};
+  for (const auto& c : kNames) {
+    local_state()->SetInteger(kPelvaDarkMode, 7);
+    SetPelvaDarkModeType(c.name);
+    EXPECT_EQ(local_state()->GetInteger(kPelvaDarkMode), c.stored) << c.name;
+    EXPECT_EQ(GetPelvaDarkModeType(), c.stored) << c.name;
+  }
+
+  // The switch decides the answer only; the stored value stays.
+  local_state()->SetInteger(kPelvaDarkMode, kDark);
+  base::CommandLine& command_line = *base::CommandLine::ForCurrentProcess();
+  const struct {
+    const char* value;
+    int expected;
+  } kSwitches[] = {{"LIGHT", kLight}, {"Dark", kDark}, {"dim", kSameAsSystem}};
+  for (const auto& c : kSwitches) {
+    command_line.RemoveSwitch(kDarkModeSwitch);
+    command_line.AppendSwitchASCII(kDarkModeSwitch, c.value);
+    EXPECT_EQ(GetPelvaDarkModeType(), c.expected) << c.value;
+  }
+  EXPECT_EQ(local_state()->GetInteger(kPelvaDarkMode), kDark);
+}
+
 }  // namespace
 }  // namespace pelva_dark_mode

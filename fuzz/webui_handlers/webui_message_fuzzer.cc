@@ -20,18 +20,35 @@
 #include "browser/ui/webui/adblock/pelva_adblock_operations.h"
 #include "browser/ui/webui/adblock/pelva_adblock_page_handler.h"
 #include "browser/extensions/api/settings_private/pelva_prefs_util.h"
+#include "browser/search_engines/pref_names.h"
+#include "browser/search_engines/search_engine_provider_util.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
+#include "browser/ui/webui/settings/pelva_appearance_handler.h"
+#include "browser/ui/webui/settings/pelva_default_palisar_handler.h"
+#include "browser/ui/webui/settings/pelva_import_data_handler.h"
+#include "browser/ui/webui/settings/pelva_search_engines_handler.h"
+#include "browser/ui/webui/settings/pelva_site_settings_handler.h"
+#include "browser/ui/webui/settings/pelva_sync_handler.h"
+#include "browser/ui/webui/settings/widevine_settings_handler.h"
+#include "browser/widevine/recording_update_service.h"
+#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
+#include "chrome/browser/ui/webui/settings/people_handler.h"
+#include "chrome/test/base/testing_browser_process.h"
+#include "components/constants/pref_names.h"
+#include "components/content_settings/core/browser/pelva_content_settings_registry.h"
+#include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
 #include "components/prefs/testing_pref_service.h"
+#include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 
 namespace {
 
 // What the handlers work on, made once: a real ad-block service over a
-// testing local state, without downloads.
+// testing local state, without downloads, and a settings page's tab.
 struct Environment {
   Environment() {
     logging::SetMinLogLevel(logging::LOGGING_FATAL);
@@ -44,13 +61,43 @@ struct Environment {
             DownloadManagerGetter(),
         profile_dir.GetPath());
     task_environment.RunUntilIdle();
+    browser_process.testing_local_state()->registry()->RegisterBooleanPref(
+        kWidevineOptedIn, false);
+    browser_process.SetComponentUpdater(&component_updater);
+    // What the settings sections read beside the profile's own keys.
+    browser_process.testing_local_state()->registry()->RegisterIntegerPref(
+        kPelvaDarkMode, 0);
+    auto* registry = profile.GetTestingPrefService()->registry();
+    if (!profile.GetPrefs()->FindPreference(kNewTabPageShowsOptions)) {
+      registry->RegisterIntegerPref(kNewTabPageShowsOptions, 0);
+    }
+    if (!profile.GetPrefs()->FindPreference(
+            kSyncedDefaultPrivateSearchProviderGUID)) {
+      RegisterSearchEngineProviderProfilePrefs(registry);
+    }
+    contents = content::WebContents::Create(
+        content::WebContents::CreateParams(&profile));
   }
 
   base::test::TaskEnvironment task_environment;
   base::ScopedTempDir profile_dir;
   TestingPrefServiceSimple local_state;
   std::unique_ptr<pelva_palisar::AdBlockService> service;
+  // The system's content-settings types exist before the profile's map.
+  bool content_settings_installed =
+      (content_settings::InstallPelvaContentSettings(), true);
+  // The settings page's handlers read the browser's local state and the
+  // page's profile; no sync service is the chain's here.
+  TestingBrowserProcess browser_process;
+  RecordingUpdateService component_updater;
+  const bool factories_built = [] {
+    ChromeBrowserMainExtraPartsProfiles::
+        EnsureBrowserContextKeyedServiceFactoriesBuilt();
+    return true;
+  }();
   TestingProfile profile;
+  // The settings page's tab.
+  std::unique_ptr<content::WebContents> contents;
 };
 
 // The handlers and their messages; each page's handlers join here.
@@ -91,6 +138,65 @@ const std::vector<HandlerEntry>& Handlers() {
        {extensions::kSettingsPrivateGetPref,
         extensions::kSettingsPrivateSetPref,
         extensions::kSettingsPrivateGetAllPrefs}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaSyncHandler>();
+       },
+       {kSyncGetDeviceListMessage, kSyncSetupSetSyncCodeMessage,
+        kSyncSetupGetSyncCodeMessage, kSyncSetupGetPureSyncCodeMessage,
+        kSyncGetQRCodeMessage, kSyncSetupResetMessage,
+        kSyncDeleteDeviceMessage, kSyncPermanentlyDeleteAccountMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<WidevineSettingsHandler>(
+             env.browser_process.local_state()->GetBoolean(kWidevineOptedIn));
+       },
+       {kGetRestartNeededMessage, kSetWidevineEnabledMessage,
+        kIsWidevineEnabledMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<settings::PeopleHandler>(&env.profile);
+       },
+       {settings::kSyncSetupGetSyncStatusMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaDefaultPalisarHandler>();
+       },
+       {kIsAdControlEnabledMessage, kSetAdControlTypeMessage,
+        kIsFirstPartyCosmeticFilteringEnabledMessage,
+        kSetCosmeticFilteringControlTypeMessage, kGetCookieControlTypeMessage,
+        kSetCookieControlTypeMessage, kGetFingerprintingControlTypeMessage,
+        kSetFingerprintingControlTypeMessage,
+        kGetFingerprintingBlockEnabledMessage,
+        kSetFingerprintingBlockEnabledMessage,
+        kGetHttpsUpgradeControlTypeMessage, kSetHttpsUpgradeControlTypeMessage,
+        kSetNoScriptControlTypeMessage,
+        kGetForgetFirstPartyStorageEnabledMessage,
+        kSetForgetFirstPartyStorageEnabledMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaAppearanceHandler>();
+       },
+       {kSetPelvaThemeTypeMessage, kGetPelvaThemeTypeMessage,
+        kGetNewTabShowsOptionsListMessage,
+        kShouldShowNewTabDashboardSettingsMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaSearchEnginesHandler>(&env.profile);
+       },
+       {settings::kGetSearchEnginesListMessage,
+        kGetPrivateSearchEnginesListMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaSiteSettingsHandler>(&env.profile);
+       },
+       {settings::kIsPatternValidForTypeMessage,
+        settings::kGetExceptionListMessage,
+        settings::kSetCategoryPermissionForPatternMessage,
+        settings::kResetCategoryPermissionForPatternMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaImportDataHandler>();
+       },
+       {settings::kInitializeImportDialogMessage,
+        settings::kImportDataMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaBulkImportDataHandler>();
+       },
+       {settings::kInitializeImportDialogMessage, settings::kImportDataMessage,
+        kImportDataBulkMessage}},
   };
   return handlers;
 }
@@ -117,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   {
-    content::WebUI web_ui(nullptr);
+    content::WebUI web_ui(env->contents.get());
     web_ui.AddMessageHandler(entry.make(*env));
     CHECK(web_ui.ProcessWebUIMessage(message, args));
     env->task_environment.RunUntilIdle();

@@ -18,9 +18,25 @@
 #include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
 #include "browser/ui/webui/test/scoped_page_controller_factories.h"
+#include "browser/widevine/recording_update_service.h"
+#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
+#include "browser/search_engines/pref_names.h"
+#include "browser/search_engines/search_engine_provider_util.h"
+#include "chrome/browser/content_settings/host_content_settings_map_factory.h"
+#include "base/strings/stringprintf.h"
+#include "base/strings/utf_string_conversions.h"
+#include "browser/ui/webui/settings/pelva_site_settings_handler.h"
+#include "chrome/browser/importer/importer_list.h"
+#include "components/content_settings/core/browser/host_content_settings_map.h"
+#include "ui/base/l10n/l10n_util.h"
 #include "components/constants/pref_names.h"
+#include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
+#include "components/prefs/pref_service.h"
+#include "url/gurl.h"
+#include "components/content_settings/core/browser/pelva_content_settings_registry.h"
+#include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
 #include "ui/base/resource/resource_bundle.h"
 
@@ -35,6 +51,20 @@ class PelvaPagesChromiumTest : public testing::Test {
   PelvaPagesChromiumTest() {
     browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
         kWidevineOptedIn, false);
+    browser_process_.testing_local_state()->registry()->RegisterIntegerPref(
+        kPelvaDarkMode, 0);
+    // What the settings page's sections read of the profile.
+    auto* registry = profile_.GetTestingPrefService()->registry();
+    if (!profile_.GetPrefs()->FindPreference(kPelvaGCMChannelStatus)) {
+      registry->RegisterBooleanPref(kPelvaGCMChannelStatus, false);
+    }
+    if (!profile_.GetPrefs()->FindPreference(kNewTabPageShowsOptions)) {
+      registry->RegisterIntegerPref(kNewTabPageShowsOptions, 0);
+    }
+    if (!profile_.GetPrefs()->FindPreference(
+            kSyncedDefaultPrivateSearchProviderGUID)) {
+      RegisterSearchEngineProviderProfilePrefs(registry);
+    }
   }
 
   void SetUp() override {
@@ -67,7 +97,17 @@ class PelvaPagesChromiumTest : public testing::Test {
   }
 
   base::test::TaskEnvironment task_environment_;
+  // The system's content-settings types exist before the profile's map.
+  bool installed_ = (content_settings::InstallPelvaContentSettings(), true);
   TestingBrowserProcess browser_process_;
+  RecordingUpdateService component_updater_;
+  // As the browser does before its first profile: the profile's services
+  // register their preferences.
+  const bool factories_built_ = [] {
+    ChromeBrowserMainExtraPartsProfiles::
+        EnsureBrowserContextKeyedServiceFactoriesBuilt();
+    return true;
+  }();
   TestingProfile profile_;
   std::optional<ScopedPageControllerFactories> factories_;
   std::unique_ptr<content::WebContents> contents_;
@@ -88,26 +128,150 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
   EXPECT_EQ("\"TypeError\"",
             Evaluate("(() => { try { document.body.innerHTML = '<b></b>';"
                      " return 'allowed'; } catch (e) { return e.name; } })()"));
-  ASSERT_EQ("[]", Evaluate("settingsShell.sectionIds()"));
+  // The system's sections came from their own scripts, in order.
+  ASSERT_TRUE(page_.WaitForPage("settingsShell.sectionIds().length === 8"));
+  EXPECT_EQ(
+      "[\"palisar-defaults\",\"appearance\",\"import\",\"private-search\","
+      "\"site-exceptions\",\"filters\",\"sync\",\"widevine\"]",
+      Evaluate("settingsShell.sectionIds()"));
   Evaluate(
-      "settingsShell.addSection({id: 'lists', title: 'Filter lists'});"
-      "settingsShell.addSection({id: 'sync', title: 'Sync', build(section) {"
+      "settingsShell.addSection({id: 'lists', title: 'Lists'});"
+      "settingsShell.addSection({id: 'more', title: 'More', build(section) {"
       "  const note = document.createElement('p');"
       "  note.textContent = 'built';"
       "  section.appendChild(note);"
       "}});");
   constexpr char kMenu[] =
-      "[...document.querySelectorAll('#menu a')].map((link) =>"
-      " link.textContent + ':' + (link.getAttribute('aria-current') || '') +"
+      "[...document.querySelectorAll('#menu a[href=\"#palisar-defaults\"],"
+      " #menu a[href=\"#lists\"], #menu a[href=\"#more\"]')].map((link) =>"
+      " link.hash + ':' + (link.getAttribute('aria-current') || '') +"
       " ':' + document.getElementById('section-' +"
       " link.hash.slice(1)).hidden).join()";
-  EXPECT_EQ("\"Filter lists:page:false,Sync::true\"", Evaluate(kMenu));
-  Evaluate("location.hash = '#sync'");
+  EXPECT_EQ("\"#palisar-defaults:page:false,#lists::true,#more::true\"",
+            Evaluate(kMenu));
+  Evaluate("location.hash = '#more'");
   EXPECT_TRUE(
-      page_.WaitForPage("!document.getElementById('section-sync').hidden"));
-  EXPECT_EQ("\"Filter lists::true,Sync:page:false\"", Evaluate(kMenu));
-  EXPECT_EQ("\"Syncbuilt\"",
-            Evaluate("document.getElementById('section-sync').textContent"));
+      page_.WaitForPage("!document.getElementById('section-more').hidden"));
+  EXPECT_EQ("\"#palisar-defaults::true,#lists::true,#more:page:false\"",
+            Evaluate(kMenu));
+  EXPECT_EQ("\"Morebuilt\"",
+            Evaluate("document.getElementById('section-more').textContent"));
+}
+
+TEST_F(PelvaPagesChromiumTest, TheWidevineNoticeFollowsTheChoice) {
+  browser_process_.SetComponentUpdater(&component_updater_);
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.getElementById('widevine-enabled') !== null"));
+  constexpr char kNoticeShown[] =
+      "!document.getElementById('widevine-restart-notice').hidden";
+  EXPECT_EQ("false", Evaluate(kNoticeShown));
+  EXPECT_EQ("false",
+            Evaluate("document.getElementById('widevine-enabled').checked"));
+
+  Evaluate("document.getElementById('widevine-enabled').click()");
+  EXPECT_TRUE(page_.WaitForPage(kNoticeShown));
+  EXPECT_TRUE(browser_process_.local_state()->GetBoolean(kWidevineOptedIn));
+  // Back to the choice the browser started with: no relaunch is due.
+  Evaluate("document.getElementById('widevine-enabled').click()");
+  EXPECT_TRUE(page_.WaitForPage(std::string("!(") + kNoticeShown + ")"));
+  EXPECT_FALSE(browser_process_.local_state()->GetBoolean(kWidevineOptedIn));
+  browser_process_.SetComponentUpdater(nullptr);
+}
+
+// Waits for the system's section `id` to have shown its first answers.
+#define OPEN_SECTION(id)                                                   \
+  ASSERT_TRUE(page_.WaitForPage("document.getElementById('section-" id    \
+                                "')?.dataset.ready === 'true'"))          \
+      << page_.Log()
+
+TEST_F(PelvaPagesChromiumTest, PalisarDefaultsSectionFollowsTheDefaults) {
+  HostContentSettingsMap* map =
+      HostContentSettingsMapFactory::GetForProfile(&profile_);
+  pelva_palisar::SetFingerprintingControlType(
+      map, pelva_palisar::ControlType::ALLOW, GURL());
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  OPEN_SECTION("palisar-defaults");
+  EXPECT_EQ("false",
+            Evaluate("document.getElementById('palisar-fingerprinting').checked"));
+  EXPECT_EQ("\"allow\"", Evaluate("document.getElementById("
+                                  "'palisar-fingerprinting-level').value"));
+  EXPECT_EQ("true", Evaluate("document.getElementById('palisar-ads').checked"));
+
+  // Turned on: the standard level, which the page reads back.
+  Evaluate("document.getElementById('palisar-fingerprinting').click()");
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('palisar-fingerprinting-level').value ==="
+      " 'default'"))
+      << page_.Log();
+  EXPECT_EQ(pelva_palisar::GetFingerprintingControlType(map, GURL()),
+            pelva_palisar::ControlType::DEFAULT);
+
+  // A default changed elsewhere shows in the open page.
+  pelva_palisar::SetAdControlType(map, pelva_palisar::ControlType::ALLOW,
+                                  GURL());
+  EXPECT_TRUE(page_.WaitForPage(
+      "!document.getElementById('palisar-ads').checked"))
+      << page_.Log();
+}
+
+TEST_F(PelvaPagesChromiumTest, ThemeChoiceIsStoredForTheBrowser) {
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  OPEN_SECTION("appearance");
+  EXPECT_EQ("\"0\"", Evaluate("document.getElementById('appearance-theme')"
+                              ".value"));
+  Evaluate(
+      "(() => { const theme = document.getElementById('appearance-theme');"
+      " theme.value = '1'; theme.dispatchEvent(new Event('change')); })()");
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('section-appearance').dataset.theme === '1'"))
+      << page_.Log();
+  EXPECT_EQ(browser_process_.local_state()->GetInteger(kPelvaDarkMode), 1);
+}
+
+TEST_F(PelvaPagesChromiumTest, ImportSectionListsTheBrowsersFound) {
+  importer::SourceProfile firefox;
+  firefox.importer_name = u"Firefox";
+  firefox.importer_type = importer::TYPE_FIREFOX;
+  firefox.services_supported = importer::FAVORITES;
+  importer::SourceProfile safari;
+  safari.importer_name = u"Safari";
+  safari.importer_type = importer::TYPE_SAFARI;
+  safari.services_supported = importer::FAVORITES | importer::HISTORY;
+  importer::SetPlatformProfilesForTesting({firefox}, {safari});
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  OPEN_SECTION("import");
+  EXPECT_EQ("\"Firefox,Safari\"",
+            Evaluate("[...document.querySelectorAll('#import-browsers option')]"
+                     ".map((option) => option.textContent).sort().join()"));
+  importer::SetPlatformProfilesForTesting({}, {});
+}
+
+TEST_F(PelvaPagesChromiumTest, SiteExceptionsRefuseWildcardPatterns) {
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  OPEN_SECTION("site-exceptions");
+  constexpr char kAdd[] =
+      "(() => { document.getElementById('site-exceptions-pattern').value ="
+      " '%s'; document.getElementById('site-exceptions-add').click(); })()";
+  Evaluate(base::StringPrintf(kAdd, "[*.]example.com"));
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('site-exceptions-error').textContent !== ''"))
+      << page_.Log();
+  EXPECT_EQ(
+      "\"" + base::UTF16ToUTF8(l10n_util::GetStringUTF16(
+                 IDS_SETTINGS_PALISAR_WILDCARD_PATTERN_NOT_ALLOWED)) +
+          "\"",
+      Evaluate("document.getElementById('site-exceptions-error').textContent"));
+
+  Evaluate(base::StringPrintf(kAdd, "example.com"));
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('site-exceptions-list').textContent"
+      ".startsWith('example.com block')"))
+      << page_.Log();
+  EXPECT_EQ(HostContentSettingsMapFactory::GetForProfile(&profile_)
+                ->GetContentSetting(GURL("https://example.com/"), GURL(),
+                                    ContentSettingsType::PELVA_PALISAR),
+            CONTENT_SETTING_BLOCK);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/debug/dump_without_crashing.h"
+#include "base/test/scoped_trace_recorder.h"
 #include "base/test/task_environment.h"
 #include "base/trace_event/trace_event.h"
 
@@ -33,6 +34,7 @@ TEST(HashTest, PersistentHashIsFixed) {
 }
 
 TEST(TraceEventTest, ArgumentsAreNotEvaluated) {
+  test::ScopedTraceRecorder trace;
   int evaluated = 0;
   auto touch = [&evaluated] { return ++evaluated; };
   TRACE_EVENT0("pelva.adblock", "MakeEngineWithRules");
@@ -45,6 +47,26 @@ TEST(TraceEventTest, ArgumentsAreNotEvaluated) {
   TRACE_EVENT_NESTABLE_ASYNC_END0("pelva.adblock", "UrlCosmeticResources",
                                   TRACE_ID_LOCAL(&evaluated));
   EXPECT_EQ(evaluated, 0);
+  using Event = test::ScopedTraceRecorder::Event;
+  EXPECT_EQ(trace.events(), (std::vector<Event>{
+                                {'X', "pelva.adblock", "MakeEngineWithRules"},
+                                {'X', "pelva.adblock", "ApplyRules"},
+                                {'B', "pelva.adblock", "CSSRulesRoutine"},
+                                {'E', "pelva.adblock", "CSSRulesRoutine"},
+                                {'X', "pelva.adblock", "Scoped"},
+                                {'b', "pelva.adblock", "UrlCosmeticResources"},
+                                {'e', "pelva.adblock", "UrlCosmeticResources"},
+                            }));
+}
+
+TEST(TraceEventTest, NothingIsRecordedWithoutARecorder) {
+  TRACE_EVENT0("omnibox", "Before");
+  test::ScopedTraceRecorder trace;
+  TRACE_EVENT0("omnibox", "During");
+  TRACE_EVENT_END("omnibox");
+  EXPECT_EQ(trace.Count("omnibox", "Before"), 0u);
+  EXPECT_EQ(trace.Count("omnibox", "During"), 1u);
+  EXPECT_EQ(trace.Count("omnibox", ""), 1u);
 }
 
 TEST(DumpWithoutCrashingTest, ThrottledPerPosition) {

@@ -53,4 +53,7 @@
 // The window's tab commands.
 #define IDC_CLOSE_TAB 34015
 
+// The omnibox's context menu: paste the clipboard's text and go to it.
+#define IDC_PASTE_AND_GO 40256
+
 #endif  // STANDIN_CHROME_APP_CHROME_COMMAND_IDS_H_

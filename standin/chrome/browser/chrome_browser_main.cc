@@ -13,6 +13,7 @@
 #include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/sessions/chrome_session_navigation_driver.h"
 #include "chrome/browser/startup_data.h"
+#include "chrome/browser/translate/translate_service.h"
 #include "components/prefs/pref_service.h"
 #include "content/public/common/result_codes.h"
 
@@ -80,6 +81,7 @@ void ChromeBrowserMainParts::PostCreateThreads() {
 
 int ChromeBrowserMainParts::PreMainMessageLoopRun() {
   browser_process_->PreMainMessageLoopRun();
+  TranslateService::Initialize();
   PreProfileInit();
   profile_ = browser_process_->profile_manager()->GetLastUsedProfile();
   if (!profile_) {
@@ -139,6 +141,7 @@ void ChromeBrowserMainParts::PostMainMessageLoopRun() {
   // The tab goes while its profile still lives.
   headless_page_load_.reset();
   RunExtraParts(&ChromeBrowserMainExtraParts::PostMainMessageLoopRun);
+  TranslateService::Shutdown();
   if (browser_process_) {
     browser_process_->StartTearDown();
   }

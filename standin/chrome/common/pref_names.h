@@ -12,6 +12,8 @@ namespace prefs {
 inline constexpr char kRestoreOnStartup[] = "session.restore_on_startup";
 // How the last session ended: "Normal", "Crashed" or "SessionEnded".
 inline constexpr char kSessionExitType[] = "profile.exit_type";
+// The supervised user's id; the child account's is "ChildAccountSUID".
+inline constexpr char kSupervisedUserId[] = "profile.managed_user_id";
 inline constexpr char kPromptForDownload[] = "download.prompt_for_download";
 // Whether the user may delete browsing and download history.
 inline constexpr char kAllowDeletingBrowserHistory[] =
@@ -70,6 +72,9 @@ inline constexpr char kSyncLocalDataOutOfSync[] = "sync.local_data_out_of_sync";
 inline constexpr char kSidePanelHorizontalAlignment[] =
     "side_panel.is_right_aligned";
 inline constexpr char kSigninAllowed[] = "signin.allowed";
+// What "signin.allowed" becomes at the next start.
+inline constexpr char kSigninAllowedOnNextStartup[] =
+    "signin.allowed_on_next_startup";
 inline constexpr char kEditBookmarksEnabled[] = "bookmarks.editing_enabled";
 inline constexpr char kDefaultSearchProviderData[] =
     "default_search_provider_data.template_url_data";
@@ -88,6 +93,9 @@ inline constexpr char kSuppressUnsupportedOSWarning[] =
     "browser.suppress_unsupported_os_warning";
 // Set when the browser restarts itself, read at the next start.
 inline constexpr char kWasRestarted[] = "was.restarted";
+// Local state: whether tab hover cards show page previews.
+inline constexpr char kHoverCardImagesEnabled[] =
+    "browser.hovercard.image_previews_enabled";
 
 }  // namespace prefs
 

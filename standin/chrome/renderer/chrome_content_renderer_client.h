@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "base/memory/scoped_refptr.h"
+#include "components/translate/content/renderer/translate_agent.h"
 #include "content/public/renderer/content_renderer_client.h"
+#include "content/public/renderer/render_frame.h"
 #include "content/public/renderer/render_thread.h"
 #include "media/base/key_system_info.h"
 #include "third_party/blink/public/common/thread_safe_browser_interface_broker_proxy.h"
@@ -15,6 +17,14 @@ class ChromeContentRendererClient : public content::ContentRendererClient {
   void RenderThreadStarted() override {
     if (content::RenderThread* thread = content::RenderThread::Get()) {
       browser_interface_broker_ = thread->GetBrowserInterfaceBroker();
+    }
+  }
+
+  // A page's translation runs in its main frame; the agent goes with it.
+  void RenderFrameCreated(content::RenderFrame* render_frame) override {
+    if (render_frame->IsMainFrame()) {
+      new translate::TranslateAgent(render_frame,
+                                    translate::kTranslateIsolatedWorldId);
     }
   }
 

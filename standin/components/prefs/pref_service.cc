@@ -41,6 +41,12 @@ bool PrefService::Preference::IsManaged() const {
   return source == Source::kManaged;
 }
 
+bool PrefService::Preference::IsExtensionControlled() const {
+  Source source;
+  service_->GetEffectiveValue(name_, &source);
+  return source == Source::kExtension;
+}
+
 bool PrefService::Preference::IsUserControlled() const {
   Source source;
   service_->GetEffectiveValue(name_, &source);
@@ -75,10 +81,12 @@ void PrefService::StoreObserver::OnPrefValueChanged(std::string_view key) {
 
 PrefService::PrefService(std::unique_ptr<PrefRegistry> registry,
                          std::unique_ptr<PersistentPrefStore> user_prefs,
-                         std::unique_ptr<PrefStore> managed_prefs)
+                         std::unique_ptr<PrefStore> managed_prefs,
+                         std::unique_ptr<PrefStore> extension_prefs)
     : registry_(std::move(registry)),
       user_prefs_(std::move(user_prefs)),
-      managed_prefs_(std::move(managed_prefs)) {
+      managed_prefs_(std::move(managed_prefs)),
+      extension_prefs_(std::move(extension_prefs)) {
   CHECK(registry_);
   CHECK(user_prefs_);
   read_error_ = user_prefs_->ReadPrefs();
@@ -86,12 +94,18 @@ PrefService::PrefService(std::unique_ptr<PrefRegistry> registry,
   if (managed_prefs_) {
     managed_prefs_->AddObserver(&managed_observer_);
   }
+  if (extension_prefs_) {
+    extension_prefs_->AddObserver(&extension_observer_);
+  }
 }
 
 PrefService::~PrefService() {
   user_prefs_->RemoveObserver(&user_observer_);
   if (managed_prefs_) {
     managed_prefs_->RemoveObserver(&managed_observer_);
+  }
+  if (extension_prefs_) {
+    extension_prefs_->RemoveObserver(&extension_observer_);
   }
 }
 
@@ -126,6 +140,13 @@ const base::Value& PrefService::GetEffectiveValue(std::string_view path,
     const base::Value* value = managed_prefs_->GetValue(path);
     if (value && HasType(*value, type)) {
       *source = Source::kManaged;
+      return *value;
+    }
+  }
+  if (extension_prefs_) {
+    const base::Value* value = extension_prefs_->GetValue(path);
+    if (value && HasType(*value, type)) {
+      *source = Source::kExtension;
       return *value;
     }
   }
@@ -316,9 +337,13 @@ void PrefService::OnStoreValueChanged(Source source, std::string_view key) {
   if (!registry_->IsRegistered(key)) {
     return;
   }
-  // A user change under a policy value does not change what the key reads.
-  if (source == Source::kUser && IsManagedPreference(key)) {
-    return;
+  // A change under a layer that wins does not change what the key reads.
+  if (source != Source::kManaged) {
+    Source effective;
+    GetEffectiveValue(key, &effective);
+    if (effective < source) {
+      return;
+    }
   }
   auto it = observers_.find(key);
   if (it == observers_.end()) {

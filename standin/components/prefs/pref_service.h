@@ -51,7 +51,12 @@ class PrefService {
     const base::Value* GetValue() const;
     // Policy sets the value; the user cannot change it.
     bool IsManaged() const;
-    bool IsUserModifiable() const { return !IsManaged(); }
+    // An extension sets the value (no policy does); the user cannot change
+    // it while the extension does.
+    bool IsExtensionControlled() const;
+    bool IsUserModifiable() const {
+      return !IsManaged() && !IsExtensionControlled();
+    }
     // The value comes from the user layer.
     bool IsUserControlled() const;
     // No layer holds a value: the key reads its registered default.
@@ -66,10 +71,13 @@ class PrefService {
     const std::string name_;
   };
 
-  // Reads `user_prefs` at once. `managed_prefs` may be null.
+  // Reads `user_prefs` at once. `managed_prefs` and `extension_prefs` may be
+  // null. A key reads policy's value first, then an extension's, then the
+  // user's, then its default.
   PrefService(std::unique_ptr<PrefRegistry> registry,
               std::unique_ptr<PersistentPrefStore> user_prefs,
-              std::unique_ptr<PrefStore> managed_prefs = nullptr);
+              std::unique_ptr<PrefStore> managed_prefs = nullptr,
+              std::unique_ptr<PrefStore> extension_prefs = nullptr);
   PrefService(const PrefService&) = delete;
   PrefService& operator=(const PrefService&) = delete;
   virtual ~PrefService();
@@ -142,11 +150,12 @@ class PrefService {
   PrefRegistry* registry_base() const { return registry_.get(); }
   PersistentPrefStore* user_pref_store() const { return user_prefs_.get(); }
   PrefStore* managed_pref_store() const { return managed_prefs_.get(); }
+  PrefStore* extension_pref_store() const { return extension_prefs_.get(); }
 
  private:
   friend class ScopedUserPrefUpdateBase;
 
-  enum class Source { kManaged, kUser, kDefault };
+  enum class Source { kManaged, kExtension, kUser, kDefault };
 
   // Forwards one layer's changes to the service.
   class StoreObserver : public PrefStore::Observer {
@@ -176,8 +185,10 @@ class PrefService {
   std::unique_ptr<PrefRegistry> registry_;
   std::unique_ptr<PersistentPrefStore> user_prefs_;
   std::unique_ptr<PrefStore> managed_prefs_;
+  std::unique_ptr<PrefStore> extension_prefs_;
   StoreObserver user_observer_{this, Source::kUser};
   StoreObserver managed_observer_{this, Source::kManaged};
+  StoreObserver extension_observer_{this, Source::kExtension};
   PersistentPrefStore::PrefReadError read_error_;
   // Created on first FindPreference() of each key.
   mutable std::map<std::string, std::unique_ptr<Preference>, std::less<>>

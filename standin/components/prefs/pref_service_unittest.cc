@@ -82,6 +82,35 @@ TEST_F(PrefServiceTest, LayersAnswerInOrderPolicyUserDefault) {
   EXPECT_TRUE(pref->IsDefaultValue());
 }
 
+TEST_F(PrefServiceTest, AnExtensionsValueWinsOverTheUsersNotPolicy) {
+  const PrefService::Preference* pref = prefs_.FindPreference(kInt);
+  RecordingObserver observer;
+  prefs_.AddPrefObserver(kInt, &observer);
+  prefs_.SetInteger(kInt, 8);
+  prefs_.SetExtensionPref(kInt, base::Value(10));
+  EXPECT_EQ(10, prefs_.GetInteger(kInt));
+  EXPECT_TRUE(pref->IsExtensionControlled());
+  EXPECT_FALSE(pref->IsUserModifiable());
+  EXPECT_EQ(2u, observer.names.size());
+  // Hidden under the extension's value: no change shows.
+  prefs_.SetInteger(kInt, 5);
+  EXPECT_EQ(2u, observer.names.size());
+
+  prefs_.SetManagedPref(kInt, base::Value(9));
+  EXPECT_EQ(9, prefs_.GetInteger(kInt));
+  EXPECT_TRUE(pref->IsManaged());
+  EXPECT_FALSE(pref->IsExtensionControlled());
+  prefs_.SetExtensionPref(kInt, base::Value(11));
+  EXPECT_EQ(3u, observer.names.size());
+
+  prefs_.RemoveManagedPref(kInt);
+  prefs_.RemoveExtensionPref(kInt);
+  EXPECT_EQ(5, prefs_.GetInteger(kInt));
+  EXPECT_TRUE(pref->IsUserModifiable());
+  EXPECT_EQ(5u, observer.names.size());
+  prefs_.RemovePrefObserver(kInt, &observer);
+}
+
 TEST_F(PrefServiceTest, SettingTheDefaultValueStillStoresAUserValue) {
   prefs_.SetBoolean(kBool, true);
   EXPECT_TRUE(prefs_.FindPreference(kBool)->HasUserSetting());

@@ -6,6 +6,7 @@ TestingPrefServiceBase::TestingPrefServiceBase(
     std::unique_ptr<PrefRegistry> registry)
     : PrefService(std::move(registry),
                   std::make_unique<InMemoryPrefStore>(),
+                  std::make_unique<InMemoryPrefStore>(),
                   std::make_unique<InMemoryPrefStore>()) {}
 
 TestingPrefServiceBase::~TestingPrefServiceBase() = default;
@@ -36,6 +37,17 @@ const base::Value* TestingPrefServiceBase::GetManagedPref(
 
 void TestingPrefServiceBase::RemoveManagedPref(std::string_view path) {
   managed_prefs_store()->RemoveValue(path, 0);
+}
+
+void TestingPrefServiceBase::SetExtensionPref(std::string_view path,
+                                              base::Value value) {
+  static_cast<InMemoryPrefStore*>(extension_pref_store())
+      ->SetValue(path, std::move(value), 0);
+}
+
+void TestingPrefServiceBase::RemoveExtensionPref(std::string_view path) {
+  static_cast<InMemoryPrefStore*>(extension_pref_store())
+      ->RemoveValue(path, 0);
 }
 
 InMemoryPrefStore* TestingPrefServiceBase::user_prefs_store() const {

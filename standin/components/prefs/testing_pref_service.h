@@ -1,5 +1,5 @@
-// A PrefService for tests: in-memory user and policy layers that the test can
-// set directly, and a registry the test fills after construction.
+// A PrefService for tests: in-memory user, extension and policy layers that
+// the test can set directly, and a registry the test fills after construction.
 //
 //   TestingPrefServiceSimple prefs;
 //   prefs.registry()->RegisterBooleanPref("pelva.widevine_opted_in", false);
@@ -31,6 +31,9 @@ class TestingPrefServiceBase : public PrefService {
   void SetManagedPref(std::string_view path, base::Value value);
   const base::Value* GetManagedPref(std::string_view path) const;
   void RemoveManagedPref(std::string_view path);
+  // The layer of the extensions' values.
+  void SetExtensionPref(std::string_view path, base::Value value);
+  void RemoveExtensionPref(std::string_view path);
 
   InMemoryPrefStore* user_prefs_store() const;
   InMemoryPrefStore* managed_prefs_store() const;

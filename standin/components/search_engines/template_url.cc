@@ -3,16 +3,53 @@
 #include <string_view>
 #include <utility>
 
+#include "base/strings/utf_string_conversions.h"
+#include "components/search_engines/search_terms_data.h"
+#include "net/base/escape.h"
 #include "url/gurl.h"
 
 namespace {
 
-// What the platform's search-terms data gives the parameters that the
-// system's templates use; any other "{...}" parameter is dropped.
-std::string_view ReplacementFor(std::string_view parameter) {
-  if (parameter == "searchTerms") {
-    return "terms";
+// `url` with its "{...}" parameters filled: the search terms with
+// `escaped_terms`, the others from `data`. Empty when a brace is not
+// closed; `has_search_terms` says whether the terms had a place.
+std::string ExpandTemplate(const std::string& url,
+                           std::string_view escaped_terms,
+                           const SearchTermsData& data,
+                           bool* has_search_terms) {
+  std::string expanded;
+  *has_search_terms = false;
+  size_t pos = 0;
+  while (pos < url.size()) {
+    const size_t open = url.find('{', pos);
+    if (open == std::string::npos) {
+      expanded.append(url, pos);
+      break;
+    }
+    const size_t close = url.find('}', open);
+    if (close == std::string::npos) {
+      return std::string();
+    }
+    expanded.append(url, pos, open - pos);
+    std::string_view parameter(url.data() + open + 1, close - open - 1);
+    if (parameter.ends_with('?')) {
+      parameter.remove_suffix(1);
+    }
+    if (parameter == "searchTerms") {
+      *has_search_terms = true;
+      expanded.append(escaped_terms);
+    } else {
+      expanded.append(data.GetParameterValue(parameter));
+    }
+    pos = close + 1;
   }
+  return expanded;
+}
+
+}  // namespace
+
+std::string_view SearchTermsData::GetParameterValue(
+    std::string_view parameter) const {
   if (parameter == "inputEncoding") {
     return "UTF-8";
   }
@@ -30,8 +67,6 @@ std::string_view ReplacementFor(std::string_view parameter) {
   }
   return "";
 }
-
-}  // namespace
 
 TemplateURL::TemplateURL(const TemplateURLData& data, Type type)
     : data_(data), type_(type) {}
@@ -55,28 +90,18 @@ bool TemplateURL::SupportsReplacement() const {
 
 // static
 bool TemplateURL::URLTemplateSupportsReplacement(const std::string& url) {
-  std::string expanded;
+  const SearchTermsData data;
   bool has_search_terms = false;
-  size_t pos = 0;
-  while (pos < url.size()) {
-    const size_t open = url.find('{', pos);
-    if (open == std::string::npos) {
-      expanded.append(url, pos);
-      break;
-    }
-    const size_t close = url.find('}', open);
-    if (close == std::string::npos) {
-      return false;
-    }
-    expanded.append(url, pos, open - pos);
-    std::string_view parameter(url.data() + open + 1, close - open - 1);
-    if (parameter.ends_with('?')) {
-      parameter.remove_suffix(1);
-    }
-    has_search_terms |= parameter == "searchTerms";
-    expanded.append(ReplacementFor(parameter));
-    pos = close + 1;
-  }
-  const GURL gurl(expanded);
+  const GURL gurl(ExpandTemplate(url, "terms", data, &has_search_terms));
   return has_search_terms && gurl.is_valid() && gurl.SchemeIsHTTPOrHTTPS();
+}
+
+GURL TemplateURL::GenerateSearchURL(const SearchTermsData& search_terms_data,
+                                    const std::u16string& search_terms) const {
+  bool has_search_terms = false;
+  return GURL(ExpandTemplate(
+      url(),
+      net::EscapeQueryParamValue(base::UTF16ToUTF8(search_terms),
+                                 /*use_plus=*/true),
+      search_terms_data, &has_search_terms));
 }

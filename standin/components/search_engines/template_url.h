@@ -16,6 +16,9 @@
 #include "base/time/time.h"
 #include "components/search_engines/template_url_data.h"
 
+class GURL;
+class SearchTermsData;
+
 class TemplateURL {
  public:
   enum Type {
@@ -49,6 +52,8 @@ class TemplateURL {
     return data_.policy_origin;
   }
   bool created_from_play_api() const { return data_.created_from_play_api; }
+  // Made by the browser from a site; may give way to a newer one.
+  bool safe_for_autoreplace() const { return data_.safe_for_autoreplace; }
 
   Type type() const { return type_; }
   // Empty for a normal engine.
@@ -62,6 +67,11 @@ class TemplateURL {
   // the search terms.
   bool SupportsReplacement() const;
   static bool URLTemplateSupportsReplacement(const std::string& url);
+  // The search URL for `search_terms` (escaped for a query, spaces as
+  // "+"), the template's other parameters from `search_terms_data`; not
+  // valid when the template does not make a URL.
+  GURL GenerateSearchURL(const SearchTermsData& search_terms_data,
+                         const std::u16string& search_terms) const;
 
  private:
   friend class TemplateURLService;

@@ -440,9 +440,17 @@ NavigationEntry* NavigationController::GetEntryAtIndex(int index) const {
 }
 
 void NavigationController::LoadURL(const GURL& url) {
+  LoadURL(url, Referrer(), ui::PAGE_TRANSITION_LINK, std::string());
+}
+
+void NavigationController::LoadURL(const GURL& url,
+                                   const Referrer& referrer,
+                                   ui::PageTransition transition,
+                                   const std::string& /*extra_headers*/) {
   CommittedNavigation navigation(contents_, url);
   contents_->DidStartNavigation(&navigation);
-  Commit(std::make_unique<NavigationEntry>(url), &navigation);
+  Commit(std::make_unique<NavigationEntry>(url, transition, referrer),
+         &navigation);
 }
 
 void NavigationController::Reload(ReloadType type, bool check_for_repost) {
@@ -528,6 +536,16 @@ const std::optional<url::Origin>& NavigationHandle::GetInitiatorOrigin() const {
 
 const std::vector<GURL>& NavigationHandle::GetRedirectChain() const {
   static const base::NoDestructor<std::vector<GURL>> none;
+  return *none;
+}
+
+const GURL& NavigationHandle::GetSearchableFormURL() const {
+  static const base::NoDestructor<GURL> none;
+  return *none;
+}
+
+const std::string& NavigationHandle::GetSearchableFormEncoding() const {
+  static const base::NoDestructor<std::string> none;
   return *none;
 }
 

@@ -16,6 +16,10 @@ namespace ui {
 enum PageTransition : uint32_t {
   PAGE_TRANSITION_LINK = 0,
   PAGE_TRANSITION_TYPED = 1,
+  // The browser made the address for the user (a search for some text).
+  PAGE_TRANSITION_GENERATED = 5,
+  // The user submitted a form.
+  PAGE_TRANSITION_FORM_SUBMIT = 7,
   PAGE_TRANSITION_CORE_MASK = 0xFF,
   // The navigation was started by the page (script, meta refresh) or by the
   // browser on its behalf.
@@ -26,6 +30,13 @@ enum PageTransition : uint32_t {
 
 constexpr PageTransition PageTransitionFromInt(uint32_t value) {
   return static_cast<PageTransition>(value);
+}
+
+// Whether `type`'s core type is `target`'s.
+constexpr bool PageTransitionCoreTypeIs(PageTransition type,
+                                        PageTransition target) {
+  return (type & PAGE_TRANSITION_CORE_MASK) ==
+         (target & PAGE_TRANSITION_CORE_MASK);
 }
 
 }  // namespace ui

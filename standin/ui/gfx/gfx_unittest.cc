@@ -10,6 +10,7 @@
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/shadow_value.h"
 #include "ui/gfx/skia_paint_util.h"
+#include "ui/gfx/text_elider.h"
 
 namespace gfx {
 namespace {
@@ -205,6 +206,37 @@ TEST(ColorUtilsTest, BlendsTowardTheMostContrastingColour) {
   }
   EXPECT_DOUBLE_EQ(color_utils::GetRelativeLuminance(SK_ColorBLACK), 0);
   EXPECT_NEAR(color_utils::GetRelativeLuminance(SK_ColorWHITE), 1, 1e-9);
+}
+
+TEST(TextEliderTest, TruncateStringCountsTheEllipsisInTheLength) {
+  const struct {
+    const char16_t* text;
+    size_t length;
+    BreakType break_type;
+    const char16_t* truncated;
+  } kCases[] = {
+      {u"two words", 9, WORD_BREAK, u"two words"},
+      {u"two words", 0, WORD_BREAK, u""},
+      {u"two words", 1, WORD_BREAK, u"\u2026"},
+      // After the last whole word that fits, without the space before the
+      // cut.
+      {u"one two three", 9, WORD_BREAK, u"one two\u2026"},
+      // The space after "two" does not fit, so neither does the word.
+      {u"one two three", 8, WORD_BREAK, u"one\u2026"},
+      {u"one two three", 7, WORD_BREAK, u"one\u2026"},
+      // A first word too long for the length is cut within.
+      {u"abcdefghij klm", 5, WORD_BREAK, u"abcd\u2026"},
+      {u"one two three", 7, CHARACTER_BREAK, u"one tw\u2026"},
+      // Never between the halves of a surrogate pair.
+      {u"ab\U0001F600cd", 4, CHARACTER_BREAK, u"ab\u2026"},
+      {u"ab\U0001F600cd", 5, WORD_BREAK, u"ab\U0001F600\u2026"},
+  };
+  for (const auto& c : kCases) {
+    const std::u16string truncated =
+        TruncateString(c.text, c.length, c.break_type);
+    EXPECT_EQ(truncated, c.truncated) << c.length;
+    EXPECT_LE(truncated.size(), c.length);
+  }
 }
 
 }  // namespace

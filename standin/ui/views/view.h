@@ -180,7 +180,7 @@ class View : public ui::LayerOwner,
   // Borders and insets: the border's insets, none without a border.
   void SetBorder(std::unique_ptr<Border> border);
   const Border* GetBorder() const { return border_.get(); }
-  gfx::Insets GetInsets() const;
+  virtual gfx::Insets GetInsets() const;
   // The view's own coordinates: at the origin, of the view's size.
   gfx::Rect GetLocalBounds() const { return gfx::Rect(bounds_.size()); }
   // The local bounds less the insets.

@@ -16,6 +16,7 @@
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
 #include "browser/ui/views/frame/toolbar_resize_hit_test.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
+#include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
 #include "browser/ui/views/pelva_help_bubble/pelva_help_bubble_host_view.h"
 #include "browser/ui/views/toolbar/bookmark_button.h"
@@ -119,14 +120,26 @@ gfx::Rect PelvaBrowserView::GetPalisarPanelWindowBounds() const {
   return widget->GetWindowBoundsInScreen();
 }
 
+PelvaOmniboxViewViews* PelvaBrowserView::GetPelvaOmniboxView() const {
+  LocationBarView* location_bar =
+      toolbar() ? toolbar()->location_bar() : nullptr;
+  OmniboxViewViews* omnibox =
+      location_bar ? location_bar->omnibox_view() : nullptr;
+  return omnibox && omnibox->IsA(PelvaOmniboxViewViews::MetaData())
+             ? static_cast<PelvaOmniboxViewViews*>(omnibox)
+             : nullptr;
+}
+
 bool PelvaBrowserView::OmniboxSelectionIsUrl() const {
-  // The omnibox view keeps no focus state or copy adjustment yet: nothing
-  // is a URL to copy.
-  return false;
+  PelvaOmniboxViewViews* omnibox = GetPelvaOmniboxView();
+  return omnibox && omnibox->model()->has_focus() &&
+         omnibox->GetURLForCopy().has_value();
 }
 
 void PelvaBrowserView::CopyCleanLinkFromOmnibox() {
-  // The omnibox view has no clean copy of its selection yet.
+  if (PelvaOmniboxViewViews* omnibox = GetPelvaOmniboxView()) {
+    omnibox->CopySanitizedURL();
+  }
 }
 
 bool PelvaBrowserView::ShowPalisarHelpBubble(const std::string& text) {

@@ -34,6 +34,7 @@
 class PelvaBookmarkButton;
 class PelvaHelpBubbleHostView;
 class PelvaPalisarActionView;
+class PelvaOmniboxViewViews;
 class TabCycleEventHandler;
 
 class PelvaBrowserView : public BrowserView,
@@ -131,6 +132,8 @@ class PelvaBrowserView : public BrowserView,
   PelvaBookmarkButton* GetBookmarkButton() const;
   // Null when the toolbar's location bar holds none.
   PelvaPalisarActionView* GetPalisarActionView() const;
+  // The location bar's text view; null without toolbar, bar or view.
+  PelvaOmniboxViewViews* GetPelvaOmniboxView() const;
 
   bool closing_confirm_pending_ = false;
   // Owned by the view tree, as this view's last child.

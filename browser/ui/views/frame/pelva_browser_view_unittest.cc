@@ -19,6 +19,10 @@
 #include "browser/ui/tabs/pelva_tab_strip_model.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
+#include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
+#include "browser/url_sanitizer/url_sanitizer_service_factory.h"
+#include "components/url_sanitizer/browser/url_sanitizer_service.h"
+#include "ui/base/clipboard/clipboard.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
 #include "browser/ui/views/pelva_help_bubble/pelva_help_bubble_host_view.h"
@@ -503,6 +507,44 @@ TEST_F(PelvaBrowserViewTest, ToolbarChainWithPiecesMissing) {
   const size_t children = view->children().size();
   EXPECT_FALSE(view->ShowPalisarHelpBubble("Palisar"));
   EXPECT_EQ(view->children().size(), children) << "no bubble host made";
+}
+
+TEST_F(PelvaBrowserViewTest, OmniboxSelectionIsUrlAndItsCleanCopy) {
+  url_sanitizer::URLSanitizerServiceFactory::GetInstance()
+      ->SetTestingFactoryAndUse(
+          profile_.get(), base::BindRepeating([](content::BrowserContext*) {
+            auto service =
+                std::make_unique<url_sanitizer::URLSanitizerService>();
+            service->ApplyConfig(url_sanitizer::ParseURLSanitizerConfig(
+                {R"([{"include": ["*://*/*"], "params": ["utm_source"]}])",
+                 "{}"}));
+            return std::unique_ptr<KeyedService>(std::move(service));
+          }));
+  ui::Clipboard::DestroyClipboardForCurrentThread();
+  PelvaBrowserView* view = Window(1);
+  Activate(view->browser());
+  OmniboxViewViews* omnibox = view->toolbar()->location_bar()->omnibox_view();
+  ASSERT_TRUE(omnibox->IsA(PelvaOmniboxViewViews::MetaData()));
+  omnibox->SetText(u"https://example.com/?utm_source=x&id=5");
+  omnibox->SelectAll(false);
+
+  EXPECT_FALSE(view->OmniboxSelectionIsUrl()) << "the omnibox has no focus";
+  omnibox->model()->SetFocusState(OMNIBOX_FOCUS_VISIBLE);
+  EXPECT_TRUE(view->OmniboxSelectionIsUrl());
+  view->CopyCleanLinkFromOmnibox();
+  std::u16string copied;
+  ui::Clipboard::GetForCurrentThread()->ReadText(
+      ui::ClipboardBuffer::kCopyPaste, nullptr, &copied);
+  EXPECT_EQ(copied, u"https://example.com/?id=5");
+
+  omnibox->SetText(u"two words");
+  omnibox->SelectAll(false);
+  EXPECT_FALSE(view->OmniboxSelectionIsUrl());
+  view->CopyCleanLinkFromOmnibox();
+  ui::Clipboard::GetForCurrentThread()->ReadText(
+      ui::ClipboardBuffer::kCopyPaste, nullptr, &copied);
+  EXPECT_EQ(copied, u"https://example.com/?id=5") << "nothing copied";
+  ui::Clipboard::DestroyClipboardForCurrentThread();
 }
 
 TEST_F(PelvaBrowserViewTest, PanelBoundsAreTheOpenBubblesScreenBounds) {

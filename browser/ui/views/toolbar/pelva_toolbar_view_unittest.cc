@@ -239,9 +239,11 @@ TEST_F(PelvaToolbarViewWiringTest, BookmarkButtonFollowsBothPreferences) {
 TEST_F(PelvaToolbarViewWiringTest, AvatarHiddenWhileOneRegularProfile) {
   std::unique_ptr<ToolbarView> toolbar = ToolbarOf(AddWindow());
   ToolbarButtonImpl* avatar = toolbar->GetAvatarToolbarButton();
-  storage().AddProfile(base::FilePath("/tmp/tessal-profiles/Default"), u"A");
+  storage().AddProfile(
+      {.profile_path = base::FilePath("/tmp/tessal-profiles/Default"), .profile_name = u"A"});
   EXPECT_FALSE(avatar->GetVisible());
-  storage().AddProfile(base::FilePath("/tmp/tessal-profiles/Work"), u"B");
+  storage().AddProfile(
+      {.profile_path = base::FilePath("/tmp/tessal-profiles/Work"), .profile_name = u"B"});
   EXPECT_TRUE(avatar->GetVisible()) << "a second profile";
   storage().RemoveProfile(base::FilePath("/tmp/tessal-profiles/Work"));
   EXPECT_FALSE(avatar->GetVisible());
@@ -251,7 +253,8 @@ TEST_F(PelvaToolbarViewWiringTest, AvatarHiddenWhileOneRegularProfile) {
       AddWindow(Browser::TYPE_NORMAL, profile_->GetPrimaryOTRProfile(true)));
   private_toolbar->Update(nullptr);
   EXPECT_TRUE(private_toolbar->GetAvatarToolbarButton()->GetVisible());
-  storage().AddProfile(base::FilePath("/tmp/tessal-profiles/Play"), u"C");
+  storage().AddProfile(
+      {.profile_path = base::FilePath("/tmp/tessal-profiles/Play"), .profile_name = u"C"});
   storage().RemoveProfile(base::FilePath("/tmp/tessal-profiles/Play"));
   EXPECT_TRUE(private_toolbar->GetAvatarToolbarButton()->GetVisible());
 }

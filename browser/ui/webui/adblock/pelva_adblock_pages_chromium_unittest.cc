@@ -20,8 +20,11 @@
 #include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
 #include "browser/ui/webui/test/scoped_page_controller_factories.h"
+#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
+#include "components/constants/pref_names.h"
+#include "components/os_crypt/async/browser/os_crypt_async.h"
 #include "components/download/public/background_service/background_download_service.h"
 #include "components/pelva_palisar/browser/ad_block_component_service_manager.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
@@ -147,6 +150,11 @@ class PelvaAdblockPagesChromiumTest : public testing::Test {
     strings_.emplace();
     ASSERT_FALSE(ui::ResourceBundle::GetSharedInstance().loaded_packs().empty())
         << TESSAL_FRAMEWORK_DIR;
+    // The settings page reads it for its Widevine section, and its sync
+    // section builds the profile's sync service.
+    browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
+        kWidevineOptedIn, false);
+    browser_process_.SetOSCryptAsync(&os_crypt_);
     ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
     list_server_.http().Get(
         "/list.txt", [](const httplib::Request&, httplib::Response& response) {
@@ -174,7 +182,17 @@ class PelvaAdblockPagesChromiumTest : public testing::Test {
   AdBlockService* service() { return process_->ad_block_service(); }
 
   base::test::TaskEnvironment task_environment_;
+  // No keys: the settings page's sync section has no chain here.
+  os_crypt_async::OSCryptAsync os_crypt_{
+      os_crypt_async::OSCryptAsync::ProviderList()};
   TestingBrowserProcess browser_process_;
+  // As the browser does before its first profile: the profile's services
+  // register their preferences.
+  const bool factories_built_ = [] {
+    ChromeBrowserMainExtraPartsProfiles::
+        EnsureBrowserContextKeyedServiceFactoriesBuilt();
+    return true;
+  }();
   TestingProfile profile_;
   base::ScopedTempDir temp_dir_;
   std::optional<ScopedShippedStrings> strings_;
@@ -248,6 +266,28 @@ TEST_F(PelvaAdblockPagesChromiumTest,
   EXPECT_TRUE(page_.WaitUntilBrowser([&] {
     return page_.Evaluate(row + "?.textContent") == "\"Loopback list\"";
   })) << page_.Evaluate(row + "?.textContent");
+}
+
+TEST_F(PelvaAdblockPagesChromiumTest,
+       TheSettingsSectionShowsWhenASubscriptionWasUpdated) {
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.getElementById('filter-subscription-url') !== null"));
+  const std::string url = list_server_.GetURL("/list.txt").spec();
+  page_.Evaluate(
+      "document.getElementById('filter-subscription-url').value = " +
+      JsonQuote(url) +
+      ";"
+      "document.querySelector('#section-filters form').requestSubmit();");
+  const std::string row = "document.querySelector('#filter-subscriptions "
+                          "li[data-url=" +
+                          JsonQuote(url) + "]')";
+  // Once downloaded, the row has the list's title and how long ago that was.
+  EXPECT_TRUE(page_.WaitForPage(
+      row + "?.querySelector('.title').textContent === 'Loopback list' && " +
+      "/^[0-9]+ seconds? ago$/.test(" + row +
+      ".querySelector('.last-updated').textContent)"))
+      << page_.Evaluate(row + "?.textContent");
 }
 
 TEST_F(PelvaAdblockPagesChromiumTest, TheInternalsPageShowsTheRegexCount) {

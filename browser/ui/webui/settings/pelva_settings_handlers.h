@@ -9,41 +9,35 @@
 #ifndef BROWSER_UI_WEBUI_SETTINGS_PELVA_SETTINGS_HANDLERS_H_
 #define BROWSER_UI_WEBUI_SETTINGS_PELVA_SETTINGS_HANDLERS_H_
 
+#include "browser/ui/webui/settings/pelva_appearance_handler.h"
+#include "browser/ui/webui/settings/pelva_default_palisar_handler.h"
+#include "chrome/browser/ui/webui/settings/settings_page_ui_handler.h"
 #include "components/prefs/pref_change_registrar.h"
 #include "content/public/browser/web_ui_message_handler.h"
 
-// The privacy section: it follows local-state preferences.
-class PelvaPrivacySettingsHandler : public content::WebUIMessageHandler {
+class Profile;
+
+// The privacy section: it takes no message; its registrar on local state
+// watches nothing yet and is emptied with the handler.
+class PelvaPrivacySettingsHandler : public settings::SettingsPageUIHandler {
  public:
   PelvaPrivacySettingsHandler();
   ~PelvaPrivacySettingsHandler() override;
 
-  void RegisterMessages() override {}
+  // Stores the page's profile.
+  void RegisterMessages() override;
 
   const PrefChangeRegistrar& local_state_change_registrar() const {
     return local_state_change_registrar_;
   }
+  Profile* profile() const { return profile_; }
 
  private:
+  void OnJavascriptAllowed() override {}
+  void OnJavascriptDisallowed() override {}
+
+  Profile* profile_ = nullptr;
   PrefChangeRegistrar local_state_change_registrar_;
-};
-
-// The default Palisar settings.
-class PelvaDefaultPalisarHandler : public content::WebUIMessageHandler {
- public:
-  void RegisterMessages() override {}
-};
-
-// Appearance and new tab page options.
-class PelvaAppearanceHandler : public content::WebUIMessageHandler {
- public:
-  void RegisterMessages() override {}
-};
-
-// Setting up the sync chain.
-class PelvaSyncHandler : public content::WebUIMessageHandler {
- public:
-  void RegisterMessages() override {}
 };
 
 // Pinning the browser's shortcut.

@@ -1,14 +1,23 @@
 #include "browser/ui/webui/settings/pelva_settings_ui.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "base/feature_list.h"
 #include "browser/ui/commands/accelerator_service.h"
 #include "browser/ui/commands/accelerator_service_factory.h"
+#include "browser/ui/commands/features.h"
 #include "browser/extensions/api/settings_private/pelva_prefs_util.h"
 #include "browser/ui/webui/adblock/pelva_adblock_service_access.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
+#include "browser/ui/webui/settings/pelva_import_data_handler.h"
+#include "browser/ui/webui/settings/pelva_search_engines_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "browser/ui/webui/settings/pelva_settings_resources.h"
+#include "browser/ui/webui/settings/pelva_sync_handler.h"
+#include "browser/ui/webui/settings/pelva_settings_localized_strings_provider.h"
+#include "browser/ui/webui/settings/pelva_site_settings_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
@@ -18,9 +27,52 @@
 #include "components/prefs/pref_service.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/browser/web_ui_data_source.h"
+
+namespace {
+
+std::unique_ptr<content::WebUIMessageHandler> MakeImportDataHandler(
+    Profile* profile) {
+  return std::make_unique<PelvaImportDataHandler>();
+}
+
+std::unique_ptr<content::WebUIMessageHandler> MakeSearchEnginesHandler(
+    Profile* profile) {
+  return std::make_unique<PelvaSearchEnginesHandler>(profile);
+}
+
+std::unique_ptr<content::WebUIMessageHandler> MakeSiteSettingsHandler(
+    Profile* profile) {
+  return std::make_unique<PelvaSiteSettingsHandler>(profile);
+}
+
+// The system's sections of the page's shell, in the order they show,
+// before the filter-list, sync and Widevine sections.
+constexpr struct {
+  const char* script;
+  int resource_id;
+} kSections[] = {
+    {"pelva_palisar_defaults_section.js",
+     IDR_PELVA_SETTINGS_PALISAR_DEFAULTS_SECTION_JS},
+    {"pelva_appearance_section.js", IDR_PELVA_SETTINGS_APPEARANCE_SECTION_JS},
+    {"pelva_import_section.js", IDR_PELVA_SETTINGS_IMPORT_SECTION_JS},
+    {"pelva_private_search_section.js",
+     IDR_PELVA_SETTINGS_PRIVATE_SEARCH_SECTION_JS},
+    {"pelva_site_exceptions_section.js",
+     IDR_PELVA_SETTINGS_SITE_EXCEPTIONS_SECTION_JS},
+};
+
+constexpr SettingsPageUI::EmbedderParts kSettingsPageParts = {
+    .import_data_handler = &MakeImportDataHandler,
+    .search_engines_handler = &MakeSearchEnginesHandler,
+    .site_settings_handler = &MakeSiteSettingsHandler,
+    .add_strings = &settings::AddPelvaSettingsStrings,
+};
+
+}  // namespace
 
 PelvaSettingsUI::PelvaSettingsUI(content::WebUI* web_ui)
-    : SettingsPageUI(web_ui) {
+    : SettingsPageUI(web_ui, kSettingsPageParts) {
   web_ui->AddMessageHandler(
       std::make_unique<settings::MetricsReportingHandler>());
   web_ui->AddMessageHandler(std::make_unique<PelvaPrivacySettingsHandler>());
@@ -37,6 +89,14 @@ PelvaSettingsUI::PelvaSettingsUI(content::WebUI* web_ui)
       std::make_unique<extensions::SettingsPrivateMessageHandler>(
           std::make_unique<PelvaPrefsUtil>(Profile::FromBrowserContext(
               web_ui->GetWebContents()->GetBrowserContext()))));
+  for (const auto& section : kSections) {
+    AddSectionScript(section.script, section.resource_id);
+  }
+  AddSectionScript("pelva_filters_section.js",
+                   IDR_PELVA_SETTINGS_FILTERS_SECTION_JS);
+  AddSectionScript("pelva_sync_section.js", IDR_PELVA_SETTINGS_SYNC_SECTION_JS);
+  AddSectionScript("pelva_widevine_section.js",
+                   IDR_PELVA_SETTINGS_WIDEVINE_SECTION_JS);
 }
 
 PelvaSettingsUI::~PelvaSettingsUI() = default;
@@ -51,9 +111,14 @@ void PelvaSettingsUI::BindInterface(
 void BindCommandsService(
     PelvaSettingsUI* page,
     mojo::PendingReceiver<commands::mojom::CommandsService> receiver) {
+  // Without the feature there is no accelerator service to reach: dropping
+  // `receiver` closes its pipe.
+  if (!base::FeatureList::IsEnabled(commands::features::kPelvaCommands)) {
+    return;
+  }
   Profile* profile = Profile::FromBrowserContext(
       page->web_ui()->GetWebContents()->GetBrowserContext());
-  // A profile the factory does not serve drops `receiver`; its pipe closes.
+  // A profile the factory does not serve drops `receiver` too.
   if (commands::AcceleratorService* service =
           commands::AcceleratorServiceFactory::GetForProfile(profile)) {
     service->BindInterface(std::move(receiver));

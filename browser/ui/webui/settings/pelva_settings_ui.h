@@ -14,6 +14,13 @@
 #include "content/public/browser/web_ui_controller.h"
 #include "mojo/public/cpp/bindings/pending_receiver.h"
 
+// The scripts of the system's sections.
+inline constexpr int IDR_PELVA_SETTINGS_PALISAR_DEFAULTS_SECTION_JS = 59421;
+inline constexpr int IDR_PELVA_SETTINGS_APPEARANCE_SECTION_JS = 59422;
+inline constexpr int IDR_PELVA_SETTINGS_IMPORT_SECTION_JS = 59423;
+inline constexpr int IDR_PELVA_SETTINGS_PRIVATE_SEARCH_SECTION_JS = 59424;
+inline constexpr int IDR_PELVA_SETTINGS_SITE_EXCEPTIONS_SECTION_JS = 59425;
+
 class PelvaSettingsUI : public SettingsPageUI {
  public:
   // REQUIRES: the browser process's local state exists.

@@ -6,19 +6,31 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
+#include "browser/ui/commands/accelerator_service_factory.h"
+#include "browser/ui/commands/features.h"
+#include "mojo/public/cpp/bindings/remote.h"
 #include "base/values.h"
 #include "browser/ui/webui/settings/pelva_adblock_settings_handler.h"
+#include "browser/ui/webui/settings/pelva_import_data_handler.h"
+#include "browser/ui/webui/settings/pelva_search_engines_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "browser/ui/webui/settings/pelva_sync_handler.h"
+#include "browser/ui/webui/settings/pelva_site_settings_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
+#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/ui/webui/settings/metrics_reporting_handler.h"
+#include "chrome/browser/ui/webui/settings/people_handler.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
+#include "content/public/browser/url_data_source.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/browser/web_ui_data_source.h"
 
 namespace {
 
@@ -27,6 +39,10 @@ class PelvaSettingsUITest : public testing::Test {
   PelvaSettingsUITest() {
     browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
         kWidevineOptedIn, false);
+    if (!profile_.GetPrefs()->FindPreference(kPelvaGCMChannelStatus)) {
+      profile_.GetTestingPrefService()->registry()->RegisterBooleanPref(
+          kPelvaGCMChannelStatus, false);
+    }
   }
 
   // A settings page loaded in a fresh tab.
@@ -56,6 +72,16 @@ class PelvaSettingsUITest : public testing::Test {
 
   base::test::TaskEnvironment task_environment_;
   TestingBrowserProcess browser_process_;
+  // As the browser does before its first profile: the profile's services
+  // register their preferences.
+  const bool factories_built_ = [] {
+    ChromeBrowserMainExtraPartsProfiles::
+        EnsureBrowserContextKeyedServiceFactoriesBuilt();
+    return true;
+  }();
+  // The accelerator service's keys join the profile's.
+  bool accelerators_ =
+      (commands::AcceleratorServiceFactory::GetInstance(), true);
   TestingProfile profile_;
 };
 
@@ -71,6 +97,10 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
   {                                                                            \
 #T, [](WebUIMessageHandler * h) { return dynamic_cast<T*>(h) != nullptr; } \
   }
+      ENTRY(settings::PeopleHandler),
+      ENTRY(PelvaImportDataHandler),
+      ENTRY(PelvaSearchEnginesHandler),
+      ENTRY(PelvaSiteSettingsHandler),
       ENTRY(settings::MetricsReportingHandler),
       ENTRY(PelvaPrivacySettingsHandler),
       ENTRY(PelvaDefaultPalisarHandler),
@@ -98,6 +128,18 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
   }
   EXPECT_FALSE(
       page.web_ui->ProcessWebUIMessage("noSuchMessage", base::Value::List()));
+  // The sync section's status and its own messages are answered.
+  page.web_ui->TakeJavascriptCalls();
+  for (const char* message : {settings::kSyncSetupGetSyncStatusMessage,
+                              kSyncSetupGetPureSyncCodeMessage}) {
+    EXPECT_TRUE(page.web_ui->ProcessWebUIMessage(
+        message, base::Value::List().Append("sync")))
+        << message;
+    std::vector<content::WebUI::JavascriptCall> answers =
+        page.web_ui->TakeJavascriptCalls();
+    ASSERT_EQ(answers.size(), 1u) << message;
+    EXPECT_EQ(answers[0].function, "cr.webUIResponse");
+  }
 
   // Preferences are served by the system's allowlist.
   constexpr char kSystemKey[] = "pelva.de_amp.enabled";
@@ -113,6 +155,13 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
       page.web_ui->TakeJavascriptCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_TRUE(calls[0].args[1].GetBool());
+
+  // The page's data holds the system's strings.
+  auto* source = static_cast<content::WebUIDataSource*>(
+      content::URLDataSource::Find(&profile_, "settings"));
+  ASSERT_TRUE(source);
+  EXPECT_EQ(*source->GetLoadTimeData().FindString("pelvaPalisarExampleTemplate"),
+            "example.com");
 
   // The privacy section follows local state.
   EXPECT_EQ(HandlerOf<PelvaPrivacySettingsHandler>(page)
@@ -141,6 +190,20 @@ TEST_F(PelvaSettingsUITest,
   ASSERT_TRUE(later);
   EXPECT_FALSE(later->was_widevine_opted_in_at_start());
   EXPECT_FALSE(later->OptInChangedSinceStart());
+}
+
+TEST_F(PelvaSettingsUITest, CommandsReachTheAcceleratorServiceOnlyWithIt) {
+  for (const bool enabled : {true, false}) {
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(commands::features::kPelvaCommands, enabled);
+    Page page = LoadPage();
+    mojo::Remote<commands::mojom::CommandsService> remote;
+    BindCommandsService(
+        static_cast<PelvaSettingsUI*>(page.web_ui->GetController()),
+        remote.BindNewPipeAndPassReceiver());
+    task_environment_.RunUntilIdle();
+    EXPECT_EQ(remote.is_connected(), enabled) << enabled;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/test/scoped_feature_list.h"
 #include "components/prefs/testing_pref_service.h"
@@ -17,7 +19,9 @@
 #include "components/translate/core/browser/translate_ui_delegate.h"
 #include "components/translate/core/common/pelva_translate_features.h"
 #include "components/translate/core/common/translate_util.h"
+#include "content/public/renderer/render_frame.h"
 #include "third_party/blink/public/web/web_isolated_world_info.h"
+#include "third_party/blink/public/web/web_script_backend.h"
 #include "url/origin.h"
 
 namespace translate {
@@ -125,6 +129,63 @@ TEST_F(PelvaTranslateWorldTest, TheWorldIsDescribedOncePerProcess) {
   EXPECT_EQ(blink::GetIsolatedWorldInfoForTesting(kTranslateIsolatedWorldId)
                 ->content_security_policy,
             "");
+}
+
+// Keeps the policy the translate world had when each script arrived.
+class WorldCheckingBackend : public blink::RecordingWebScriptBackend {
+ public:
+  void ExecuteScriptInIsolatedWorld(blink::WebLocalFrame* frame,
+                                    int32_t world_id,
+                                    const std::string& code) override {
+    const auto info = blink::GetIsolatedWorldInfoForTesting(world_id);
+    policies_.push_back(info ? std::optional(info->content_security_policy)
+                             : std::nullopt);
+    RecordingWebScriptBackend::ExecuteScriptInIsolatedWorld(frame, world_id,
+                                                            code);
+  }
+  const std::vector<std::optional<std::string>>& policies() const {
+    return policies_;
+  }
+
+ private:
+  std::vector<std::optional<std::string>> policies_;
+};
+
+TEST_F(PelvaTranslateWorldTest, TranslatingAPageSetsUpTheWorldFirst) {
+  for (bool enabled : {true, false}) {
+    TranslateAgent::ResetIsolatedWorldForTesting();
+    blink::ClearIsolatedWorldInfosForTesting();
+    base::test::ScopedFeatureList features;
+    features.InitWithFeatureState(features::kUsePelvaTranslateGo, enabled);
+    WorldCheckingBackend backend;
+    content::RenderFrame frame;
+    frame.Navigate({.url = GURL("https://page.example/")});
+    // Owned by the frame's lifetime.
+    auto* agent = new TranslateAgent(&frame, kTranslateIsolatedWorldId);
+    agent->TranslateFrame("/* element */", "fr", "en");
+    agent->TranslateFrame("/* element */", "fr", "de\"');");
+    EXPECT_EQ(backend.Scripts(frame.GetWebFrame(), kTranslateIsolatedWorldId),
+              (std::vector<std::string>{
+                  "/* element */",
+                  R"(cr.googleTranslate.translate("fr","en"))",
+                  R"(cr.googleTranslate.translate("fr","de\"');"))",
+              }))
+        << enabled;
+    const std::string policy = enabled ? "" : kPelvaTranslateWorldStrictPolicy;
+    EXPECT_EQ(backend.policies(),
+              (std::vector<std::optional<std::string>>(3, policy)))
+        << enabled;
+
+    // A new document gets the element script again.
+    frame.Navigate({.url = GURL("https://page.example/next")});
+    agent->TranslateFrame("/* element */", "fr", "en");
+    EXPECT_EQ(backend.Scripts(frame.GetWebFrame(), kTranslateIsolatedWorldId),
+              (std::vector<std::string>{
+                  "/* element */",
+                  R"(cr.googleTranslate.translate("fr","en"))",
+              }))
+        << enabled;
+  }
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(PelvaTranslateScriptTest, HttpsSwitchIsUsedAndLoggedAtEachFetch) {
 }
 
 TEST_F(PelvaTranslateScriptTest, InvalidOrHttpSwitchIsLoggedAndTheDefaultUsed) {
-  for (const std::string value :
+  for (const std::string& value :
        {std::string("http://") + kCustomHost + "/custom/element.js",
         std::string("not a url"), std::string("file:///custom/element.js")}) {
     SetScriptURLSwitch(value);

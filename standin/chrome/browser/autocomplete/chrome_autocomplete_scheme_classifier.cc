@@ -8,7 +8,8 @@ ChromeAutocompleteSchemeClassifier::GetInputTypeForScheme(
   if (scheme.empty()) {
     return metrics::EMPTY;
   }
-  for (const char* known : {"http", "https", "file", "chrome", "about"}) {
+  for (const char* known :
+       {"http", "https", "ftp", "file", "chrome", "about"}) {
     if (base::EqualsCaseInsensitiveASCII(scheme, known)) {
       return metrics::URL;
     }

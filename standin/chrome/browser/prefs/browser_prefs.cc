@@ -86,6 +86,7 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
                                 kSyncable);
   registry->RegisterBooleanPref(prefs::kSidePanelHorizontalAlignment, false);
   registry->RegisterBooleanPref(prefs::kSigninAllowed, true);
+  registry->RegisterBooleanPref(prefs::kSigninAllowedOnNextStartup, true);
   registry->RegisterBooleanPref(prefs::kEditBookmarksEnabled, true);
   registry->RegisterDictionaryPref(prefs::kDefaultSearchProviderData);
   registry->RegisterBooleanPref(autofill::prefs::kAutofillProfileEnabled, true);
@@ -107,6 +108,7 @@ void RegisterLocalState(PrefRegistrySimple* registry) {
   registry->RegisterBooleanPref(prefs::kBrowserGuestModeEnabled, true);
   registry->RegisterBooleanPref(prefs::kSuppressUnsupportedOSWarning, false);
   registry->RegisterBooleanPref(prefs::kWasRestarted, false);
+  registry->RegisterBooleanPref(prefs::kHoverCardImagesEnabled, true);
   Delegate().RegisterLocalState(registry);
 }
 

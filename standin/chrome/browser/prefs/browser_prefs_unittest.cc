@@ -93,6 +93,7 @@ TEST_F(BrowserPrefsDelegateTest, LocalStateStepFollowsThePlatformsKeys) {
                                       prefs::kBrowserGuestModeEnabled,
                                       prefs::kSuppressUnsupportedOSWarning,
                                       prefs::kWasRestarted,
+                                      prefs::kHoverCardImagesEnabled,
                                       "embedder.local_state"}),
             order);
 }

@@ -178,6 +178,13 @@ bool Profile::IsGuestSession() const {
   return type_ == profile_metrics::BrowserProfileType::kGuest;
 }
 
+bool Profile::IsChild() const {
+  const PrefService::Preference* supervised_id =
+      prefs_ ? prefs_->FindPreference(prefs::kSupervisedUserId) : nullptr;
+  return supervised_id && supervised_id->GetValue()->is_string() &&
+         supervised_id->GetValue()->GetString() == "ChildAccountSUID";
+}
+
 bool Profile::IsSystemProfile() const {
   return type_ == profile_metrics::BrowserProfileType::kSystem;
 }

@@ -104,6 +104,9 @@ class Profile : public content::BrowserContext {
   bool IsPrimaryOTRProfile() const;
   bool IsGuestSession() const;
   bool IsSystemProfile() const;
+  // A supervised child's profile: "profile.managed_user_id", where it is
+  // registered, names the child account.
+  bool IsChild() const;
 
   // The profile was created in this run (no preferences file before).
   bool IsNewProfile() const;

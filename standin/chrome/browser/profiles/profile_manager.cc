@@ -3,7 +3,11 @@
 #include <utility>
 
 #include "base/files/file_util.h"
+#include "base/functional/bind.h"
 #include "base/logging.h"
+#include "base/strings/string_number_conversions.h"
+#include "base/strings/utf_string_conversions.h"
+#include "base/task/sequenced_task_runner.h"
 #include "chrome/browser/content_settings/host_content_settings_map_factory.h"
 #include "chrome/browser/browser_process.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
@@ -49,7 +53,7 @@ Profile* ProfileManager::GetProfile(const base::FilePath& path,
   chrome::RegisterProfilePrefs(registry.get());
   chrome::RegisterProfilePrefsForServices(registry.get());
   std::unique_ptr<PrefStore> managed_prefs;
-  if (g_browser_process) {
+  if (g_browser_process && g_browser_process->browser_policy_connector()) {
     managed_prefs =
         g_browser_process->browser_policy_connector()->CreateManagedPrefStore();
   }
@@ -63,6 +67,11 @@ Profile* ProfileManager::GetProfile(const base::FilePath& path,
           .get();
   // Running: a start that finds this mark knows the session did not end.
   profile->SetExitType(ExitType::kCrashed);
+  if (!storage_.GetProfileAttributesWithPath(path)) {
+    storage_.AddProfile(
+        {.profile_path = path,
+         .profile_name = base::UTF8ToUTF16(path.BaseName().value())});
+  }
   InitProfileUserPrefs(profile);
   DoFinalInitForServices(profile, /*go_off_the_record=*/false);
   // The cookie store's set-up asks once whether the previous session's
@@ -112,6 +121,33 @@ Profile* ProfileManager::GetLastUsedProfile() {
 
 Profile* ProfileManager::GetLastUsedProfileIfLoaded() const {
   return GetProfileByPath(user_data_dir_.Append(GetLastUsedProfileName()));
+}
+
+void ProfileManager::LoadProfileByPath(const base::FilePath& path,
+                                       ProfileLoadedCallback callback) {
+  Profile* profile = GetProfile(path);
+  base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
+      FROM_HERE, base::BindOnce(std::move(callback), profile));
+}
+
+void ProfileManager::CreateMultiProfileAsync(const std::u16string& name,
+                                             size_t icon_index,
+                                             bool is_hidden,
+                                             ProfileLoadedCallback callback) {
+  base::FilePath path;
+  for (int i = 1;; ++i) {
+    path = user_data_dir_.Append("Profile " + base::NumberToString(i));
+    if (!base::PathExists(path) && !storage_.GetProfileAttributesWithPath(path)) {
+      break;
+    }
+  }
+  storage_.AddProfile({.profile_path = path,
+                       .profile_name = name,
+                       .icon_index = icon_index,
+                       .is_omitted = is_hidden});
+  Profile* profile = GetProfile(path);
+  base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
+      FROM_HERE, base::BindOnce(std::move(callback), profile));
 }
 
 void ProfileManager::AddObserver(ProfileManagerObserver* observer) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/functional/callback.h"
 #include "base/observer_list.h"
 #include "chrome/browser/profiles/profile_attributes_storage.h"
 #include "chrome/browser/profiles/profile_manager_observer.h"
@@ -57,6 +58,25 @@ class ProfileManager {
   // That profile when it is loaded already, else null; loads nothing.
   Profile* GetLastUsedProfileIfLoaded() const;
 
+  // Every profile the manager knows of; a profile it loads is added with a
+  // name of its directory's when it has no entry yet.
+  ProfileAttributesStorage& GetProfileAttributesStorage() {
+    return storage_;
+  }
+  using ProfileLoadedCallback = base::OnceCallback<void(Profile*)>;
+  // Loads the profile at `path` and runs `callback` with it in a task of
+  // its own; null when it cannot be loaded. An off-the-record load is not
+  // offered.
+  void LoadProfileByPath(const base::FilePath& path,
+                         ProfileLoadedCallback callback);
+  // Makes a new profile in the next free "Profile N" directory, named
+  // `name` with the avatar `icon_index`, and runs `callback` with it in a
+  // task of its own (null when it could not be made).
+  void CreateMultiProfileAsync(const std::u16string& name,
+                               size_t icon_index,
+                               bool is_hidden,
+                               ProfileLoadedCallback callback);
+
   void AddObserver(ProfileManagerObserver* observer);
   void RemoveObserver(ProfileManagerObserver* observer);
 
@@ -85,17 +105,9 @@ class ProfileManager {
  private:
   const base::FilePath user_data_dir_;
   std::map<base::FilePath, std::unique_ptr<Profile>> profiles_;
+  ProfileAttributesStorage storage_;
   base::ObserverList<ProfileManagerObserver> observers_;
   bool do_final_services_init_ = true;
-
-  // The profiles known by path, loaded or not.
- public:
-  ProfileAttributesStorage& GetProfileAttributesStorage() {
-    return profile_attributes_storage_;
-  }
-
- private:
-  ProfileAttributesStorage profile_attributes_storage_;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_PROFILES_PROFILE_MANAGER_H_

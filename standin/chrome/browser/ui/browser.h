@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "base/memory/weak_ptr.h"
+#include "chrome/browser/ui/tabs/tab_menu_model_delegate.h"
 #include "chrome/browser/ui/tabs/tab_strip_model_observer.h"
 #include "content/public/browser/web_contents_delegate.h"
 
@@ -199,6 +200,15 @@ class Browser : public TabStripModelObserver,
   std::unique_ptr<LocationBarModelDelegate> location_bar_model_delegate_;
   bool owned_by_self_ = false;
   bool closed_ = false;
+
+  // What the window's tab menus ask of it.
+ public:
+  TabMenuModelDelegate* tab_menu_model_delegate() {
+    return &tab_menu_model_delegate_;
+  }
+
+ private:
+  TabMenuModelDelegate tab_menu_model_delegate_;
   base::WeakPtrFactory<Browser> weak_factory_{this};
 };
 

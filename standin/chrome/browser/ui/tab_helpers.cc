@@ -2,6 +2,7 @@
 
 #include "chrome/browser/history/history_tab_helper.h"
 #include "chrome/browser/ui/bookmarks/bookmark_tab_helper.h"
+#include "chrome/browser/ui/search_engines/search_engine_tab_helper.h"
 #include "components/favicon/content/content_favicon_driver.h"
 #include "components/page_load_metrics/browser/metrics_web_contents_observer.h"
 
@@ -17,6 +18,7 @@ void TabHelpers::AttachTabHelpers(content::WebContents* contents) {
   HistoryTabHelper::CreateForWebContents(contents);
   page_load_metrics::MetricsWebContentsObserver::CreateForWebContents(contents);
   BookmarkTabHelper::CreateForWebContents(contents);
+  SearchEngineTabHelper::CreateForWebContents(contents);
   if (g_embedder_hook) {
     g_embedder_hook(contents);
   }

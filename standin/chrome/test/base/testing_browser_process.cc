@@ -14,5 +14,5 @@ TestingBrowserProcess::~TestingBrowserProcess() {
 
 scoped_refptr<network::SharedURLLoaderFactory>
 TestingBrowserProcess::shared_url_loader_factory() {
-  return nullptr;
+  return shared_url_loader_factory_;
 }

@@ -12,10 +12,12 @@
 #define STANDIN_CHROME_TEST_BASE_TESTING_BROWSER_PROCESS_H_
 
 #include <string>
+#include <utility>
 
 #include "base/memory/raw_ptr.h"
 #include "chrome/browser/browser_process.h"
 #include "components/prefs/testing_pref_service.h"
+#include "services/network/public/cpp/shared_url_loader_factory.h"
 
 class TestingBrowserProcess : public BrowserProcess {
  public:
@@ -28,13 +30,16 @@ class TestingBrowserProcess : public BrowserProcess {
   TestingPrefServiceSimple* testing_local_state() {
     return &owned_local_state_;
   }
-  // `local_state` and `cus` outlive the process object.
+  // `local_state`, `cus` and `os_crypt` outlive the process object.
   void SetLocalState(PrefService* local_state) { local_state_ = local_state; }
+  void SetOSCryptAsync(os_crypt_async::OSCryptAsync* os_crypt) {
+    os_crypt_async_ = os_crypt;
+  }
   void SetComponentUpdater(component_updater::ComponentUpdateService* cus) {
     component_updater_ = cus;
   }
 
-  // Null until set; `manager` outlives its use here.
+  // None until a test sets one; `manager` outlives the process object.
   ProfileManager* profile_manager() override { return profile_manager_; }
   void SetProfileManager(ProfileManager* manager) {
     profile_manager_ = manager;
@@ -45,7 +50,10 @@ class TestingBrowserProcess : public BrowserProcess {
   network_time::NetworkTimeTracker* network_time_tracker() override {
     return nullptr;
   }
-  os_crypt_async::OSCryptAsync* os_crypt_async() override { return nullptr; }
+  // None until SetOSCryptAsync().
+  os_crypt_async::OSCryptAsync* os_crypt_async() override {
+    return os_crypt_async_;
+  }
   policy::ChromeBrowserPolicyConnector* browser_policy_connector() override {
     return nullptr;
   }
@@ -53,18 +61,23 @@ class TestingBrowserProcess : public BrowserProcess {
   void SetApplicationLocale(const std::string& locale) override {
     locale_ = locale;
   }
+  // Null until a test sets one.
   scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory()
       override;
+  void SetSharedURLLoaderFactory(
+      scoped_refptr<network::SharedURLLoaderFactory> factory) {
+    shared_url_loader_factory_ = std::move(factory);
+  }
 
  private:
   TestingPrefServiceSimple owned_local_state_;
   raw_ptr<PrefService> local_state_ = &owned_local_state_;
   raw_ptr<component_updater::ComponentUpdateService> component_updater_ =
       nullptr;
+  raw_ptr<os_crypt_async::OSCryptAsync> os_crypt_async_ = nullptr;
+  raw_ptr<ProfileManager> profile_manager_ = nullptr;
   std::string locale_ = "en-US";
-
- private:
-  ProfileManager* profile_manager_ = nullptr;
+  scoped_refptr<network::SharedURLLoaderFactory> shared_url_loader_factory_;
 };
 
 #endif  // STANDIN_CHROME_TEST_BASE_TESTING_BROWSER_PROCESS_H_

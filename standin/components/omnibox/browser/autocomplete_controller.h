@@ -17,8 +17,15 @@
 #include "components/omnibox/browser/autocomplete_match.h"
 #include "components/omnibox/browser/autocomplete_provider.h"
 
+class AutocompleteProviderClient;
+
 class AutocompleteController {
  public:
+  // The address bar's providers over `provider_client`: bookmarks, history
+  // (quick, URL, shortcuts), searches and, on an empty bar, recent searches.
+  // REQUIRES: `provider_client` is not null.
+  explicit AutocompleteController(
+      std::unique_ptr<AutocompleteProviderClient> provider_client);
   explicit AutocompleteController(
       std::vector<std::unique_ptr<AutocompleteProvider>> providers);
   AutocompleteController(const AutocompleteController&) = delete;
@@ -28,12 +35,18 @@ class AutocompleteController {
   // A pass of every provider over `input`.
   void Start(const AutocompleteInput& input);
 
+  // The providers' matches, collected again whenever a provider's later
+  // pass adds some.
   const std::vector<AutocompleteMatch>& result() const { return result_; }
   // Passes started so far.
   int passes() const { return passes_; }
 
  private:
-  const std::vector<std::unique_ptr<AutocompleteProvider>> providers_;
+  void CollectMatches();
+
+  // Declared first, so it outlives the providers, which hold it.
+  std::unique_ptr<AutocompleteProviderClient> provider_client_;
+  std::vector<std::unique_ptr<AutocompleteProvider>> providers_;
   AutocompleteInput last_input_;
   std::vector<AutocompleteMatch> result_;
   int passes_ = 0;

@@ -19,11 +19,11 @@ struct AutocompleteMatchType {
     URL_WHAT_YOU_TYPED = 0,
     // An address from the history whose text begins with the typed text.
     HISTORY_URL = 1,
-    SEARCH_WHAT_YOU_TYPED = 5,
+    SEARCH_WHAT_YOU_TYPED = 6,
     // A search the user made before.
-    SEARCH_HISTORY = 6,
+    SEARCH_HISTORY = 7,
     // A bookmark whose title or address holds the typed text.
-    BOOKMARK_TITLE = 18,
+    BOOKMARK_TITLE = 16,
   };
 };
 
@@ -34,6 +34,13 @@ struct AutocompleteMatch {
   GURL destination_url;
   // What a search match searches for.
   std::u16string contents;
+
+  // Whether a match of `type` searches rather than goes to an address:
+  // the platform's search kinds 6 to 13, 18, 20, 26 to 28 and 35.
+  static bool IsSearchType(int type) {
+    return (type >= 6 && type <= 13) || type == 18 || type == 20 ||
+           (type >= 26 && type <= 28) || type == 35;
+  }
 };
 
 #endif  // STANDIN_COMPONENTS_OMNIBOX_BROWSER_AUTOCOMPLETE_MATCH_H_

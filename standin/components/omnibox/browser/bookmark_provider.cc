@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/strings/string_util.h"
 #include "base/strings/utf_string_conversions.h"
 #include "components/bookmarks/browser/bookmark_model.h"
 #include "components/bookmarks/browser/bookmark_node.h"
@@ -10,27 +11,22 @@
 
 namespace {
 
-std::u16string FoldASCII(std::u16string text) {
-  for (char16_t& c : text) {
-    if (c >= u'A' && c <= u'Z') {
-      c = c - u'A' + u'a';
-    }
-  }
-  return text;
+// ASCII case ignored, as the platform's bookmark index folds it.
+std::string Fold(std::u16string_view text) {
+  return base::ToLowerASCII(base::UTF16ToUTF8(text));
 }
 
 void CollectMatches(const bookmarks::BookmarkNode& folder,
-                    const std::u16string& folded_text,
+                    const std::string& folded_text,
                     std::vector<AutocompleteMatch>* matches) {
   for (const auto& child : folder.children()) {
     if (!child->is_url()) {
       CollectMatches(*child, folded_text, matches);
       continue;
     }
-    if (FoldASCII(child->GetTitle()).find(folded_text) ==
-            std::u16string::npos &&
-        FoldASCII(base::UTF8ToUTF16(child->url().spec())).find(folded_text) ==
-            std::u16string::npos) {
+    if (Fold(child->GetTitle()).find(folded_text) == std::string::npos &&
+        base::ToLowerASCII(child->url().spec()).find(folded_text) ==
+            std::string::npos) {
       continue;
     }
     AutocompleteMatch match;
@@ -54,7 +50,7 @@ void BookmarkProvider::Start(const AutocompleteInput& input,
   if (!model || !model->loaded() || input.text().empty()) {
     return;
   }
-  const std::u16string folded = FoldASCII(input.text());
+  const std::string folded = Fold(input.text());
   for (const bookmarks::BookmarkNode* root :
        {model->bookmark_bar_node(), model->other_node(),
         model->mobile_node()}) {

@@ -15,6 +15,8 @@ OmniboxController::StartAutocompleteGate g_start_autocomplete_gate = nullptr;
 OmniboxController::OmniboxController(std::unique_ptr<OmniboxClient> client)
     : client_(std::move(client)) {
   CHECK(client_);
+  autocomplete_controller_ = std::make_unique<AutocompleteController>(
+      client_->CreateAutocompleteProviderClient());
 }
 
 OmniboxController::~OmniboxController() = default;

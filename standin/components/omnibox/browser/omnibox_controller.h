@@ -1,10 +1,11 @@
 // The address bar's controller: it owns the bar's client and takes typed
-// text the way the client's scheme classifier says; with an autocomplete
+// text the way the client's scheme classifier says; through its autocomplete
 // controller, it starts the suggestion passes as the user types.
 //
 //   OmniboxController controller(std::move(client));
 //   AutocompleteMatch match = controller.ClassifyText(u"a.example");
 //   controller.StartAutocomplete(AutocompleteInput(u"a.ex"));
+//   controller.autocomplete_controller()->result();
 //
 // The embedder may set a gate of StartAutocomplete, once at start-up.
 //
@@ -20,9 +21,12 @@
 #include "components/omnibox/browser/autocomplete_input.h"
 #include "components/omnibox/browser/autocomplete_match.h"
 #include "components/omnibox/browser/omnibox_client.h"
+#include "components/omnibox/browser/omnibox_edit_model.h"
 
 class OmniboxController {
  public:
+  // Its autocomplete controller runs the providers over the client's
+  // provider client.
   // REQUIRES: `client` is not null.
   explicit OmniboxController(std::unique_ptr<OmniboxClient> client);
   OmniboxController(const OmniboxController&) = delete;
@@ -38,6 +42,7 @@ class OmniboxController {
   using StartAutocompleteGate = bool (*)(OmniboxClient* client);
   static void SetEmbedderStartAutocompleteGate(StartAutocompleteGate gate);
 
+  // Replaces the controller, for a test's own providers.
   void set_autocomplete_controller(
       std::unique_ptr<AutocompleteController> controller) {
     autocomplete_controller_ = std::move(controller);
@@ -46,8 +51,11 @@ class OmniboxController {
     return autocomplete_controller_.get();
   }
 
-  // REQUIRES: an autocomplete controller is set.
   void StartAutocomplete(const AutocompleteInput& input) const;
+
+  // The model of the bar's text.
+  OmniboxEditModel* edit_model() { return &edit_model_; }
+  const OmniboxEditModel* edit_model() const { return &edit_model_; }
 
   // The popup's keyword mode: the text goes to the keyword's engine.
   bool popup_in_keyword_mode() const { return popup_in_keyword_mode_; }
@@ -58,6 +66,7 @@ class OmniboxController {
   const std::unique_ptr<OmniboxClient> client_;
   std::unique_ptr<AutocompleteController> autocomplete_controller_;
   mutable bool popup_in_keyword_mode_ = false;
+  OmniboxEditModel edit_model_{this};
 };
 
 #endif  // STANDIN_COMPONENTS_OMNIBOX_BROWSER_OMNIBOX_CONTROLLER_H_

@@ -115,6 +115,7 @@ void SyncServiceImpl::OnEngineInitialized(bool success) {
     return;
   }
   if (!success) {
+    has_unrecoverable_error_ = true;
     ResetEngine(ResetEngineReason::kUnrecoverableError);
     return;
   }
@@ -215,6 +216,7 @@ void SyncServiceImpl::StopAndClear(ResetEngineReason reason) {
   // A later start is a new client of whatever account it syncs.
   prefs_->ClearPref(kSyncCacheGuid);
   is_sync_disabled_by_server_ = false;
+  has_unrecoverable_error_ = false;
   NotifyObservers();
 }
 
@@ -255,6 +257,8 @@ bool SyncServiceImpl::HasDisableReason(DisableReason reason) const {
   switch (reason) {
     case DisableReason::kEnterprisePolicy:
       return prefs_ && prefs_->GetBoolean(kSyncManaged);
+    case DisableReason::kUnrecoverableError:
+      return has_unrecoverable_error_;
   }
   return false;
 }

@@ -126,6 +126,8 @@ class SyncServiceImpl : public KeyedService,
   enum class DisableReason {
     // "sync.managed" is true.
     kEnterprisePolicy = 0,
+    // The engine failed to start; cleared when the service is cleared.
+    kUnrecoverableError = 1,
   };
   bool HasDisableReason(DisableReason reason) const;
   std::unique_ptr<SyncSetupInProgressHandle> GetSetupInProgressHandle();
@@ -174,6 +176,7 @@ class SyncServiceImpl : public KeyedService,
   bool configuring_ = false;
   bool configured_ = false;
   bool is_sync_disabled_by_server_ = false;
+  bool has_unrecoverable_error_ = false;
   int outstanding_setup_in_progress_handles_ = 0;
   base::ObserverList<SyncServiceObserver> observers_;
   base::WeakPtrFactory<SyncServiceImpl> weak_factory_{this};

@@ -16,6 +16,7 @@
 #define STANDIN_CONTENT_PUBLIC_BROWSER_NAVIGATION_CONTROLLER_H_
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/public/browser/navigation_entry.h"
@@ -36,6 +37,7 @@ class NavigationController {
   // Never null: a new tab has its initial entry.
   NavigationEntry* GetVisibleEntry() const;
   NavigationEntry* GetLastCommittedEntry() const;
+  int GetLastCommittedEntryIndex() const { return GetEntryCount() - 1; }
   int GetEntryCount() const { return static_cast<int>(entries_.size()); }
   NavigationEntry* GetEntryAtIndex(int index) const;
   // The entry of the navigation under way; null when none.
@@ -45,6 +47,12 @@ class NavigationController {
 
   // Commits a main-frame navigation to `url` and reports it finished.
   void LoadURL(const GURL& url);
+  // As above, the entry made with `transition` and `referrer`;
+  // `extra_headers` are not sent anywhere here.
+  void LoadURL(const GURL& url,
+               const Referrer& referrer,
+               ui::PageTransition transition,
+               const std::string& extra_headers);
 
   // The steps of a navigation that runs its throttles first: the pending
   // entry it loads into, then its commit (as LoadURL() with the pending

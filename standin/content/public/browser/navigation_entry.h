@@ -47,6 +47,10 @@ class NavigationEntry {
   }
   // The virtual URL as stored: empty when none was set.
   const GURL& virtual_url() const { return virtual_url_; }
+  // What the user typed that led here; empty when the navigation was not
+  // typed.
+  void SetUserTypedURL(const GURL& url) { user_typed_url_ = url; }
+  const GURL& GetUserTypedURL() const { return user_typed_url_; }
 
   void SetTitle(std::u16string title) { title_ = std::move(title); }
   const std::u16string& GetTitle() const { return title_; }
@@ -67,6 +71,7 @@ class NavigationEntry {
   const ui::PageTransition transition_;
   const Referrer referrer_;
   GURL virtual_url_;
+  GURL user_typed_url_;
   std::u16string title_;
   FaviconStatus favicon_;
 };

@@ -15,6 +15,7 @@
 #define STANDIN_CONTENT_PUBLIC_BROWSER_NAVIGATION_HANDLE_H_
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "content/public/browser/reload_type.h"
@@ -71,6 +72,11 @@ class NavigationHandle {
   }
   // net::OK unless the navigation ended with an error.
   virtual int GetNetErrorCode() const { return 0; }
+  // For a submitted form with one text field: the form's URL with
+  // "{searchTerms}" in that field's place, and the form's encoding; empty
+  // otherwise.
+  virtual const GURL& GetSearchableFormURL() const;
+  virtual const std::string& GetSearchableFormEncoding() const;
 };
 
 }  // namespace content

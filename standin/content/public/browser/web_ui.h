@@ -45,7 +45,8 @@ class WebUI {
   using MessageCallback =
       base::RepeatingCallback<void(const base::Value::List&)>;
   void AddMessageHandler(std::unique_ptr<WebUIMessageHandler> handler);
-  // REQUIRES: no other callback takes `message`.
+  // The first callback registered for `message` takes it; later ones for
+  // the same name are dropped.
   void RegisterMessageCallback(std::string_view message,
                                MessageCallback callback);
   // Runs the callback of `message` with `args`; false when none takes it.

@@ -60,6 +60,16 @@ class MockNavigationHandle : public NavigationHandle {
   void set_is_in_fenced_frame_tree(bool value) {
     is_in_fenced_frame_tree_ = value;
   }
+  const GURL& GetSearchableFormURL() const override {
+    return searchable_form_url_;
+  }
+  const std::string& GetSearchableFormEncoding() const override {
+    return searchable_form_encoding_;
+  }
+  void set_searchable_form(const GURL& url, const std::string& encoding) {
+    searchable_form_url_ = url;
+    searchable_form_encoding_ = encoding;
+  }
 
  private:
   const GURL url_;
@@ -75,6 +85,8 @@ class MockNavigationHandle : public NavigationHandle {
   int64_t navigation_id_ = NavigationRequest::CreateUniqueNavigationId();
   bool is_download_ = false;
   bool is_in_fenced_frame_tree_ = false;
+  GURL searchable_form_url_;
+  std::string searchable_form_encoding_;
 };
 
 }  // namespace content

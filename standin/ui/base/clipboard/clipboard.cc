@@ -60,12 +60,19 @@ bool Clipboard::IsMarkedOffTheRecord(ClipboardBuffer buffer) const {
   return it != buffers_.end() && it->second.off_the_record;
 }
 
+bool Clipboard::IsMarkedByOriginatorAsConfidential() const {
+  auto it = buffers_.find(ClipboardBuffer::kCopyPaste);
+  return it != buffers_.end() && it->second.confidential;
+}
+
 void Clipboard::WriteText(ClipboardBuffer buffer,
                           std::u16string text,
-                          bool off_the_record) {
+                          bool off_the_record,
+                          bool confidential) {
   Contents& contents = buffers_[buffer];
   contents.text = std::move(text);
   contents.off_the_record = off_the_record;
+  contents.confidential = confidential;
   ++contents.sequence_number;
 }
 
@@ -75,7 +82,7 @@ ScopedClipboardWriter::ScopedClipboardWriter(ClipboardBuffer buffer)
 ScopedClipboardWriter::~ScopedClipboardWriter() {
   if (text_) {
     Clipboard::GetForCurrentThread()->WriteText(buffer_, std::move(*text_),
-                                                off_the_record_);
+                                                off_the_record_, confidential_);
   }
 }
 

@@ -53,6 +53,10 @@ class Clipboard {
   uint64_t GetSequenceNumber(ClipboardBuffer buffer) const;
   // Whether the buffer's last write carried the off-the-record marks.
   bool IsMarkedOffTheRecord(ClipboardBuffer buffer) const;
+  // Whether the copy-paste buffer's last write was marked confidential by
+  // the one who wrote it (a password manager, say): readers that would
+  // keep or act on the text leave it alone.
+  bool IsMarkedByOriginatorAsConfidential() const;
 
  private:
   friend class ScopedClipboardWriter;
@@ -61,12 +65,14 @@ class Clipboard {
 
   void WriteText(ClipboardBuffer buffer,
                  std::u16string text,
-                 bool off_the_record);
+                 bool off_the_record,
+                 bool confidential);
 
   struct Contents {
     std::u16string text;
     uint64_t sequence_number = 0;
     bool off_the_record = false;
+    bool confidential = false;
   };
   std::map<ClipboardBuffer, Contents> buffers_;
   mutable std::optional<DataTransferEndpoint> last_read_destination_;

@@ -28,11 +28,14 @@ class ScopedClipboardWriter {
   // The write comes from an off-the-record context: it carries the marks
   // that keep clipboard managers from recording it.
   void MarkAsOffTheRecord() { off_the_record_ = true; }
+  // The writer asks readers to treat the text as confidential.
+  void MarkAsConfidential() { confidential_ = true; }
 
  private:
   const ClipboardBuffer buffer_;
   std::optional<std::u16string> text_;
   bool off_the_record_ = false;
+  bool confidential_ = false;
 };
 
 }  // namespace ui

@@ -3,7 +3,8 @@
 //   ui::TimeFormat::Simple(ui::TimeFormat::FORMAT_ELAPSED,
 //                          ui::TimeFormat::LENGTH_LONG, base::Minutes(5));
 //
-// The stand-in speaks English only. Threading: any.
+// Worded by ICU's relative-time formatter in the resource bundle's
+// locale (English before the bundle is set up). Threading: any.
 
 #ifndef STANDIN_UI_BASE_L10N_TIME_FORMAT_H_
 #define STANDIN_UI_BASE_L10N_TIME_FORMAT_H_

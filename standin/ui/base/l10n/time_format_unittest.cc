@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/strings/utf_string_conversions.h"
+#include "ui/base/resource/resource_bundle.h"
 
 namespace ui {
 namespace {
@@ -29,6 +30,15 @@ TEST(TimeFormatTest, ElapsedTextsUseTheLargestUnitRounded) {
               c.text)
         << c.delta.InSeconds();
   }
+}
+
+TEST(TimeFormatTest, ElapsedTextsSpeakTheBundlesLanguage) {
+  ResourceBundle::InitSharedInstanceWithLocale("de");
+  EXPECT_EQ(base::UTF16ToUTF8(TimeFormat::Simple(TimeFormat::FORMAT_ELAPSED,
+                                                 TimeFormat::LENGTH_LONG,
+                                                 base::Minutes(5))),
+            "vor 5 Minuten");
+  ResourceBundle::CleanupSharedInstance();
 }
 
 }  // namespace

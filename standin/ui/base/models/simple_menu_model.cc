@@ -19,6 +19,12 @@ bool SimpleMenuModel::Delegate::IsCommandIdVisible(int command_id) const {
   return true;
 }
 
+bool SimpleMenuModel::Delegate::GetAcceleratorForCommandId(
+    int command_id,
+    Accelerator* accelerator) const {
+  return false;
+}
+
 SimpleMenuModel::SimpleMenuModel(Delegate* delegate) : delegate_(delegate) {}
 
 SimpleMenuModel::~SimpleMenuModel() = default;

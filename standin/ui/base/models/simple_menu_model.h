@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/base/accelerators/accelerator.h"
 #include "ui/base/models/image_model.h"
 
 namespace ui {
@@ -44,6 +45,10 @@ class SimpleMenuModel {
     // Hidden items stay in the model; menus leave them out when shown.
     virtual bool IsCommandIdVisible(int command_id) const;
     virtual void ExecuteCommand(int command_id, int event_flags) = 0;
+    // The shortcut a menu shows beside the command; false for none (the
+    // default).
+    virtual bool GetAcceleratorForCommandId(int command_id,
+                                            Accelerator* accelerator) const;
   };
 
   // `delegate` may be null.

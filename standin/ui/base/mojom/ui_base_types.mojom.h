@@ -18,6 +18,14 @@ enum class ModalType : int {
   kSystem = 3,
 };
 
+// What opened a menu.
+enum class MenuSourceType : int {
+  kNone = 0,
+  kMouse = 1,
+  kKeyboard = 2,
+  kTouch = 3,
+};
+
 }  // namespace ui::mojom
 
 #endif  // STANDIN_UI_BASE_MOJOM_UI_BASE_TYPES_MOJOM_H_

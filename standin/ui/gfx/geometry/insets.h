@@ -29,6 +29,22 @@ class Insets {
   constexpr int height() const { return top_ + bottom_; }
   bool operator==(const Insets&) const = default;
 
+  // The right inset is cut so that left plus right never overflows.
+  constexpr void set_left(int left) {
+    left_ = left;
+    right_ = ClampedSum(left_, right_) - left_;
+  }
+
+ private:
+  static constexpr int ClampedSum(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > 2147483647LL    ? 2147483647
+           : sum < -2147483648LL ? static_cast<int>(-2147483648LL)
+                                 : static_cast<int>(sum);
+  }
+
+ public:
+
  private:
   int top_ = 0;
   int left_ = 0;

@@ -1,6 +1,7 @@
 // The settings page's shell: a menu of sections and the section the
 // location's fragment names (the first one without). Each section comes
-// from a script of its own, loaded after this one, through
+// from a script of its own, which the shell loads after itself from the
+// load-time value "sectionScripts", and which adds the section through
 //
 //   settingsShell.addSection({id: 'filters', title: 'Filter lists',
 //                             build(container) { ... }});
@@ -53,4 +54,22 @@
   };
 
   window.addEventListener('hashchange', show);
+
+  // The embedder's section scripts, by file name from the page's own origin
+  // only; they run in order, after this one.
+  const scriptNames = trustedTypes.createPolicy('settings-sections', {
+    createScriptURL(name) {
+      if (!/^[a-z0-9_]+\.js$/.test(name)) {
+        throw new TypeError('not a section script: ' + name);
+      }
+      return name;
+    },
+  });
+  const names = (loadTimeData.data.sectionScripts || '').split(',');
+  for (const name of names.filter((name) => name)) {
+    const script = document.createElement('script');
+    script.async = false;
+    script.src = scriptNames.createScriptURL(name);
+    document.body.appendChild(script);
+  }
 })();

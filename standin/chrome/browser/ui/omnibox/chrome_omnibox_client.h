@@ -8,6 +8,8 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_OMNIBOX_CHROME_OMNIBOX_CLIENT_H_
 #define STANDIN_CHROME_BROWSER_UI_OMNIBOX_CHROME_OMNIBOX_CLIENT_H_
 
+#include <memory>
+
 #include "base/memory/raw_ptr.h"
 #include "chrome/browser/autocomplete/chrome_autocomplete_scheme_classifier.h"
 #include "components/omnibox/browser/omnibox_client.h"
@@ -29,6 +31,9 @@ class ChromeOmniboxClient : public OmniboxClient {
   // OmniboxClient:
   const AutocompleteSchemeClassifier& GetSchemeClassifier() const override;
   PrefService* GetPrefs() override;
+  std::unique_ptr<AutocompleteProviderClient> CreateAutocompleteProviderClient()
+      override;
+  TemplateURLService* GetTemplateURLService() override;
 
   LocationBarView* location_bar() const { return location_bar_; }
   Browser* browser() const { return browser_; }

@@ -159,6 +159,8 @@ class TabStripModel {
   // CommandLast; the embedder numbers its own from there and answers for
   // them through SetContextMenuHooks().
   enum ContextMenuCommand {
+    CommandNewTabToRight = 0,
+    CommandCloseTab = 3,
     CommandCloseOtherTabs = 4,
     CommandToggleSiteMuted = 8,
     CommandLast = 29,

@@ -1,5 +1,6 @@
 #include "components/content_settings/core/browser/cookie_settings.h"
 
+#include "base/functional/bind.h"
 #include "components/content_settings/core/browser/host_content_settings_map.h"
 #include "components/content_settings/core/common/pref_names.h"
 #include "components/pref_registry/pref_registry_syncable.h"
@@ -37,6 +38,40 @@ bool CookieSettings::ShouldBlockThirdPartyCookies() const {
       prefs_->GetInteger(prefs::kCookieControlsMode));
   return mode == CookieControlsMode::kBlockThirdParty ||
          (mode == CookieControlsMode::kIncognitoOnly && is_incognito_);
+}
+
+void CookieSettings::AddObserver(Observer* observer) {
+  if (observers_.empty()) {
+    last_block_third_party_ = ShouldBlockThirdPartyCookies();
+    pref_change_registrar_.Init(prefs_);
+    pref_change_registrar_.Add(
+        prefs::kCookieControlsMode,
+        base::BindRepeating(&CookieSettings::OnCookieControlsModeChanged,
+                            base::Unretained(this)));
+  }
+  observers_.AddObserver(observer);
+}
+
+void CookieSettings::RemoveObserver(Observer* observer) {
+  observers_.RemoveObserver(observer);
+  if (observers_.empty()) {
+    pref_change_registrar_.Reset();
+  }
+}
+
+void CookieSettings::ShutdownOnUIThread() {
+  pref_change_registrar_.Reset();
+}
+
+void CookieSettings::OnCookieControlsModeChanged() {
+  const bool block = ShouldBlockThirdPartyCookies();
+  if (block == last_block_third_party_) {
+    return;
+  }
+  last_block_third_party_ = block;
+  for (Observer& observer : observers_) {
+    observer.OnThirdPartyCookieBlockingChanged(block);
+  }
 }
 
 std::optional<url::Origin> CookieSettings::AllowEphemeralStorageAccess(

@@ -17,9 +17,11 @@
 #include <optional>
 
 #include "base/memory/ref_counted.h"
+#include "base/observer_list.h"
 #include "base/synchronization/lock.h"
 #include "components/content_settings/core/common/content_settings.h"
 #include "components/content_settings/core/common/cookie_settings_base.h"
+#include "components/prefs/pref_change_registrar.h"
 #include "net/cookies/site_for_cookies.h"
 #include "url/origin.h"
 
@@ -46,9 +48,20 @@ class CookieSettings : public CookieSettingsBase,
 
   ContentSetting GetDefaultCookieSetting() const;
 
+  // Told when ShouldBlockThirdPartyCookies() changes its answer.
+  class Observer : public base::CheckedObserver {
+   public:
+    virtual void OnThirdPartyCookieBlockingChanged(
+        bool block_third_party_cookies) {}
+  };
+  // The preference is watched only while someone observes, so that a
+  // reference kept past the profile never touches its preferences.
+  void AddObserver(Observer* observer);
+  void RemoveObserver(Observer* observer);
+
   // The profile is going away: after it, no decision is asked of the
-  // settings, though references may live on.
-  virtual void ShutdownOnUIThread() {}
+  // settings, though references may live on. Overrides run this one too.
+  virtual void ShutdownOnUIThread();
 
   // The origin under which `origin`'s storage is kept ephemeral under the
   // top-level site, asked by a renderer's worker; the platform keeps none.
@@ -73,11 +86,17 @@ class CookieSettings : public CookieSettingsBase,
   base::Lock& lock() const { return lock_; }
 
  private:
+  void OnCookieControlsModeChanged();
+
   mutable base::Lock lock_;
 
   HostContentSettingsMap* const map_;
   PrefService* const prefs_;
   const bool is_incognito_;
+
+  base::ObserverList<Observer> observers_;
+  PrefChangeRegistrar pref_change_registrar_;
+  bool last_block_third_party_ = false;
 };
 
 }  // namespace content_settings

@@ -40,6 +40,32 @@ class HistoryBackend {
     }
   }
 
+  // What the service keeps in memory, as the tables hold it from earlier
+  // runs; empty without an open database.
+  HistoryService::InMemoryRows ReadInMemoryRows() {
+    HistoryService::InMemoryRows rows;
+    if (!db_.is_open()) {
+      return rows;
+    }
+    sql::Statement urls(db_.GetUniqueStatement(
+        "SELECT url, typed_count FROM urls ORDER BY id"));
+    while (urls.Step()) {
+      rows.urls.emplace_back(GURL(urls.ColumnString(0)), urls.ColumnInt(1));
+    }
+    sql::Statement shortcuts(db_.GetUniqueStatement(
+        "SELECT text, url FROM omni_box_shortcuts ORDER BY id"));
+    while (shortcuts.Step()) {
+      rows.shortcuts.emplace_back(base::UTF8ToUTF16(shortcuts.ColumnString(0)),
+                                  GURL(shortcuts.ColumnString(1)));
+    }
+    sql::Statement terms(db_.GetUniqueStatement(
+        "SELECT term FROM keyword_search_terms ORDER BY id"));
+    while (terms.Step()) {
+      rows.search_terms.push_back(base::UTF8ToUTF16(terms.ColumnString(0)));
+    }
+    return rows;
+  }
+
   // One row of texts by `statement_text`.
   void Insert(const char* statement_text, std::vector<std::string> values) {
     if (!db_.is_open()) {
@@ -79,6 +105,31 @@ void HistoryService::Init(const base::FilePath& history_dir) {
   backend_task_runner_->PostTask(
       FROM_HERE, base::BindOnce(&HistoryBackend::Init,
                                 base::Unretained(backend_.get()), history_dir));
+  // What earlier runs kept comes back into memory.
+  backend_task_runner_->PostTaskAndReplyWithResult(
+      FROM_HERE,
+      base::BindOnce(&HistoryBackend::ReadInMemoryRows,
+                     base::Unretained(backend_.get())),
+      base::BindOnce(&HistoryService::OnInMemoryRowsRead,
+                     weak_factory_.GetWeakPtr()));
+}
+
+void HistoryService::OnInMemoryRowsRead(InMemoryRows rows) {
+  // Rows added since Init() are newer than the stored ones.
+  std::vector<std::pair<std::string, GURL>> typed_urls;
+  std::vector<std::pair<std::string, GURL>> urls;
+  for (const auto& [url, typed_count] : rows.urls) {
+    if (typed_count > 0) {
+      typed_urls.emplace_back(URLPrefixKey(url.spec()), url);
+    }
+    urls.emplace_back(URLPrefixKey(url.spec()), url);
+  }
+  typed_urls_.insert(typed_urls_.begin(), typed_urls.begin(), typed_urls.end());
+  urls_.insert(urls_.begin(), urls.begin(), urls.end());
+  shortcuts_.insert(shortcuts_.begin(), rows.shortcuts.begin(),
+                    rows.shortcuts.end());
+  search_terms_.insert(search_terms_.begin(), rows.search_terms.begin(),
+                       rows.search_terms.end());
 }
 
 void HistoryService::AddVisit(int64_t url_id,

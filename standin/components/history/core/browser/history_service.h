@@ -16,11 +16,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/files/file_path.h"
 #include "base/functional/callback.h"
 #include "base/memory/scoped_refptr.h"
+#include "base/memory/weak_ptr.h"
 #include "base/task/sequenced_task_runner.h"
 #include "base/time/time.h"
 #include "components/keyed_service/core/keyed_service.h"
@@ -41,7 +43,9 @@ class HistoryService : public KeyedService {
   ~HistoryService() override;
 
   // Opens "History" in `history_dir` on the backend runner; a database that
-  // does not open leaves every answer empty.
+  // does not open leaves every answer empty. The in-memory answers get what
+  // the database kept from earlier runs once it has been read, in a reply
+  // posted to this sequence.
   void Init(const base::FilePath& history_dir);
 
   void AddVisit(int64_t url_id, base::Time visit_time, bool is_known_to_sync);
@@ -81,6 +85,15 @@ class HistoryService : public KeyedService {
   std::vector<std::u16string> GetRecentSearchTerms() const;
 
  private:
+  friend class HistoryBackend;
+  // The stored rows of what is kept in memory, oldest first.
+  struct InMemoryRows {
+    std::vector<std::pair<GURL, int>> urls;  // (URL, typed count)
+    std::vector<std::pair<std::u16string, GURL>> shortcuts;
+    std::vector<std::u16string> search_terms;
+  };
+  void OnInMemoryRowsRead(InMemoryRows rows);
+
   std::vector<std::pair<std::string, GURL>> typed_urls_;  // (key, URL)
   std::vector<std::pair<std::string, GURL>> urls_;        // (key, URL)
   std::vector<std::pair<std::u16string, GURL>> shortcuts_;
@@ -88,6 +101,7 @@ class HistoryService : public KeyedService {
   scoped_refptr<base::SequencedTaskRunner> backend_task_runner_;
   // Deleted on the backend runner.
   std::unique_ptr<HistoryBackend> backend_;
+  base::WeakPtrFactory<HistoryService> weak_factory_{this};
 };
 
 }  // namespace history

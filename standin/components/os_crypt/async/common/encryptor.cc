@@ -159,7 +159,8 @@ Encryptor Encryptor::Clone() const {
 }
 
 bool Encryptor::IsEncryptionAvailable() const {
-  return !provider_for_encryption_.empty();
+  return !provider_for_encryption_.empty() &&
+         keys_.contains(provider_for_encryption_);
 }
 
 bool Encryptor::EncryptString(std::string_view plaintext,

@@ -37,6 +37,8 @@ struct CoreAccountInfo {
   CoreAccountId account_id;
   std::string gaia;
   std::string email;
+  // The managing organisation's domain; empty for a consumer account.
+  std::string hosted_domain;
 };
 
 #endif  // STANDIN_COMPONENTS_SIGNIN_PUBLIC_IDENTITY_MANAGER_ACCOUNT_INFO_H_

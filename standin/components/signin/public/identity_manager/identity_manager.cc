@@ -18,10 +18,25 @@ void IdentityManager::RemoveObserver(Observer* observer) {
   observers_.RemoveObserver(observer);
 }
 
-void IdentityManager::SetPrimaryAccount(const CoreAccountInfo& account) {
+void IdentityManager::SetPrimaryAccount(const CoreAccountInfo& account,
+                                        ConsentLevel consent) {
   primary_ = account;
+  consent_ = consent;
+  persistent_auth_error_ = false;
   for (Observer& observer : observers_) {
     observer.OnPrimaryAccountChanged();
+  }
+}
+
+bool IdentityManager::HasPrimaryAccount(ConsentLevel consent) const {
+  return !primary_.IsEmpty() &&
+         (consent == ConsentLevel::kSignin || consent_ == ConsentLevel::kSync);
+}
+
+void IdentityManager::SetPrimaryAccountPersistentAuthError(bool error) {
+  persistent_auth_error_ = error;
+  for (Observer& observer : observers_) {
+    observer.OnErrorStateOfRefreshTokenUpdatedForAccount(primary_);
   }
 }
 

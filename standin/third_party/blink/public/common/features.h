@@ -14,6 +14,8 @@ namespace blink::features {
 // Pages may reach local files through the file-system access API (off in
 // this build's defaults).
 BASE_DECLARE_FEATURE(kFileSystemAccessAPI);
+// The Idle Detection API for pages.
+BASE_DECLARE_FEATURE(kIdleDetection);
 
 }  // namespace blink::features
 

@@ -24,6 +24,11 @@ class SkBitmap {
   int height() const { return height_; }
   bool drawsNothing() const { return pixels_.empty(); }
   const std::vector<uint32_t>& pixels() const { return pixels_; }
+  // The pixel at column `x` of row `y`, 0xAARRGGBB.
+  // REQUIRES: inside the bitmap.
+  uint32_t* getAddr32(int x, int y) {
+    return &pixels_[static_cast<size_t>(y) * width_ + x];
+  }
 
  private:
   int width_ = 0;

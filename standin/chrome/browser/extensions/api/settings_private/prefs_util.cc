@@ -42,8 +42,10 @@ base::Value::Dict PrefObject::ToValue() const {
   dict.Set("key", key);
   dict.Set("type", ToString(type));
   dict.Set("value", value.Clone());
-  if (controlled_by == ControlledBy::kUserPolicy) {
-    dict.Set("controlledBy", "USER_POLICY");
+  static constexpr const char* kControllers[] = {nullptr, "USER_POLICY",
+                                                 "EXTENSION"};
+  if (const char* text = kControllers[static_cast<int>(controlled_by)]) {
+    dict.Set("controlledBy", text);
   }
   static constexpr const char* kEnforcements[] = {nullptr, "ENFORCED",
                                                   "RECOMMENDED",
@@ -135,6 +137,9 @@ std::optional<settings_api::PrefObject> PrefsUtil::GetPref(
   object.value = pref->GetValue()->Clone();
   if (pref->IsManaged()) {
     object.controlled_by = settings_api::ControlledBy::kUserPolicy;
+    object.enforcement = settings_api::Enforcement::kEnforced;
+  } else if (pref->IsExtensionControlled()) {
+    object.controlled_by = settings_api::ControlledBy::kExtension;
     object.enforcement = settings_api::Enforcement::kEnforced;
   }
   return object;

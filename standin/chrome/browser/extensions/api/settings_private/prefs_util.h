@@ -27,7 +27,7 @@ namespace extensions {
 namespace settings_api {
 
 enum class PrefType { kBoolean, kNumber, kString, kUrl, kList, kDictionary };
-enum class ControlledBy { kNone, kUserPolicy };
+enum class ControlledBy { kNone, kUserPolicy, kExtension };
 enum class Enforcement { kNone, kEnforced, kRecommended, kParentSupervised };
 
 // "BOOLEAN", "NUMBER", "STRING", "URL", "LIST" or "DICTIONARY".
@@ -73,7 +73,8 @@ class PrefsUtil {
   virtual const TypedPrefMap& GetAllowlistedKeys();
 
   // The page's object of `name`; nothing when it is not allowlisted or not
-  // registered. A policy value makes it user-policy controlled and enforced.
+  // registered. A policy value makes it user-policy controlled and enforced,
+  // an extension's value extension controlled and enforced.
   virtual std::optional<settings_api::PrefObject> GetPref(
       const std::string& name);
 

@@ -59,6 +59,14 @@ TEST_F(PrefsUtilTest, ServesOnlyAllowlistedKeysWithTheirControl) {
   EXPECT_EQ(Read(kUnlisted), "none");
   EXPECT_EQ(Read("never.registered"), "none");
 
+  profile_.GetTestingPrefService()->SetExtensionPref(
+      prefs::kCookieControlsMode, base::Value(1));
+  EXPECT_EQ(Read(prefs::kCookieControlsMode),
+            R"({"controlledBy":"EXTENSION","enforcement":"ENFORCED",)"
+            R"("key":"profile.cookie_controls_mode","type":"NUMBER",)"
+            R"("value":1})");
+
+  // Policy wins over the extension.
   profile_.GetTestingPrefService()->SetManagedPref(prefs::kCookieControlsMode,
                                                    base::Value(2));
   EXPECT_EQ(Read(prefs::kCookieControlsMode),
@@ -93,6 +101,12 @@ TEST_F(PrefsUtilTest, WritesTakeOnlyTheAllowlistedType) {
   }
   EXPECT_FALSE(profile_.GetPrefs()->GetBoolean(kUnlisted));
 
+  profile_.GetTestingPrefService()->SetExtensionPref(
+      prefs::kCookieControlsMode, base::Value(2));
+  EXPECT_EQ(util_.SetPref(prefs::kCookieControlsMode, base::Value(1)),
+            Result::kPrefNotModifiable);
+  profile_.GetTestingPrefService()->RemoveExtensionPref(
+      prefs::kCookieControlsMode);
   profile_.GetTestingPrefService()->SetManagedPref(prefs::kCookieControlsMode,
                                                    base::Value(2));
   EXPECT_EQ(util_.SetPref(prefs::kCookieControlsMode, base::Value(1)),

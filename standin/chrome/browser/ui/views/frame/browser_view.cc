@@ -15,6 +15,7 @@
 #include "chrome/browser/ui/views/frame/browser_frame.h"
 #include "chrome/browser/ui/views/infobars/infobar_container_view.h"
 #include "chrome/browser/ui/views/tabs/tab_strip.h"
+#include "chrome/browser/ui/views/tabs/tab_strip_region_view.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_view.h"
 #include "chrome/browser/ui/views/update_recommended_message_box.h"
 #include "ui/views/controls/webview/web_view.h"
@@ -58,7 +59,7 @@ void BrowserView::InitFrame(std::unique_ptr<BrowserFrame> frame) {
 }
 
 void BrowserView::InitViews() {
-  tabstrip_ = AddChildView(std::make_unique<TabStrip>(browser_));
+  tabstrip_ = AddChildView(TabStripRegionView::BuildTabStrip(this));
   toolbar_ = AddChildView(CreateToolbar());
   toolbar_->Init();
   bookmark_bar_view_ =

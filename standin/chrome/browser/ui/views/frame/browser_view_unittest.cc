@@ -13,6 +13,9 @@
 #include "chrome/browser/ui/views/bookmarks/bookmark_bar_view.h"
 #include "chrome/browser/ui/views/frame/browser_frame.h"
 #include "chrome/browser/ui/views/infobars/infobar_container_view.h"
+#include "chrome/browser/ui/views/tabs/tab.h"
+#include "chrome/browser/ui/views/tabs/tab_drag_context.h"
+#include "chrome/browser/ui/views/tabs/tab_drag_controller.h"
 #include "chrome/browser/ui/views/tabs/tab_strip.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_view.h"
 #include "chrome/test/base/testing_profile.h"
@@ -130,6 +133,42 @@ TEST_F(BrowserViewTest, FrameDestroyedFirstLeavesTheViewToItsBrowser) {
   EXPECT_EQ(view->GetWidget(), nullptr);
   EXPECT_EQ(view->GetFocusManager(), nullptr);
   // The browser still destroys the view, and its children, once.
+}
+
+TEST_F(BrowserViewTest, TheTabStripFollowsItsModelAndTearsOffDrags) {
+  BrowserView* view = MakeWindow(3);
+  TabStrip* strip = view->tabstrip();
+  TabStripModel* model = view->browser()->tab_strip_model();
+  ASSERT_EQ(strip->GetTabCount(), 3);
+  model->SetTabPinned(2, true);
+  EXPECT_TRUE(strip->tab_at(0)->data().pinned) << "pinned tabs come first";
+
+  // A closed tab leaves the model order at once and the view tree after its
+  // close animation.
+  Tab* closing = strip->tab_at(1);
+  model->CloseWebContentsAt(1, TabCloseTypes::CLOSE_NONE);
+  EXPECT_EQ(strip->GetTabCount(), 2);
+  EXPECT_FALSE(strip->GetModelIndexOf(closing));
+  EXPECT_EQ(strip->tab_container()->layout_list().size(), 3u);
+  EXPECT_TRUE(strip->IsAnimating());
+  strip->tab_container()->CompleteAnimationAndLayout();
+  EXPECT_EQ(strip->tab_container()->layout_list().size(), 2u);
+
+  // A drag of the active tab past the strip takes it to a new window.
+  ui::ListSelectionModel selection;
+  selection.SetSelectedIndex(static_cast<size_t>(model->active_index()));
+  strip->MaybeStartDrag(
+      strip->tab_at(model->active_index()),
+      ui::MouseEvent(ui::EventType::kMousePressed, gfx::Point(), 0), selection);
+  TabDragController* drag = strip->drag_context()->drag_controller();
+  ASSERT_TRUE(drag);
+  drag->Drag(gfx::Point(5, TabDragController::kVerticalDetachMagnetism));
+  EXPECT_FALSE(drag->torn_off_browser()) << "still within reach of the strip";
+  drag->Drag(gfx::Point(5, TabDragController::kVerticalDetachMagnetism + 1));
+  ASSERT_TRUE(drag->torn_off_browser());
+  EXPECT_EQ(drag->torn_off_browser()->tab_strip_model()->count(), 1);
+  EXPECT_EQ(model->count(), 1);
+  EXPECT_EQ(BrowserList::GetInstance()->size(), 2u);
 }
 
 }  // namespace

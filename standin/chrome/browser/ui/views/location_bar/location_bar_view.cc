@@ -11,6 +11,15 @@
 #include "ui/views/border.h"
 #include "ui/views/controls/focus_ring.h"
 
+namespace {
+LocationBarView::OmniboxViewFactory g_omnibox_view_factory = nullptr;
+}  // namespace
+
+// static
+void LocationBarView::SetOmniboxViewFactory(OmniboxViewFactory factory) {
+  g_omnibox_view_factory = factory;
+}
+
 LocationBarView::LocationBarView(Browser* browser,
                                  Profile* profile,
                                  bool is_popup_mode)
@@ -44,6 +53,10 @@ std::unique_ptr<OmniboxViewViews> LocationBarView::CreateOmniboxView(
     bool popup_window_mode,
     std::unique_ptr<OmniboxController> controller,
     const gfx::FontList& font_list) {
+  if (g_omnibox_view_factory) {
+    return g_omnibox_view_factory(popup_window_mode, std::move(controller),
+                                  this, font_list);
+  }
   return std::make_unique<OmniboxViewViews>(
       popup_window_mode, std::move(controller), this, font_list);
 }

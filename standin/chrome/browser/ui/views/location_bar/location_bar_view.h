@@ -1,7 +1,8 @@
 // A window's location bar. Init() builds its omnibox: a client for the bar,
 // the controller that owns it, and the text view, added as the bar's child.
 // An embedder's subclass makes its own client and text view through the two
-// Create hooks; everything else in Init() stays the browser's.
+// Create hooks, and an embedder's factory makes the text view of every bar;
+// everything else in Init() stays the browser's.
 //
 //   auto bar = std::make_unique<LocationBarView>(browser, profile, false);
 //   bar->Init();
@@ -44,6 +45,15 @@ class LocationBarView : public views::View {
 
   // REQUIRES: run once.
   virtual void Init();
+
+  // The embedder's text view in every bar, made with the platform's
+  // arguments; null restores the platform's.
+  using OmniboxViewFactory = std::unique_ptr<OmniboxViewViews> (*)(
+      bool popup_window_mode,
+      std::unique_ptr<OmniboxController> controller,
+      LocationBarView* location_bar,
+      const gfx::FontList& font_list);
+  static void SetOmniboxViewFactory(OmniboxViewFactory factory);
 
   Browser* browser() const { return browser_; }
   Profile* profile() const { return profile_; }

@@ -1,18 +1,70 @@
 #include "chrome/browser/ui/webui/settings/settings_page_ui.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "base/check.h"
+#include "base/strings/string_util.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/ui/webui/settings/import_data_handler.h"
+#include "chrome/browser/ui/webui/settings/people_handler.h"
+#include "chrome/browser/ui/webui/settings/search_engines_handler.h"
+#include "chrome/browser/ui/webui/settings/site_settings_handler.h"
 #include "chrome/grit/settings_resources.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 #include "content/public/browser/web_ui_data_source.h"
 
-// The platform's sections bring no handler of their own to the stand-in yet;
-// the page's shell lists the sections that scripts add to it.
 SettingsPageUI::SettingsPageUI(content::WebUI* web_ui)
-    : content::WebUIController(web_ui) {
-  content::WebUIDataSource* source = content::WebUIDataSource::CreateAndAdd(
-      web_ui->GetWebContents()->GetBrowserContext(), "settings");
-  source->AddResourcePath("settings.js", IDR_SETTINGS_SETTINGS_JS);
-  source->SetDefaultResource(IDR_SETTINGS_SETTINGS_HTML);
+    : SettingsPageUI(web_ui, EmbedderParts()) {}
+
+// The page's shell lists the sections that scripts add to it.
+SettingsPageUI::SettingsPageUI(content::WebUI* web_ui,
+                               const EmbedderParts& parts)
+    : content::WebUIController(web_ui),
+      source_(content::WebUIDataSource::CreateAndAdd(
+          web_ui->GetWebContents()->GetBrowserContext(),
+          "settings")) {
+  Profile* profile = Profile::FromBrowserContext(
+      web_ui->GetWebContents()->GetBrowserContext());
+  source_->AddResourcePath("settings.js", IDR_SETTINGS_SETTINGS_JS);
+  source_->SetDefaultResource(IDR_SETTINGS_SETTINGS_HTML);
+  source_->AddString(kSettingsSectionScriptsKey, "");
+
+  web_ui->AddMessageHandler(std::make_unique<settings::PeopleHandler>(profile));
+  web_ui->AddMessageHandler(
+      parts.import_data_handler
+          ? parts.import_data_handler(profile)
+          : std::make_unique<settings::ImportDataHandler>());
+  web_ui->AddMessageHandler(
+      parts.search_engines_handler
+          ? parts.search_engines_handler(profile)
+          : std::make_unique<settings::SearchEnginesHandler>(profile));
+  web_ui->AddMessageHandler(
+      parts.site_settings_handler
+          ? parts.site_settings_handler(profile)
+          : std::make_unique<settings::SiteSettingsHandler>(profile));
+  if (parts.add_strings) {
+    parts.add_strings(source_, profile);
+  }
 }
 
 SettingsPageUI::~SettingsPageUI() = default;
+
+void SettingsPageUI::AddSectionScript(std::string_view file_name,
+                                      int resource_id) {
+  // The shell loads only such names.
+  CHECK(file_name.size() > 3 && file_name.ends_with(".js") &&
+        std::ranges::all_of(file_name.substr(0, file_name.size() - 3),
+                            [](char c) {
+                              return base::IsAsciiLower(c) ||
+                                     base::IsAsciiDigit(c) || c == '_';
+                            }))
+      << file_name;
+  source_->AddResourcePath(file_name, resource_id);
+  if (!section_scripts_.empty()) {
+    section_scripts_ += ",";
+  }
+  section_scripts_ += file_name;
+  source_->AddString(kSettingsSectionScriptsKey, section_scripts_);
+}

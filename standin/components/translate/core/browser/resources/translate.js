@@ -11,5 +11,7 @@ cr.googleTranslate = (function() {
     onTranslateElementError: function(e) { error = true; },
     onLoadCSS: function(url) {},
     onLoadJavascript: function(url) {},
+    // The loaded element translates; whether it has loaded is the answer.
+    translate: function(source, target) { return ready; },
   };
 })();
