@@ -9,8 +9,6 @@
 #define STANDIN_UI_VIEWS_BORDER_H_
 
 #include <memory>
-#include <optional>
-#include <utility>
 
 #include "third_party/skia/include/core/SkColor.h"
 #include "ui/color/color_id.h"
@@ -53,50 +51,16 @@ class RoundedRectBorder : public Border {
         thickness_(thickness),
         corner_radius_(corner_radius),
         color_id_(color_id) {}
-  // In a fixed colour; color_id() is then 0.
-  RoundedRectBorder(int thickness, float corner_radius, SkColor color)
-      : Border(gfx::Insets(thickness)),
-        thickness_(thickness),
-        corner_radius_(corner_radius),
-        color_id_(0),
-        color_(color) {}
 
   int thickness() const { return thickness_; }
   float corner_radius() const { return corner_radius_; }
   ui::ColorId color_id() const { return color_id_; }
-  // Set for a border in a fixed colour.
-  std::optional<SkColor> color() const { return color_; }
 
  private:
   const int thickness_;
   const float corner_radius_;
   const ui::ColorId color_id_;
-  const std::optional<SkColor> color_;
 };
-
-inline std::unique_ptr<Border> CreateRoundedRectBorder(int thickness,
-                                                       float corner_radius,
-                                                       SkColor color) {
-  return std::make_unique<RoundedRectBorder>(thickness, corner_radius, color);
-}
-
-// Another border with padding inside it: its insets are the inner border's
-// plus the padding.
-class PaddedBorder : public Border {
- public:
-  PaddedBorder(std::unique_ptr<Border> inner, const gfx::Insets& padding)
-      : Border(inner->GetInsets() + padding), inner_(std::move(inner)) {}
-
-  const Border* inner() const { return inner_.get(); }
-
- private:
-  const std::unique_ptr<Border> inner_;
-};
-
-inline std::unique_ptr<Border> CreatePaddedBorder(std::unique_ptr<Border> inner,
-                                                  const gfx::Insets& padding) {
-  return std::make_unique<PaddedBorder>(std::move(inner), padding);
-}
 
 inline std::unique_ptr<Border> CreateThemedRoundedRectBorder(
     int thickness,

@@ -126,7 +126,8 @@ TEST_F(PelvaAvatarToolbarButtonTest, PrivateLook) {
     }
     EXPECT_EQ(button->GetInsets(), gfx::Insets::TLBR(3, 8, 3, 8));
     auto* padded = static_cast<const views::PaddedBorder*>(button->GetBorder());
-    auto* line = static_cast<const views::RoundedRectBorder*>(padded->inner());
+    auto* line =
+        static_cast<const views::SolidRoundedRectBorder*>(padded->inner());
     EXPECT_EQ(line->thickness(), 1);
     EXPECT_EQ(line->corner_radius(), 8);
     EXPECT_EQ(line->color(), c.border);
