@@ -109,6 +109,7 @@
 #include "components/translate/core/browser/pelva_translate_script.h"
 #include "components/webcompat/webcompat_exceptions_provider.h"
 #include "browser/ui/webui/history/pelva_history_strings.h"
+#include "browser/ui/views/profiles/pelva_profile_menu_view.h"
 #include "chrome/browser/ui/webui/history/history_ui.h"
 #include "browser/ui/webui/settings/pelva_sync_status.h"
 #include "chrome/browser/ui/webui/settings/people_handler.h"
@@ -293,6 +294,8 @@ void InstallPelvaBrowserHooks() {
   translate::InstallPelvaTranslateSteps();
   // The profile's switches over the address bar's suggestion passes.
   InstallPelvaAutocompleteGates();
+  // The avatar button's menus only offer to close windows.
+  ProfileMenuViewBase::SetMenuFactory(&CreatePelvaProfileMenu);
   // The system's tab strip in every window: its controllers, container,
   // tabs and drags, and its rule on clicks of the mute indicator.
   TabStripRegionView::SetTabStripBuilder(&BuildPelvaTabStrip);

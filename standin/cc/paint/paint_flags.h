@@ -1,5 +1,5 @@
-// How a shape is drawn: colour, anti-aliasing, fill or stroke, and the
-// shadow looper that draws shadows under it. The recording canvas keeps
+// How a shape is drawn: colour or shader, anti-aliasing, fill or stroke and
+// the stroke's width, and the shadow looper that draws shadows under it. The recording canvas keeps
 // what a draw was given.
 //
 //   cc::PaintFlags flags;
@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "cc/paint/paint_shader.h"
 #include "third_party/skia/include/core/SkColor.h"
 #include "ui/gfx/shadow_value.h"
 
@@ -40,7 +41,21 @@ class PaintFlags {
   // Null without a looper.
   const DrawLooper* getLooper() const { return looper_.get(); }
 
+  // Strokes: the line's width (0: a hairline).
+  void setStrokeWidth(float width) { stroke_width_ = width; }
+  float getStrokeWidth() const { return stroke_width_; }
+  // Null: the flat colour.
+  void setShader(std::shared_ptr<const PaintShader> shader) {
+    shader_ = std::move(shader);
+  }
+  const PaintShader* getShader() const { return shader_.get(); }
+  const std::shared_ptr<const PaintShader>& shared_shader() const {
+    return shader_;
+  }
+
  private:
+  float stroke_width_ = 0;
+  std::shared_ptr<const PaintShader> shader_;
   SkColor color_ = SK_ColorBLACK;
   bool anti_alias_ = false;
   Style style_ = kFill_Style;

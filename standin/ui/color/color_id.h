@@ -20,6 +20,11 @@ enum ColorIds : ColorId {
   // platform's number.
   kColorMenuIcon = 369,
   kColorSeparator = 409,
+  // The outline of large bubbles' shadows.
+  kColorBubbleBorderShadowLarge,
+  // Texts.
+  kColorLabelForeground,
+  kColorLabelForegroundSecondary,
   kUiColorsEnd,
 };
 

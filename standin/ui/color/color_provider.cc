@@ -39,6 +39,8 @@ void AddUiColorMixer(ColorProvider* provider, const ColorProviderKey& key) {
   ColorMixer& mixer = provider->AddMixer();
   mixer.Set(kColorSeparator, dark ? SkColorSetARGB(0xFF, 0x5F, 0x63, 0x68)
                                   : SkColorSetARGB(0xFF, 0xC7, 0xC7, 0xC7));
+  mixer.Set(kColorBubbleBorderShadowLarge,
+            SkColorSetARGB(dark ? 0x66 : 0x3D, 0, 0, 0));
 }
 
 }  // namespace ui

@@ -63,3 +63,14 @@ void Layer::Paint(const PaintContext& context) {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+LayerAnimator* Layer::GetAnimator() {
+  if (!animator_) {
+    animator_ = std::make_unique<LayerAnimator>();
+  }
+  return animator_.get();
+}
+
+}  // namespace ui

@@ -14,12 +14,15 @@
 #ifndef STANDIN_UI_COMPOSITOR_LAYER_H_
 #define STANDIN_UI_COMPOSITOR_LAYER_H_
 
+#include <memory>
 #include <vector>
 
 #include "base/observer_list.h"
 #include "ui/compositor/layer_observer.h"
 #include "ui/compositor/layer_type.h"
+#include "ui/compositor/layer_animator.h"
 #include "ui/gfx/geometry/rect.h"
+#include "ui/gfx/geometry/transform.h"
 
 namespace ui {
 
@@ -78,8 +81,21 @@ class Layer {
     observers_.RemoveObserver(observer);
   }
 
+  // A hidden layer draws nothing, its children neither. Shown unless set.
+  void SetVisible(bool visible) { visible_ = visible; }
+  bool visible() const { return visible_; }
+
+  // The layer's animator, made on first use.
+  LayerAnimator* GetAnimator();
+  void SetTransform(const gfx::Transform& transform) { transform_ = transform; }
+  const gfx::Transform& transform() const { return transform_; }
+
  private:
   void StackRelativeTo(Layer* child, Layer* other, bool above);
+
+  bool visible_ = true;
+  std::unique_ptr<LayerAnimator> animator_;
+  gfx::Transform transform_;
 
   const LayerType type_;
   Layer* parent_ = nullptr;

@@ -18,8 +18,10 @@ enum EventFlags : int {
   EF_FUNCTION_DOWN = 1 << 5,
   EF_ALTGR_DOWN = 1 << 6,
   EF_CAPS_LOCK_ON = 1 << 9,
-  // A click of the middle mouse button.
-  EF_MIDDLE_MOUSE_BUTTON = 1 << 13,
+  // Mouse buttons.
+  EF_LEFT_MOUSE_BUTTON = 1 << 11,
+  EF_MIDDLE_MOUSE_BUTTON = 1 << 12,
+  EF_RIGHT_MOUSE_BUTTON = 1 << 13,
   EF_IS_REPEAT = 1 << 17,
 };
 

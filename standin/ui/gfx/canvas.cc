@@ -59,3 +59,32 @@ void Canvas::DrawStringRectWithFlags(const std::u16string& text,
 }
 
 }  // namespace gfx
+
+namespace gfx {
+
+void Canvas::DrawCircle(const Point& center,
+                        float radius,
+                        const cc::PaintFlags& flags) {
+  calls_.push_back({.kind = Call::Kind::kCircle,
+                    .color = flags.getColor(),
+                    .scale = scale_,
+                    .anti_alias = flags.isAntiAlias(),
+                    .center = center,
+                    .circle_radius = radius,
+                    .style = flags.getStyle(),
+                    .stroke_width = flags.getStrokeWidth(),
+                    .shader = flags.shared_shader()});
+}
+
+void Canvas::DrawPath(const SkPath& path, const cc::PaintFlags& flags) {
+  calls_.push_back({.kind = Call::Kind::kPath,
+                    .color = flags.getColor(),
+                    .scale = scale_,
+                    .anti_alias = flags.isAntiAlias(),
+                    .path = path,
+                    .style = flags.getStyle(),
+                    .stroke_width = flags.getStrokeWidth(),
+                    .shader = flags.shared_shader()});
+}
+
+}  // namespace gfx

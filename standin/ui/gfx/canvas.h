@@ -11,12 +11,15 @@
 #ifndef STANDIN_UI_GFX_CANVAS_H_
 #define STANDIN_UI_GFX_CANVAS_H_
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cc/paint/paint_flags.h"
 #include "third_party/skia/include/core/SkColor.h"
+#include "third_party/skia/include/core/SkPath.h"
 #include "ui/gfx/font_list.h"
+#include "ui/gfx/geometry/point.h"
 #include "ui/gfx/geometry/rect.h"
 #include "ui/gfx/shadow_value.h"
 
@@ -32,9 +35,10 @@ class Canvas {
     NO_ELLIPSIS = 1 << 8,
   };
 
-  // One recorded call: a filled rounded rectangle or a text.
+  // One recorded call: a filled rounded rectangle, a text, a circle or a
+  // path.
   struct Call {
-    enum class Kind { kRoundRect, kText };
+    enum class Kind { kRoundRect, kText, kCircle, kPath };
     Kind kind;
     Rect rect;
     SkColor color;
@@ -50,7 +54,20 @@ class Canvas {
     float scale = 1.0f;
     bool anti_alias = false;
     ShadowValues shadows;
+
+    // Circles and paths: the centre and radius, or the path; how the
+    // shape was drawn (fill or stroke, the stroke's width, the shader).
+    Point center;
+    float circle_radius = 0;
+    SkPath path;
+    cc::PaintFlags::Style style = cc::PaintFlags::kFill_Style;
+    float stroke_width = 0;
+    std::shared_ptr<const cc::PaintShader> shader;
   };
+
+  void DrawCircle(const Point& center, float radius,
+                  const cc::PaintFlags& flags);
+  void DrawPath(const SkPath& path, const cc::PaintFlags& flags);
 
   Canvas();
   // A canvas for a surface of `image_scale` device pixels per point: its

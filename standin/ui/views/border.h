@@ -14,7 +14,13 @@
 #include "ui/color/color_id.h"
 #include "ui/gfx/geometry/insets.h"
 
+namespace gfx {
+class Canvas;
+}
+
 namespace views {
+
+class View;
 
 class Border {
  public:
@@ -24,6 +30,9 @@ class Border {
   virtual ~Border() = default;
 
   const gfx::Insets& GetInsets() const { return insets_; }
+
+  // Paints the border around `view`'s contents; nothing by default.
+  virtual void Paint(const View& view, gfx::Canvas* canvas) {}
 
  private:
   const gfx::Insets insets_;

@@ -9,6 +9,7 @@
 #include "ui/views/background.h"
 #include "ui/views/border.h"
 #include "ui/views/controls/highlight_path_generator.h"
+#include "ui/views/interaction/element_tracker_views.h"
 #include "ui/views/layout/fill_layout.h"
 #include "ui/views/view_observer.h"
 #include "ui/views/widget/widget.h"
@@ -53,6 +54,7 @@ void View::AddChildViewImpl(std::unique_ptr<View> view) {
   view->parent_ = this;
   View* added = view.get();
   children_.push_back(std::move(view));
+  ViewHierarchyChanged({.is_add = true, .parent = this, .child = added});
   if (GetWidget()) {
     added->NotifyAddedToWidget();
   }
@@ -69,16 +71,30 @@ void View::RemoveChildViewT(View* view) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [view](const auto& child) { return child.get() == view; });
   CHECK(it != children_.end());
+  const ui::ElementContext context =
+      ElementTrackerViews::GetContextForView(this);
+  const std::vector<View*> hidden =
+      ElementTrackerViews::CollectDrawnElements(view);
+  // Out of the tree first, so that those told see it gone; destroyed after.
+  std::unique_ptr<View> removed = std::move(*it);
   children_.erase(it);
+  removed->parent_ = nullptr;
+  ElementTrackerViews::NotifyHidden(hidden, context);
+  removed.reset();
 }
 
 std::unique_ptr<View> View::ReleaseChildView(View* view) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [view](const auto& child) { return child.get() == view; });
   CHECK(it != children_.end());
+  const ui::ElementContext context =
+      ElementTrackerViews::GetContextForView(this);
+  const std::vector<View*> hidden =
+      ElementTrackerViews::CollectDrawnElements(view);
   std::unique_ptr<View> released = std::move(*it);
   children_.erase(it);
   released->parent_ = nullptr;
+  ElementTrackerViews::NotifyHidden(hidden, context);
   return released;
 }
 
@@ -95,25 +111,52 @@ void View::ReorderChildView(View* view, size_t index) {
 
 void View::SetBoundsRect(const gfx::Rect& bounds) {
   const bool changed = bounds != bounds_;
+  const gfx::Rect previous = bounds_;
   bounds_ = bounds;
   if (layer()) {
     layer()->SetBounds(bounds_);
   }
   Layout();
   if (changed) {
+    OnBoundsChanged(previous);
     for (ViewObserver& observer : observers_) {
       observer.OnViewBoundsChanged(this);
     }
   }
 }
 
+namespace {
+
+// `starting`'s visibility changed: its observers and its descendants'
+// hear of it.
+void NotifyVisibilityChanged(View* view,
+                             View* starting,
+                             base::ObserverList<ViewObserver>& observers) {
+  for (ViewObserver& observer : observers) {
+    observer.OnViewVisibilityChanged(view, starting);
+  }
+}
+
+}  // namespace
+
 void View::SetVisible(bool visible) {
   if (visible == visible_) {
     return;
   }
+  const ui::ElementContext context =
+      ElementTrackerViews::GetContextForView(this);
+  const std::vector<View*> hidden =
+      visible ? std::vector<View*>()
+              : ElementTrackerViews::CollectDrawnElements(this);
   visible_ = visible;
-  for (ViewObserver& observer : observers_) {
-    observer.OnViewVisibilityChanged(this, this);
+  PropagateVisibilityChanged(this);
+  ElementTrackerViews::NotifyHidden(hidden, context);
+}
+
+void View::PropagateVisibilityChanged(View* starting) {
+  NotifyVisibilityChanged(this, starting, observers_);
+  for (const auto& child : children_) {
+    child->PropagateVisibilityChanged(starting);
   }
 }
 
@@ -245,6 +288,7 @@ void View::SetLayoutManagerImpl(std::unique_ptr<LayoutManager> manager) {
 }
 
 void View::Layout() {
+  needs_layout_ = false;
   if (layout_manager_) {
     layout_manager_->Layout(this);
   } else if (default_fill_layout_) {
@@ -293,7 +337,8 @@ const Widget* View::GetWidget() const {
 View* View::GetEventHandlerForPoint(const gfx::Point& point) {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     View* child = it->get();
-    if (child->GetVisible() && child->bounds().Contains(point)) {
+    if (child->GetVisible() && child->GetCanProcessEventsWithinSubtree() &&
+        child->bounds().Contains(point)) {
       return child->GetEventHandlerForPoint(
           gfx::Point(point.x() - child->bounds().x(),
                      point.y() - child->bounds().y()));
@@ -368,6 +413,8 @@ void View::SetBackground(std::unique_ptr<Background> background) {
 }
 
 void View::PreferredSizeChanged() {
+  ++preferred_size_changed_count_;
+  InvalidateLayout();
   for (ViewObserver& observer : observers_) {
     observer.OnViewPreferredSizeChanged(this);
   }
@@ -381,6 +428,76 @@ void View::ShowContextMenu(const gfx::Point& point,
   if (context_menu_controller_) {
     context_menu_controller_->ShowContextMenuForView(this, point, source_type);
   }
+}
+
+}  // namespace views
+
+namespace views {
+
+bool View::IsDrawn() const {
+  return visible_ && (!parent_ || parent_->IsDrawn());
+}
+
+// static
+void View::ConvertPointToScreen(const View* view, gfx::Point* point) {
+  const View* root = view;
+  while (root->parent_) {
+    root = root->parent_;
+  }
+  ConvertPointToTarget(view, root, point);
+  if (const Widget* widget = view->GetWidget()) {
+    const gfx::Rect window = widget->GetWindowBoundsInScreen();
+    *point = gfx::Point(point->x() + window.x(), point->y() + window.y());
+  }
+}
+
+// static
+void View::ConvertPointFromScreen(const View* view, gfx::Point* point) {
+  if (const Widget* widget = view->GetWidget()) {
+    const gfx::Rect window = widget->GetWindowBoundsInScreen();
+    *point = gfx::Point(point->x() - window.x(), point->y() - window.y());
+  }
+  const View* root = view;
+  while (root->parent_) {
+    root = root->parent_;
+  }
+  ConvertPointToTarget(root, view, point);
+}
+
+gfx::Rect View::GetBoundsInScreen() const {
+  gfx::Point origin;
+  ConvertPointToScreen(this, &origin);
+  return gfx::Rect(origin.x(), origin.y(), width(), bounds_.height());
+}
+
+}  // namespace views
+
+namespace views {
+namespace {
+
+std::optional<gfx::Point>& CursorScreenPoint() {
+  static std::optional<gfx::Point> point;
+  return point;
+}
+
+}  // namespace
+
+void View::InvalidateLayout() {
+  for (View* view = this; view; view = view->parent_) {
+    view->needs_layout_ = true;
+    ++view->invalidate_layout_count_;
+  }
+}
+
+bool View::IsMouseHovered() const {
+  const std::optional<gfx::Point>& cursor = CursorScreenPoint();
+  return cursor && GetWidget() && IsDrawn() &&
+         GetBoundsInScreen().Contains(*cursor);
+}
+
+// static
+void View::SetCursorScreenPointForTesting(std::optional<gfx::Point> point) {
+  CursorScreenPoint() = point;
 }
 
 }  // namespace views

@@ -148,7 +148,8 @@ class View : public ui::LayerOwner,
     return raw;
   }
   LayoutManager* GetLayoutManager() const { return layout_manager_.get(); }
-  // Lays the children out by the layout manager, then each child.
+  // Lays the children out by the layout manager, then each child. A view
+  // with a layout of its own overrides it.
   virtual void Layout();
 
   void SetAccessibleName(std::u16string name) {
@@ -281,7 +282,7 @@ class View : public ui::LayerOwner,
  private:
   friend class Widget;
   std::unique_ptr<LayoutManager> default_fill_layout_;
-  // Set on a widget's root view only.
+  // Set on a widget's root view and on its frame view only.
   Widget* root_of_widget_ = nullptr;
 
   // Hit tests: integer class properties, the view at a point, and points
@@ -296,7 +297,8 @@ class View : public ui::LayerOwner,
     return it == int_properties_.end() ? 0 : it->second;
   }
   // The deepest visible descendant whose bounds hold `point` (in this
-  // view's coordinates), the last child first; this view when none does.
+  // view's coordinates), the last child first, past those that take no
+  // events; this view when none does.
   View* GetEventHandlerForPoint(const gfx::Point& point);
   // `point` from `source`'s coordinates into `target`'s. REQUIRES: both are
   // in one tree.
@@ -343,6 +345,69 @@ class View : public ui::LayerOwner,
   std::map<const ui::ClassProperty<HighlightPathGenerator*>*,
            std::unique_ptr<HighlightPathGenerator>>
       highlight_path_properties_;
+
+  // Events within the subtree, whether the view is drawn, and screen
+  // coordinates (a widget's root view sits at its window's origin).
+ public:
+  // False: neither the view nor its descendants take events; the view at a
+  // point is then found among the views below.
+  void SetCanProcessEventsWithinSubtree(bool can_process) {
+    can_process_events_within_subtree_ = can_process;
+  }
+  bool GetCanProcessEventsWithinSubtree() const {
+    return can_process_events_within_subtree_;
+  }
+  // Visible, and so is every ancestor.
+  bool IsDrawn() const;
+  // `point` from `view`'s coordinates into the screen's, and back. Outside
+  // a widget the screen is the root's coordinates.
+  static void ConvertPointToScreen(const View* view, gfx::Point* point);
+  static void ConvertPointFromScreen(const View* view, gfx::Point* point);
+  gfx::Rect GetBoundsInScreen() const;
+
+  // Layout invalidation and preferred-size notices, bounds changes, and
+  // hover against the cursor.
+ public:
+  // Marks this view and its ancestors as needing layout.
+  void InvalidateLayout();
+  bool needs_layout() const { return needs_layout_; }
+  int invalidate_layout_count() const { return invalidate_layout_count_; }
+  // How often PreferredSizeChanged() ran.
+  int preferred_size_changed_count() const {
+    return preferred_size_changed_count_;
+  }
+  // The size below which the view's parent should not lay it out; the
+  // preferred size by default.
+  virtual gfx::Size GetMinimumSize() const { return GetPreferredSize(); }
+  // What changed in a tree: `child` was added to or removed from `parent`.
+  struct ViewHierarchyChangedDetails {
+    bool is_add = false;
+    View* parent = nullptr;
+    View* child = nullptr;
+  };
+  // Whether the cursor lies over the view (it must be in a widget).
+  bool IsMouseHovered() const;
+  // Where the cursor is on screen, for every view; none until set.
+  static void SetCursorScreenPointForTesting(std::optional<gfx::Point> point);
+
+ protected:
+  // `details.parent` gained or is losing `details.child`; the parent hears
+  // of its own children. Nothing by default.
+  virtual void ViewHierarchyChanged(const ViewHierarchyChangedDetails& details) {}
+  // After SetBoundsRect() changed the bounds, before observers hear.
+  virtual void OnBoundsChanged(const gfx::Rect& previous_bounds) {}
+
+ private:
+  bool needs_layout_ = false;
+  int invalidate_layout_count_ = 0;
+  int preferred_size_changed_count_ = 0;
+
+ private:
+  // Tells this view's observers, then its descendants', that `starting`'s
+  // visibility changed.
+  void PropagateVisibilityChanged(View* starting);
+
+  bool can_process_events_within_subtree_ = true;
 
   // Joining a widget: a view added to a tree that is in a widget (a
   // widget's new contents view included) hears of it, and so do its

@@ -21,7 +21,9 @@
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
 #include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
+#include "browser/ui/views/pelva_help_bubble/pelva_help_bubble_host_view.h"
 #include "browser/ui/views/toolbar/bookmark_button.h"
+#include "browser/ui/views/toolbar/pelva_toolbar_view.h"
 #include "browser/ui/views/update_recommended_dialog.h"
 #include "browser/ui/views/window_closing_confirm_dialog_view.h"
 #include "chrome/app/chrome_command_ids.h"
@@ -98,17 +100,20 @@ void PelvaBrowserView::ClearTabCycle() {
       ->StopMRUCycling();
 }
 
-gfx::Rect PelvaBrowserView::GetPalisarPanelWindowBounds() const {
-  // The panel's bubble hangs from the Palisar button of the location bar's
-  // actions container.
+PelvaPalisarActionView* PelvaBrowserView::GetPalisarActionView() const {
   LocationBarView* location_bar =
       toolbar() ? toolbar()->location_bar() : nullptr;
   auto* actions =
       location_bar ? static_cast<PelvaActionsContainer*>(FindViewOfClass(
                          location_bar, PelvaActionsContainer::MetaData()))
                    : nullptr;
-  PelvaPalisarActionView* button =
-      actions ? actions->palisar_action_view() : nullptr;
+  return actions ? actions->palisar_action_view() : nullptr;
+}
+
+gfx::Rect PelvaBrowserView::GetPalisarPanelWindowBounds() const {
+  // The panel's bubble hangs from the Palisar button of the location bar's
+  // actions container.
+  PelvaPalisarActionView* button = GetPalisarActionView();
   WebUIBubbleManager* manager =
       button ? button->GetPanelBubbleManager() : nullptr;
   views::Widget* widget = manager ? manager->GetBubbleWidget() : nullptr;
@@ -141,9 +146,18 @@ void PelvaBrowserView::CopyCleanLinkFromOmnibox() {
 }
 
 bool PelvaBrowserView::ShowPalisarHelpBubble(const std::string& text) {
-  // The bubble points at the Palisar button, which the actions container
-  // does not hold yet: no bubble, and no host made for one.
-  return false;
+  PelvaPalisarActionView* button = GetPalisarActionView();
+  // An empty text would make an empty bubble: none, and no host for it.
+  if (!button || !button->GetVisible() || text.empty()) {
+    return false;
+  }
+  if (!help_bubble_host_) {
+    help_bubble_host_ =
+        AddChildView(std::make_unique<PelvaHelpBubbleHostView>());
+  }
+  help_bubble_host_->set_text(text);
+  help_bubble_host_->set_tracked_element(button);
+  return help_bubble_host_->Show();
 }
 
 bool PelvaBrowserView::IsDraggingAllTabs() const {
@@ -158,6 +172,12 @@ void PelvaBrowserView::OnTabStripModelChanged(
   if (change.type() != TabStripModelChange::kSelectionOnly) {
     tab_cycle_handler_.reset();
     ClearTabCycle();
+  }
+  // The bubble spoke of the tab that was active.
+  if (selection.active_tab_changed() && help_bubble_host_ &&
+      help_bubble_host_->GetVisible() && help_bubble_host_->bubble_widget()) {
+    help_bubble_host_->bubble_widget()->CloseWithReason(
+        views::Widget::ClosedReason::kLostFocus);
   }
 }
 
@@ -320,7 +340,11 @@ void PelvaBrowserView::URLStarredChanged(content::WebContents* contents,
 }
 
 PelvaBookmarkButton* PelvaBrowserView::GetBookmarkButton() const {
-  return toolbar() ? static_cast<PelvaBookmarkButton*>(FindViewOfClass(
-                         toolbar(), PelvaBookmarkButton::MetaData()))
-                   : nullptr;
+  return toolbar() && toolbar()->IsA(PelvaToolbarView::MetaData())
+             ? static_cast<PelvaToolbarView*>(toolbar())->bookmark_button()
+             : nullptr;
+}
+
+std::unique_ptr<ToolbarView> PelvaBrowserView::CreateToolbar() {
+  return std::make_unique<PelvaToolbarView>(browser());
 }

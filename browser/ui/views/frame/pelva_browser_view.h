@@ -32,6 +32,8 @@
 #include "ui/gfx/geometry/point.h"
 
 class PelvaBookmarkButton;
+class PelvaHelpBubbleHostView;
+class PelvaPalisarActionView;
 class PelvaOmniboxViewViews;
 class TabCycleEventHandler;
 
@@ -60,6 +62,10 @@ class PelvaBrowserView : public BrowserView,
     return tab_cycle_handler_.get();
   }
   bool closing_confirm_pending() const { return closing_confirm_pending_; }
+  // Null until the first help bubble.
+  PelvaHelpBubbleHostView* help_bubble_host() const {
+    return help_bubble_host_;
+  }
 
   // BrowserView:
   void ShowUpdateChromeDialog() override;
@@ -107,6 +113,8 @@ class PelvaBrowserView : public BrowserView,
   std::unique_ptr<InfoBarContainerView> CreateInfoBarContainer() override;
   // The system's bar, which can hide its all-bookmarks button.
   std::unique_ptr<BookmarkBarView> CreateBookmarkBar() override;
+  // The system's toolbar.
+  std::unique_ptr<ToolbarView> CreateToolbar() override;
 
  private:
   friend class TabCycleEventHandler;
@@ -126,10 +134,14 @@ class PelvaBrowserView : public BrowserView,
 
   // Null when the toolbar has none.
   PelvaBookmarkButton* GetBookmarkButton() const;
+  // Null when the toolbar's location bar holds none.
+  PelvaPalisarActionView* GetPalisarActionView() const;
   // The location bar's text view; null without toolbar, bar or view.
   PelvaOmniboxViewViews* GetPelvaOmniboxView() const;
 
   bool closing_confirm_pending_ = false;
+  // Owned by the view tree, as this view's last child.
+  PelvaHelpBubbleHostView* help_bubble_host_ = nullptr;
   std::unique_ptr<TabCycleEventHandler> tab_cycle_handler_;
   base::ScopedObservation<commands::AcceleratorService,
                           commands::AcceleratorService::Observer>

@@ -27,8 +27,11 @@
 #include "browser/ui/views/infobars/pelva_infobar_container_view.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
 #include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
+#include "browser/ui/views/pelva_help_bubble/pelva_help_bubble_host_view.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
+#include "browser/ui/views/location_bar/pelva_location_bar_view.h"
 #include "browser/ui/views/toolbar/bookmark_button.h"
+#include "browser/ui/views/toolbar/pelva_toolbar_view.h"
 #include "browser/ui/views/update_recommended_dialog.h"
 #include "browser/ui/webui/pelva_web_ui_configs.h"
 #include "chrome/browser/profiles/profile.h"
@@ -61,11 +64,26 @@ using commands::AcceleratorFromString;
 // The system's view in a platform frame; the frame of a window made while
 // this is set has no native window.
 bool g_no_native_window = false;
+// Windows made while this is set have the platform's toolbar, without the
+// system's location bar, actions and bookmark button.
+bool g_platform_toolbar = false;
+
+class ViewWithPlatformToolbar : public PelvaBrowserView {
+ public:
+  using PelvaBrowserView::PelvaBrowserView;
+
+ protected:
+  std::unique_ptr<ToolbarView> CreateToolbar() override {
+    return std::make_unique<ToolbarView>(browser());
+  }
+};
 
 std::unique_ptr<BrowserWindow> MakeViewWindow(Browser* browser,
                                               bool /*user_gesture*/,
                                               bool /*in_tab_dragging*/) {
-  auto view = std::make_unique<PelvaBrowserView>(browser);
+  auto view = g_platform_toolbar
+                  ? std::make_unique<ViewWithPlatformToolbar>(browser)
+                  : std::make_unique<PelvaBrowserView>(browser);
   auto frame = std::make_unique<BrowserFrame>(view.get());
   if (g_no_native_window) {
     frame->set_native_window_absent_for_testing();
@@ -82,6 +100,7 @@ class PelvaBrowserViewTest : public BrowserWindowTestBase {
     commands::AcceleratorServiceFactory::GetInstance();
     BrowserWindowTestBase::SetUp();
     g_no_native_window = false;
+    g_platform_toolbar = false;
     Browser::SetWindowFactory(&MakeViewWindow);
   }
   void TearDown() override {
@@ -443,8 +462,9 @@ TEST_F(PelvaBrowserViewTabCycleTest, ViewDestroyedMidCycleEndsItOnce) {
 
 TEST_F(PelvaBrowserViewTest, StarFollowsTheActiveTab) {
   PelvaBrowserView* view = Window(2);
-  auto* star = view->toolbar()->AddChildView(
-      std::make_unique<PelvaBookmarkButton>(views::Button::PressedCallback()));
+  PelvaBookmarkButton* star =
+      static_cast<PelvaToolbarView*>(view->toolbar())->bookmark_button();
+  ASSERT_TRUE(star);
   TabStripModel* tabs = view->browser()->tab_strip_model();
   auto helper = [&](int index) {
     return BookmarkTabHelper::FromWebContents(tabs->GetWebContentsAt(index));
@@ -477,6 +497,7 @@ TEST_F(PelvaBrowserViewTest, StarFollowsTheActiveTab) {
 }
 
 TEST_F(PelvaBrowserViewTest, ToolbarChainWithPiecesMissing) {
+  g_platform_toolbar = true;
   PelvaBrowserView* view = Window(1);
   // No bookmark button: the star has nowhere to show, and nothing breaks.
   BookmarkTabHelper::FromWebContents(
@@ -531,10 +552,10 @@ TEST_F(PelvaBrowserViewTest, OmniboxSelectionIsUrlAndItsCleanCopy) {
 TEST_F(PelvaBrowserViewTest, PanelBoundsAreTheOpenBubblesScreenBounds) {
   PelvaBrowserView* view = Window(1);
   pelva::RegisterPelvaWebUIConfigs();
-  auto* actions = view->toolbar()->location_bar()->AddChildView(
-      std::make_unique<PelvaActionsContainer>(view->browser(),
-                                              profile_.get()));
-  actions->Init();
+  PelvaActionsContainer* actions =
+      static_cast<PelvaLocationBarView*>(view->toolbar()->location_bar())
+          ->actions_container();
+  ASSERT_TRUE(actions);
   EXPECT_EQ(view->GetPalisarPanelWindowBounds(), gfx::Rect()) << "no panel";
 
   PelvaPalisarActionView* button = actions->palisar_action_view();
@@ -547,6 +568,40 @@ TEST_F(PelvaBrowserViewTest, PanelBoundsAreTheOpenBubblesScreenBounds) {
   button->NotifyClick(ui::Event());
   EXPECT_EQ(view->GetPalisarPanelWindowBounds(), gfx::Rect());
   base::RunLoop().RunUntilIdle();
+}
+
+TEST_F(PelvaBrowserViewTest, HelpBubbleOverThePalisarButton) {
+  PelvaBrowserView* view = Window(2);
+  PelvaActionsContainer* actions =
+      static_cast<PelvaLocationBarView*>(view->toolbar()->location_bar())
+          ->actions_container();
+  ASSERT_TRUE(actions);
+  PelvaPalisarActionView* button = actions->palisar_action_view();
+  const size_t children = view->children().size();
+  button->SetVisible(false);
+  EXPECT_FALSE(view->ShowPalisarHelpBubble("Palisar is on")) << "hidden";
+  button->SetVisible(true);
+  EXPECT_FALSE(view->ShowPalisarHelpBubble("")) << "nothing to say";
+  EXPECT_EQ(view->children().size(), children) << "no host made";
+  EXPECT_FALSE(view->help_bubble_host());
+
+  ASSERT_TRUE(view->ShowPalisarHelpBubble("Palisar is on"));
+  PelvaHelpBubbleHostView* host = view->help_bubble_host();
+  ASSERT_TRUE(host);
+  EXPECT_EQ(view->children().back().get(), host);
+  EXPECT_EQ(host->tracked_element(), button);
+  EXPECT_EQ(host->text(), "Palisar is on");
+  EXPECT_FALSE(view->ShowPalisarHelpBubble("again")) << "one is open";
+
+  // Another tab's page: the bubble goes.
+  views::Widget* bubble = host->bubble_widget();
+  view->browser()->tab_strip_model()->ActivateTabAt(0);
+  EXPECT_TRUE(bubble->IsClosed());
+  EXPECT_EQ(bubble->closed_reason(), views::Widget::ClosedReason::kLostFocus);
+  base::RunLoop().RunUntilIdle();
+  EXPECT_FALSE(host->bubble_widget());
+  EXPECT_TRUE(view->ShowPalisarHelpBubble("next"));
+  EXPECT_EQ(view->help_bubble_host(), host) << "the host is kept";
 }
 
 TEST_F(PelvaBrowserViewTest, DraggingAllTabsIsTheFramesDragKind) {
@@ -565,6 +620,8 @@ TEST_F(PelvaBrowserViewTest, DraggingAllTabsIsTheFramesDragKind) {
 }
 
 TEST_F(PelvaBrowserViewTest, ToolbarIsAResizeBorderNearTheEdges) {
+  // The border's arithmetic over a toolbar of the test's own parts.
+  g_platform_toolbar = true;
   PelvaBrowserView* view = Window(1);
   ToolbarView* toolbar = view->toolbar();
   toolbar->SetBoundsRect(gfx::Rect(0, 0, 1000, 700));

@@ -45,6 +45,9 @@ class LocationBarShadow : public ui::LayerDelegate,
   // The owner of the shadow's own layer.
   ui::LayerOwner* layer_owner() { return &layer_owner_; }
   ui::Layer* layer() { return layer_owner_.layer(); }
+  // Shows or hides the shadow's layer.
+  void SetVisible(bool visible) { layer()->SetVisible(visible); }
+  bool GetVisible() const { return layer_owner_.layer()->visible(); }
   // The cached list this shadow draws; shared by equal parameters.
   const gfx::ShadowValues* shadow_values() const { return shadow_values_; }
 

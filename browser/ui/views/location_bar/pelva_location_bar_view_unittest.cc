@@ -11,6 +11,19 @@
 #include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
 #include "components/omnibox/browser/autocomplete_match.h"
 #include "components/startup_metric_utils/browser/startup_metric_utils.h"
+#include "browser/ui/color/pelva_color_id.h"
+#include "browser/ui/views/location_bar/location_bar_shadow.h"
+#include "browser/ui/views/pelva_actions/pelva_actions_container.h"
+#include "browser/ui/views/pelva_layout_provider.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/test/base/testing_profile.h"
+#include "components/constants/pref_names.h"
+#include "components/prefs/pref_service.h"
+#include "components/profile_metrics/browser_profile_type.h"
+#include "third_party/skia/include/core/SkRect.h"
+#include "ui/color/color_provider.h"
+#include "ui/views/controls/focus_ring.h"
+#include "ui/views/widget/widget.h"
 
 namespace {
 
@@ -108,6 +121,204 @@ TEST_F(PelvaLocationBarViewTest, FirstBarRecordsTheTimeSinceStart) {
   BarOf(browser);
   EXPECT_EQ(recorder.GetStartupStep(LocationBarView::kStartupToInitMetric),
             base::Milliseconds(250));
+}
+
+constexpr SkColor kShadowColor = SkColorSetARGB(0x40, 0, 0, 0xFF);
+
+// A bar of `browser` laid out at 500 x 34 in a window at (100, 50).
+class PelvaLocationBarViewWindowTest : public PelvaLocationBarViewTest {
+ protected:
+  void SetUp() override {
+    PelvaLocationBarViewTest::SetUp();
+    colors_.AddMixer().Set(kColorLocationBarShadow, kShadowColor);
+  }
+  void TearDown() override {
+    views::View::SetCursorScreenPointForTesting(std::nullopt);
+    widget_.reset();
+    PelvaLocationBarViewTest::TearDown();
+  }
+  PelvaLocationBarView* BarInWindow(Browser* browser) {
+    widget_ = std::make_unique<views::Widget>(views::Widget::InitParams(
+        views::Widget::InitParams::TYPE_WINDOW,
+        views::Widget::InitParams::CLIENT_OWNS_WIDGET));
+    widget_->SetColorProvider(&colors_);
+    widget_->SetBounds(gfx::Rect(100, 50, 500, 34));
+    auto* bar = widget_->SetContentsView(std::make_unique<PelvaLocationBarView>(
+        browser, browser->profile(), browser->is_type_popup()));
+    bar->Init();
+    bar->SetBoundsRect(gfx::Rect(0, 0, 500, 34));
+    return bar;
+  }
+
+  PelvaLayoutProvider layout_provider_;
+  ui::ColorProvider colors_;
+  std::unique_ptr<views::Widget> widget_;
+  // Outlives its windows, which TearDown() destroys.
+  std::unique_ptr<TestingProfile> guest_;
+};
+
+TEST_F(PelvaLocationBarViewWindowTest, InitSetsRingContainerAndStillIcons) {
+  PelvaLocationBarView* bar = BarInWindow(AddWindow());
+  EXPECT_TRUE(bar->IsInitialized());
+  ASSERT_TRUE(bar->actions_container());
+  EXPECT_EQ(bar->children().back().get(), bar->actions_container());
+  EXPECT_EQ(bar->GetExtraTrailingViews(),
+            (std::vector<views::View*>{bar->actions_container()}));
+  EXPECT_GE(bar->update_count_for_testing(), 1) << "the platform's Update";
+  for (ContentSettingImageView* view : bar->content_setting_views()) {
+    EXPECT_FALSE(view->can_animate());
+  }
+  EXPECT_EQ(bar->GetBorderRadius(), 8);
+  views::FocusRing* ring = views::FocusRing::Get(bar);
+  ASSERT_TRUE(ring && ring->path_generator());
+  EXPECT_EQ(ring->path_generator()->GetHighlightPath(bar).round_rects(),
+            (std::vector<SkPath::RoundRect>{
+                {SkRect::MakeXYWH(0, 0, 500, 34), 8, 8}}));
+  EXPECT_EQ(bar->GetClassName(), "PelvaLocationBarView");
+}
+
+TEST_F(PelvaLocationBarViewWindowTest, PrivateRingColourOnlyInPrivate) {
+  TestingProfile::Builder builder;
+  builder.SetProfileType(profile_metrics::BrowserProfileType::kGuest);
+  guest_ = builder.Build();
+  const struct {
+    Profile* profile;
+    std::optional<ui::ColorId> ring;
+  } kCases[] = {
+      {profile_.get(), std::nullopt},
+      {guest_.get(), std::nullopt},
+      {profile_->GetPrimaryOTRProfile(true),
+       kColorLocationBarFocusRingPrivate},
+  };
+  for (const auto& c : kCases) {
+    Browser* browser = AddWindow(Browser::TYPE_NORMAL, c.profile);
+    std::unique_ptr<LocationBarView> bar = BarOf(browser);
+    EXPECT_EQ(views::FocusRing::Get(bar.get())->GetColorId(), c.ring);
+  }
+}
+
+TEST_F(PelvaLocationBarViewWindowTest, EditingHidesTheContainerClearingShows) {
+  PelvaLocationBarView* bar = BarInWindow(AddWindow());
+  PelvaActionsContainer* actions = bar->actions_container();
+  ASSERT_TRUE(actions->GetVisible());
+  const struct {
+    bool typing;
+    bool popup;
+    bool shown;
+  } kSteps[] = {{true, false, false},
+                {false, false, true},
+                {false, true, false},
+                {true, true, false},
+                {false, false, true}};
+  for (const auto& step : kSteps) {
+    bar->SetOmniboxEditStateForTesting(step.typing, step.popup);
+    bar->OnChanged();
+    EXPECT_EQ(actions->GetVisible(), step.shown)
+        << step.typing << step.popup;
+  }
+}
+
+TEST_F(PelvaLocationBarViewWindowTest, ContainerCountsInTheMinimumSize) {
+  PelvaLocationBarView* bar = BarInWindow(AddWindow());
+  PelvaActionsContainer* actions = bar->actions_container();
+  const int platform_trailing = bar->LocationBarView::GetMinimumTrailingWidth();
+  EXPECT_EQ(bar->GetMinimumTrailingWidth(),
+            platform_trailing + actions->GetMinimumSize().width() + 2);
+  EXPECT_EQ(bar->GetMinimumSize().width(),
+            bar->GetInsets().left() + bar->GetInsets().right() +
+                bar->GetMinimumLeadingWidth() +
+                bar->omnibox_view()->GetMinimumSize().width() + 2 +
+                bar->GetMinimumTrailingWidth());
+  EXPECT_EQ(bar->GetMinimumSize().height(),
+            bar->LocationBarView::GetMinimumSize().height());
+
+  actions->SetShouldHide(true);
+  EXPECT_EQ(bar->GetMinimumTrailingWidth(), platform_trailing)
+      << "a hidden container has no share";
+
+  std::unique_ptr<LocationBarView> popup = BarOf(AddWindow(Browser::TYPE_POPUP));
+  EXPECT_EQ(popup->GetMinimumSize(), popup->LocationBarView::GetMinimumSize());
+}
+
+TEST_F(PelvaLocationBarViewWindowTest, ShadowOnlyWhileHoveredWithoutCaret) {
+  PelvaLocationBarView* bar = BarInWindow(AddWindow());
+  ASSERT_TRUE(bar->shadow());
+  ASSERT_EQ(bar->shadow()->shadow_values()->size(), 1u);
+  const gfx::ShadowValue& shadow = bar->shadow()->shadow_values()->front();
+  EXPECT_EQ(shadow.x(), 0);
+  EXPECT_EQ(shadow.y(), 1);
+  EXPECT_EQ(shadow.blur(), 2 * 8) << "a blur radius of 8";
+  EXPECT_EQ(shadow.color(), kShadowColor);
+
+  const struct {
+    std::optional<gfx::Point> cursor;
+    bool caret;
+    bool shown;
+  } kCases[] = {
+      {gfx::Point(300, 60), false, true},
+      {gfx::Point(300, 60), true, false},
+      {gfx::Point(300, 90), false, false},
+      {std::nullopt, false, false},
+  };
+  for (const auto& c : kCases) {
+    views::View::SetCursorScreenPointForTesting(c.cursor);
+    bar->SetOmniboxCaretVisibleForTesting(c.caret);
+    bar->RefreshBackground();
+    EXPECT_EQ(bar->shadow()->GetVisible(), c.shown) << c.caret;
+  }
+}
+
+TEST_F(PelvaLocationBarViewWindowTest, SharedPinnedTabsKeepInactiveUnfocused) {
+  PelvaLocationBarView* bar = BarInWindow(AddWindow());
+  const struct {
+    bool pref;
+    bool active;
+    bool focused;
+  } kCases[] = {
+      {true, false, false}, {true, true, true},
+      {false, false, true}, {false, true, true},
+  };
+  for (const auto& c : kCases) {
+    profile_->GetPrefs()->SetBoolean(kSharedPinnedTab, c.pref);
+    c.active ? widget_->Activate() : widget_->Deactivate();
+    const int before = bar->focus_location_count_for_testing();
+    bar->FocusLocation(true, false);
+    EXPECT_EQ(bar->focus_location_count_for_testing() - before,
+              c.focused ? 1 : 0)
+        << c.pref << c.active;
+  }
+  EXPECT_TRUE(bar->last_focus_user_initiated_for_testing());
+}
+
+TEST_F(PelvaLocationBarViewWindowTest, IgnoringLayoutWhileTheToolbarNarrows) {
+  PelvaLocationBarView* bar = BarInWindow(AddWindow());
+  bar->SetOmniboxEditStateForTesting(false, true);  // a popup is open
+  const gfx::Rect omnibox = bar->omnibox_view()->bounds();
+  const int popup_updates = bar->popup_appearance_updates_for_testing();
+  bar->set_ignore_layout(true);
+  bar->SetBoundsRect(gfx::Rect(0, 0, 300, 34));
+  EXPECT_EQ(bar->omnibox_view()->bounds(), omnibox);
+  EXPECT_EQ(bar->popup_appearance_updates_for_testing(), popup_updates);
+  bar->set_ignore_layout(false);
+  bar->SetBoundsRect(gfx::Rect(0, 0, 310, 34));
+  EXPECT_NE(bar->omnibox_view()->bounds(), omnibox);
+  EXPECT_EQ(bar->popup_appearance_updates_for_testing(), popup_updates + 1);
+  // The container sits at the trailing end.
+  EXPECT_EQ(bar->actions_container()->bounds().right(),
+            310 - bar->GetInsets().right());
+}
+
+TEST_F(PelvaLocationBarViewWindowTest, ContainerSizeChangeLaysOutAtOnce) {
+  PelvaLocationBarView* bar = BarInWindow(AddWindow());
+  PelvaActionsContainer* actions = bar->actions_container();
+  actions->SetPreferredSize(gfx::Size(80, 28));
+  const int paints = bar->schedule_paint_count();
+  actions->PreferredSizeChanged();
+  EXPECT_EQ(actions->bounds().width(), 80);
+  EXPECT_GT(bar->schedule_paint_count(), paints);
+  const int updates = bar->update_count_for_testing();
+  bar->Update(nullptr);
+  EXPECT_EQ(bar->update_count_for_testing(), updates + 1);
 }
 
 }  // namespace

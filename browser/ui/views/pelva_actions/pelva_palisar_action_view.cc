@@ -255,13 +255,20 @@ void PelvaPalisarActionView::OnTabStripModelChanged(
   if (selection.old_contents == selection.new_contents) {
     return;
   }
-  if (selection.new_contents) {
-    PalisarTabDataController::FromWebContents(selection.new_contents)
-        ->AddObserver(this);
+  // Contents put in without the tab's helpers have no controller to follow.
+  if (PalisarTabDataController* controller =
+          selection.new_contents
+              ? PalisarTabDataController::FromWebContents(
+                    selection.new_contents)
+              : nullptr) {
+    controller->AddObserver(this);
   }
-  if (selection.old_contents) {
-    PalisarTabDataController::FromWebContents(selection.old_contents)
-        ->RemoveObserver(this);
+  if (PalisarTabDataController* controller =
+          selection.old_contents
+              ? PalisarTabDataController::FromWebContents(
+                    selection.old_contents)
+              : nullptr) {
+    controller->RemoveObserver(this);
   }
   RefreshIcon();
 }

@@ -18,6 +18,25 @@
 #include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/browser/ui/view_ids.h"
 #include "ui/color/color_provider.h"
+#include "chrome/browser/prefs/browser_prefs.h"
+#include "base/files/file_path.h"
+#include "browser/ui/views/pelva_layout_provider.h"
+#include "browser/ui/views/toolbar/bookmark_button.h"
+#include "browser/ui/views/toolbar/location_bar_narrowing.h"
+#include "chrome/app/chrome_command_ids.h"
+#include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/profiles/profile_attributes_storage.h"
+#include "chrome/browser/profiles/profile_manager.h"
+#include "chrome/browser/ui/browser_command_controller.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/ui/views/bookmarks/bookmark_bubble_view.h"
+#include "chrome/common/pref_names.h"
+#include "chrome/test/base/testing_browser_process.h"
+#include "components/constants/pref_names.h"
+#include "components/prefs/pref_service.h"
+#include "ui/base/hit_test.h"
+#include "ui/events/event.h"
+#include "ui/views/view_class_properties.h"
 
 namespace {
 
@@ -169,6 +188,186 @@ TEST_F(PelvaToolbarViewTest, AppMenuHighlightBySeverityBlendedAndBordered) {
   button->SetHighlightOpacity(0.5);
   EXPECT_EQ(button->highlight_background(), SkColor{0x80FFEBEB});
   toolbar->SetColorProvider(nullptr);
+}
+
+// Toolbars of normal windows with a profile manager whose storage knows the
+// profiles the test adds.
+class PelvaToolbarViewWiringTest : public PelvaToolbarViewTest {
+ protected:
+  void SetUp() override {
+    // The windows read the browser's local state once there is a browser
+    // process.
+    chrome::RegisterLocalState(browser_process_.testing_local_state()->registry());
+    PelvaToolbarViewTest::SetUp();
+    browser_process_.SetProfileManager(&profile_manager_);
+    BookmarkBubbleView::LastShown().reset();
+  }
+  void TearDown() override {
+    BookmarkBubbleView::LastShown().reset();
+    PelvaToolbarViewTest::TearDown();
+  }
+  ProfileAttributesStorage& storage() {
+    return profile_manager_.GetProfileAttributesStorage();
+  }
+  static PelvaToolbarView* AsPelva(ToolbarView* toolbar) {
+    return static_cast<PelvaToolbarView*>(toolbar);
+  }
+  static size_t IndexOf(views::View* parent, views::View* child) {
+    for (size_t i = 0; i < parent->children().size(); ++i) {
+      if (parent->children()[i].get() == child) {
+        return i;
+      }
+    }
+    return parent->children().size();
+  }
+
+  TestingBrowserProcess browser_process_;
+  ProfileManager profile_manager_{base::FilePath("/tmp/tessal-profiles")};
+  PelvaLayoutProvider layout_provider_;
+};
+
+TEST_F(PelvaToolbarViewWiringTest, InitOrdersButtonsAndMarksHitTestParts) {
+  std::unique_ptr<ToolbarView> toolbar = ToolbarOf(AddWindow());
+  PelvaBookmarkButton* bookmark = AsPelva(toolbar.get())->bookmark_button();
+  ASSERT_TRUE(bookmark);
+  EXPECT_EQ(IndexOf(toolbar.get(), bookmark) + 1,
+            IndexOf(toolbar.get(), toolbar->location_bar()))
+      << "just before the location bar";
+  EXPECT_EQ(IndexOf(toolbar.get(), toolbar->GetAvatarToolbarButton()) + 1,
+            IndexOf(toolbar.get(), toolbar->app_menu_button()))
+      << "the avatar just before the app menu";
+  EXPECT_FALSE(toolbar->toolbar_divider()) << "removed";
+  EXPECT_EQ(bookmark->GetTriggerableEventFlags(), 6144);
+
+  EXPECT_EQ(toolbar->GetProperty(views::kHitTestComponentKey), HTCAPTION);
+  for (const auto& child : toolbar->children()) {
+    EXPECT_EQ(child->GetProperty(views::kHitTestComponentKey), HTCLIENT);
+  }
+  views::View* later = toolbar->AddChildView(std::make_unique<views::View>());
+  views::View* grandchild =
+      later->AddChildView(std::make_unique<views::View>());
+  EXPECT_EQ(later->GetProperty(views::kHitTestComponentKey), HTCLIENT);
+  EXPECT_EQ(grandchild->GetProperty(views::kHitTestComponentKey), HTNOWHERE);
+
+  std::unique_ptr<ToolbarView> location =
+      ToolbarOf(AddWindow(), ToolbarView::DisplayMode::LOCATION);
+  EXPECT_FALSE(AsPelva(location.get())->bookmark_button());
+  EXPECT_EQ(location->GetProperty(views::kHitTestComponentKey), HTCAPTION);
+}
+
+TEST_F(PelvaToolbarViewWiringTest, BookmarkButtonFollowsBothPreferences) {
+  Browser* browser = AddWindow();
+  AddTab(browser, "https://a.example/");
+  std::unique_ptr<ToolbarView> toolbar = ToolbarOf(browser);
+  PelvaBookmarkButton* bookmark = AsPelva(toolbar.get())->bookmark_button();
+  PrefService* prefs = profile_->GetPrefs();
+  const struct {
+    bool editing;
+    bool show;
+  } kCases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.editing << c.show);
+    prefs->SetBoolean(prefs::kEditBookmarksEnabled, c.editing);
+    prefs->SetBoolean(kShowBookmarksButton, c.show);
+    EXPECT_EQ(bookmark->GetVisible(), c.editing && c.show);
+    toolbar->ShowBookmarkBubble(GURL("https://a.example/"), true);
+    ASSERT_TRUE(BookmarkBubbleView::LastShown());
+    EXPECT_EQ(BookmarkBubbleView::LastShown()->anchor_view,
+              c.editing && c.show ? static_cast<views::View*>(bookmark)
+                                  : toolbar->location_bar());
+    EXPECT_EQ(BookmarkBubbleView::LastShown()->web_contents,
+              browser->tab_strip_model()->GetActiveWebContents());
+    EXPECT_TRUE(BookmarkBubbleView::LastShown()->already_bookmarked);
+  }
+}
+
+TEST_F(PelvaToolbarViewWiringTest, AvatarHiddenWhileOneRegularProfile) {
+  std::unique_ptr<ToolbarView> toolbar = ToolbarOf(AddWindow());
+  ToolbarButtonImpl* avatar = toolbar->GetAvatarToolbarButton();
+  storage().AddProfile(
+      {.profile_path = base::FilePath("/tmp/tessal-profiles/Default"), .profile_name = u"A"});
+  EXPECT_FALSE(avatar->GetVisible());
+  storage().AddProfile(
+      {.profile_path = base::FilePath("/tmp/tessal-profiles/Work"), .profile_name = u"B"});
+  EXPECT_TRUE(avatar->GetVisible()) << "a second profile";
+  storage().RemoveProfile(base::FilePath("/tmp/tessal-profiles/Work"));
+  EXPECT_FALSE(avatar->GetVisible());
+
+  // Private windows keep it, unobserved.
+  std::unique_ptr<ToolbarView> private_toolbar = ToolbarOf(
+      AddWindow(Browser::TYPE_NORMAL, profile_->GetPrimaryOTRProfile(true)));
+  private_toolbar->Update(nullptr);
+  EXPECT_TRUE(private_toolbar->GetAvatarToolbarButton()->GetVisible());
+  storage().AddProfile(
+      {.profile_path = base::FilePath("/tmp/tessal-profiles/Play"), .profile_name = u"C"});
+  storage().RemoveProfile(base::FilePath("/tmp/tessal-profiles/Play"));
+  EXPECT_TRUE(private_toolbar->GetAvatarToolbarButton()->GetVisible());
+}
+
+TEST_F(PelvaToolbarViewWiringTest, BookmarkPressRunsTheCommandByDisposition) {
+  Browser* browser = AddWindow();
+  std::unique_ptr<ToolbarView> toolbar = ToolbarOf(browser);
+  PelvaBookmarkButton* bookmark = AsPelva(toolbar.get())->bookmark_button();
+  const struct {
+    int flags;
+    std::optional<WindowOpenDisposition> disposition;
+  } kCases[] = {
+      {ui::EF_RIGHT_MOUSE_BUTTON, std::nullopt},
+      {ui::EF_LEFT_MOUSE_BUTTON, WindowOpenDisposition::CURRENT_TAB},
+      {ui::EF_MIDDLE_MOUSE_BUTTON, WindowOpenDisposition::NEW_BACKGROUND_TAB},
+      {ui::EF_MIDDLE_MOUSE_BUTTON | ui::EF_SHIFT_DOWN,
+       WindowOpenDisposition::NEW_FOREGROUND_TAB},
+      {ui::EF_LEFT_MOUSE_BUTTON | ui::EF_COMMAND_DOWN,
+       WindowOpenDisposition::NEW_BACKGROUND_TAB},
+      {ui::EF_LEFT_MOUSE_BUTTON | ui::EF_SHIFT_DOWN,
+       WindowOpenDisposition::NEW_WINDOW},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.flags);
+    browser->command_controller()->ResetLastExecutedForTesting();
+    bookmark->NotifyClick(ui::Event(c.flags));
+    const auto& executed = browser->command_controller()->last_executed_for_testing();
+    if (!c.disposition) {
+      EXPECT_FALSE(executed) << "a right click presses nothing";
+      continue;
+    }
+    ASSERT_TRUE(executed);
+    EXPECT_EQ(executed->id, IDC_BOOKMARK_THIS_TAB);
+    EXPECT_EQ(executed->disposition, *c.disposition);
+  }
+}
+
+TEST_F(PelvaToolbarViewWiringTest, LayoutNarrowsTheBarUnlessWide) {
+  PrefService* prefs = profile_->GetPrefs();
+  for (int width : {699, 850, 1200, 2400}) {
+    SCOPED_TRACE(width);
+    std::unique_ptr<ToolbarView> toolbar = ToolbarOf(AddWindow());
+    auto* bar = static_cast<PelvaLocationBarView*>(toolbar->location_bar());
+    PelvaBookmarkButton* bookmark = AsPelva(toolbar.get())->bookmark_button();
+    prefs->SetBoolean(kLocationBarIsWide, true);
+    toolbar->SetBoundsRect(gfx::Rect(0, 0, width, 40));
+    const gfx::Rect platform = bar->bounds();
+    const int bookmark_x = bookmark->bounds().x();
+
+    const int layouts = bar->invalidate_layout_count();
+    prefs->SetBoolean(kLocationBarIsWide, false);  // lays out at once
+    const NarrowedLocationBar narrowed = NarrowLocationBar(
+        width, platform.x(), platform.width(), bar->GetMinimumSize().width());
+    EXPECT_EQ(bar->bounds(),
+              gfx::Rect(narrowed.x, platform.y(), narrowed.width,
+                        platform.height()));
+    EXPECT_EQ(bar->invalidate_layout_count() > layouts,
+              narrowed.invalidate_layout);
+    EXPECT_FALSE(bar->ignore_layout());
+    EXPECT_EQ(bookmark->bounds().x(),
+              bar->bounds().x() - bookmark->GetPreferredSize().width() - 9);
+    // The bar laid itself out for its final bounds.
+    EXPECT_LE(bar->actions_container()->bounds().right(), bar->width());
+
+    prefs->SetBoolean(kLocationBarIsWide, true);
+    EXPECT_EQ(bar->bounds(), platform) << "wide: the platform's layout";
+    EXPECT_EQ(bookmark->bounds().x(), bookmark_x);
+  }
 }
 
 }  // namespace

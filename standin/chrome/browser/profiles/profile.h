@@ -83,6 +83,11 @@ class Profile : public content::BrowserContext {
 
   // Itself for a regular profile.
   Profile* GetOriginalProfile();
+  // Whether `profile` is this one, this one's original, or one of the same
+  // original's off-the-record profiles.
+  bool IsSameOrParent(Profile* profile) {
+    return profile && GetOriginalProfile() == profile->GetOriginalProfile();
+  }
   Profile* GetPrimaryOTRProfile(bool create_if_needed);
   Profile* GetOffTheRecordProfile(const OTRProfileID& id,
                                   bool create_if_needed);

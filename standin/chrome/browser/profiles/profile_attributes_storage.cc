@@ -16,7 +16,26 @@ void ProfileAttributesStorage::AddProfile(ProfileAttributesInitParams params) {
     LOG(ERROR) << "The profile is known already: " << params.profile_path;
     return;
   }
+  const base::FilePath path = params.profile_path;
   entries_.push_back(std::make_unique<ProfileAttributesEntry>(std::move(params)));
+  for (Observer& observer : observers_) {
+    observer.OnProfileAdded(path);
+  }
+}
+
+void ProfileAttributesStorage::RemoveProfile(const base::FilePath& path) {
+  auto it = std::find_if(entries_.begin(), entries_.end(),
+                         [&path](const auto& entry) {
+                           return entry->GetPath() == path;
+                         });
+  if (it == entries_.end()) {
+    return;
+  }
+  const std::u16string name = (*it)->GetLocalProfileName();
+  entries_.erase(it);
+  for (Observer& observer : observers_) {
+    observer.OnProfileWasRemoved(path, name);
+  }
 }
 
 ProfileAttributesEntry* ProfileAttributesStorage::GetProfileAttributesWithPath(

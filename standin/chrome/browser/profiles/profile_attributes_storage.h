@@ -1,6 +1,6 @@
 // What the profile manager knows of every profile of the user-data
 // directory, loaded or not: its path, name, avatar icon and whether it is
-// left out of profile lists.
+// left out of profile lists; observers hear of additions and removals.
 //
 //   for (ProfileAttributesEntry* entry :
 //        storage.GetAllProfilesAttributesSortedForDisplay()) { ... }
@@ -18,6 +18,8 @@
 
 #include "base/feature_list.h"
 #include "base/files/file_path.h"
+#include "base/observer_list.h"
+#include "base/observer_list_types.h"
 
 // With it, profiles are listed in the order the user gave them (their
 // order of creation until then); without it, by name.
@@ -48,6 +50,14 @@ class ProfileAttributesEntry {
 
 class ProfileAttributesStorage {
  public:
+  // Hears of profiles added and removed.
+  class Observer : public base::CheckedObserver {
+   public:
+    virtual void OnProfileAdded(const base::FilePath& profile_path) {}
+    virtual void OnProfileWasRemoved(const base::FilePath& profile_path,
+                                     const std::u16string& profile_name) {}
+  };
+
   ProfileAttributesStorage();
   ProfileAttributesStorage(const ProfileAttributesStorage&) = delete;
   ProfileAttributesStorage& operator=(const ProfileAttributesStorage&) = delete;
@@ -63,7 +73,15 @@ class ProfileAttributesStorage {
   std::vector<ProfileAttributesEntry*> GetAllProfilesAttributesSortedForDisplay()
       const;
 
+  // Nothing for an unknown path.
+  void RemoveProfile(const base::FilePath& path);
+  void AddObserver(Observer* observer) { observers_.AddObserver(observer); }
+  void RemoveObserver(Observer* observer) {
+    observers_.RemoveObserver(observer);
+  }
+
  private:
+  base::ObserverList<Observer> observers_;
   // In order of addition.
   std::vector<std::unique_ptr<ProfileAttributesEntry>> entries_;
 };

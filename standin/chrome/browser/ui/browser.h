@@ -53,6 +53,7 @@ class Browser : public TabStripModelObserver,
     TYPE_POPUP,
     TYPE_APP,
     // The platform's numbers of the kinds after these.
+    TYPE_DEVTOOLS = 3,
     TYPE_PICTURE_IN_PICTURE = 5,
   };
 

@@ -35,6 +35,7 @@ bool BrowserCommandController::ExecuteCommandWithDisposition(
     int id,
     WindowOpenDisposition disposition,
     base::TimeTicks time_stamp) {
+  last_executed_ = ExecutedCommand{id, disposition};
   if (!SupportsCommand(id) || !IsCommandEnabled(id)) {
     return false;
   }

@@ -73,6 +73,21 @@ class BrowserCommandController : public CommandUpdater,
  private:
   Browser* const browser_;
   CommandUpdaterImpl command_updater_;
+
+  // The last command the controller was asked to run, with its
+  // disposition, for tests.
+ public:
+  struct ExecutedCommand {
+    int id;
+    WindowOpenDisposition disposition;
+  };
+  const std::optional<ExecutedCommand>& last_executed_for_testing() const {
+    return last_executed_;
+  }
+  void ResetLastExecutedForTesting() { last_executed_.reset(); }
+
+ private:
+  std::optional<ExecutedCommand> last_executed_;
 };
 
 }  // namespace chrome

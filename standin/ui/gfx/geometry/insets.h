@@ -52,6 +52,16 @@ class Insets {
   int right_ = 0;
 };
 
+// Side by side.
+constexpr Insets operator+(const Insets& a, const Insets& b) {
+  return Insets::TLBR(a.top() + b.top(), a.left() + b.left(),
+                      a.bottom() + b.bottom(), a.right() + b.right());
+}
+constexpr Insets operator-(const Insets& a, const Insets& b) {
+  return Insets::TLBR(a.top() - b.top(), a.left() - b.left(),
+                      a.bottom() - b.bottom(), a.right() - b.right());
+}
+
 }  // namespace gfx
 
 #endif  // STANDIN_UI_GFX_GEOMETRY_INSETS_H_

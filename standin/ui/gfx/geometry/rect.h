@@ -100,6 +100,11 @@ class Rect {
     size_ = Size(right > x_ ? internal::ClampSub(right, x_) : 0,
                  bottom > y_ ? internal::ClampSub(bottom, y_) : 0);
   }
+  constexpr Point origin() const { return Point(x_, y_); }
+  // The middle, halves rounded down.
+  constexpr Point CenterPoint() const {
+    return Point(x_ + width() / 2, y_ + height() / 2);
+  }
 
  private:
   int x_ = 0;

@@ -12,9 +12,11 @@
 #include "ui/events/event.h"
 #include "ui/events/event_observer.h"
 #include "ui/views/focus/focus_manager.h"
+#include "ui/views/interaction/element_tracker_views.h"
 #include "ui/views/view.h"
 #include "ui/views/widget/widget_delegate.h"
 #include "ui/views/widget/widget_observer.h"
+#include "ui/views/window/non_client_view.h"
 
 namespace views {
 namespace {
@@ -84,6 +86,13 @@ void Widget::Init(InitParams params) {
   }
   bounds_ = params.bounds;
   root_view_->SetBoundsRect(gfx::Rect(bounds_.size()));
+  if (delegate_) {
+    frame_view_ = delegate_->CreateNonClientFrameView(this);
+    if (frame_view_) {
+      frame_view_->root_of_widget_ = this;
+      frame_view_->SetBoundsRect(gfx::Rect(bounds_.size()));
+    }
+  }
 }
 
 std::unique_ptr<View> Widget::CreateRootView() {
@@ -124,6 +133,9 @@ void Widget::SetBounds(const gfx::Rect& bounds) {
   bounds_ = bounds;
   if (root_view_) {
     root_view_->SetBoundsRect(gfx::Rect(bounds_.size()));
+  }
+  if (frame_view_) {
+    frame_view_->SetBoundsRect(gfx::Rect(bounds_.size()));
   }
   for (WidgetObserver& observer : observers_) {
     observer.OnWidgetBoundsChanged(this, bounds_);
@@ -251,7 +263,14 @@ void Widget::Destroy() {
   if (delegate) {
     delegate->widget_ = nullptr;
   }
+  // Its elements stop being shown while the views are still whole.
+  if (root_view_) {
+    ElementTrackerViews::NotifyHidden(
+        ElementTrackerViews::CollectDrawnElements(root_view_.get()),
+        ElementTrackerViews::GetContextForWidget(this));
+  }
   contents_view_ = nullptr;
+  frame_view_.reset();
   root_view_.reset();
   if (delete_delegate) {
     delete delegate;

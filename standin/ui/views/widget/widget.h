@@ -45,6 +45,7 @@ class MouseEvent;
 namespace views {
 
 class FocusManager;
+class NonClientFrameView;
 class View;
 class WidgetDelegate;
 class WidgetObserver;
@@ -223,6 +224,15 @@ class Widget {
   std::unique_ptr<FocusManager> focus_manager_;
   std::vector<EventObserverEntry> event_observers_;
   bool native_window_absent_ = false;
+
+  // The frame its delegate made around the contents: outside the root
+  // view's tree, covering the whole window, and in this widget.
+ public:
+  // Null when the delegate made none.
+  NonClientFrameView* GetNonClientFrameView() { return frame_view_.get(); }
+
+ private:
+  std::unique_ptr<NonClientFrameView> frame_view_;
 
   base::WeakPtrFactory<Widget> weak_factory_{this};
 };

@@ -1,5 +1,7 @@
 #include "ui/views/widget/widget_delegate.h"
 
+#include "ui/views/window/non_client_view.h"
+
 #include <utility>
 
 namespace views {
@@ -17,6 +19,15 @@ void WidgetDelegate::RunWindowClosingCallbacks() {
   for (base::OnceClosure& callback : callbacks) {
     std::move(callback).Run();
   }
+}
+
+}  // namespace views
+
+namespace views {
+
+std::unique_ptr<NonClientFrameView> WidgetDelegate::CreateNonClientFrameView(
+    Widget* widget) {
+  return nullptr;
 }
 
 }  // namespace views

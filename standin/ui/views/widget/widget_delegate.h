@@ -9,6 +9,7 @@
 #ifndef STANDIN_UI_VIEWS_WIDGET_WIDGET_DELEGATE_H_
 #define STANDIN_UI_VIEWS_WIDGET_WIDGET_DELEGATE_H_
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace views {
 
+class NonClientFrameView;
 class View;
 class Widget;
 
@@ -77,6 +79,12 @@ class WidgetDelegate {
 
  private:
   bool can_resize_ = false;
+
+  // The frame around the contents, made once as the widget is initialised;
+  // none by default.
+ public:
+  virtual std::unique_ptr<NonClientFrameView> CreateNonClientFrameView(
+      Widget* widget);
 };
 
 }  // namespace views

@@ -41,4 +41,14 @@ constexpr SkColor SK_ColorBLACK = 0xff000000;
 constexpr SkColor SK_ColorWHITE = 0xffffffff;
 constexpr SkColor SK_ColorRED = 0xffff0000;
 
+// A colour of float parts, each from 0 to 1.
+struct SkColor4f {
+  float fR = 0;
+  float fG = 0;
+  float fB = 0;
+  float fA = 0;
+  friend constexpr bool operator==(const SkColor4f&,
+                                   const SkColor4f&) = default;
+};
+
 #endif  // STANDIN_THIRD_PARTY_SKIA_INCLUDE_CORE_SKCOLOR_H_

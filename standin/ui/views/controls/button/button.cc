@@ -1,6 +1,7 @@
 #include "ui/views/controls/button/button.h"
 
 #include "base/functional/bind.h"
+#include "ui/events/event_constants.h"
 #include "ui/views/controls/button/menu_button_controller.h"
 
 namespace views {
@@ -18,6 +19,15 @@ Button::Button(PressedCallback callback) : callback_(std::move(callback)) {}
 Button::~Button() = default;
 
 void Button::NotifyClick(const ui::Event& event) {
+  constexpr int kMouseButtons = ui::EF_LEFT_MOUSE_BUTTON |
+                                ui::EF_MIDDLE_MOUSE_BUTTON |
+                                ui::EF_RIGHT_MOUSE_BUTTON;
+  // A click of a mouse button that the button does not take presses
+  // nothing.
+  if ((event.flags() & kMouseButtons) &&
+      !(event.flags() & triggerable_event_flags_)) {
+    return;
+  }
   callback_.Run(event);
 }
 

@@ -103,6 +103,21 @@ class Button : public View {
   std::unique_ptr<ButtonController> button_controller_;
   InkDropHost ink_drop_;
   bool has_ink_drop_action_on_click_ = false;
+
+  // The mouse buttons (ui::EF_*_MOUSE_BUTTON) whose clicks press the
+  // button; the left one unless set. A new value repaints.
+ public:
+  void SetTriggerableEventFlags(int flags) {
+    if (flags == triggerable_event_flags_) {
+      return;
+    }
+    triggerable_event_flags_ = flags;
+    SchedulePaint();
+  }
+  int GetTriggerableEventFlags() const { return triggerable_event_flags_; }
+
+ private:
+  int triggerable_event_flags_ = 1 << 11;
 };
 
 // What a controller asks of its button.

@@ -37,3 +37,34 @@ void LabelButton::OnThemeChanged() {
 }
 
 }  // namespace views
+
+namespace views {
+
+void LabelButton::SetTextColor(ButtonState state,
+                               std::optional<SkColor> color) {
+  CHECK(state >= STATE_NORMAL && state < STATE_COUNT);
+  text_colors_[state] = color;
+  SchedulePaint();
+}
+
+std::optional<SkColor> LabelButton::GetTextColor(ButtonState state) const {
+  CHECK(state >= STATE_NORMAL && state < STATE_COUNT);
+  return text_colors_[state];
+}
+
+void LabelButton::SetEnabledTextColors(std::optional<SkColor> color) {
+  for (ButtonState state : {STATE_NORMAL, STATE_HOVERED, STATE_PRESSED}) {
+    SetTextColor(state, color);
+  }
+}
+
+void LabelButton::SetImageLabelSpacing(int spacing) {
+  if (spacing == image_label_spacing_) {
+    return;
+  }
+  image_label_spacing_ = spacing;
+  PreferredSizeChanged();
+  SchedulePaint();
+}
+
+}  // namespace views

@@ -11,9 +11,11 @@
 #define STANDIN_UI_VIEWS_CONTROLS_BUTTON_LABEL_BUTTON_H_
 
 #include <array>
-
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "third_party/skia/include/core/SkColor.h"
 #include "ui/base/models/image_model.h"
 #include "ui/views/border.h"
 #include "ui/views/controls/button/button.h"
@@ -59,6 +61,30 @@ class LabelButton : public Button {
 
  private:
   HorizontalAlignment horizontal_alignment_ = HorizontalAlignment::kLeft;
+
+  // The label: its text, its colour per state (none: the theme's), and the
+  // space between the image and the label.
+ public:
+  void SetText(const std::u16string& text) {
+    text_ = text;
+    SchedulePaint();
+  }
+  const std::u16string& GetText() const { return text_; }
+  // REQUIRES: `state` is below STATE_COUNT (checked).
+  void SetTextColor(ButtonState state, std::optional<SkColor> color);
+  std::optional<SkColor> GetTextColor(ButtonState state) const;
+  // The normal, hovered and pressed states' colours.
+  void SetEnabledTextColors(std::optional<SkColor> color);
+  // A new value changes the preferred size and repaints.
+  void SetImageLabelSpacing(int spacing);
+  int GetImageLabelSpacing() const { return image_label_spacing_; }
+
+  static constexpr int kDefaultImageLabelSpacing = 6;
+
+ private:
+  std::u16string text_;
+  std::array<std::optional<SkColor>, STATE_COUNT> text_colors_;
+  int image_label_spacing_ = kDefaultImageLabelSpacing;
 };
 
 }  // namespace views

@@ -60,7 +60,7 @@ void BrowserView::InitFrame(std::unique_ptr<BrowserFrame> frame) {
 
 void BrowserView::InitViews() {
   tabstrip_ = AddChildView(TabStripRegionView::BuildTabStrip(this));
-  toolbar_ = AddChildView(std::make_unique<ToolbarView>(browser_));
+  toolbar_ = AddChildView(CreateToolbar());
   toolbar_->Init();
   bookmark_bar_view_ = AddChildView(CreateBookmarkBar());
   infobar_container_ = AddChildView(CreateInfoBarContainer());
@@ -215,4 +215,8 @@ BrowserView* BrowserView::GetBrowserViewForBrowser(const Browser* browser) {
     }
   }
   return nullptr;
+}
+
+std::unique_ptr<ToolbarView> BrowserView::CreateToolbar() {
+  return std::make_unique<ToolbarView>(browser_);
 }

@@ -139,6 +139,10 @@ class BrowserView : public BrowserWindow,
     return accelerator_table_;
   }
 
+  // The window's toolbar, made once while the views are set up; Init()
+  // runs after it joined the view.
+  virtual std::unique_ptr<ToolbarView> CreateToolbar();
+
  private:
   // Leaves the frame's tree before the frame destroys it.
   class FrameWatcher : public views::WidgetObserver {

@@ -14,9 +14,14 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
 #define STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
 
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "chrome/browser/ui/layout_constants.h"
+#include "third_party/skia/include/core/SkColor.h"
 #include "ui/base/pointer/touch_ui_controller.h"
+#include "ui/views/border.h"
 #include "ui/views/controls/button/label_button.h"
 #include "ui/views/view.h"
 
@@ -33,10 +38,45 @@ class ToolbarButtonImpl : public views::LabelButton {
 
   // The side of the button's square icon: 20, or 24 when the UI is laid out
   // for touch.
-  int GetIconSize() const {
+  virtual int GetIconSize() const {
     return ui::TouchUiController::Get()->touch_ui() ? 24 : 20;
   }
+
+  // The space around the button's content: the toolbar's until set. A new
+  // value runs UpdateColorsAndInsets() again.
+  void SetLayoutInsets(const gfx::Insets& insets) {
+    if (layout_insets_ == insets) {
+      return;
+    }
+    layout_insets_ = insets;
+    UpdateColorsAndInsets();
+  }
+  gfx::Insets GetLayoutInsets() const {
+    return layout_insets_.value_or(::GetLayoutInsets(TOOLBAR_BUTTON));
+  }
+  // The toolbar's colours and border: an empty border of the layout insets.
+  virtual void UpdateColorsAndInsets() {
+    SetBorder(views::CreateEmptyBorder(GetLayoutInsets()));
+  }
+
+ protected:
+  // views::LabelButton: the toolbar's border over the default one.
+  void OnThemeChanged() override {
+    views::LabelButton::OnThemeChanged();
+    UpdateColorsAndInsets();
+  }
+
+ private:
+  std::optional<gfx::Insets> layout_insets_;
 };
+
+// The insets of a toolbar button's ink drop and highlight within its
+// bounds: its layout insets; none for another view.
+inline gfx::Insets GetToolbarInkDropInsets(const views::View* host) {
+  return host->IsA(ToolbarButtonImpl::MetaData())
+             ? static_cast<const ToolbarButtonImpl*>(host)->GetLayoutInsets()
+             : gfx::Insets();
+}
 
 #define STANDIN_TOOLBAR_BUTTON(class_name, parent_template_arg, file)       \
   template <typename Base>                                                  \
@@ -95,8 +135,18 @@ class AvatarToolbarButtonT : public Base {
 
   Browser* browser() const { return browser_; }
 
+  // Shows `text` beside the icon, with the highlight in `color` (none: the
+  // theme's).
+  virtual void SetHighlight(const std::u16string& text,
+                            std::optional<SkColor> color) {
+    this->SetText(text);
+    highlight_color_ = color;
+  }
+  std::optional<SkColor> highlight_color() const { return highlight_color_; }
+
  private:
   Browser* const browser_;
+  std::optional<SkColor> highlight_color_;
 };
 
 // A toolbar button shown as a chip; it lists its flat edge as a property.

@@ -1,10 +1,15 @@
 #include "chrome/browser/ui/views/toolbar/toolbar_view.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/check.h"
 #include "base/trace_event/trace_event.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/view_ids.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/ui/views/bookmarks/bookmark_bubble_view.h"
 #include "chrome/browser/ui/views/toolbar/browser_app_menu_button.h"
 
 ToolbarView::ToolbarView(Browser* browser, DisplayMode display_mode)
@@ -23,6 +28,9 @@ void ToolbarView::Init() {
   location_bar_->Init();
 
   if (display_mode_ == DisplayMode::NORMAL) {
+    toolbar_divider_ = AddChildView(std::make_unique<views::View>());
+    toolbar_divider_->SetPreferredSize(gfx::Size(1, 16));
+
     avatar_ = AddChildView(CreateAvatarToolbarButton(browser_));
     avatar_->SetID(VIEW_ID_AVATAR_BUTTON);
     avatar_->SetVisible(profile->IsRegularProfile() ||
@@ -51,4 +59,63 @@ std::unique_ptr<ToolbarButtonImpl> ToolbarView::CreateAppMenuButton() {
 std::unique_ptr<ToolbarButtonImpl> ToolbarView::CreateAvatarToolbarButton(
     Browser* browser) {
   return std::make_unique<AvatarToolbarButtonT<ToolbarButtonImpl>>(browser);
+}
+
+void ToolbarView::Update(content::WebContents* contents) {
+  if (location_bar_) {
+    location_bar_->Update(contents);
+  }
+}
+
+void ToolbarView::LoadImages() {
+  ++load_images_count_;
+}
+
+void ToolbarView::ShowBookmarkBubble(const GURL& url, bool already_bookmarked) {
+  BookmarkBubbleView::ShowBubble(
+      location_bar_, browser_->tab_strip_model()->GetActiveWebContents(),
+      nullptr, browser_, url, already_bookmarked);
+}
+
+void ToolbarView::OnThemeChanged() {
+  if (initialized_ && display_mode_ == DisplayMode::NORMAL) {
+    LoadImages();
+  }
+  // The view's own step repaints, once.
+  views::View::OnThemeChanged();
+}
+
+void ToolbarView::Layout() {
+  if (!location_bar_) {
+    views::View::Layout();
+    return;
+  }
+  const gfx::Rect contents = GetContentsBounds();
+  std::vector<views::View*> leading;
+  std::vector<views::View*> trailing;
+  bool after_location_bar = false;
+  for (const auto& child : children()) {
+    if (child.get() == location_bar_) {
+      after_location_bar = true;
+      continue;
+    }
+    if (child->GetVisible()) {
+      (after_location_bar ? trailing : leading).push_back(child.get());
+    }
+  }
+  int left = contents.x();
+  for (views::View* view : leading) {
+    const int width = view->GetPreferredSize().width();
+    view->SetBoundsRect(gfx::Rect(left, contents.y(), width, contents.height()));
+    left += width;
+  }
+  int right = contents.right();
+  for (auto it = trailing.rbegin(); it != trailing.rend(); ++it) {
+    const int width = (*it)->GetPreferredSize().width();
+    right -= width;
+    (*it)->SetBoundsRect(gfx::Rect(right, contents.y(), width, contents.height()));
+  }
+  location_bar_->SetBoundsRect(gfx::Rect(left, contents.y(),
+                                         std::max(0, right - left),
+                                         contents.height()));
 }

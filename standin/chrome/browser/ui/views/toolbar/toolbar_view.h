@@ -22,7 +22,12 @@
 #include "ui/views/view.h"
 
 class Browser;
+class GURL;
 class Profile;
+
+namespace content {
+class WebContents;
+}
 
 class ToolbarView : public views::View {
   VIEWS_METADATA_DECLARED_IN("ToolbarView",
@@ -56,6 +61,36 @@ class ToolbarView : public views::View {
   virtual std::unique_ptr<ToolbarButtonImpl> CreateAppMenuButton();
   virtual std::unique_ptr<ToolbarButtonImpl> CreateAvatarToolbarButton(
       Browser* browser);
+
+  // Updates for a tab, images, the bookmark bubble, and the toolbar's own
+  // layout: the children before the location bar from the left and those
+  // after it from the right at their preferred widths (hidden ones left
+  // out), the location bar taking the width between, all at full height.
+ public:
+  // Brings the toolbar up to date for `contents` (null: the active tab):
+  // the location bar's Update().
+  virtual void Update(content::WebContents* contents);
+  // The buttons' images; counted here.
+  virtual void LoadImages();
+  int load_images_count_for_testing() const { return load_images_count_; }
+  // Shows the bookmark bubble for `url` anchored to the location bar.
+  virtual void ShowBookmarkBubble(const GURL& url, bool already_bookmarked);
+  // The divider between the extensions and the profile button; null
+  // outside the normal mode or once an embedder removed it.
+  views::View* toolbar_divider() const { return toolbar_divider_; }
+
+  // views::View:
+  void Layout() override;
+
+ protected:
+  // views::View: in the normal mode, once initialized, the images again.
+  void OnThemeChanged() override;
+
+  // The embedder may remove and destroy the divider, clearing this.
+  views::View* toolbar_divider_ = nullptr;
+
+ private:
+  int load_images_count_ = 0;
 
  private:
   Browser* const browser_;
