@@ -383,7 +383,8 @@ TEST_F(PalisarPanelTest, ConfigsReplaceThePlatformsAndRegisterOnce) {
   map.AddWebUIConfig(std::make_unique<PlatformPage>("history"));
   pelva::RegisterPelvaWebUIConfigs();
   pelva::RegisterPelvaWebUIConfigs();
-  EXPECT_EQ((std::vector<std::string>{"chrome://history", "chrome://newtab",
+  EXPECT_EQ((std::vector<std::string>{"chrome://history", "chrome://settings",
+                                      "chrome://newtab",
                                       "chrome://pelva-palisar.top-chrome"}),
             map.GetOriginsForTesting());
   EXPECT_EQ("PalisarPanel",

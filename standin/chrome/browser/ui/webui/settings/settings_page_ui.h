@@ -25,6 +25,8 @@ class WebUIDataSource;
 
 // The load-time value that names the section scripts, comma-separated.
 inline constexpr char kSettingsSectionScriptsKey[] = "sectionScripts";
+inline constexpr char kSettingsWorkerSrc[] =
+    "worker-src blob: chrome://resources 'self';";
 
 class SettingsPageUI : public content::WebUIController {
  public:
@@ -37,6 +39,8 @@ class SettingsPageUI : public content::WebUIController {
     MakeHandler import_data_handler = nullptr;
     MakeHandler search_engines_handler = nullptr;
     MakeHandler site_settings_handler = nullptr;
+    // After the platform's values that come before the strings, before the
+    // platform's later values.
     void (*add_strings)(content::WebUIDataSource* source,
                         Profile* profile) = nullptr;
   };
