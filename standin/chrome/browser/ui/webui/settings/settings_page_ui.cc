@@ -9,6 +9,7 @@
 #include "chrome/browser/ui/webui/settings/import_data_handler.h"
 #include "chrome/browser/ui/webui/settings/people_handler.h"
 #include "chrome/browser/ui/webui/settings/search_engines_handler.h"
+#include "chrome/browser/ui/webui/settings/settings_localized_strings_provider.h"
 #include "chrome/browser/ui/webui/settings/site_settings_handler.h"
 #include "chrome/grit/settings_resources.h"
 #include "content/public/browser/web_contents.h"
@@ -78,7 +79,10 @@ SettingsPageUI::SettingsPageUI(content::WebUI* web_ui,
     source_->AddBoolean(value.name, value.value);
   }
   if (parts.add_strings) {
-    parts.add_strings(source_, profile);
+    parts.add_strings(source_, profile, web_ui->GetWebContents());
+  } else {
+    settings::AddLocalizedStrings(source_, profile, web_ui->GetWebContents(),
+                                  /*embedder=*/nullptr);
   }
   for (const auto& value : kValuesAfterStrings) {
     source_->AddBoolean(value.name, value.value);

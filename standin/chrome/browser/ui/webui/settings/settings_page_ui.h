@@ -20,6 +20,7 @@
 class Profile;
 
 namespace content {
+class WebContents;
 class WebUIDataSource;
 }
 
@@ -39,10 +40,12 @@ class SettingsPageUI : public content::WebUIController {
     MakeHandler import_data_handler = nullptr;
     MakeHandler search_engines_handler = nullptr;
     MakeHandler site_settings_handler = nullptr;
-    // After the platform's values that come before the strings, before the
-    // platform's later values.
+    // The page's strings in place of the platform's provider
+    // (settings::AddLocalizedStrings): after the platform's values that
+    // come before the strings, before its later values.
     void (*add_strings)(content::WebUIDataSource* source,
-                        Profile* profile) = nullptr;
+                        Profile* profile,
+                        content::WebContents* web_contents) = nullptr;
   };
 
   // `web_ui` owns the controller. REQUIRES: the WebUI has web contents.
