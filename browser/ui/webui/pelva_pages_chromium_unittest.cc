@@ -40,6 +40,7 @@
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
+#include "mac/app_kit/dock.h"
 #include "mac/app_kit/ns_workspace.h"
 #include "ui/base/resource/resource_bundle.h"
 
@@ -132,10 +133,10 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
             Evaluate("(() => { try { document.body.innerHTML = '<b></b>';"
                      " return 'allowed'; } catch (e) { return e.name; } })()"));
   // The system's sections came from their own scripts, in order.
-  ASSERT_TRUE(page_.WaitForPage("settingsShell.sectionIds().length === 8"));
+  ASSERT_TRUE(page_.WaitForPage("settingsShell.sectionIds().length === 9"));
   EXPECT_EQ(
       "[\"palisar-defaults\",\"appearance\",\"import\",\"private-search\","
-      "\"site-exceptions\",\"filters\",\"sync\",\"widevine\"]",
+      "\"site-exceptions\",\"filters\",\"sync\",\"widevine\",\"dock\"]",
       Evaluate("settingsShell.sectionIds()"));
   Evaluate(
       "settingsShell.addSection({id: 'lists', title: 'Lists'});"
@@ -275,6 +276,20 @@ TEST_F(PelvaPagesChromiumTest, SiteExceptionsRefuseWildcardPatterns) {
                 ->GetContentSetting(GURL("https://example.com/"), GURL(),
                                     ContentSettingsType::PELVA_PALISAR),
             CONTENT_SETTING_BLOCK);
+}
+
+TEST_F(PelvaPagesChromiumTest, TheDockButtonFollowsThePinState) {
+  dock::ResetDockForTesting();
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  OPEN_SECTION("dock");
+  EXPECT_EQ("\"false\"",
+            Evaluate("document.getElementById('section-dock').dataset.pinned"));
+  Evaluate("document.getElementById('dock-pin').click()");
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('section-dock').dataset.pinned === 'true'"))
+      << page_.Log();
+  EXPECT_EQ("true", Evaluate("document.getElementById('dock-pin').disabled"));
+  dock::ResetDockForTesting();
 }
 
 TEST_F(PelvaPagesChromiumTest, SettingsHelpLinksAreOnTheHelpCentre) {

@@ -99,6 +99,7 @@ PelvaSettingsUI::PelvaSettingsUI(content::WebUI* web_ui)
   AddSectionScript("pelva_sync_section.js", IDR_PELVA_SETTINGS_SYNC_SECTION_JS);
   AddSectionScript("pelva_widevine_section.js",
                    IDR_PELVA_SETTINGS_WIDEVINE_SECTION_JS);
+  AddSectionScript("pelva_dock_section.js", IDR_PELVA_SETTINGS_DOCK_SECTION_JS);
 }
 
 PelvaSettingsUI::~PelvaSettingsUI() = default;
