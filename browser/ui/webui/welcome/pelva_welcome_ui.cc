@@ -45,7 +45,7 @@ constexpr webui::ResourcePath kWelcomeResources[] = {
 // "headerText" first, then the steps' texts in message order.
 constexpr webui::LocalizedString kWelcomeStrings[] = {
     {"headerText", IDS_PELVA_WELCOME_HEADER_TEXT},
-    {"pelvaWelcomeTitle", 60057},
+    {"pelvaWelcomeTitle", IDS_PELVA_WELCOME_TITLE},
     {"pelvaWelcomeDesc", 60058},
     {"pelvaWelcomeImportSettingsTitle", 60059},
     {"pelvaWelcomeImportSettingsDesc", 60060},
