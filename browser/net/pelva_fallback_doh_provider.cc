@@ -53,10 +53,15 @@ std::vector<net::DnsOverHttpsServerConfig> AppendFallbackDohServer(
           net::features::kPelvaFallbackDoHProvider)) {
     return servers;
   }
+  return AppendFallbackDohServerFor(GetFallbackDohProvider(),
+                                    std::move(servers));
+}
+
+PelvaFallbackDoHProvider GetFallbackDohProvider() {
   // Changing the parameter takes a restart.
   static const PelvaFallbackDoHProvider provider =
       net::features::kPelvaFallbackDoHProviderEndpoint.Get();
-  return AppendFallbackDohServerFor(provider, std::move(servers));
+  return provider;
 }
 
 std::vector<net::DnsOverHttpsServerConfig> AppendFallbackDohServerFor(

@@ -39,6 +39,10 @@ extern const base::FeatureParam<PelvaFallbackDoHProvider>
 std::vector<net::DnsOverHttpsServerConfig> AppendFallbackDohServer(
     std::vector<net::DnsOverHttpsServerConfig> servers);
 
+// The parameter as first read in this process (whether or not the feature
+// is on).
+net::features::PelvaFallbackDoHProvider GetFallbackDohProvider();
+
 // The step after the one-time read, for one provider.
 std::vector<net::DnsOverHttpsServerConfig> AppendFallbackDohServerFor(
     net::features::PelvaFallbackDoHProvider provider,

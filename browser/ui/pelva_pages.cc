@@ -1,5 +1,8 @@
 #include "browser/ui/pelva_pages.h"
 
+#include <string>
+
+#include "app/pelva_help_center.h"
 #include "content/public/browser/open_url_params.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/common/referrer.h"
@@ -9,9 +12,13 @@
 
 namespace pelva {
 
+GURL GetReportProblemHelpURL() {
+  return GURL(std::string(kHelpCenterURL) + "#" + kReportProblemHelpFragment);
+}
+
 void OpenReportProblemHelpPage(content::WebContents* contents) {
   contents->OpenURL(content::OpenURLParams(
-      GURL(TESSAL_REPORT_PROBLEM_URL), content::Referrer(),
+      GetReportProblemHelpURL(), content::Referrer(),
       WindowOpenDisposition::NEW_FOREGROUND_TAB, ui::PAGE_TRANSITION_LINK,
       /*is_renderer_initiated=*/false));
 }

@@ -5,11 +5,18 @@
 #ifndef BROWSER_UI_PELVA_PAGES_H_
 #define BROWSER_UI_PELVA_PAGES_H_
 
+#include "url/gurl.h"
+
 namespace content {
 class WebContents;
 }
 
 namespace pelva {
+
+inline constexpr char kReportProblemHelpFragment[] = "informar";
+
+// The help centre's page for reporting a problem with a site.
+GURL GetReportProblemHelpURL();
 
 // The help page's report-a-problem section in a new foreground tab, opened
 // from `contents` (a link, no referrer).

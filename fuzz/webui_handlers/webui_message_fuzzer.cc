@@ -33,7 +33,11 @@
 #include "browser/ui/webui/settings/pelva_search_engines_handler.h"
 #include "browser/ui/webui/settings/pelva_site_settings_handler.h"
 #include "browser/ui/webui/settings/pelva_sync_handler.h"
+#include "browser/ui/webui/settings/pin_shortcut_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
+#include "browser/ui/webui/welcome/pelva_welcome_dom_handler.h"
+#include "chrome/browser/ui/webui/settings/settings_default_browser_handler.h"
+#include "chrome/common/pref_names.h"
 #include "browser/widevine/recording_update_service.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/ui/webui/settings/people_handler.h"
@@ -73,6 +77,8 @@ struct Environment {
     // What the settings sections read beside the profile's own keys.
     browser_process.testing_local_state()->registry()->RegisterIntegerPref(
         kPelvaDarkMode, 0);
+    browser_process.testing_local_state()->registry()->RegisterBooleanPref(
+        prefs::kMetricsReportingEnabled, false);
     auto* registry = profile.GetTestingPrefService()->registry();
     if (!profile.GetPrefs()->FindPreference(kNewTabPageShowsOptions)) {
       registry->RegisterIntegerPref(kNewTabPageShowsOptions, 0);
@@ -230,6 +236,20 @@ const std::vector<HandlerEntry>& Handlers() {
         kReorderMostVisitedTileMessage, kRestoreMostVisitedDefaultsMessage,
         kUndoMostVisitedTileActionMessage, kSetMostVisitedSettingsMessage,
         kAddNewTopSiteMessage, kEditTopSiteMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PelvaWelcomeDOMHandler>(&env.profile);
+       },
+       {"importNowRequested", "openSettingsPage", "setMetricsReportingEnabled",
+        "getDefaultBrowser"}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<settings::DefaultBrowserHandler>();
+       },
+       {settings::kRequestDefaultBrowserStateMessage,
+        settings::kSetAsDefaultBrowserMessage}},
+      {[](Environment& env) -> std::unique_ptr<content::WebUIMessageHandler> {
+         return std::make_unique<PinShortcutHandler>();
+       },
+       {"checkShortcutPinState", "pinShortcut"}},
   };
   return handlers;
 }

@@ -6,6 +6,7 @@
 #include "browser/ui/webui/new_tab_page/pelva_new_tab_ui.h"
 #include "browser/ui/webui/new_tab_page/pelva_private_new_tab_ui.h"
 #include "browser/ui/webui/settings/pelva_settings_ui.h"
+#include "browser/ui/webui/welcome/pelva_welcome_ui.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/webui_url_constants.h"
 #include "content/public/browser/web_contents.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr char kAdblockHost[] = "adblock";
 constexpr char kAdblockInternalsHost[] = "adblock-internals";
 constexpr char kSettingsHost[] = "settings";
+constexpr char kWelcomeHost[] = "welcome";
 
 using profile_metrics::BrowserProfileType;
 
@@ -45,6 +47,9 @@ std::unique_ptr<content::WebUIController> NewPageController(
   if (host == kSettingsHost) {
     return std::make_unique<PelvaSettingsUI>(web_ui);
   }
+  if (host == kWelcomeHost) {
+    return std::make_unique<PelvaWelcomeUI>(web_ui, host);
+  }
   return nullptr;
 }
 
@@ -64,14 +69,17 @@ PelvaPageControllerFactory::FindPageFactoryFunction(
   if (!url.SchemeIs("tessal") && !url.SchemeIs("chrome")) {
     return nullptr;
   }
-  // The welcome page joins these hosts, outside guest profiles, once its
-  // controller exists.
   static constexpr std::string_view kHosts[] = {
       chrome::kChromeUINewTabHost, kAdblockHost, kSettingsHost, kAdblockInternalsHost};
   for (std::string_view host : kHosts) {
     if (url.host() == host) {
       return &NewPageController;
     }
+  }
+  // A guest leaves no profile behind to welcome.
+  if (url.host() == kWelcomeHost &&
+      ProfileTypeOf(browser_context) != BrowserProfileType::kGuest) {
+    return &NewPageController;
   }
   return nullptr;
 }

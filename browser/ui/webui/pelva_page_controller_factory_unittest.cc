@@ -68,6 +68,7 @@ TEST_F(PelvaPageControllerFactoryTest, ServesItsHostsUnderItsSchemes) {
   static const Host kHosts[] = {
       {"newtab", true},   {"adblock", true},  {"adblock-internals", true},
       {"settings", true}, {"newtabx", false}, {"adblock-internal", false},
+      {"welcome", true},
       {"NEWTAB", true},  // hosts are canonical lower case
   };
   for (const char* scheme : kSchemes) {
@@ -84,6 +85,15 @@ TEST_F(PelvaPageControllerFactoryTest, ServesItsHostsUnderItsSchemes) {
           << url.spec();
     }
   }
+}
+
+TEST_F(PelvaPageControllerFactoryTest, AGuestHasNoWelcomePage) {
+  std::unique_ptr<TestingProfile> guest =
+      MakeProfile(BrowserProfileType::kGuest);
+  EXPECT_FALSE(PelvaPageControllerFactory::FindPageFactoryFunction(
+      guest.get(), GURL("chrome://welcome/")));
+  EXPECT_TRUE(PelvaPageControllerFactory::FindPageFactoryFunction(
+      guest.get(), GURL("chrome://settings/")));
 }
 
 TEST_F(PelvaPageControllerFactoryTest, AllPagesAreOneKindAndDevToolsItsOwn) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/pelva_help_center.h"
 #include "base/files/file_path.h"
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
@@ -32,12 +33,15 @@
 #include "components/content_settings/core/browser/host_content_settings_map.h"
 #include "ui/base/l10n/l10n_util.h"
 #include "components/constants/pref_names.h"
+#include "components/country_codes/country_codes.h"
 #include "components/pelva_palisar/core/browser/pelva_palisar_utils.h"
 #include "components/prefs/pref_service.h"
 #include "url/gurl.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
+#include "mac/app_kit/dock.h"
+#include "mac/app_kit/ns_workspace.h"
 #include "ui/base/resource/resource_bundle.h"
 
 namespace {
@@ -129,10 +133,10 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
             Evaluate("(() => { try { document.body.innerHTML = '<b></b>';"
                      " return 'allowed'; } catch (e) { return e.name; } })()"));
   // The system's sections came from their own scripts, in order.
-  ASSERT_TRUE(page_.WaitForPage("settingsShell.sectionIds().length === 8"));
+  ASSERT_TRUE(page_.WaitForPage("settingsShell.sectionIds().length === 9"));
   EXPECT_EQ(
       "[\"palisar-defaults\",\"appearance\",\"import\",\"private-search\","
-      "\"site-exceptions\",\"filters\",\"sync\",\"widevine\"]",
+      "\"site-exceptions\",\"filters\",\"sync\",\"widevine\",\"dock\"]",
       Evaluate("settingsShell.sectionIds()"));
   Evaluate(
       "settingsShell.addSection({id: 'lists', title: 'Lists'});"
@@ -272,6 +276,65 @@ TEST_F(PelvaPagesChromiumTest, SiteExceptionsRefuseWildcardPatterns) {
                 ->GetContentSetting(GURL("https://example.com/"), GURL(),
                                     ContentSettingsType::PELVA_PALISAR),
             CONTENT_SETTING_BLOCK);
+}
+
+TEST_F(PelvaPagesChromiumTest, TheDockButtonFollowsThePinState) {
+  dock::ResetDockForTesting();
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  OPEN_SECTION("dock");
+  EXPECT_EQ("\"false\"",
+            Evaluate("document.getElementById('section-dock').dataset.pinned"));
+  Evaluate("document.getElementById('dock-pin').click()");
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('section-dock').dataset.pinned === 'true'"))
+      << page_.Log();
+  EXPECT_EQ("true", Evaluate("document.getElementById('dock-pin').disabled"));
+  dock::ResetDockForTesting();
+}
+
+TEST_F(PelvaPagesChromiumTest, SettingsHelpLinksAreOnTheHelpCentre) {
+  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  EXPECT_EQ("\"" + std::string(pelva::kHelpCenterURL) + "#privacidad\"",
+            Evaluate("loadTimeData.data.doNotTrackLearnMoreURL"));
+  EXPECT_EQ("\"" + std::string(pelva::kHelpCenterURL) + "?hl=" +
+                browser_process_.GetApplicationLocale() + "#permisos\"",
+            Evaluate("loadTimeData.data.chooserUsbOverviewURL"));
+}
+
+TEST_F(PelvaPagesChromiumTest, WelcomePageNamesTheDefaultBrowserAndTheOthers) {
+  auto* registry = profile_.GetTestingPrefService()->registry();
+  if (!profile_.GetPrefs()->FindPreference(kHasSeenPelvaWelcomePage)) {
+    registry->RegisterBooleanPref(kHasSeenPelvaWelcomePage, false);
+  }
+  if (!profile_.GetPrefs()->FindPreference(
+          country_codes::kCountryIDAtInstall)) {
+    registry->RegisterIntegerPref(country_codes::kCountryIDAtInstall, 0);
+  }
+  mac::SetDefaultApplicationForSchemeForTesting(
+      "https", "file:///Applications/Google Chrome (beta).app/");
+  importer::SourceProfile firefox;
+  firefox.importer_name = u"Firefox";
+  firefox.importer_type = importer::TYPE_FIREFOX;
+  firefox.services_supported = importer::FAVORITES;
+  importer::SourceProfile safari;
+  safari.importer_name = u"Safari";
+  safari.importer_type = importer::TYPE_SAFARI;
+  safari.services_supported = importer::FAVORITES | importer::HISTORY;
+  importer::SetPlatformProfilesForTesting({firefox}, {safari});
+  ASSERT_TRUE(page_.Open("welcome")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.getElementById('import-browsers')?.dataset.ready === 'true'"))
+      << page_.Log();
+  EXPECT_EQ("\"Firefox,Safari\"",
+            Evaluate("[...document.querySelectorAll('#import-browsers label')]"
+                     ".map((label) => label.textContent).sort().join()"));
+  EXPECT_TRUE(page_.WaitForPage(
+      "document.getElementById('default-browser').textContent ==="
+      " 'Google Chrome Beta'"))
+      << page_.Log();
+  EXPECT_TRUE(profile_.GetPrefs()->GetBoolean(kHasSeenPelvaWelcomePage));
+  importer::SetPlatformProfilesForTesting({}, {});
+  mac::ResetWorkspaceForTesting();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/check.h"
 #include "browser/ui/webui/new_tab_page/pelva_private_new_tab_ui.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
+#include "browser/ui/webui/settings/pelva_settings_ui.h"
 #include "content/public/browser/web_ui_config_map.h"
 #include "url/gurl.h"
 #include "url/origin.h"
@@ -33,8 +34,9 @@ void RegisterPelvaWebUIConfigs() {
   content::WebUIConfigMap& map = content::WebUIConfigMap::GetInstance();
   map.RemoveConfig(OriginOf("chrome", "settings"));
   map.RemoveConfig(OriginOf("chrome", "newtab"));
-  // The system's settings page comes first once it exists; the new tab page
-  // of other profiles comes from the system's controller factory.
+  // The new tab page of other profiles comes from the system's controller
+  // factory.
+  Add(map, std::make_unique<PelvaSettingsUIConfig>());
   Add(map, std::make_unique<PelvaPrivateNewTabUIConfig>());
   Add(map, std::make_unique<PalisarPanelUIConfig>());
 }

@@ -17,6 +17,10 @@
 
 namespace country_codes {
 
+// The profile's integer preference: the country when the browser was
+// installed.
+inline constexpr char kCountryIDAtInstall[] = "countryid_at_install";
+
 // The id of no country.
 inline constexpr int kCountryIDUnknown = -1;
 

@@ -14,6 +14,8 @@ struct State {
   std::mutex lock;
   mac::WorkspaceResults results;
   std::map<std::string, std::vector<std::string>> applications;
+  // By URL scheme.
+  std::map<std::string, std::string> default_applications;
 };
 
 State& GetState() {
@@ -195,6 +197,7 @@ void NSWorkspace::setDefaultApplicationAtURLToOpenURLsWithScheme(
   mac::RecordCall(
       "setDefaultApplicationAtURL:toOpenURLsWithScheme:completionHandler:(" +
       application_url + "," + scheme + ")");
+  mac::SetDefaultApplicationForSchemeForTesting(scheme, application_url);
   if (completion) {
     completion(std::nullopt);
   }
@@ -238,6 +241,18 @@ std::vector<std::string> NSWorkspace::URLsForApplicationsWithBundleIdentifier(
   return mac::ApplicationURLsForTesting(bundle_identifier);
 }
 
+std::string NSWorkspace::URLForApplicationToOpenURL(const std::string& url) {
+  mac::RecordCall("URLForApplicationToOpenURL:(" + url + ")");
+  const size_t colon = url.find(':');
+  if (colon == std::string::npos) {
+    return std::string();
+  }
+  State& state = GetState();
+  std::lock_guard guard(state.lock);
+  auto it = state.default_applications.find(url.substr(0, colon));
+  return it == state.default_applications.end() ? std::string() : it->second;
+}
+
 std::vector<NSRunningApplicationPtr>
 NSWorkspace::runningApplicationsWithBundleIdentifier(
     const std::string& bundle_identifier) {
@@ -271,11 +286,19 @@ std::vector<std::string> ApplicationURLsForTesting(
                                         : it->second;
 }
 
+void SetDefaultApplicationForSchemeForTesting(const std::string& scheme,
+                                              const std::string& app_url) {
+  State& state = GetState();
+  std::lock_guard guard(state.lock);
+  state.default_applications[scheme] = app_url;
+}
+
 void ResetWorkspaceForTesting() {
   State& state = GetState();
   std::lock_guard guard(state.lock);
   state.results = {};
   state.applications.clear();
+  state.default_applications.clear();
 }
 
 }  // namespace mac

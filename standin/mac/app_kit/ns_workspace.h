@@ -132,6 +132,10 @@ class NSWorkspace {
   std::vector<std::string> URLsForApplicationsWithBundleIdentifier(
       const std::string& bundle_identifier);
 
+  // Every system: the bundle URL of the application that opens `url` (by
+  // its scheme), empty when none does.
+  std::string URLForApplicationToOpenURL(const std::string& url);
+
   std::vector<NSRunningApplicationPtr> runningApplicationsWithBundleIdentifier(
       const std::string& bundle_identifier);
 };
@@ -149,6 +153,10 @@ void SetApplicationURLsForTesting(const std::string& bundle_identifier,
                                   std::vector<std::string> urls);
 std::vector<std::string> ApplicationURLsForTesting(
     const std::string& bundle_identifier);
+// The application that opens URLs of `scheme` (also set by the workspace's
+// scheme handler call).
+void SetDefaultApplicationForSchemeForTesting(const std::string& scheme,
+                                              const std::string& app_url);
 // Forgets the scripted results and applications.
 void ResetWorkspaceForTesting();
 

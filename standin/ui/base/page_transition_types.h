@@ -18,6 +18,8 @@ enum PageTransition : uint32_t {
   PAGE_TRANSITION_TYPED = 1,
   // The browser made the address for the user (a search for some text).
   PAGE_TRANSITION_GENERATED = 5,
+  // A top-level page the browser opened without the user asking for it.
+  PAGE_TRANSITION_AUTO_TOPLEVEL = 6,
   // The user submitted a form.
   PAGE_TRANSITION_FORM_SUBMIT = 7,
   PAGE_TRANSITION_CORE_MASK = 0xFF,

@@ -10,6 +10,7 @@
 #include "base/test/scoped_feature_list.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
+#include "browser/ui/pelva_pages.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_data_handler.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_resources.h"
@@ -25,6 +26,7 @@
 #include "content/public/browser/web_ui.h"
 #include "content/public/browser/web_ui_config_map.h"
 #include "content/public/browser/web_ui_data_source.h"
+#include "content/public/test/open_url_recorder.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
 #include "url/gurl.h"
@@ -344,6 +346,27 @@ TEST_F(PalisarPanelTest, WithoutATabReadsAnswerAndWritesDoNothing) {
   }
 }
 
+TEST_F(PalisarPanelTest, ReportSitePageOpensTheHelpPageFromTheTab) {
+  content::WebContents* tab = AddTab(browser_, "https://a.test/");
+  OpenPanel(browser_);
+  ConnectPage();
+  content::OpenURLRecorder recorder;
+  content::WebContentsDelegate* window = tab->GetDelegate();
+  tab->SetDelegate(&recorder);
+  data_->OpenReportSitePage();
+  base::RunLoop().RunUntilIdle();
+  tab->SetDelegate(window);
+  ASSERT_EQ(1u, recorder.opened.size());
+  const content::OpenURLParams& params = recorder.opened[0];
+  EXPECT_EQ(GURL(TESSAL_HELP_SITE_URL "/ayuda/#informar"), params.url);
+  EXPECT_EQ(pelva::GetReportProblemHelpURL(), params.url);
+  EXPECT_EQ(WindowOpenDisposition::NEW_FOREGROUND_TAB, params.disposition);
+  EXPECT_TRUE(ui::PageTransitionCoreTypeIs(params.transition,
+                                           ui::PAGE_TRANSITION_LINK));
+  EXPECT_FALSE(params.is_renderer_initiated);
+  EXPECT_TRUE(params.referrer.url.is_empty());
+}
+
 TEST_F(PalisarPanelTest, ConfigsReplaceThePlatformsAndRegisterOnce) {
   content::WebUIConfigMap& map = content::WebUIConfigMap::GetInstance();
   map.ClearForTesting();
@@ -360,7 +383,8 @@ TEST_F(PalisarPanelTest, ConfigsReplaceThePlatformsAndRegisterOnce) {
   map.AddWebUIConfig(std::make_unique<PlatformPage>("history"));
   pelva::RegisterPelvaWebUIConfigs();
   pelva::RegisterPelvaWebUIConfigs();
-  EXPECT_EQ((std::vector<std::string>{"chrome://history", "chrome://newtab",
+  EXPECT_EQ((std::vector<std::string>{"chrome://history", "chrome://settings",
+                                      "chrome://newtab",
                                       "chrome://pelva-palisar.top-chrome"}),
             map.GetOriginsForTesting());
   EXPECT_EQ("PalisarPanel",

@@ -14,6 +14,7 @@
 #include "browser/ui/webui/settings/pelva_import_data_handler.h"
 #include "browser/ui/webui/settings/pelva_search_engines_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_handlers.h"
+#include "browser/ui/webui/settings/pelva_settings_page_strings.h"
 #include "browser/ui/webui/settings/pelva_settings_resources.h"
 #include "browser/ui/webui/settings/pelva_sync_handler.h"
 #include "browser/ui/webui/settings/pelva_settings_localized_strings_provider.h"
@@ -63,13 +64,14 @@ constexpr struct {
     {"pelva_filters_section.js", IDR_PELVA_SETTINGS_FILTERS_SECTION_JS},
     {"pelva_sync_section.js", IDR_PELVA_SETTINGS_SYNC_SECTION_JS},
     {"pelva_widevine_section.js", IDR_PELVA_SETTINGS_WIDEVINE_SECTION_JS},
+    {"pelva_dock_section.js", IDR_PELVA_SETTINGS_DOCK_SECTION_JS},
 };
 
 constexpr SettingsPageUI::EmbedderParts kSettingsPageParts = {
     .import_data_handler = &MakeImportDataHandler,
     .search_engines_handler = &MakeSearchEnginesHandler,
     .site_settings_handler = &MakeSiteSettingsHandler,
-    .add_strings = &settings::AddPelvaSettingsStrings,
+    .add_strings = &settings::AddSettingsLocalizedStrings,
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "browser/ui/commands/commands.mojom.h"
 #include "chrome/browser/ui/webui/settings/settings_page_ui.h"
+#include "content/public/browser/web_ui_config.h"
 #include "content/public/browser/web_ui_controller.h"
 #include "mojo/public/cpp/bindings/pending_receiver.h"
 
@@ -27,6 +28,14 @@ class PelvaSettingsUI : public SettingsPageUI {
 
   void BindInterface(
       mojo::PendingReceiver<commands::mojom::CommandsService> receiver);
+};
+
+// The settings page's entry in the browser's config map, in place of the
+// platform's: every load makes one PelvaSettingsUI.
+class PelvaSettingsUIConfig
+    : public content::DefaultWebUIConfig<PelvaSettingsUI> {
+ public:
+  PelvaSettingsUIConfig() : DefaultWebUIConfig("chrome", "settings") {}
 };
 
 // Binds `receiver` to the accelerator service of `page`'s profile, made on

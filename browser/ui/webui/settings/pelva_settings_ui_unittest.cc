@@ -32,6 +32,8 @@
 #include "content/public/browser/url_data_source.h"
 #include "content/public/browser/web_ui.h"
 #include "content/public/browser/web_ui_data_source.h"
+#include "services/network/public/mojom/content_security_policy.mojom-shared.h"
+#include "url/gurl.h"
 
 namespace {
 
@@ -169,6 +171,45 @@ TEST_F(PelvaSettingsUITest, AFreshPageHasTheSystemsHandlersInOrder) {
                 ->local_state_change_registrar()
                 .prefs(),
             browser_process_.local_state());
+}
+
+TEST_F(PelvaSettingsUITest, TheConfigMakesTheSystemsPageWithThePlatformsSteps) {
+  PelvaSettingsUIConfig config;
+  EXPECT_EQ("chrome", config.scheme());
+  EXPECT_EQ("settings", config.host());
+  std::unique_ptr<content::WebContents> contents =
+      content::WebContents::Create(
+          content::WebContents::CreateParams(&profile_));
+  content::WebUI web_ui(contents.get());
+  std::unique_ptr<content::WebUIController> controller =
+      config.CreateWebUIController(&web_ui, GURL("chrome://settings/people"));
+  ASSERT_TRUE(dynamic_cast<PelvaSettingsUI*>(controller.get()));
+
+  auto* source = static_cast<content::WebUIDataSource*>(
+      content::URLDataSource::Find(&profile_, "settings"));
+  ASSERT_TRUE(source);
+  EXPECT_EQ("worker-src blob: chrome://resources 'self';",
+            source->GetContentSecurityPolicyOverride(
+                network::mojom::CSPDirectiveName::kWorkerSrc));
+  // The platform's early values, the system's strings, the platform's
+  // later values.
+  const std::vector<std::string>& keys = source->load_time_keys();
+  auto at = [&keys](const char* key) {
+    auto it = std::find(keys.begin(), keys.end(), key);
+    EXPECT_NE(it, keys.end()) << key;
+    return it - keys.begin();
+  };
+  const long system_string = at("pelvaPalisarExampleTemplate");
+  for (const char* key : {"axTreeFixingEnabled", "signinAllowed",
+                          "shouldUseMetricsConsentRestructure",
+                          "isDasherlessProfile", "hasEnterpriseLabel",
+                          "showPrivacyGuide"}) {
+    EXPECT_LT(at(key), system_string) << key;
+  }
+  for (const char* key : {"showAiPage", "settingsRefresh2026",
+                          "webuiRefresh2026", "showUniversalOptOutSettings"}) {
+    EXPECT_GT(at(key), system_string) << key;
+  }
 }
 
 TEST_F(PelvaSettingsUITest,

@@ -4,6 +4,7 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
 #include "components/autofill/core/common/autofill_prefs.h"
+#include "components/country_codes/country_codes.h"
 #include "components/content_settings/core/browser/content_settings_policy_provider.h"
 #include "components/content_settings/core/browser/cookie_settings.h"
 #include "components/content_settings/core/browser/host_content_settings_map.h"
@@ -58,6 +59,8 @@ void RegisterPlatformProfilePrefs(PrefRegistrySyncable* registry) {
                                 true);
   registry->RegisterBooleanPref(prefs::kSafeBrowsingDeepScanningEnabled, true);
   registry->RegisterBooleanPref(prefs::kSideSearchEnabled, true);
+  registry->RegisterIntegerPref(country_codes::kCountryIDAtInstall,
+                                country_codes::kCountryIDUnknown);
   registry->RegisterBooleanPref(prefs::kSearchSuggestEnabled, true, kSyncable);
   // 1: predict on all networks.
   registry->RegisterIntegerPref(prefs::kNetworkPredictionOptions, 1, kSyncable);

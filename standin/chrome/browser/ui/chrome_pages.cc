@@ -25,4 +25,8 @@ void ShowImportDialog(Browser* browser) {
   ShowSingletonTab(browser, GetSettingsUrl(kImportDataSubPage));
 }
 
+void ShowSettingsSubPage(Browser* browser, std::string_view sub_page) {
+  ShowSingletonTab(browser, GetSettingsUrl(sub_page));
+}
+
 }  // namespace chrome

@@ -24,6 +24,9 @@ namespace chrome {
 // as "Import_ShowDlg", shown in a singleton tab of `browser`.
 void ShowImportDialog(Browser* browser);
 
+// The settings page's `sub_page` in a singleton tab of `browser`.
+void ShowSettingsSubPage(Browser* browser, std::string_view sub_page);
+
 // "chrome://settings/" followed by `sub_page` (as the mapper gives it).
 GURL GetSettingsUrl(std::string_view sub_page);
 

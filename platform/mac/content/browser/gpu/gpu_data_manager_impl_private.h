@@ -13,17 +13,7 @@
 #include <vector>
 
 #include "base/command_line.h"
-
-namespace gpu {
-enum class GpuMode {
-  kUnknown = 0,
-  kHardwareGL = 1,
-  kHardwareVulkan = 2,
-  kHardwareGraphite = 3,
-  kSwiftShader = 4,
-  kDisplayCompositor = 5,
-};
-}  // namespace gpu
+#include "gpu/config/gpu_mode.h"
 
 namespace content {
 

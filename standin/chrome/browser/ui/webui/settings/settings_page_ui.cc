@@ -9,11 +9,40 @@
 #include "chrome/browser/ui/webui/settings/import_data_handler.h"
 #include "chrome/browser/ui/webui/settings/people_handler.h"
 #include "chrome/browser/ui/webui/settings/search_engines_handler.h"
+#include "chrome/browser/ui/webui/settings/settings_localized_strings_provider.h"
 #include "chrome/browser/ui/webui/settings/site_settings_handler.h"
 #include "chrome/grit/settings_resources.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 #include "content/public/browser/web_ui_data_source.h"
+#include "services/network/public/mojom/content_security_policy.mojom-shared.h"
+
+namespace {
+
+// The platform's feature values; the stand-in has none of the features on
+// but sign-in.
+constexpr struct {
+  const char* name;
+  bool value;
+} kValuesBeforeStrings[] = {
+    {"axTreeFixingEnabled", false},
+    {"signinAllowed", true},
+    {"shouldUseMetricsConsentRestructure", false},
+    {"isDasherlessProfile", false},
+    {"hasEnterpriseLabel", false},
+    {"showPrivacyGuide", false},
+};
+constexpr struct {
+  const char* name;
+  bool value;
+} kValuesAfterStrings[] = {
+    {"showAiPage", false},
+    {"settingsRefresh2026", false},
+    {"webuiRefresh2026", false},
+    {"showUniversalOptOutSettings", false},
+};
+
+}  // namespace
 
 SettingsPageUI::SettingsPageUI(content::WebUI* web_ui)
     : SettingsPageUI(web_ui, EmbedderParts()) {}
@@ -27,6 +56,8 @@ SettingsPageUI::SettingsPageUI(content::WebUI* web_ui,
           "settings")) {
   Profile* profile = Profile::FromBrowserContext(
       web_ui->GetWebContents()->GetBrowserContext());
+  source_->OverrideContentSecurityPolicy(
+      network::mojom::CSPDirectiveName::kWorkerSrc, kSettingsWorkerSrc);
   source_->AddResourcePath("settings.js", IDR_SETTINGS_SETTINGS_JS);
   source_->SetDefaultResource(IDR_SETTINGS_SETTINGS_HTML);
   source_->AddString(kSettingsSectionScriptsKey, "");
@@ -44,8 +75,17 @@ SettingsPageUI::SettingsPageUI(content::WebUI* web_ui,
       parts.site_settings_handler
           ? parts.site_settings_handler(profile)
           : std::make_unique<settings::SiteSettingsHandler>(profile));
+  for (const auto& value : kValuesBeforeStrings) {
+    source_->AddBoolean(value.name, value.value);
+  }
   if (parts.add_strings) {
-    parts.add_strings(source_, profile);
+    parts.add_strings(source_, profile, web_ui->GetWebContents());
+  } else {
+    settings::AddLocalizedStrings(source_, profile, web_ui->GetWebContents(),
+                                  /*embedder=*/nullptr);
+  }
+  for (const auto& value : kValuesAfterStrings) {
+    source_->AddBoolean(value.name, value.value);
   }
 }
 

@@ -20,11 +20,14 @@
 class Profile;
 
 namespace content {
+class WebContents;
 class WebUIDataSource;
 }
 
 // The load-time value that names the section scripts, comma-separated.
 inline constexpr char kSettingsSectionScriptsKey[] = "sectionScripts";
+inline constexpr char kSettingsWorkerSrc[] =
+    "worker-src blob: chrome://resources 'self';";
 
 class SettingsPageUI : public content::WebUIController {
  public:
@@ -37,8 +40,12 @@ class SettingsPageUI : public content::WebUIController {
     MakeHandler import_data_handler = nullptr;
     MakeHandler search_engines_handler = nullptr;
     MakeHandler site_settings_handler = nullptr;
+    // The page's strings in place of the platform's provider
+    // (settings::AddLocalizedStrings): after the platform's values that
+    // come before the strings, before its later values.
     void (*add_strings)(content::WebUIDataSource* source,
-                        Profile* profile) = nullptr;
+                        Profile* profile,
+                        content::WebContents* web_contents) = nullptr;
   };
 
   // `web_ui` owns the controller. REQUIRES: the WebUI has web contents.
