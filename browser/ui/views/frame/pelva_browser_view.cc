@@ -155,6 +155,10 @@ bool PelvaBrowserView::ShowPalisarHelpBubble(const std::string& text) {
     help_bubble_host_ =
         AddChildView(std::make_unique<PelvaHelpBubbleHostView>());
   }
+  // One bubble at a time: the open one keeps its text and anchor.
+  if (help_bubble_host_->bubble_widget()) {
+    return false;
+  }
   help_bubble_host_->set_text(text);
   help_bubble_host_->set_tracked_element(button);
   return help_bubble_host_->Show();

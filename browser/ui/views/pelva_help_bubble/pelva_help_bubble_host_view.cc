@@ -166,8 +166,11 @@ void PelvaHelpBubbleHostView::OnViewVisibilityChanged(
 }
 
 void PelvaHelpBubbleHostView::OnViewIsDeleting(views::View* observed_view) {
-  if (observed_view == tracked_element_) {
+  // Also a view tracked before the current one: its observation ends here.
+  if (view_observation_.IsObservingSource(observed_view)) {
     view_observation_.Reset();
+  }
+  if (observed_view == tracked_element_) {
     tracked_element_ = nullptr;
   }
 }

@@ -118,7 +118,10 @@ AvatarHighlightPathGenerator::AvatarHighlightPathGenerator(
 AvatarHighlightPathGenerator::~AvatarHighlightPathGenerator() = default;
 
 SkPath AvatarHighlightPathGenerator::GetHighlightPath(const views::View* view) {
-  CHECK(avatar_);
+  // The button is going: nothing to outline.
+  if (!avatar_) {
+    return SkPath();
+  }
   gfx::Rect rect = avatar_->GetLocalBounds();
   rect.Inset(GetToolbarInkDropInsets(avatar_.get()));
   SkPath path;

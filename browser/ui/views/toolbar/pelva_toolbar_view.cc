@@ -93,13 +93,17 @@ void PelvaToolbarView::Init() {
 
   if (GetAvatarToolbarButton() && app_menu_button()) {
     size_t app_menu_at = 0;
+    size_t avatar_at = 0;
     for (size_t i = 0; i < children.size(); ++i) {
       if (children[i].get() == app_menu_button()) {
         app_menu_at = i;
+      } else if (children[i].get() == GetAvatarToolbarButton()) {
+        avatar_at = i;
       }
     }
+    // The index counts without the avatar: one less when it stood before.
     ReorderChildView(GetAvatarToolbarButton(),
-                     app_menu_at == 0 ? 0 : app_menu_at - 1);
+                     avatar_at < app_menu_at ? app_menu_at - 1 : app_menu_at);
   }
   pelva_initialized_ = true;
 }
@@ -217,7 +221,6 @@ void PelvaToolbarView::Layout() {
                       GetLayoutConstant(TOOLBAR_STANDARD_SPACING),
                   bounds.y(), bounds.width(), bounds.height()));
   }
-  bar->set_ignore_layout(false);
 }
 
 std::unique_ptr<LocationBarView> PelvaToolbarView::CreateLocationBar(
