@@ -79,7 +79,9 @@ base::FilePath EncodeAndWrite(const base::FilePath& target,
 }  // namespace
 
 CustomBackgroundFileManager::CustomBackgroundFileManager(Profile* profile)
-    : profile_(profile) {}
+    : profile_(profile),
+      file_task_runner_(
+          base::ThreadPool::CreateSequencedTaskRunner({base::MayBlock()})) {}
 
 CustomBackgroundFileManager::~CustomBackgroundFileManager() = default;
 
@@ -91,8 +93,8 @@ void CustomBackgroundFileManager::SaveImage(const base::FilePath& source,
 }
 
 void CustomBackgroundFileManager::MakeSureDirExists(BoolCallback callback) {
-  base::ThreadPool::PostTaskAndReplyWithResult(
-      FROM_HERE, {base::MayBlock()},
+  file_task_runner_->PostTaskAndReplyWithResult(
+      FROM_HERE,
       base::BindOnce(
           [](const base::FilePath& dir) { return base::CreateDirectory(dir); },
           ImagesDir()),
@@ -109,8 +111,8 @@ void CustomBackgroundFileManager::MoveImage(const base::FilePath& source,
 
 void CustomBackgroundFileManager::RemoveImage(const base::FilePath& path,
                                               BoolCallback callback) {
-  base::ThreadPool::PostTaskAndReplyWithResult(
-      FROM_HERE, {base::MayBlock()},
+  file_task_runner_->PostTaskAndReplyWithResult(
+      FROM_HERE,
       base::BindOnce(
           [](const base::FilePath& path) { return base::DeleteFile(path); },
           path),
@@ -125,8 +127,8 @@ void CustomBackgroundFileManager::MoveImageInDir(const base::FilePath& source,
     std::move(callback).Run(false);
     return;
   }
-  base::ThreadPool::PostTaskAndReplyWithResult(
-      FROM_HERE, {base::MayBlock()},
+  file_task_runner_->PostTaskAndReplyWithResult(
+      FROM_HERE,
       base::BindOnce(&MoveIntoDir, source, ImagesDir()),
       base::BindOnce(&CustomBackgroundFileManager::Reply,
                      weak_factory_.GetWeakPtr(), std::move(callback)));
@@ -146,8 +148,8 @@ void CustomBackgroundFileManager::ReadSource(const base::FilePath& source,
     std::move(callback).Run(base::FilePath());
     return;
   }
-  base::ThreadPool::PostTaskAndReplyWithResult(
-      FROM_HERE, {base::MayBlock()}, base::BindOnce(&ReadSourceFile, source),
+  file_task_runner_->PostTaskAndReplyWithResult(
+      FROM_HERE, base::BindOnce(&ReadSourceFile, source),
       base::BindOnce(&CustomBackgroundFileManager::OnSourceRead,
                      weak_factory_.GetWeakPtr(), ImagesDir().Append(name),
                      std::move(callback)));
@@ -176,8 +178,8 @@ void CustomBackgroundFileManager::OnDecoded(const base::FilePath& target,
     std::move(callback).Run(base::FilePath());
     return;
   }
-  base::ThreadPool::PostTaskAndReplyWithResult(
-      FROM_HERE, {base::MayBlock()},
+  file_task_runner_->PostTaskAndReplyWithResult(
+      FROM_HERE,
       base::BindOnce(&EncodeAndWrite, target, bitmap),
       base::BindOnce(&CustomBackgroundFileManager::ReplyPath,
                      weak_factory_.GetWeakPtr(), std::move(callback)));

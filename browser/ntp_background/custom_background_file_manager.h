@@ -27,6 +27,7 @@
 #include "base/functional/callback.h"
 #include "base/memory/raw_ptr.h"
 #include "base/memory/weak_ptr.h"
+#include "base/task/sequenced_task_runner.h"
 
 class Profile;
 class SkBitmap;
@@ -79,6 +80,9 @@ class CustomBackgroundFileManager {
   base::FilePath ImagesDir() const;
 
   const raw_ptr<Profile> profile_;
+  // One sequence for the directory's files: two saves of one name cannot
+  // both find it free and write over each other.
+  const scoped_refptr<base::SequencedTaskRunner> file_task_runner_;
   base::WeakPtrFactory<CustomBackgroundFileManager> weak_factory_{this};
 };
 

@@ -4,6 +4,8 @@
 #include "browser/ntp_background/custom_background_file_manager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <memory>
@@ -114,6 +116,38 @@ TEST_F(SaveImageTest, PixelsOnlyAsPngUnderFreeNames) {
   EXPECT_EQ(3, info.width);
   EXPECT_EQ(2, info.height);
   EXPECT_EQ(3u, decoders_.size());
+}
+
+TEST_F(SaveImageTest, PicksOfOneNameSavedAtOnceKeepBothImages) {
+  // Two folders' "photo.jpg", chosen together: neither save may take the
+  // name the other is writing.
+  ASSERT_TRUE(base::CreateDirectory(picked_dir_.GetPath().AppendASCII("b")));
+  const base::FilePath first =
+      Picked("photo.jpg", Text(MakeJpeg(3, 2, {200, 10, 10})));
+  const base::FilePath second =
+      Picked("b/photo.jpg", Text(MakeJpeg(5, 4, {10, 200, 10})));
+  std::vector<std::string> saved;
+  for (const base::FilePath& source : {first, second}) {
+    manager_.SaveImage(source, base::BindOnce(
+                                   [](std::vector<std::string>* saved,
+                                      const base::FilePath& path) {
+                                     saved->push_back(path.BaseName().value());
+                                   },
+                                   &saved));
+  }
+  task_environment_.RunUntilIdle();
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<std::string>{"photo-1.jpg", "photo.jpg"}));
+  std::vector<int> widths;
+  for (const char* name : {"photo.jpg", "photo-1.jpg"}) {
+    std::optional<std::string> stored =
+        base::ReadFileToBytes(ImagesDir().AppendASCII(name));
+    ASSERT_TRUE(stored) << name;
+    widths.push_back(
+        ReadPng(std::vector<uint8_t>(stored->begin(), stored->end())).width);
+  }
+  std::sort(widths.begin(), widths.end());
+  EXPECT_EQ(widths, (std::vector<int>{3, 5}));
 }
 
 TEST_F(SaveImageTest, FailuresLeaveNoFile) {

@@ -109,6 +109,9 @@ void PelvaSyncHandler::OnJavascriptAllowed() {
 
 void PelvaSyncHandler::OnJavascriptDisallowed() {
   device_info_tracker_observation_.Reset();
+  // A reloaded page asks again: answers meant for the old one are dropped,
+  // never given to a new request that happens to have the same id.
+  weak_ptr_factory_.InvalidateWeakPtrs();
 }
 
 void PelvaSyncHandler::OnDeviceInfoChange() {
@@ -198,6 +201,8 @@ void PelvaSyncHandler::HandleSetSyncCode(const base::Value::List& args) {
       base::BindOnce(&PelvaSyncHandler::OnJoinChainResult,
                      weak_ptr_factory_.GetWeakPtr(), callback_id.Clone()));
   if (!sync_service->SetSyncCode(*pure_words)) {
+    // No join follows: the request is answered here, once.
+    sync_service->SetJoinChainResultCallback(base::NullCallback());
     RejectJavascriptCallback(
         callback_id, base::Value(GetText(IDS_PELVA_SYNC_CODE_SET_FAILED)));
     return;
@@ -298,8 +303,11 @@ void PelvaSyncHandler::HandleGetQRCode(const base::Value::List& args) {
     ResolveJavascriptCallback(callback_id, base::Value(false));
     return;
   }
+  ScopedWipe wipe_png(*png);
   // The address holds the seed: only its length goes to the log.
-  std::string data_url = kQrCodeDataUrlPrefix + base::Base64Encode(*png);
+  std::string encoded = base::Base64Encode(*png);
+  ScopedWipe wipe_encoded(encoded);
+  std::string data_url = kQrCodeDataUrlPrefix + encoded;
   VLOG(1) << "QR code data url made, " << data_url.size() << " characters";
   ResolveJavascriptCallback(callback_id, base::Value(data_url));
   ScopedWipe wipe_url(data_url);
