@@ -1,8 +1,8 @@
 // What a new tab page sends the browser, and what the browser's page end
 // reads, through the interfaces' validators and stubs. Byte 0 picks the
 // interface (low 3 bits: 0 the handler factory, 1 the page handler, 2 the
-// page, 3 the private page handler, 4 the search box factory, 5 a reply to
-// one of the three calls with one) and whether the call comes with a
+// page, 3 the private page handler, 4 the search box factory, 5 to 7 a
+// reply to one of the three calls with one) and whether the call comes with a
 // responder (bit 3); byte 1 the ordinal, as an index into the interface's
 // table (past its end the raw value, so unknown ordinals come too); byte 2
 // the number of pipe ends carried (0-3); the rest is the parameter block. A

@@ -108,11 +108,11 @@ struct Environment {
   // The system's content-settings types exist before the profile's map.
   bool content_settings_installed =
       (content_settings::InstallPelvaContentSettings(), true);
-  // The settings page's handlers read the browser's local state and the
-  // page's profile; no sync service is the chain's here.
   // No keys: the sync handlers' service has no chain to read here.
   os_crypt_async::OSCryptAsync os_crypt{
       os_crypt_async::OSCryptAsync::ProviderList()};
+  // The settings page's handlers read the browser's local state and the
+  // page's profile.
   TestingBrowserProcess browser_process;
   RecordingUpdateService component_updater;
   const bool factories_built = [] {
