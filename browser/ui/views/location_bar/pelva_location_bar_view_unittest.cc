@@ -10,6 +10,8 @@
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
 #include "components/omnibox/browser/autocomplete_match.h"
+#include "components/omnibox/browser/omnibox_edit_model.h"
+#include "components/omnibox/browser/omnibox_focus_state.h"
 #include "components/startup_metric_utils/browser/startup_metric_utils.h"
 #include "browser/ui/color/pelva_color_id.h"
 #include "browser/ui/views/location_bar/location_bar_shadow.h"
@@ -22,6 +24,7 @@
 #include "components/profile_metrics/browser_profile_type.h"
 #include "third_party/skia/include/core/SkRect.h"
 #include "ui/color/color_provider.h"
+#include "ui/gfx/range/range.h"
 #include "ui/views/controls/focus_ring.h"
 #include "ui/views/widget/widget.h"
 
@@ -210,12 +213,28 @@ TEST_F(PelvaLocationBarViewWindowTest, EditingHidesTheContainerClearingShows) {
                 {false, true, false},
                 {true, true, false},
                 {false, false, true}};
+  OmniboxEditModel* model = bar->omnibox_view()->model();
   for (const auto& step : kSteps) {
-    bar->SetOmniboxEditStateForTesting(step.typing, step.popup);
+    model->SetInputInProgress(step.typing);
+    model->SetPopupIsOpen(step.popup);
     bar->OnChanged();
     EXPECT_EQ(actions->GetVisible(), step.shown)
         << step.typing << step.popup;
   }
+
+  // An edit through the text view is typing; moving the selection is not.
+  OmniboxViewViews* omnibox = bar->omnibox_view();
+  omnibox->SetText(u"a.example");
+  omnibox->OnBeforePossibleChange();
+  omnibox->SetSelectedRange(gfx::Range(0, 1));
+  omnibox->OnAfterPossibleChange(true);
+  bar->OnChanged();
+  EXPECT_TRUE(actions->GetVisible());
+  omnibox->OnBeforePossibleChange();
+  omnibox->SetText(u"a.example/x");
+  omnibox->OnAfterPossibleChange(true);
+  bar->OnChanged();
+  EXPECT_FALSE(actions->GetVisible());
 }
 
 TEST_F(PelvaLocationBarViewWindowTest, ContainerCountsInTheMinimumSize) {
@@ -262,7 +281,8 @@ TEST_F(PelvaLocationBarViewWindowTest, ShadowOnlyWhileHoveredWithoutCaret) {
   };
   for (const auto& c : kCases) {
     views::View::SetCursorScreenPointForTesting(c.cursor);
-    bar->SetOmniboxCaretVisibleForTesting(c.caret);
+    bar->omnibox_view()->model()->SetFocusState(
+        c.caret ? OMNIBOX_FOCUS_VISIBLE : OMNIBOX_FOCUS_INVISIBLE);
     bar->RefreshBackground();
     EXPECT_EQ(bar->shadow()->GetVisible(), c.shown) << c.caret;
   }
@@ -292,7 +312,7 @@ TEST_F(PelvaLocationBarViewWindowTest, SharedPinnedTabsKeepInactiveUnfocused) {
 
 TEST_F(PelvaLocationBarViewWindowTest, IgnoringLayoutWhileTheToolbarNarrows) {
   PelvaLocationBarView* bar = BarInWindow(AddWindow());
-  bar->SetOmniboxEditStateForTesting(false, true);  // a popup is open
+  bar->omnibox_view()->model()->SetPopupIsOpen(true);
   const gfx::Rect omnibox = bar->omnibox_view()->bounds();
   const int popup_updates = bar->popup_appearance_updates_for_testing();
   bar->set_ignore_layout(true);

@@ -1,5 +1,6 @@
-// The address bar's model of its text: its focus, how a text classifies,
-// and what copying the text writes (a URL, when the text is one).
+// The address bar's model of its text: its focus, whether the user is
+// editing it and the suggestion popup is open, how a text classifies, and
+// what copying the text writes (a URL, when the text is one).
 //
 //   OmniboxEditModel* model = controller->edit_model();
 //   std::u16string text = u"a.example/x";
@@ -31,6 +32,21 @@ class OmniboxEditModel {
   OmniboxFocusState focus_state() const { return focus_state_; }
   bool has_focus() const { return focus_state_ != OMNIBOX_FOCUS_NONE; }
   void SetFocusState(OmniboxFocusState state) { focus_state_ = state; }
+  // Focused with the caret showing.
+  bool is_caret_visible() const {
+    return focus_state_ == OMNIBOX_FOCUS_VISIBLE;
+  }
+
+  // Whether the user has edited the text since it last showed the page's
+  // address; the text view sets it when an edit changes the text.
+  bool user_input_in_progress() const { return user_input_in_progress_; }
+  void SetInputInProgress(bool in_progress) {
+    user_input_in_progress_ = in_progress;
+  }
+
+  // Whether the suggestion popup is open; set as the popup opens and closes.
+  bool PopupIsOpen() const { return popup_open_; }
+  void SetPopupIsOpen(bool open) { popup_open_ = open; }
 
   // `text` as the bar would take it when typed.
   void ClassifyString(const std::u16string& text,
@@ -48,6 +64,8 @@ class OmniboxEditModel {
  private:
   OmniboxController* const controller_;
   OmniboxFocusState focus_state_ = OMNIBOX_FOCUS_NONE;
+  bool user_input_in_progress_ = false;
+  bool popup_open_ = false;
 };
 
 #endif  // STANDIN_COMPONENTS_OMNIBOX_BROWSER_OMNIBOX_EDIT_MODEL_H_

@@ -101,14 +101,16 @@ void LocationBarView::RefreshBackground() {
   SchedulePaint();
 }
 
-void LocationBarView::SetOmniboxEditStateForTesting(bool user_input_in_progress,
-                                                    bool popup_open) {
-  user_input_in_progress_ = user_input_in_progress;
-  popup_open_ = popup_open;
+bool LocationBarView::IsOmniboxCaretVisible() const {
+  return omnibox_view_ && omnibox_view_->model()->is_caret_visible();
 }
 
 bool LocationBarView::ShouldHidePageActionIcons() const {
-  return omnibox_view_ && (user_input_in_progress_ || popup_open_);
+  if (!omnibox_view_) {
+    return false;
+  }
+  const OmniboxEditModel* model = omnibox_view_->model();
+  return model->user_input_in_progress() || model->PopupIsOpen();
 }
 
 void LocationBarView::Layout() {
@@ -136,7 +138,7 @@ void LocationBarView::Layout() {
 }
 
 void LocationBarView::OnBoundsChanged(const gfx::Rect& previous_bounds) {
-  if (popup_open_) {
+  if (omnibox_view_ && omnibox_view_->model()->PopupIsOpen()) {
     ++popup_appearance_updates_;
   }
 }

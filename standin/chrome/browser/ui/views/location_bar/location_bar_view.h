@@ -106,15 +106,11 @@ class LocationBarView : public views::View {
   // Repaints the background.
   virtual void RefreshBackground();
 
-  // The omnibox's edit state as the bar reads it: whether the user is
-  // typing, whether the suggestion popup is open, whether the caret shows.
-  void SetOmniboxEditStateForTesting(bool user_input_in_progress,
-                                     bool popup_open);
-  void SetOmniboxCaretVisibleForTesting(bool visible) {
-    caret_visible_ = visible;
-  }
-  bool IsOmniboxCaretVisible() const { return caret_visible_; }
-  // Page actions hide while the user types or the popup is open.
+  // Whether the omnibox's caret shows, from its edit model (no omnibox:
+  // false).
+  bool IsOmniboxCaretVisible() const;
+  // Page actions hide while the user types or the popup is open, as the
+  // omnibox's edit model has it.
   bool ShouldHidePageActionIcons() const;
 
   // The content-setting icons, made with the bar (animating).
@@ -138,9 +134,6 @@ class LocationBarView : public views::View {
   int update_count_ = 0;
   int focus_count_ = 0;
   bool last_focus_user_initiated_ = false;
-  bool user_input_in_progress_ = false;
-  bool popup_open_ = false;
-  bool caret_visible_ = false;
   int popup_appearance_updates_ = 0;
   std::vector<ContentSettingImageView*> content_setting_views_;
 

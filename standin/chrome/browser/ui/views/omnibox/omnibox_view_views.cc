@@ -33,8 +33,12 @@ void OmniboxViewViews::OnBeforePossibleChange() {
 }
 
 bool OmniboxViewViews::OnAfterPossibleChange(bool allow_keyword_ui_change) {
-  return GetText() != text_before_change_ ||
-         GetSelectedRange() != selection_before_change_;
+  const bool text_changed = GetText() != text_before_change_;
+  // Moving the selection alone is not an edit.
+  if (text_changed) {
+    model()->SetInputInProgress(true);
+  }
+  return text_changed || GetSelectedRange() != selection_before_change_;
 }
 
 void OmniboxViewViews::ExecuteTextEditCommand(ui::TextEditCommand command) {
