@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "base/strings/string_number_conversions.h"
 #include "base/strings/utf_string_conversions.h"
 #include "browser/ui/test/browser_window_test_base.h"
+#include "chrome/app/chrome_command_ids.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/ui/toolbar/app_menu_model.h"
 #include "components/prefs/testing_pref_service.h"
 #include "components/sessions/core/session_id_generator.h"
 #include "content/public/browser/web_contents.h"
@@ -202,3 +205,22 @@ TEST(SessionIdGeneratorTest, KeepsItsLastValueAcrossRuns) {
 }
 
 }  // namespace
+
+// The app menu's "History" entry is the system's recent-tabs submenu; with
+// no synced sessions it says there are no tabs from other devices.
+TEST_F(PelvaRecentTabsSubMenuModelTest, AppMenuHistoryIsRecentTabs) {
+  AppMenuModel menu(nullptr, browser_, nullptr, AlertMenuItem::kNone);
+  menu.Init();
+  std::optional<size_t> index =
+      menu.GetIndexOfCommandId(IDC_RECENT_TABS_MENU);
+  ASSERT_TRUE(index);
+  ASSERT_EQ(menu.GetTypeAt(*index), ui::SimpleMenuModel::TYPE_SUBMENU);
+  ui::SimpleMenuModel* history = menu.GetSubmenuModelAt(*index);
+  EXPECT_EQ(history, menu.recent_tabs_sub_menu_model());
+  EXPECT_TRUE(dynamic_cast<PelvaRecentTabsSubMenuModel*>(
+      menu.recent_tabs_sub_menu_model()));
+  std::optional<size_t> none = history->GetIndexOfCommandId(
+      RecentTabsSubMenuModel::kNoDeviceTabsCommandId);
+  ASSERT_TRUE(none);
+  EXPECT_EQ(history->GetLabelAt(*none), u"No tabs");
+}
