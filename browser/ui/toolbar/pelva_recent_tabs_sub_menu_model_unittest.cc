@@ -12,6 +12,7 @@
 #include "base/strings/utf_string_conversions.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "chrome/app/chrome_command_ids.h"
+#include "chrome/app/vector_icons/vector_icons.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/toolbar/app_menu_model.h"
@@ -26,8 +27,13 @@ namespace {
 class FakeOpenTabs : public sync_sessions::OpenTabsUIDelegate {
  public:
   // A device changed `age_hours` ago with `tabs` tabs, titled "<name> <i>".
-  void AddDevice(const std::string& name, int tabs, int age_hours) {
+  void AddDevice(const std::string& name,
+                 int tabs,
+                 int age_hours,
+                 sync_sessions::SyncedSession::DeviceType type =
+                     sync_sessions::SyncedSession::DeviceType::kDesktop) {
     auto session = std::make_unique<sync_sessions::SyncedSession>();
+    session->device_type = type;
     session->session_tag = "tag-" + name;
     session->session_name = name;
     session->modified_time = base::Time::Now() - base::Hours(age_hours);
@@ -223,4 +229,32 @@ TEST_F(PelvaRecentTabsSubMenuModelTest, AppMenuHistoryIsRecentTabs) {
       RecentTabsSubMenuModel::kNoDeviceTabsCommandId);
   ASSERT_TRUE(none);
   EXPECT_EQ(history->GetLabelAt(*none), u"No tabs");
+}
+
+// Each device shows its kind's icon, whether or not it gets the "more" item.
+TEST_F(PelvaRecentTabsSubMenuModelTest, DevicesShowTheirKindsIcon) {
+  using Type = sync_sessions::SyncedSession::DeviceType;
+  const struct {
+    Type type;
+    int tabs;
+    const gfx::VectorIcon* icon;
+  } kCases[] = {{Type::kDesktop, 2, &kLaptopAndDesktopIcon},
+                {Type::kPhone, 9, &kSmartphoneIcon},
+                {Type::kTablet, 1, &kTabletIcon}};
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    open_tabs_.AddDevice("d" + base::NumberToString(i), kCases[i].tabs,
+                         static_cast<int>(i), kCases[i].type);
+  }
+  std::unique_ptr<RecentTabsSubMenuModel> model = Build();
+  size_t device = 0;
+  for (size_t i = 0; i < model->GetItemCount(); ++i) {
+    if (model->GetTypeAt(i) != ui::SimpleMenuModel::TYPE_SUBMENU) {
+      continue;
+    }
+    ASSERT_LT(device, std::size(kCases));
+    EXPECT_EQ(model->GetIconAt(i).vector_icon(), kCases[device].icon)
+        << "device " << device;
+    ++device;
+  }
+  EXPECT_EQ(device, std::size(kCases));
 }
