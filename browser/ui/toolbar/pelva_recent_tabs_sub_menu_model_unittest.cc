@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,11 @@
 #include "base/strings/string_number_conversions.h"
 #include "base/strings/utf_string_conversions.h"
 #include "browser/ui/test/browser_window_test_base.h"
+#include "chrome/app/chrome_command_ids.h"
+#include "chrome/app/vector_icons/vector_icons.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
+#include "chrome/browser/ui/toolbar/app_menu_model.h"
 #include "components/prefs/testing_pref_service.h"
 #include "components/sessions/core/session_id_generator.h"
 #include "content/public/browser/web_contents.h"
@@ -23,8 +27,13 @@ namespace {
 class FakeOpenTabs : public sync_sessions::OpenTabsUIDelegate {
  public:
   // A device changed `age_hours` ago with `tabs` tabs, titled "<name> <i>".
-  void AddDevice(const std::string& name, int tabs, int age_hours) {
+  void AddDevice(const std::string& name,
+                 int tabs,
+                 int age_hours,
+                 sync_sessions::SyncedSession::DeviceType type =
+                     sync_sessions::SyncedSession::DeviceType::kDesktop) {
     auto session = std::make_unique<sync_sessions::SyncedSession>();
+    session->device_type = type;
     session->session_tag = "tag-" + name;
     session->session_name = name;
     session->modified_time = base::Time::Now() - base::Hours(age_hours);
@@ -202,3 +211,50 @@ TEST(SessionIdGeneratorTest, KeepsItsLastValueAcrossRuns) {
 }
 
 }  // namespace
+
+// The app menu's "History" entry is the system's recent-tabs submenu; with
+// no synced sessions it says there are no tabs from other devices.
+TEST_F(PelvaRecentTabsSubMenuModelTest, AppMenuHistoryIsRecentTabs) {
+  AppMenuModel menu(nullptr, browser_, nullptr, AlertMenuItem::kNone);
+  menu.Init();
+  std::optional<size_t> index =
+      menu.GetIndexOfCommandId(IDC_RECENT_TABS_MENU);
+  ASSERT_TRUE(index);
+  ASSERT_EQ(menu.GetTypeAt(*index), ui::SimpleMenuModel::TYPE_SUBMENU);
+  ui::SimpleMenuModel* history = menu.GetSubmenuModelAt(*index);
+  EXPECT_EQ(history, menu.recent_tabs_sub_menu_model());
+  EXPECT_TRUE(dynamic_cast<PelvaRecentTabsSubMenuModel*>(
+      menu.recent_tabs_sub_menu_model()));
+  std::optional<size_t> none = history->GetIndexOfCommandId(
+      RecentTabsSubMenuModel::kNoDeviceTabsCommandId);
+  ASSERT_TRUE(none);
+  EXPECT_EQ(history->GetLabelAt(*none), u"No tabs");
+}
+
+// Each device shows its kind's icon, whether or not it gets the "more" item.
+TEST_F(PelvaRecentTabsSubMenuModelTest, DevicesShowTheirKindsIcon) {
+  using Type = sync_sessions::SyncedSession::DeviceType;
+  const struct {
+    Type type;
+    int tabs;
+    const gfx::VectorIcon* icon;
+  } kCases[] = {{Type::kDesktop, 2, &kLaptopAndDesktopIcon},
+                {Type::kPhone, 9, &kSmartphoneIcon},
+                {Type::kTablet, 1, &kTabletIcon}};
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    open_tabs_.AddDevice("d" + base::NumberToString(i), kCases[i].tabs,
+                         static_cast<int>(i), kCases[i].type);
+  }
+  std::unique_ptr<RecentTabsSubMenuModel> model = Build();
+  size_t device = 0;
+  for (size_t i = 0; i < model->GetItemCount(); ++i) {
+    if (model->GetTypeAt(i) != ui::SimpleMenuModel::TYPE_SUBMENU) {
+      continue;
+    }
+    ASSERT_LT(device, std::size(kCases));
+    EXPECT_EQ(model->GetIconAt(i).vector_icon(), kCases[device].icon)
+        << "device " << device;
+    ++device;
+  }
+  EXPECT_EQ(device, std::size(kCases));
+}

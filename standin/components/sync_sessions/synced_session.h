@@ -15,9 +15,13 @@
 namespace sync_sessions {
 
 struct SyncedSession {
+  // The kind of device, for its icon in menus.
+  enum class DeviceType { kDesktop, kPhone, kTablet };
+
   std::string session_tag;
   std::string session_name;
   base::Time modified_time;
+  DeviceType device_type = DeviceType::kDesktop;
   std::vector<sessions::SessionWindow> windows;
 };
 

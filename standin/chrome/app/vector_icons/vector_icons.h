@@ -10,6 +10,10 @@
 #include "ui/gfx/vector_icon_types.h"
 
 inline constexpr gfx::VectorIcon kCloseOldIcon{"close_old"};
+// Other devices in the recent-tabs submenu.
+inline constexpr gfx::VectorIcon kLaptopAndDesktopIcon{"laptop_and_desktop"};
+inline constexpr gfx::VectorIcon kSmartphoneIcon{"smartphone"};
+inline constexpr gfx::VectorIcon kTabletIcon{"tablet"};
 inline constexpr gfx::VectorIcon kIncognitoProfileIcon{"incognito_profile"};
 
 #endif  // STANDIN_CHROME_APP_VECTOR_ICONS_VECTOR_ICONS_H_

@@ -4,6 +4,7 @@
 #include "chrome/app/chrome_command_ids.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_command_controller.h"
+#include "chrome/browser/ui/toolbar/recent_tabs_sub_menu_model.h"
 
 namespace {
 
@@ -67,7 +68,13 @@ void AppMenuModel::Build() {
   AddSubMenu(IDC_PASSWORDS_AND_AUTOFILL_MENU, u"Passwords and autofill",
              passwords.get());
   sub_menus_.push_back(std::move(passwords));
-  AddItem(IDC_RECENT_TABS_MENU, u"History");
+  // Synced sessions have no source here, so the section shows its
+  // no-tabs item unless a test's model brings its own.
+  recent_tabs_sub_menu_model_ =
+      RecentTabsSubMenuModel::Create(browser_, nullptr);
+  recent_tabs_sub_menu_model_->Build();
+  AddSubMenu(IDC_RECENT_TABS_MENU, u"History",
+             recent_tabs_sub_menu_model_.get());
   AddItem(IDC_SHOW_DOWNLOADS, u"Downloads");
 
   reading_list_menu_model_ = std::make_unique<ui::SimpleMenuModel>(this);

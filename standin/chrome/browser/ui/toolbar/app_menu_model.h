@@ -21,6 +21,7 @@
 
 class AppMenuIconController;
 class Browser;
+class RecentTabsSubMenuModel;
 
 namespace ui {
 class AcceleratorProvider;
@@ -59,6 +60,10 @@ class AppMenuModel : public ui::SimpleMenuModel,
   ui::SimpleMenuModel* bookmark_sub_menu_model() const {
     return bookmark_sub_menu_model_.get();
   }
+  // The "History" entry's submenu, made by RecentTabsSubMenuModel::Create.
+  RecentTabsSubMenuModel* recent_tabs_sub_menu_model() const {
+    return recent_tabs_sub_menu_model_.get();
+  }
 
  protected:
   virtual void Build();
@@ -76,6 +81,7 @@ class AppMenuModel : public ui::SimpleMenuModel,
   Browser* const browser_;
   std::vector<std::unique_ptr<ui::SimpleMenuModel>> sub_menus_;
   std::unique_ptr<ui::SimpleMenuModel> reading_list_menu_model_;
+  std::unique_ptr<RecentTabsSubMenuModel> recent_tabs_sub_menu_model_;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_TOOLBAR_APP_MENU_MODEL_H_

@@ -5,11 +5,27 @@
 
 #include "base/check.h"
 #include "base/strings/utf_string_conversions.h"
+#include "chrome/app/vector_icons/vector_icons.h"
 #include "chrome/browser/ui/browser_commands.h"
+#include "ui/base/models/image_model.h"
+#include "ui/color/color_id.h"
 
 namespace {
 
 RecentTabsSubMenuModel::Factory g_factory = nullptr;
+
+const gfx::VectorIcon& DeviceIcon(
+    sync_sessions::SyncedSession::DeviceType type) {
+  switch (type) {
+    case sync_sessions::SyncedSession::DeviceType::kPhone:
+      return kSmartphoneIcon;
+    case sync_sessions::SyncedSession::DeviceType::kTablet:
+      return kTabletIcon;
+    case sync_sessions::SyncedSession::DeviceType::kDesktop:
+      break;
+  }
+  return kLaptopAndDesktopIcon;
+}
 
 }  // namespace
 
@@ -135,4 +151,7 @@ void RecentTabsSubMenuModel::AddDeviceSubmenu(
   const int command_id = next_device_command_id_;
   next_device_command_id_ += kCommandIdStep;
   AddSubMenu(command_id, base::UTF8ToUTF16(session.session_name), submenu);
+  SetIcon(GetItemCount() - 1,
+          ui::ImageModel::FromVectorIcon(DeviceIcon(session.device_type),
+                                         ui::kColorMenuIcon));
 }

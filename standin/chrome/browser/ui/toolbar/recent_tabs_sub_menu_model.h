@@ -91,7 +91,8 @@ class RecentTabsSubMenuModel : public ui::SimpleMenuModel,
       const sync_sessions::SyncedSession& session);
   // An item for `item` at the end of `menu`, under the next tab command id.
   void AddTabItem(ui::SimpleMenuModel* menu, TabNavigationItem item);
-  // `submenu` under the next device command id, labelled with the device.
+  // `submenu` under the next device command id, labelled with the device
+  // and showing its kind's icon.
   void AddDeviceSubmenu(ui::SimpleMenuModel* submenu,
                         const sync_sessions::SyncedSession& session);
 
