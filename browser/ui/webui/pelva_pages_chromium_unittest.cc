@@ -30,6 +30,9 @@
 #include "base/strings/utf_string_conversions.h"
 #include "browser/ui/webui/settings/pelva_site_settings_handler.h"
 #include "chrome/browser/importer/importer_list.h"
+#include "chrome/browser/prefs/browser_prefs.h"
+#include "chrome/browser/profiles/profile_attributes_storage.h"
+#include "chrome/browser/profiles/profile_manager.h"
 #include "components/content_settings/core/browser/host_content_settings_map.h"
 #include "ui/base/l10n/l10n_util.h"
 #include "components/constants/pref_names.h"
@@ -39,6 +42,7 @@
 #include "url/gurl.h"
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
+#include "content/public/browser/service_process_host.h"
 #include "content/public/browser/web_contents.h"
 #include "mac/app_kit/dock.h"
 #include "mac/app_kit/ns_workspace.h"
@@ -335,6 +339,76 @@ TEST_F(PelvaPagesChromiumTest, WelcomePageNamesTheDefaultBrowserAndTheOthers) {
   EXPECT_TRUE(profile_.GetPrefs()->GetBoolean(kHasSeenPelvaWelcomePage));
   importer::SetPlatformProfilesForTesting({}, {});
   mac::ResetWorkspaceForTesting();
+}
+
+TEST_F(PelvaPagesChromiumTest, ImportingAWelcomePageBrowserMakesItsProfile) {
+  auto* registry = profile_.GetTestingPrefService()->registry();
+  if (!profile_.GetPrefs()->FindPreference(kHasSeenPelvaWelcomePage)) {
+    registry->RegisterBooleanPref(kHasSeenPelvaWelcomePage, false);
+  }
+  if (!profile_.GetPrefs()->FindPreference(
+          country_codes::kCountryIDAtInstall)) {
+    registry->RegisterIntegerPref(country_codes::kCountryIDAtInstall, 0);
+  }
+  // A new profile has the keys the import writes.
+  class WelcomeKeys : public chrome::BrowserPrefsDelegate {
+    void RegisterProfilePrefs(
+        user_prefs::PrefRegistrySyncable* registry) override {
+      registry->RegisterBooleanPref(kHasSeenPelvaWelcomePage, false);
+    }
+  } welcome_keys;
+  chrome::SetBrowserPrefsDelegate(&welcome_keys);
+  // The import itself is refused: only its profile is looked at.
+  content::ServiceProcessHost::SetLauncher(base::BindRepeating(
+      [](const std::string& name, mojo::internal::PipeEndpoint endpoint) {
+        return false;
+      }));
+  base::ScopedTempDir user_data;
+  ASSERT_TRUE(user_data.CreateUniqueTempDir());
+  auto manager = std::make_unique<ProfileManager>(user_data.GetPath());
+  browser_process_.SetProfileManager(manager.get());
+  importer::SourceProfile firefox;
+  firefox.importer_name = u"Firefox";
+  firefox.importer_type = importer::TYPE_FIREFOX;
+  firefox.source_path = user_data.GetPath().Append("firefox");
+  firefox.services_supported = importer::FAVORITES;
+  importer::SetPlatformProfilesForTesting({firefox}, {});
+
+  ASSERT_TRUE(page_.Open("welcome")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.getElementById('import-browsers')?.dataset.ready === 'true'"))
+      << page_.Log();
+  Evaluate(
+      "document.querySelector('#import-browsers input').click();"
+      "document.getElementById('welcome-import').click(); true");
+  ProfileAttributesStorage& storage = manager->GetProfileAttributesStorage();
+  auto find = [&storage]() -> ProfileAttributesEntry* {
+    for (ProfileAttributesEntry* entry :
+         storage.GetAllProfilesAttributesSortedForDisplay()) {
+      if (entry->GetLocalProfileName() == u"Firefox") {
+        return entry;
+      }
+    }
+    return nullptr;
+  };
+  // The page's message reaches the browser while the bridge runs tasks.
+  for (int i = 0; i < 50 && !find(); ++i) {
+    Evaluate("true");
+    task_environment_.RunUntilIdle();
+  }
+  ProfileAttributesEntry* entry = find();
+  ASSERT_TRUE(entry) << page_.Log();
+  Profile* created = manager->GetProfileByPath(entry->GetPath());
+  ASSERT_TRUE(created);
+  EXPECT_TRUE(created->GetPrefs()->GetBoolean(kHasSeenPelvaWelcomePage));
+
+  page_.Stop();
+  task_environment_.RunUntilIdle();
+  browser_process_.SetProfileManager(nullptr);
+  manager.reset();
+  chrome::SetBrowserPrefsDelegate(nullptr);
+  content::ServiceProcessHost::SetLauncher({});
+  importer::SetPlatformProfilesForTesting({}, {});
 }
 
 }  // namespace

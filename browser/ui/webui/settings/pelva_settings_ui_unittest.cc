@@ -1,5 +1,6 @@
 #include "browser/ui/webui/settings/pelva_settings_ui.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "content/public/browser/web_ui.h"
 #include "content/public/browser/web_ui_data_source.h"
 #include "services/network/public/mojom/content_security_policy.mojom-shared.h"
+#include "ui/base/test/scoped_test_strings.h"
 #include "url/gurl.h"
 
 namespace {
@@ -210,6 +212,36 @@ TEST_F(PelvaSettingsUITest, TheConfigMakesTheSystemsPageWithThePlatformsSteps) {
                           "webuiRefresh2026", "showUniversalOptOutSettings"}) {
     EXPECT_GT(at(key), system_string) << key;
   }
+}
+
+TEST_F(PelvaSettingsUITest, WhereBothNameAKeyTheSystemsValueWins) {
+  ui::ScopedTestStrings strings({{10976, "platform name"},
+                                 {58980, "system name"}});
+  auto source = [this] {
+    return static_cast<content::WebUIDataSource*>(
+        content::URLDataSource::Find(&profile_, "settings"));
+  };
+  // The platform's own page sets both keys.
+  {
+    std::unique_ptr<content::WebContents> contents =
+        content::WebContents::Create(
+            content::WebContents::CreateParams(&profile_));
+    content::WebUI web_ui(contents.get());
+    SettingsPageUI platform_page(&web_ui);
+    ASSERT_TRUE(source());
+    EXPECT_EQ(*source()->GetLoadTimeData().FindString("cookieName"),
+              "platform name");
+    EXPECT_EQ(source()->GetLoadTimeData().FindBool("showSidePanelOptions"),
+              true);
+  }
+  Page page = LoadPage();
+  ASSERT_TRUE(source());
+  const base::Value::Dict& data = source()->GetLoadTimeData();
+  EXPECT_EQ(*data.FindString("cookieName"), "system name");
+  EXPECT_EQ(data.FindBool("showSidePanelOptions"), false);
+  // Set again, not listed twice.
+  const std::vector<std::string>& keys = source()->load_time_keys();
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "cookieName"), 1);
 }
 
 TEST_F(PelvaSettingsUITest,

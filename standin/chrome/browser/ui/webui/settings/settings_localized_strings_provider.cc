@@ -69,6 +69,8 @@ constexpr LinkedMessage kLinkedMessages[] = {
     {"searchNoResultsHelp", 10974},
 };
 constexpr int kSyncDisconnectManagedProfileExplanation = 10975;
+// One of the site-data texts, which an embedder may word its own way.
+constexpr int kCookieName = 10976;
 constexpr char kSyncDashboardKey[] = "syncDisconnectManagedProfileExplanation";
 
 GURL PlatformLink(std::string_view key) {
@@ -159,6 +161,9 @@ void AddLocalizedStrings(content::WebUIDataSource* source,
     AddLink(source, embedder, key);
   }
 
+  source->AddLocalizedString("cookieName", kCookieName);
+  // The side panel's placement choices are shown.
+  source->AddBoolean("showSidePanelOptions", true);
   source->AddBoolean("enableSecurityKeysSubpage", true);
   source->AddBoolean("enableSecurityKeysBioEnrollment", true);
   if (embedder) {
