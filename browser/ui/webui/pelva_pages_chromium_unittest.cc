@@ -100,6 +100,18 @@ class PelvaPagesChromiumTest : public testing::Test {
     strings_.reset();
   }
 
+  // What the welcome page reads of the profile beside its own keys.
+  void RegisterWelcomePagePrefs() {
+    auto* registry = profile_.GetTestingPrefService()->registry();
+    if (!profile_.GetPrefs()->FindPreference(kHasSeenPelvaWelcomePage)) {
+      registry->RegisterBooleanPref(kHasSeenPelvaWelcomePage, false);
+    }
+    if (!profile_.GetPrefs()->FindPreference(
+            country_codes::kCountryIDAtInstall)) {
+      registry->RegisterIntegerPref(country_codes::kCountryIDAtInstall, 0);
+    }
+  }
+
   std::string Evaluate(const std::string& expression) {
     return page_.Evaluate(expression);
   }
@@ -306,14 +318,7 @@ TEST_F(PelvaPagesChromiumTest, SettingsHelpLinksAreOnTheHelpCentre) {
 }
 
 TEST_F(PelvaPagesChromiumTest, WelcomePageNamesTheDefaultBrowserAndTheOthers) {
-  auto* registry = profile_.GetTestingPrefService()->registry();
-  if (!profile_.GetPrefs()->FindPreference(kHasSeenPelvaWelcomePage)) {
-    registry->RegisterBooleanPref(kHasSeenPelvaWelcomePage, false);
-  }
-  if (!profile_.GetPrefs()->FindPreference(
-          country_codes::kCountryIDAtInstall)) {
-    registry->RegisterIntegerPref(country_codes::kCountryIDAtInstall, 0);
-  }
+  RegisterWelcomePagePrefs();
   mac::SetDefaultApplicationForSchemeForTesting(
       "https", "file:///Applications/Google Chrome (beta).app/");
   importer::SourceProfile firefox;
@@ -342,14 +347,7 @@ TEST_F(PelvaPagesChromiumTest, WelcomePageNamesTheDefaultBrowserAndTheOthers) {
 }
 
 TEST_F(PelvaPagesChromiumTest, ImportingAWelcomePageBrowserMakesItsProfile) {
-  auto* registry = profile_.GetTestingPrefService()->registry();
-  if (!profile_.GetPrefs()->FindPreference(kHasSeenPelvaWelcomePage)) {
-    registry->RegisterBooleanPref(kHasSeenPelvaWelcomePage, false);
-  }
-  if (!profile_.GetPrefs()->FindPreference(
-          country_codes::kCountryIDAtInstall)) {
-    registry->RegisterIntegerPref(country_codes::kCountryIDAtInstall, 0);
-  }
+  RegisterWelcomePagePrefs();
   // A new profile has the keys the import writes.
   class WelcomeKeys : public chrome::BrowserPrefsDelegate {
     void RegisterProfilePrefs(
