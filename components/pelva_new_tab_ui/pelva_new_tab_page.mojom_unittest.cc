@@ -15,6 +15,7 @@
 #include "mojo/public/cpp/bindings/lib/serialization.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
+#include "mojo/public/cpp/test_support/recording_receivers.h"
 #include "url/url_constants.h"
 
 namespace pelva_new_tab_page::mojom {
@@ -23,33 +24,8 @@ namespace {
 using mojo::internal::PipeEndpoint;
 using mojo::internal::ValidationContext;
 
-// Keeps what a proxy sends instead of sending it.
-class RecordingSender : public mojo::MessageReceiverWithResponder {
- public:
-  bool Accept(mojo::Message* message) override {
-    messages.push_back(std::move(*message));
-    return true;
-  }
-  bool AcceptWithResponder(
-      mojo::Message* message,
-      std::unique_ptr<mojo::MessageReceiver> responder) override {
-    message->set_expects_response(responders.size() + 1);
-    responders.push_back(std::move(responder));
-    return Accept(message);
-  }
-  std::vector<mojo::Message> messages;
-  std::vector<std::unique_ptr<mojo::MessageReceiver>> responders;
-};
-
-// Keeps every message that reaches a pipe end.
-class Collector : public mojo::MessageReceiver {
- public:
-  bool Accept(mojo::Message* message) override {
-    messages.push_back(std::move(*message));
-    return true;
-  }
-  std::vector<mojo::Message> messages;
-};
+using mojo::test::Collector;
+using mojo::test::RecordingSender;
 
 std::string Describe(const CustomImageBackground& background) {
   return "{" + background.image_url.possibly_invalid_spec() + "|" +

@@ -14,6 +14,7 @@
 #include "mojo/public/cpp/bindings/lib/serialization.h"
 #include "mojo/public/cpp/bindings/pending_receiver.h"
 #include "mojo/public/cpp/bindings/receiver.h"
+#include "mojo/public/cpp/test_support/recording_receivers.h"
 
 namespace pelva_private_new_tab::mojom {
 namespace {
@@ -21,31 +22,8 @@ namespace {
 using mojo::internal::PipeEndpoint;
 using mojo::internal::ValidationContext;
 
-class RecordingSender : public mojo::MessageReceiverWithResponder {
- public:
-  bool Accept(mojo::Message* message) override {
-    messages.push_back(std::move(*message));
-    return true;
-  }
-  bool AcceptWithResponder(
-      mojo::Message* message,
-      std::unique_ptr<mojo::MessageReceiver> responder) override {
-    message->set_expects_response(responders.size() + 1);
-    responders.push_back(std::move(responder));
-    return Accept(message);
-  }
-  std::vector<mojo::Message> messages;
-  std::vector<std::unique_ptr<mojo::MessageReceiver>> responders;
-};
-
-class Collector : public mojo::MessageReceiver {
- public:
-  bool Accept(mojo::Message* message) override {
-    messages.push_back(std::move(*message));
-    return true;
-  }
-  std::vector<mojo::Message> messages;
-};
+using mojo::test::Collector;
+using mojo::test::RecordingSender;
 
 class FakeHandler : public PageHandler {
  public:
