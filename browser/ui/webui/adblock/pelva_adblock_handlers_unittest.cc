@@ -129,7 +129,7 @@ class AdblockHandlersTest : public testing::Test {
       base::Value args(std::move(call.args));
       StripElapsedTexts(args);
       std::string json;
-      base::JSONWriter::Write(args, &json);
+      EXPECT_TRUE(base::JSONWriter::Write(args, &json));
       texts.push_back(call.function + json);
     }
     return texts;
@@ -501,7 +501,7 @@ TEST(BuildSettingsSubscriptionListTest, TitleAndElapsedTextFollowTheRecord) {
     info.last_successful_update_attempt = now - c.since_success;
     base::Value::List list = BuildSettingsSubscriptionList({info}, now);
     std::string json;
-    base::JSONWriter::Write(list[0], &json);
+    EXPECT_TRUE(base::JSONWriter::Write(list[0], &json));
     EXPECT_EQ(json, c.expected) << c.title.value_or("(none)");
   }
 }

@@ -123,7 +123,8 @@ TEST_F(PelvaAdblockInternalsHandlerTest, DumpWithoutMallocSizeOrFailing) {
   auto calls = Send(kGetDebugInfoMessage, base::Value::List().Append("cb"));
   ASSERT_EQ(calls.size(), 1u);
   std::string json;
-  base::JSONWriter::Write(base::Value(std::move(calls[0].args)), &json);
+  EXPECT_TRUE(
+      base::JSONWriter::Write(base::Value(std::move(calls[0].args)), &json));
   EXPECT_EQ(calls[0].function, "cr.webUIResponse");
   EXPECT_EQ(json, R"(["cb",false,"failed to get dump"])");
 }

@@ -47,7 +47,8 @@ class WidevineSettingsHandlerTest : public testing::Test {
     std::vector<std::string> texts;
     for (content::WebUI::JavascriptCall& call : page.TakeJavascriptCalls()) {
       std::string json;
-      base::JSONWriter::Write(base::Value(std::move(call.args)), &json);
+      EXPECT_TRUE(
+          base::JSONWriter::Write(base::Value(std::move(call.args)), &json));
       texts.push_back(call.function + json);
     }
     return texts;

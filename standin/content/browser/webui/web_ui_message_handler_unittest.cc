@@ -55,7 +55,8 @@ std::vector<std::string> Calls(WebUI& web_ui) {
   std::vector<std::string> texts;
   for (WebUI::JavascriptCall& call : web_ui.TakeJavascriptCalls()) {
     std::string args;
-    base::JSONWriter::Write(base::Value(std::move(call.args)), &args);
+    EXPECT_TRUE(
+        base::JSONWriter::Write(base::Value(std::move(call.args)), &args));
     texts.push_back(call.function + args);
   }
   return texts;

@@ -25,7 +25,7 @@ constexpr char kUnlisted[] = "test.unlisted";
 
 std::string Json(const base::Value& value) {
   std::string json;
-  base::JSONWriter::Write(value, &json);
+  EXPECT_TRUE(base::JSONWriter::Write(value, &json));
   return json;
 }
 
