@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -285,7 +286,14 @@ TEST_F(PelvaRecentTabsSubMenuModelTest, DevicesShowTheirKindsIcon) {
 namespace {
 
 // How the profile's sync stands.
-enum class SyncState { kNoService, kSignedOut, kTabsNotSynced, kTabsSynced };
+enum class SyncState {
+  kNoService,
+  kSignedOut,
+  kTabsNotSynced,
+  // Tabs selected, the first configuration not finished.
+  kTabsConfiguring,
+  kTabsSynced
+};
 
 struct SignInPromoCase {
   const char* name;
@@ -293,6 +301,9 @@ struct SignInPromoCase {
   SyncState sync;
   bool section;
 };
+void PrintTo(const SignInPromoCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // With sign-in promos in place of sync promos, other devices are listed
 // only while the profile's tabs sync.
@@ -316,7 +327,9 @@ class RecentTabsSignInPromoTest
       account.email = "user@example.org";
       identity_.SetPrimaryAccount(account, signin::ConsentLevel::kSync);
     }
-    const bool tabs = state == SyncState::kTabsSynced;
+    const bool tabs = state == SyncState::kTabsSynced ||
+                      state == SyncState::kTabsConfiguring;
+    engines_.set_hold_configuration(state == SyncState::kTabsConfiguring);
     SyncServiceFactory::GetInstance()->SetTestingFactory(
         profile_.get(),
         base::BindRepeating(
@@ -381,6 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
         SignInPromoCase{"OnNoService", true, SyncState::kNoService, false},
         SignInPromoCase{"OnSignedOut", true, SyncState::kSignedOut, false},
         SignInPromoCase{"OnTabsNotSynced", true, SyncState::kTabsNotSynced,
+                        false},
+        SignInPromoCase{"OnTabsConfiguring", true, SyncState::kTabsConfiguring,
                         false},
         SignInPromoCase{"OnTabsSynced", true, SyncState::kTabsSynced, true}),
     [](const testing::TestParamInfo<SignInPromoCase>& info) {
