@@ -9,6 +9,9 @@
 PelvaRecentTabsSubMenuModel::~PelvaRecentTabsSubMenuModel() = default;
 
 void PelvaRecentTabsSubMenuModel::BuildOtherDevicesSection() {
+  if (!ShouldBuildOtherDevicesSection()) {
+    return;
+  }
   AddSeparator(ui::NORMAL_SEPARATOR);
   AddItemWithStringId(kOtherDevicesTitleCommandId,
                       IDS_RECENT_TABS_FROM_OTHER_DEVICES);
@@ -60,7 +63,6 @@ const sessions::SessionTab& PelvaRecentTabsSubMenuModel::GetStubTab() {
 }
 
 std::unique_ptr<RecentTabsSubMenuModel> CreatePelvaRecentTabsSubMenuModel(
-    Browser* browser,
-    sync_sessions::OpenTabsUIDelegate* open_tabs) {
-  return std::make_unique<PelvaRecentTabsSubMenuModel>(browser, open_tabs);
+    Browser* browser) {
+  return std::make_unique<PelvaRecentTabsSubMenuModel>(browser);
 }

@@ -44,7 +44,6 @@ class PelvaRecentTabsSubMenuModel : public RecentTabsSubMenuModel {
 };
 
 std::unique_ptr<RecentTabsSubMenuModel> CreatePelvaRecentTabsSubMenuModel(
-    Browser* browser,
-    sync_sessions::OpenTabsUIDelegate* open_tabs);
+    Browser* browser);
 
 #endif  // BROWSER_UI_TOOLBAR_PELVA_RECENT_TABS_SUB_MENU_MODEL_H_

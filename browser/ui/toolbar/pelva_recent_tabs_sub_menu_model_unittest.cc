@@ -3,30 +3,54 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/functional/bind.h"
 #include "base/strings/string_number_conversions.h"
 #include "base/strings/utf_string_conversions.h"
+#include "base/test/scoped_feature_list.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "chrome/app/chrome_command_ids.h"
 #include "chrome/app/vector_icons/vector_icons.h"
+#include "chrome/browser/sync/session_sync_service_factory.h"
+#include "chrome/browser/sync/sync_service_factory.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/toolbar/app_menu_model.h"
 #include "components/prefs/testing_pref_service.h"
 #include "components/sessions/core/session_id_generator.h"
+#include "components/signin/public/identity_manager/identity_manager.h"
+#include "components/sync/base/features.h"
+#include "components/sync/service/data_type_controller.h"
+#include "components/sync/service/sync_service_impl.h"
+#include "components/sync/service/sync_user_settings.h"
+#include "components/sync/test/fake_sync_engine.h"
+#include "components/sync_sessions/test/fake_session_sync_service.h"
 #include "content/public/browser/web_contents.h"
 #include "ui/base/test/scoped_test_strings.h"
 
 namespace {
 
-// Other devices' sessions as a test sets them.
-class FakeOpenTabs : public sync_sessions::OpenTabsUIDelegate {
- public:
-  // A device changed `age_hours` ago with `tabs` tabs, titled "<name> <i>".
+class PelvaRecentTabsSubMenuModelTest : public BrowserWindowTestBase {
+ protected:
+  void SetUp() override {
+    BrowserWindowTestBase::SetUp();
+    sessions_ = static_cast<sync_sessions::FakeSessionSyncService*>(
+        SessionSyncServiceFactory::GetInstance()->SetTestingFactoryAndUse(
+            profile_.get(),
+            base::BindRepeating([](content::BrowserContext*)
+                                    -> std::unique_ptr<KeyedService> {
+              return std::make_unique<sync_sessions::FakeSessionSyncService>();
+            })));
+    browser_ = AddWindow();
+  }
+
+  // A device of the profile's synced sessions, changed `age_hours` ago,
+  // with `tabs` tabs titled "<name> <i>".
   void AddDevice(const std::string& name,
                  int tabs,
                  int age_hours,
@@ -47,36 +71,12 @@ class FakeOpenTabs : public sync_sessions::OpenTabsUIDelegate {
                                base::NumberToString(i))});
       session->windows.back().tabs.push_back(std::move(tab));
     }
-    sessions_.push_back(std::move(session));
-  }
-  void set_available(bool available) { available_ = available; }
-
-  bool GetAllForeignSessions(
-      std::vector<const sync_sessions::SyncedSession*>* sessions) override {
-    if (!available_) {
-      return false;
-    }
-    for (const auto& session : sessions_) {
-      sessions->push_back(session.get());
-    }
-    return true;
-  }
-
- private:
-  std::vector<std::unique_ptr<sync_sessions::SyncedSession>> sessions_;
-  bool available_ = true;
-};
-
-class PelvaRecentTabsSubMenuModelTest : public BrowserWindowTestBase {
- protected:
-  void SetUp() override {
-    BrowserWindowTestBase::SetUp();
-    browser_ = AddWindow();
+    sessions_->AddForeignSession(std::move(session));
   }
 
   std::unique_ptr<RecentTabsSubMenuModel> Build() {
     std::unique_ptr<RecentTabsSubMenuModel> model =
-        RecentTabsSubMenuModel::Create(browser_, &open_tabs_);
+        RecentTabsSubMenuModel::Create(browser_);
     model->Build();
     return model;
   }
@@ -93,15 +93,16 @@ class PelvaRecentTabsSubMenuModelTest : public BrowserWindowTestBase {
     return devices;
   }
 
-  FakeOpenTabs open_tabs_;
+  // The profile's, filled by the test.
+  sync_sessions::FakeSessionSyncService* sessions_ = nullptr;
   Browser* browser_ = nullptr;
   ui::ScopedTestStrings strings_{{{IDS_PELVA_RECENT_TABS_MORE, "More..."},
                                   {IDS_RECENT_TABS_NO_DEVICE_TABS, "No tabs"}}};
 };
 
 TEST_F(PelvaRecentTabsSubMenuModelTest, MoreThanEightTabsEndWithMore) {
-  open_tabs_.AddDevice("eight", 8, 1);
-  open_tabs_.AddDevice("nine", 9, 2);
+  AddDevice("eight", 8, 1);
+  AddDevice("nine", 9, 2);
   std::unique_ptr<RecentTabsSubMenuModel> model = Build();
   ASSERT_TRUE(dynamic_cast<PelvaRecentTabsSubMenuModel*>(model.get()));
   std::vector<ui::SimpleMenuModel*> devices = Devices(*model);
@@ -134,8 +135,8 @@ TEST_F(PelvaRecentTabsSubMenuModelTest, MoreThanEightTabsEndWithMore) {
 }
 
 TEST_F(PelvaRecentTabsSubMenuModelTest, OnePlaceholderPerModel) {
-  open_tabs_.AddDevice("a", 12, 1);
-  open_tabs_.AddDevice("b", 30, 2);
+  AddDevice("a", 12, 1);
+  AddDevice("b", 30, 2);
   std::unique_ptr<RecentTabsSubMenuModel> model = Build();
   std::vector<ui::SimpleMenuModel*> devices = Devices(*model);
   ASSERT_EQ(devices.size(), 2u);
@@ -156,9 +157,9 @@ TEST_F(PelvaRecentTabsSubMenuModelTest, OnePlaceholderPerModel) {
 TEST_F(PelvaRecentTabsSubMenuModelTest, EightMostRecentlyChangedDevices) {
   // Ten devices, the oldest first; one more without tabs, newest of all.
   for (int i = 0; i < 10; ++i) {
-    open_tabs_.AddDevice("d" + base::NumberToString(i), 1, 10 - i);
+    AddDevice("d" + base::NumberToString(i), 1, 10 - i);
   }
-  open_tabs_.AddDevice("empty", 0, 0);
+  AddDevice("empty", 0, 0);
   std::unique_ptr<RecentTabsSubMenuModel> model = Build();
   std::vector<std::u16string> labels;
   for (size_t i = 0; i < model->GetItemCount(); ++i) {
@@ -172,13 +173,20 @@ TEST_F(PelvaRecentTabsSubMenuModelTest, EightMostRecentlyChangedDevices) {
 }
 
 TEST_F(PelvaRecentTabsSubMenuModelTest, NoDataShowsTheNoTabsItem) {
-  open_tabs_.AddDevice("a", 3, 1);
-  open_tabs_.set_available(false);
-  for (sync_sessions::OpenTabsUIDelegate* open_tabs :
-       {static_cast<sync_sessions::OpenTabsUIDelegate*>(&open_tabs_),
-        static_cast<sync_sessions::OpenTabsUIDelegate*>(nullptr)}) {
+  AddDevice("a", 3, 1);
+  sessions_->set_answers(false);
+  // The delegate has nothing to give; then there is no delegate; then a
+  // private window, whose profile has no sessions service.
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    sessions_->set_has_delegate(step == 0);
+    Browser* browser =
+        step < 2 ? browser_
+                 : AddWindow(Browser::TYPE_NORMAL,
+                             profile_->GetPrimaryOTRProfile(
+                                 /*create_if_needed=*/true));
     std::unique_ptr<RecentTabsSubMenuModel> model =
-        RecentTabsSubMenuModel::Create(browser_, open_tabs);
+        RecentTabsSubMenuModel::Create(browser);
     model->Build();
     ASSERT_GT(model->GetItemCount(), 0u);
     const size_t last = model->GetItemCount() - 1;
@@ -212,23 +220,39 @@ TEST(SessionIdGeneratorTest, KeepsItsLastValueAcrossRuns) {
 
 }  // namespace
 
-// The app menu's "History" entry is the system's recent-tabs submenu; with
-// no synced sessions it says there are no tabs from other devices.
+// The app menu's "History" entry is the system's recent-tabs submenu over
+// the window's profile's synced sessions: without them it says there are
+// no tabs from other devices; with them it lists the devices.
 TEST_F(PelvaRecentTabsSubMenuModelTest, AppMenuHistoryIsRecentTabs) {
-  AppMenuModel menu(nullptr, browser_, nullptr, AlertMenuItem::kNone);
-  menu.Init();
-  std::optional<size_t> index =
-      menu.GetIndexOfCommandId(IDC_RECENT_TABS_MENU);
-  ASSERT_TRUE(index);
-  ASSERT_EQ(menu.GetTypeAt(*index), ui::SimpleMenuModel::TYPE_SUBMENU);
-  ui::SimpleMenuModel* history = menu.GetSubmenuModelAt(*index);
-  EXPECT_EQ(history, menu.recent_tabs_sub_menu_model());
-  EXPECT_TRUE(dynamic_cast<PelvaRecentTabsSubMenuModel*>(
-      menu.recent_tabs_sub_menu_model()));
-  std::optional<size_t> none = history->GetIndexOfCommandId(
-      RecentTabsSubMenuModel::kNoDeviceTabsCommandId);
-  ASSERT_TRUE(none);
-  EXPECT_EQ(history->GetLabelAt(*none), u"No tabs");
+  sessions_->set_has_delegate(false);
+  AddDevice("phone", 9, 1);
+  for (bool synced : {false, true}) {
+    SCOPED_TRACE(synced);
+    sessions_->set_has_delegate(synced);
+    AppMenuModel menu(nullptr, browser_, nullptr, AlertMenuItem::kNone);
+    menu.Init();
+    std::optional<size_t> index =
+        menu.GetIndexOfCommandId(IDC_RECENT_TABS_MENU);
+    ASSERT_TRUE(index);
+    ASSERT_EQ(menu.GetTypeAt(*index), ui::SimpleMenuModel::TYPE_SUBMENU);
+    ui::SimpleMenuModel* history = menu.GetSubmenuModelAt(*index);
+    EXPECT_EQ(history, menu.recent_tabs_sub_menu_model());
+    EXPECT_TRUE(dynamic_cast<PelvaRecentTabsSubMenuModel*>(
+        menu.recent_tabs_sub_menu_model()));
+    std::optional<size_t> none = history->GetIndexOfCommandId(
+        RecentTabsSubMenuModel::kNoDeviceTabsCommandId);
+    std::vector<ui::SimpleMenuModel*> devices =
+        Devices(*menu.recent_tabs_sub_menu_model());
+    if (!synced) {
+      ASSERT_TRUE(none);
+      EXPECT_EQ(history->GetLabelAt(*none), u"No tabs");
+      EXPECT_TRUE(devices.empty());
+      continue;
+    }
+    EXPECT_FALSE(none);
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0]->GetItemCount(), 10u) << "nine tabs and \"more\"";
+  }
 }
 
 // Each device shows its kind's icon, whether or not it gets the "more" item.
@@ -242,7 +266,7 @@ TEST_F(PelvaRecentTabsSubMenuModelTest, DevicesShowTheirKindsIcon) {
                 {Type::kPhone, 9, &kSmartphoneIcon},
                 {Type::kTablet, 1, &kTabletIcon}};
   for (size_t i = 0; i < std::size(kCases); ++i) {
-    open_tabs_.AddDevice("d" + base::NumberToString(i), kCases[i].tabs,
+    AddDevice("d" + base::NumberToString(i), kCases[i].tabs,
                          static_cast<int>(i), kCases[i].type);
   }
   std::unique_ptr<RecentTabsSubMenuModel> model = Build();
@@ -258,3 +282,124 @@ TEST_F(PelvaRecentTabsSubMenuModelTest, DevicesShowTheirKindsIcon) {
   }
   EXPECT_EQ(device, std::size(kCases));
 }
+
+namespace {
+
+// How the profile's sync stands.
+enum class SyncState {
+  kNoService,
+  kSignedOut,
+  kTabsNotSynced,
+  // Tabs selected, the first configuration not finished.
+  kTabsConfiguring,
+  kTabsSynced
+};
+
+struct SignInPromoCase {
+  const char* name;
+  bool promo_feature;
+  SyncState sync;
+  bool section;
+};
+void PrintTo(const SignInPromoCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// With sign-in promos in place of sync promos, other devices are listed
+// only while the profile's tabs sync.
+class RecentTabsSignInPromoTest
+    : public PelvaRecentTabsSubMenuModelTest,
+      public testing::WithParamInterface<SignInPromoCase> {
+ protected:
+  RecentTabsSignInPromoTest() {
+    syncer::SyncUserSettings::RegisterProfilePrefs(sync_prefs_.registry());
+  }
+
+  void SetUpSync(SyncState state) {
+    if (state == SyncState::kNoService) {
+      SyncServiceFactory::GetInstance()->SetTestingFactory(
+          profile_.get(), BrowserContextKeyedServiceFactory::TestingFactory());
+      return;
+    }
+    if (state != SyncState::kSignedOut) {
+      CoreAccountInfo account;
+      account.account_id = CoreAccountId::FromString("A1");
+      account.email = "user@example.org";
+      identity_.SetPrimaryAccount(account, signin::ConsentLevel::kSync);
+    }
+    const bool tabs = state == SyncState::kTabsSynced ||
+                      state == SyncState::kTabsConfiguring;
+    engines_.set_hold_configuration(state == SyncState::kTabsConfiguring);
+    SyncServiceFactory::GetInstance()->SetTestingFactory(
+        profile_.get(),
+        base::BindRepeating(
+            [](RecentTabsSignInPromoTest* test, bool tabs,
+               content::BrowserContext*) -> std::unique_ptr<KeyedService> {
+              syncer::SyncServiceImpl::InitParams params;
+              params.prefs = &test->sync_prefs_;
+              params.identity_manager = &test->identity_;
+              params.engine_factory = test->engines_.AsFactory();
+              params.controllers.push_back(
+                  std::make_unique<syncer::DataTypeController>(
+                      syncer::SESSIONS, nullptr));
+              params.controllers.push_back(
+                  std::make_unique<syncer::DataTypeController>(
+                      syncer::BOOKMARKS, nullptr));
+              auto sync =
+                  std::make_unique<syncer::SyncServiceImpl>(std::move(params));
+              using Type = syncer::UserSelectableType;
+              sync->GetUserSettings()->SetSelectedTypes(
+                  false, tabs ? syncer::UserSelectableTypeSet{Type::kBookmarks,
+                                                              Type::kTabs}
+                              : syncer::UserSelectableTypeSet{
+                                    Type::kBookmarks});
+              sync->Initialize();
+              return sync;
+            },
+            this, tabs));
+    ASSERT_TRUE(SyncServiceFactory::GetForProfile(profile_.get()));
+    task_environment_.RunUntilIdle();
+  }
+
+  TestingPrefServiceSimple sync_prefs_;
+  signin::IdentityManager identity_;
+  syncer::FakeSyncEngineFactory engines_;
+};
+
+TEST_P(RecentTabsSignInPromoTest, OtherDevicesOnlyWhileTabsSync) {
+  const SignInPromoCase& c = GetParam();
+  base::test::ScopedFeatureList features;
+  features.InitWithFeatureState(syncer::kReplaceSyncPromosWithSignInPromos,
+                                c.promo_feature);
+  AddDevice("a", 2, 1);
+  SetUpSync(c.sync);
+  std::unique_ptr<RecentTabsSubMenuModel> model = Build();
+  if (!c.section) {
+    EXPECT_EQ(model->GetItemCount(), 0u) << "not even the title";
+    return;
+  }
+  EXPECT_TRUE(model->GetIndexOfCommandId(
+      RecentTabsSubMenuModel::kOtherDevicesTitleCommandId));
+  ASSERT_EQ(Devices(*model).size(), 1u);
+  EXPECT_EQ(Devices(*model)[0]->GetLabelAt(1), u"a 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All,
+    RecentTabsSignInPromoTest,
+    testing::Values(
+        SignInPromoCase{"OffNoService", false, SyncState::kNoService, true},
+        SignInPromoCase{"OffTabsNotSynced", false, SyncState::kTabsNotSynced,
+                        true},
+        SignInPromoCase{"OnNoService", true, SyncState::kNoService, false},
+        SignInPromoCase{"OnSignedOut", true, SyncState::kSignedOut, false},
+        SignInPromoCase{"OnTabsNotSynced", true, SyncState::kTabsNotSynced,
+                        false},
+        SignInPromoCase{"OnTabsConfiguring", true, SyncState::kTabsConfiguring,
+                        false},
+        SignInPromoCase{"OnTabsSynced", true, SyncState::kTabsSynced, true}),
+    [](const testing::TestParamInfo<SignInPromoCase>& info) {
+      return std::string(info.param.name);
+    });
+
+}  // namespace

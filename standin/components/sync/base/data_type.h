@@ -21,6 +21,8 @@ enum DataType {
   HISTORY = 2,
   DEVICE_INFO = 3,
   NIGORI = 4,
+  // Open windows and tabs of each device.
+  SESSIONS = 5,
 };
 
 inline constexpr int kDataTypeBits = 63;
@@ -38,6 +40,8 @@ constexpr const char* DataTypeToDebugString(DataType type) {
       return "Device Info";
     case NIGORI:
       return "Encryption Keys";
+    case SESSIONS:
+      return "Sessions";
   }
   return "Unknown";
 }

@@ -77,6 +77,9 @@ constexpr DataTypeSet UserSelectableTypeToDataTypes(
   if (selected.Has(UserSelectableType::kHistory)) {
     types.Put(HISTORY);
   }
+  if (selected.Has(UserSelectableType::kTabs)) {
+    types.Put(SESSIONS);
+  }
   return types;
 }
 

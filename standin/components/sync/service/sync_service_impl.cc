@@ -253,6 +253,19 @@ SyncServiceImpl::TransportState SyncServiceImpl::GetTransportState() const {
   return TransportState::PENDING_DESIRED_CONFIGURATION;
 }
 
+DataTypeSet SyncServiceImpl::GetActiveDataTypes() const {
+  DataTypeSet active;
+  if (GetTransportState() != TransportState::ACTIVE) {
+    return active;
+  }
+  for (const auto& [type, controller] : controllers_) {
+    if (controller->is_running()) {
+      active.Put(type);
+    }
+  }
+  return active;
+}
+
 bool SyncServiceImpl::HasDisableReason(DisableReason reason) const {
   switch (reason) {
     case DisableReason::kEnterprisePolicy:

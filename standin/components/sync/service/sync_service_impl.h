@@ -122,6 +122,9 @@ class SyncServiceImpl : public KeyedService,
   void TriggerRefresh();
 
   TransportState GetTransportState() const;
+  // The types that sync now: those running while the transport is active;
+  // none otherwise.
+  DataTypeSet GetActiveDataTypes() const;
 
   enum class DisableReason {
     // "sync.managed" is true.

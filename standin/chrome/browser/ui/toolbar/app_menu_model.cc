@@ -68,10 +68,7 @@ void AppMenuModel::Build() {
   AddSubMenu(IDC_PASSWORDS_AND_AUTOFILL_MENU, u"Passwords and autofill",
              passwords.get());
   sub_menus_.push_back(std::move(passwords));
-  // Synced sessions have no source here, so the section shows its
-  // no-tabs item unless a test's model brings its own.
-  recent_tabs_sub_menu_model_ =
-      RecentTabsSubMenuModel::Create(browser_, nullptr);
+  recent_tabs_sub_menu_model_ = RecentTabsSubMenuModel::Create(browser_);
   recent_tabs_sub_menu_model_->Build();
   AddSubMenu(IDC_RECENT_TABS_MENU, u"History",
              recent_tabs_sub_menu_model_.get());

@@ -4,9 +4,16 @@
 #include <utility>
 
 #include "base/check.h"
+#include "base/feature_list.h"
 #include "base/strings/utf_string_conversions.h"
 #include "chrome/app/vector_icons/vector_icons.h"
+#include "chrome/browser/sync/session_sync_service_factory.h"
+#include "chrome/browser/sync/sync_service_factory.h"
+#include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_commands.h"
+#include "components/sync/base/features.h"
+#include "components/sync/service/sync_service_impl.h"
+#include "components/sync_sessions/session_sync_service.h"
 #include "ui/base/models/image_model.h"
 #include "ui/color/color_id.h"
 
@@ -31,12 +38,11 @@ const gfx::VectorIcon& DeviceIcon(
 
 // static
 std::unique_ptr<RecentTabsSubMenuModel> RecentTabsSubMenuModel::Create(
-    Browser* browser,
-    sync_sessions::OpenTabsUIDelegate* open_tabs) {
+    Browser* browser) {
   if (g_factory) {
-    return g_factory(browser, open_tabs);
+    return g_factory(browser);
   }
-  return std::make_unique<RecentTabsSubMenuModel>(browser, open_tabs);
+  return std::make_unique<RecentTabsSubMenuModel>(browser);
 }
 
 // static
@@ -44,10 +50,8 @@ void RecentTabsSubMenuModel::SetFactory(Factory factory) {
   g_factory = factory;
 }
 
-RecentTabsSubMenuModel::RecentTabsSubMenuModel(
-    Browser* browser,
-    sync_sessions::OpenTabsUIDelegate* open_tabs)
-    : ui::SimpleMenuModel(this), browser_(browser), open_tabs_(open_tabs) {}
+RecentTabsSubMenuModel::RecentTabsSubMenuModel(Browser* browser)
+    : ui::SimpleMenuModel(this), browser_(browser) {}
 
 RecentTabsSubMenuModel::~RecentTabsSubMenuModel() = default;
 
@@ -72,6 +76,9 @@ void RecentTabsSubMenuModel::ExecuteCommand(int command_id, int event_flags) {
 }
 
 void RecentTabsSubMenuModel::BuildOtherDevicesSection() {
+  if (!ShouldBuildOtherDevicesSection()) {
+    return;
+  }
   AddSeparator(ui::NORMAL_SEPARATOR);
   AddItemWithStringId(kOtherDevicesTitleCommandId,
                       IDS_RECENT_TABS_FROM_OTHER_DEVICES);
@@ -100,9 +107,27 @@ void RecentTabsSubMenuModel::ExecuteTabItem(const TabNavigationItem& item,
   chrome::AddTabAt(browser_, item.url, -1, true);
 }
 
+bool RecentTabsSubMenuModel::ShouldBuildOtherDevicesSection() const {
+  if (!base::FeatureList::IsEnabled(
+          syncer::kReplaceSyncPromosWithSignInPromos)) {
+    return true;
+  }
+  syncer::SyncServiceImpl* sync =
+      SyncServiceFactory::GetForProfile(browser_->profile());
+  return sync && sync->GetActiveDataTypes().Has(syncer::SESSIONS);
+}
+
+sync_sessions::OpenTabsUIDelegate*
+RecentTabsSubMenuModel::GetOpenTabsUIDelegate() const {
+  sync_sessions::SessionSyncService* service =
+      SessionSyncServiceFactory::GetForProfile(browser_->profile());
+  return service ? service->GetOpenTabsUIDelegate() : nullptr;
+}
+
 bool RecentTabsSubMenuModel::GetSortedForeignSessions(
     std::vector<const sync_sessions::SyncedSession*>* sessions) const {
-  if (!open_tabs_ || !open_tabs_->GetAllForeignSessions(sessions)) {
+  sync_sessions::OpenTabsUIDelegate* open_tabs = GetOpenTabsUIDelegate();
+  if (!open_tabs || !open_tabs->GetAllForeignSessions(sessions)) {
     sessions->clear();
     return false;
   }

@@ -1,14 +1,14 @@
 // The app menu's recent-tabs submenu, here its other-devices section: a
 // title, then per device (most recently changed first) a submenu of its
-// tabs, or an item saying there are none. Choosing a tab item opens it.
-// The embedder may build its own kind in place of this one.
+// tabs, or an item saying there are none. The devices come from the
+// profile's sessions sync service. Choosing a tab item opens it. The
+// embedder may build its own kind in place of this one.
 //
-//   auto model = RecentTabsSubMenuModel::Create(browser, open_tabs);
+//   auto model = RecentTabsSubMenuModel::Create(browser);
 //   model->Build();
 //   model->ExecuteCommand(model->GetSubmenuModelAt(2)->GetCommandIdAt(0), 0);
 //
-// `browser` and `open_tabs` (null: no synced data) outlive the model.
-// Threading: the UI thread.
+// `browser` outlives the model. Threading: the UI thread.
 
 #ifndef STANDIN_CHROME_BROWSER_UI_TOOLBAR_RECENT_TABS_SUB_MENU_MODEL_H_
 #define STANDIN_CHROME_BROWSER_UI_TOOLBAR_RECENT_TABS_SUB_MENU_MODEL_H_
@@ -48,18 +48,13 @@ class RecentTabsSubMenuModel : public ui::SimpleMenuModel,
     GURL url;
   };
 
-  using Factory = std::unique_ptr<RecentTabsSubMenuModel> (*)(
-      Browser* browser,
-      sync_sessions::OpenTabsUIDelegate* open_tabs);
+  using Factory = std::unique_ptr<RecentTabsSubMenuModel> (*)(Browser* browser);
   // The menu's way of making the model: the embedder's factory's, else
   // this class. Null restores this class.
-  static std::unique_ptr<RecentTabsSubMenuModel> Create(
-      Browser* browser,
-      sync_sessions::OpenTabsUIDelegate* open_tabs);
+  static std::unique_ptr<RecentTabsSubMenuModel> Create(Browser* browser);
   static void SetFactory(Factory factory);
 
-  RecentTabsSubMenuModel(Browser* browser,
-                         sync_sessions::OpenTabsUIDelegate* open_tabs);
+  explicit RecentTabsSubMenuModel(Browser* browser);
   ~RecentTabsSubMenuModel() override;
 
   // Fills the model. REQUIRES: once.
@@ -75,12 +70,17 @@ class RecentTabsSubMenuModel : public ui::SimpleMenuModel,
 
  protected:
   // The section: a separator and the title, then the devices' submenus
-  // when the data is there, else the no-tabs item.
+  // when the data is there, else the no-tabs item; nothing at all when
+  // ShouldBuildOtherDevicesSection() says no.
   virtual void BuildOtherDevicesSection();
   // Opens the item's page in a new foreground tab.
   virtual void ExecuteTabItem(const TabNavigationItem& item, int event_flags);
 
-  sync_sessions::OpenTabsUIDelegate* open_tabs() const { return open_tabs_; }
+  // With sign-in promos in place of sync promos the section is there only
+  // while the profile's tabs sync; without them always.
+  bool ShouldBuildOtherDevicesSection() const;
+  // The profile's other devices' sessions; null while not available.
+  sync_sessions::OpenTabsUIDelegate* GetOpenTabsUIDelegate() const;
   // The foreign sessions, most recently changed first; false when the data
   // is not available.
   bool GetSortedForeignSessions(
@@ -98,7 +98,6 @@ class RecentTabsSubMenuModel : public ui::SimpleMenuModel,
 
  private:
   Browser* const browser_;
-  sync_sessions::OpenTabsUIDelegate* const open_tabs_;
   bool built_ = false;
   int next_tab_command_id_ = kFirstTabCommandId;
   int next_device_command_id_ = kFirstDeviceCommandId;
