@@ -74,7 +74,7 @@ class ViewWithPlatformToolbar : public PelvaBrowserView {
 
  protected:
   std::unique_ptr<ToolbarView> CreateToolbar() override {
-    return std::make_unique<ToolbarView>(browser());
+    return std::make_unique<ToolbarView>(browser(), this);
   }
 };
 
@@ -660,8 +660,13 @@ TEST_F(PelvaBrowserViewTest, UpdateDialogIsTheSystems) {
       dynamic_cast<UpdateRecommendedDialog*>(dialogs[0]->GetContentsView()));
 }
 
-TEST_F(PelvaBrowserViewTest, InfoBarsAndBookmarksBarAreTheSystems) {
+TEST_F(PelvaBrowserViewTest, ToolbarInfoBarsAndBookmarksBarAreTheSystems) {
   PelvaBrowserView* view = Window(0);
+  ASSERT_TRUE(view->toolbar());
+  EXPECT_EQ(view->toolbar()->GetClassMetaData(), PelvaToolbarView::MetaData());
+  EXPECT_EQ(view->toolbar()->browser(), view->browser());
+  EXPECT_EQ(view->toolbar()->browser_view(), view);
+  EXPECT_TRUE(view->toolbar()->initialized());
   ASSERT_TRUE(view->infobar_container());
   EXPECT_TRUE(
       view->infobar_container()->IsA(PelvaInfoBarContainerView::MetaData()));

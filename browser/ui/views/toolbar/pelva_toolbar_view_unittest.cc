@@ -46,7 +46,8 @@ class PelvaToolbarViewTest : public BrowserWindowTestBase {
   std::unique_ptr<ToolbarView> ToolbarOf(
       Browser* browser,
       ToolbarView::DisplayMode mode = ToolbarView::DisplayMode::NORMAL) {
-    auto toolbar = std::make_unique<Toolbar>(browser, mode);
+    // No window view: nothing here reaches it.
+    auto toolbar = std::make_unique<Toolbar>(browser, nullptr, mode);
     toolbar->Init();
     return toolbar;
   }
