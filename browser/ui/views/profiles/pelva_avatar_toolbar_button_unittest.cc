@@ -203,6 +203,11 @@ TEST_F(PelvaAvatarToolbarButtonTest, PressShowsTheProfilesMenuAndASecondClosesIt
   }
 }
 
+TEST_F(PelvaAvatarToolbarButtonTest, HighlightOfAGoneButtonIsAFault) {
+  AvatarHighlightPathGenerator generator(base::WeakPtr<views::View>(), 8);
+  EXPECT_DEATH(generator.GetHighlightPath(nullptr), "avatar button is gone");
+}
+
 TEST_F(PelvaAvatarToolbarButtonTest, ButtonWithoutAWindowOpensNothing) {
   PelvaAvatarToolbarButton button(nullptr);
   EXPECT_FALSE(button.menu_coordinator());
