@@ -350,5 +350,5 @@ PelvaBookmarkButton* PelvaBrowserView::GetBookmarkButton() const {
 }
 
 std::unique_ptr<ToolbarView> PelvaBrowserView::CreateToolbar() {
-  return std::make_unique<PelvaToolbarView>(browser());
+  return std::make_unique<PelvaToolbarView>(browser(), this);
 }

@@ -30,6 +30,9 @@
 #include "browser/ui/views/pelva_help_bubble/pelva_help_bubble_host_view.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/views/location_bar/pelva_location_bar_view.h"
+#include "browser/ui/views/profiles/pelva_avatar_toolbar_button.h"
+#include "browser/ui/views/profiles/pelva_incognito_menu_view.h"
+#include "chrome/browser/ui/views/profiles/profile_menu_coordinator.h"
 #include "browser/ui/views/toolbar/bookmark_button.h"
 #include "browser/ui/views/toolbar/pelva_toolbar_view.h"
 #include "browser/ui/views/update_recommended_dialog.h"
@@ -74,7 +77,7 @@ class ViewWithPlatformToolbar : public PelvaBrowserView {
 
  protected:
   std::unique_ptr<ToolbarView> CreateToolbar() override {
-    return std::make_unique<ToolbarView>(browser());
+    return std::make_unique<ToolbarView>(browser(), this);
   }
 };
 
@@ -660,14 +663,34 @@ TEST_F(PelvaBrowserViewTest, UpdateDialogIsTheSystems) {
       dynamic_cast<UpdateRecommendedDialog*>(dialogs[0]->GetContentsView()));
 }
 
-TEST_F(PelvaBrowserViewTest, InfoBarsAndBookmarksBarAreTheSystems) {
+TEST_F(PelvaBrowserViewTest, ToolbarInfoBarsAndBookmarksBarAreTheSystems) {
   PelvaBrowserView* view = Window(0);
+  ASSERT_TRUE(view->toolbar());
+  EXPECT_EQ(view->toolbar()->GetClassMetaData(), PelvaToolbarView::MetaData());
+  EXPECT_EQ(view->toolbar()->browser(), view->browser());
+  EXPECT_EQ(view->toolbar()->browser_view(), view);
+  EXPECT_TRUE(view->toolbar()->initialized());
   ASSERT_TRUE(view->infobar_container());
   EXPECT_TRUE(
       view->infobar_container()->IsA(PelvaInfoBarContainerView::MetaData()));
   EXPECT_EQ(view->infobar_container()->delegate(), view);
   ASSERT_TRUE(view->bookmark_bar());
   EXPECT_TRUE(view->bookmark_bar()->IsA(PelvaBookmarkBarView::MetaData()));
+}
+
+// The window goes with the menu still open: nothing is left behind (ASan).
+TEST_F(PelvaBrowserViewTest, AvatarPressOpensTheMenuOverTheWindow) {
+  PelvaBrowserView* view = Window(1, Browser::TYPE_NORMAL,
+                                  profile_->GetPrimaryOTRProfile(true));
+  auto* avatar = static_cast<PelvaAvatarToolbarButton*>(
+      view->toolbar()->GetAvatarToolbarButton());
+  ASSERT_TRUE(avatar);
+  avatar->NotifyClick(ui::Event(ui::EF_LEFT_MOUSE_BUTTON));
+  ProfileMenuCoordinator* menu = avatar->menu_coordinator();
+  ASSERT_TRUE(menu->IsShowing());
+  EXPECT_EQ(menu->widget_for_testing()->parent(), view->GetWidget());
+  EXPECT_TRUE(menu->GetProfileMenuViewBaseForTesting()->IsA(
+      PelvaIncognitoMenuView::MetaData()));
 }
 
 TEST_F(PelvaBrowserViewTest, ClassMetadata) {

@@ -16,6 +16,7 @@
 #include "browser/ui/color/pelva_color_id.h"
 #include "browser/ui/views/location_bar/location_bar_shadow.h"
 #include "browser/ui/views/pelva_actions/pelva_actions_container.h"
+#include "browser/ui/views/pelva_actions/pelva_palisar_action_view.h"
 #include "browser/ui/views/pelva_layout_provider.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/test/base/testing_profile.h"
@@ -254,6 +255,12 @@ TEST_F(PelvaLocationBarViewWindowTest, ContainerCountsInTheMinimumSize) {
   actions->SetShouldHide(true);
   EXPECT_EQ(bar->GetMinimumTrailingWidth(), platform_trailing)
       << "a hidden container has no share";
+  actions->SetShouldHide(false);
+  ASSERT_TRUE(actions->GetVisible());
+  actions->palisar_action_view()->SetVisible(false);
+  bar->Update(nullptr);
+  EXPECT_FALSE(actions->GetVisible()) << "no Palisar button to show";
+  EXPECT_EQ(bar->GetMinimumTrailingWidth(), platform_trailing);
 
   std::unique_ptr<LocationBarView> popup = BarOf(AddWindow(Browser::TYPE_POPUP));
   EXPECT_EQ(popup->GetMinimumSize(), popup->LocationBarView::GetMinimumSize());

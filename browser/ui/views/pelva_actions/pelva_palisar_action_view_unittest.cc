@@ -104,8 +104,11 @@ TEST_F(PelvaPalisarActionViewTest, BuiltNamedAndFindable) {
   ASSERT_TRUE(button->menu_button_controller());
   EXPECT_EQ(button->button_controller(), button->menu_button_controller());
   EXPECT_EQ(Source()->size(), gfx::Size(34, 28));
-  EXPECT_EQ(const_cast<PelvaBadgeImageSource*>(Source())->GetCustomGraphicSize(),
-            18);
+  auto* source = const_cast<PelvaBadgeImageSource*>(Source());
+  EXPECT_EQ(source->GetCustomGraphicSize(), 18);
+  // Centred, two to the left of the middle.
+  EXPECT_EQ(source->GetCustomGraphicXOffset(), 7);
+  EXPECT_EQ(source->GetCustomGraphicYOffset(), 5);
 }
 
 TEST_F(PelvaPalisarActionViewTest, BadgeAndTooltipFollowTheBlockedCount) {

@@ -1,6 +1,7 @@
 #include "browser/ui/views/pelva_help_bubble/pelva_help_bubble_host_view.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "ui/views/test/views_test_base.h"
 #include "ui/views/view_class_properties.h"
 #include "ui/views/widget/widget.h"
+#include "ui/views/widget/widget_observer.h"
 
 namespace {
 
@@ -116,9 +118,34 @@ TEST_F(PelvaHelpBubbleHostViewTest, TrackedViewWithoutAnIdentifierIsAFault) {
   EXPECT_DEATH(Show(), "element identifier");
 }
 
+// Hears why a widget closes, and lets go of it as it goes.
+class CloseReasonRecorder : public views::WidgetObserver {
+ public:
+  explicit CloseReasonRecorder(views::Widget* widget) : widget_(widget) {
+    widget_->AddObserver(this);
+  }
+  ~CloseReasonRecorder() override {
+    if (widget_) {
+      widget_->RemoveObserver(this);
+    }
+  }
+  void OnWidgetClosing(views::Widget* widget) override {
+    reason = widget->closed_reason();
+  }
+  void OnWidgetDestroying(views::Widget* widget) override {
+    widget_->RemoveObserver(this);
+    widget_ = nullptr;
+  }
+  std::optional<views::Widget::ClosedReason> reason;
+
+ private:
+  views::Widget* widget_;
+};
+
 TEST_F(PelvaHelpBubbleHostViewTest, ClosesFifteenSecondsAfterItWasOnScreen) {
   ASSERT_TRUE(Show());
   views::Widget* bubble = host_->bubble_widget();
+  CloseReasonRecorder recorder(bubble);
   task_environment()->FastForwardBy(base::Seconds(10));
   // Off screen and back: the seconds count again.
   bubble->Hide();
@@ -127,6 +154,7 @@ TEST_F(PelvaHelpBubbleHostViewTest, ClosesFifteenSecondsAfterItWasOnScreen) {
   ASSERT_EQ(host_->bubble_widget(), bubble);
   EXPECT_FALSE(bubble->IsClosed());
   task_environment()->FastForwardBy(base::Seconds(1));
+  EXPECT_EQ(recorder.reason, views::Widget::ClosedReason::kLostFocus);
   ExpectReset();
 }
 

@@ -118,10 +118,8 @@ AvatarHighlightPathGenerator::AvatarHighlightPathGenerator(
 AvatarHighlightPathGenerator::~AvatarHighlightPathGenerator() = default;
 
 SkPath AvatarHighlightPathGenerator::GetHighlightPath(const views::View* view) {
-  // The button is going: nothing to outline.
-  if (!avatar_) {
-    return SkPath();
-  }
+  // The button owns us: a dead button here is a broken ownership.
+  CHECK(avatar_) << "the avatar button is gone";
   gfx::Rect rect = avatar_->GetLocalBounds();
   rect.Inset(GetToolbarInkDropInsets(avatar_.get()));
   SkPath path;

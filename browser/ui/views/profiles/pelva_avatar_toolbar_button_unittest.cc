@@ -7,14 +7,20 @@
 
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/pelva_layout_provider.h"
+#include "browser/ui/views/profiles/pelva_incognito_menu_view.h"
+#include "browser/ui/views/profiles/pelva_profile_menu_view.h"
+#include "chrome/browser/ui/views/profiles/profile_menu_coordinator.h"
+#include "chrome/browser/ui/views/profiles/profile_menu_view_base.h"
 #include "chrome/browser/ui/color/chrome_color_id.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/profile_metrics/browser_profile_type.h"
 #include "third_party/skia/include/core/SkRect.h"
 #include "ui/base/pointer/touch_ui_controller.h"
 #include "ui/color/color_provider.h"
+#include "ui/events/event.h"
 #include "ui/views/border.h"
 #include "ui/views/view_class_properties.h"
+#include "ui/views/widget/widget.h"
 
 namespace {
 
@@ -148,6 +154,64 @@ TEST_F(PelvaAvatarToolbarButtonTest, GuestBorderIsTheToolbarButtonsInsets) {
     EXPECT_EQ(Generator(button.get())->radius(), 8);
     EXPECT_FALSE(button->GetTextColor(views::Button::STATE_NORMAL));
   }
+}
+
+TEST_F(PelvaAvatarToolbarButtonTest, PressShowsTheProfilesMenuAndASecondClosesIt) {
+  const struct {
+    Profile* profile;
+    const views::ClassMetaData* menu;
+  } kCases[] = {
+      {profile_.get(), PelvaProfileMenuView::MetaData()},
+      {Private(), PelvaIncognitoMenuView::MetaData()},
+      {Guest(), ProfileMenuView::MetaData()},  // the platform's
+  };
+  const ui::Event click(ui::EF_LEFT_MOUSE_BUTTON);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.menu->type_name);
+    Browser* browser = AddWindow(Browser::TYPE_NORMAL, c.profile);
+    std::unique_ptr<PelvaAvatarToolbarButton> button = ButtonOf(browser);
+    ProfileMenuCoordinator* menu = button->menu_coordinator();
+    ASSERT_TRUE(menu);
+
+    button->NotifyClick(click);
+    ASSERT_TRUE(menu->IsShowing());
+    views::Widget* widget = menu->widget_for_testing();
+    EXPECT_TRUE(widget->IsVisible());
+    ProfileMenuViewBase* shown = menu->GetProfileMenuViewBaseForTesting();
+    EXPECT_EQ(shown->GetClassMetaData(), c.menu);
+    EXPECT_EQ(shown->GetAnchorView(), button.get());
+    EXPECT_EQ(shown->browser(), browser);
+
+    button->NotifyClick(click);
+    EXPECT_FALSE(menu->IsShowing()) << "the second press closes it";
+    EXPECT_TRUE(widget->IsClosed());
+    task_environment_.RunUntilIdle();
+
+    // Closed from elsewhere (lost focus): the next press opens a new menu.
+    button->NotifyClick(click);
+    menu->widget_for_testing()->CloseWithReason(
+        views::Widget::ClosedReason::kLostFocus);
+    EXPECT_FALSE(menu->IsShowing());
+    button->NotifyClick(click);
+    ASSERT_TRUE(menu->IsShowing());
+
+    // The button going takes its menu with it.
+    widget = menu->widget_for_testing();
+    button.reset();
+    EXPECT_TRUE(widget->IsClosed());
+    task_environment_.RunUntilIdle();
+  }
+}
+
+TEST_F(PelvaAvatarToolbarButtonTest, HighlightOfAGoneButtonIsAFault) {
+  AvatarHighlightPathGenerator generator(base::WeakPtr<views::View>(), 8);
+  EXPECT_DEATH(generator.GetHighlightPath(nullptr), "avatar button is gone");
+}
+
+TEST_F(PelvaAvatarToolbarButtonTest, ButtonWithoutAWindowOpensNothing) {
+  PelvaAvatarToolbarButton button(nullptr);
+  EXPECT_FALSE(button.menu_coordinator());
+  button.NotifyClick(ui::Event(ui::EF_LEFT_MOUSE_BUTTON));
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 // button hidden while a regular profile is the only one, and its empty
 // area acting as the window's title bar.
 //
-//   auto toolbar = std::make_unique<PelvaToolbarView>(browser);
+//   auto toolbar = std::make_unique<PelvaToolbarView>(browser, browser_view);
 //   toolbar->Init();
 //
-// `browser` and its profile outlive the toolbar. Threading: the UI thread.
+// `browser`, its profile and `browser_view` outlive the toolbar. Threading: the UI thread.
 
 #ifndef BROWSER_UI_VIEWS_TOOLBAR_PELVA_TOOLBAR_VIEW_H_
 #define BROWSER_UI_VIEWS_TOOLBAR_PELVA_TOOLBAR_VIEW_H_

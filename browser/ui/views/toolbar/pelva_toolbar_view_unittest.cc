@@ -32,9 +32,12 @@
 #include "chrome/browser/ui/views/bookmarks/bookmark_bubble_view.h"
 #include "chrome/common/pref_names.h"
 #include "chrome/test/base/testing_browser_process.h"
+#include "chrome/test/base/testing_profile.h"
+#include "components/profile_metrics/browser_profile_type.h"
 #include "components/constants/pref_names.h"
 #include "components/prefs/pref_service.h"
 #include "ui/base/hit_test.h"
+#include "ui/base/pointer/touch_ui_controller.h"
 #include "ui/events/event.h"
 #include "ui/views/view_class_properties.h"
 
@@ -46,7 +49,8 @@ class PelvaToolbarViewTest : public BrowserWindowTestBase {
   std::unique_ptr<ToolbarView> ToolbarOf(
       Browser* browser,
       ToolbarView::DisplayMode mode = ToolbarView::DisplayMode::NORMAL) {
-    auto toolbar = std::make_unique<Toolbar>(browser, mode);
+    // No window view: nothing here reaches it.
+    auto toolbar = std::make_unique<Toolbar>(browser, nullptr, mode);
     toolbar->Init();
     return toolbar;
   }
@@ -224,6 +228,8 @@ class PelvaToolbarViewWiringTest : public PelvaToolbarViewTest {
   TestingBrowserProcess browser_process_;
   ProfileManager profile_manager_{base::FilePath("/tmp/tessal-profiles")};
   PelvaLayoutProvider layout_provider_;
+  // Outlives its windows, which TearDown() destroys.
+  std::unique_ptr<TestingProfile> guest_;
 };
 
 TEST_F(PelvaToolbarViewWiringTest, InitOrdersButtonsAndMarksHitTestParts) {
@@ -302,6 +308,18 @@ TEST_F(PelvaToolbarViewWiringTest, AvatarHiddenWhileOneRegularProfile) {
       {.profile_path = base::FilePath("/tmp/tessal-profiles/Play"), .profile_name = u"C"});
   storage().RemoveProfile(base::FilePath("/tmp/tessal-profiles/Play"));
   EXPECT_TRUE(private_toolbar->GetAvatarToolbarButton()->GetVisible());
+
+  // So do guest windows.
+  TestingProfile::Builder builder;
+  builder.SetProfileType(profile_metrics::BrowserProfileType::kGuest);
+  guest_ = builder.Build();
+  std::unique_ptr<ToolbarView> guest_toolbar =
+      ToolbarOf(AddWindow(Browser::TYPE_NORMAL, guest_.get()));
+  guest_toolbar->Update(nullptr);
+  EXPECT_TRUE(guest_toolbar->GetAvatarToolbarButton()->GetVisible());
+  EXPECT_FALSE(storage().HasObserver(AsPelva(guest_toolbar.get())));
+  EXPECT_FALSE(storage().HasObserver(AsPelva(private_toolbar.get())));
+  EXPECT_TRUE(storage().HasObserver(AsPelva(toolbar.get())));
 }
 
 TEST_F(PelvaToolbarViewWiringTest, BookmarkPressRunsTheCommandByDisposition) {
@@ -367,6 +385,28 @@ TEST_F(PelvaToolbarViewWiringTest, LayoutNarrowsTheBarUnlessWide) {
     prefs->SetBoolean(kLocationBarIsWide, true);
     EXPECT_EQ(bar->bounds(), platform) << "wide: the platform's layout";
     EXPECT_EQ(bookmark->bounds().x(), bookmark_x);
+  }
+}
+
+// The platform pass leaves the bar alone; it updates once, at its final
+// bounds. The bookmark button keeps the toolbar's spacing from it.
+TEST_F(PelvaToolbarViewWiringTest, NarrowBarUpdatesOnceAtItsFinalBounds) {
+  for (bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch" : "mouse");
+    ui::TouchUiController::TouchUiScoperForTesting scoper(touch);
+    std::unique_ptr<ToolbarView> toolbar = ToolbarOf(AddWindow());
+    auto* bar = static_cast<PelvaLocationBarView*>(toolbar->location_bar());
+    PelvaBookmarkButton* bookmark = AsPelva(toolbar.get())->bookmark_button();
+    toolbar->SetBoundsRect(gfx::Rect(0, 0, 1200, 40));
+    bar->omnibox_view()->model()->SetPopupIsOpen(true);
+    const int updates = bar->popup_appearance_updates_for_testing();
+    const gfx::Rect before = bar->bounds();
+    toolbar->SetBoundsRect(gfx::Rect(0, 0, 1300, 40));
+    ASSERT_NE(bar->bounds(), before);
+    EXPECT_EQ(bar->popup_appearance_updates_for_testing(), updates + 1);
+    EXPECT_EQ(bookmark->bounds().x(), bar->bounds().x() -
+                                          bookmark->GetPreferredSize().width() -
+                                          (touch ? 12 : 9));
   }
 }
 

@@ -79,6 +79,9 @@ class ProfileAttributesStorage {
   void RemoveObserver(Observer* observer) {
     observers_.RemoveObserver(observer);
   }
+  bool HasObserver(const Observer* observer) const {
+    return observers_.HasObserver(observer);
+  }
 
  private:
   base::ObserverList<Observer> observers_;

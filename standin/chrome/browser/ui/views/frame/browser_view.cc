@@ -218,5 +218,5 @@ BrowserView* BrowserView::GetBrowserViewForBrowser(const Browser* browser) {
 }
 
 std::unique_ptr<ToolbarView> BrowserView::CreateToolbar() {
-  return std::make_unique<ToolbarView>(browser_);
+  return std::make_unique<ToolbarView>(browser_, this);
 }

@@ -80,6 +80,8 @@ TEST_F(BrowserViewTest, BuildsItsViewsInItsFrame) {
   EXPECT_EQ(view->GetNativeWindow(), view->frame()->GetNativeWindow());
   ASSERT_TRUE(view->toolbar());
   EXPECT_TRUE(view->toolbar()->initialized());
+  EXPECT_EQ(view->toolbar()->browser(), view->browser());
+  EXPECT_EQ(view->toolbar()->browser_view(), view);
   for (const views::View* child :
        {static_cast<views::View*>(view->toolbar()),
         static_cast<views::View*>(view->tabstrip()),

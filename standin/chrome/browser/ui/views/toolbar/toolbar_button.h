@@ -14,11 +14,14 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
 #define STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_BUTTON_H_
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "base/functional/bind.h"
 #include "chrome/browser/ui/layout_constants.h"
+#include "chrome/browser/ui/views/profiles/profile_menu_coordinator.h"
 #include "third_party/skia/include/core/SkColor.h"
 #include "ui/base/pointer/touch_ui_controller.h"
 #include "ui/views/border.h"
@@ -120,7 +123,8 @@ STANDIN_TOOLBAR_BUTTON(MediaToolbarButtonView,
 
 #undef STANDIN_TOOLBAR_BUTTON
 
-// The profile button of a window's toolbar.
+// The profile button of a window's toolbar. A press shows the window's
+// profile menu anchored to the button; a press while it is shown closes it.
 template <typename Base>
 class AvatarToolbarButtonT : public Base {
   VIEWS_METADATA_DECLARED_IN(
@@ -129,11 +133,23 @@ class AvatarToolbarButtonT : public Base {
       Base)
 
  public:
-  // `browser` outlives the button; null only where no window is needed.
+  // `browser` outlives the button; null only where no window is needed
+  // (such a button opens no menu).
   explicit AvatarToolbarButtonT(Browser* browser = nullptr)
-      : browser_(browser) {}
+      : Base(base::BindRepeating(&AvatarToolbarButtonT::ButtonPressed,
+                                 base::Unretained(this))),
+        browser_(browser) {
+    if (browser_) {
+      menu_coordinator_ =
+          std::make_unique<ProfileMenuCoordinator>(this, browser_);
+    }
+  }
 
   Browser* browser() const { return browser_; }
+  // Null without a browser.
+  ProfileMenuCoordinator* menu_coordinator() const {
+    return menu_coordinator_.get();
+  }
 
   // Shows `text` beside the icon, with the highlight in `color` (none: the
   // theme's).
@@ -145,8 +161,21 @@ class AvatarToolbarButtonT : public Base {
   std::optional<SkColor> highlight_color() const { return highlight_color_; }
 
  private:
+  void ButtonPressed() {
+    if (!menu_coordinator_) {
+      return;
+    }
+    if (menu_coordinator_->IsShowing()) {
+      menu_coordinator_->Hide();
+    } else {
+      menu_coordinator_->Show();
+    }
+  }
+
   Browser* const browser_;
   std::optional<SkColor> highlight_color_;
+  // Declared last: it closes a menu still shown before the rest goes.
+  std::unique_ptr<ProfileMenuCoordinator> menu_coordinator_;
 };
 
 // A toolbar button shown as a chip; it lists its flat edge as a property.

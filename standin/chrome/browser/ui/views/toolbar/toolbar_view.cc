@@ -12,8 +12,12 @@
 #include "chrome/browser/ui/views/bookmarks/bookmark_bubble_view.h"
 #include "chrome/browser/ui/views/toolbar/browser_app_menu_button.h"
 
-ToolbarView::ToolbarView(Browser* browser, DisplayMode display_mode)
-    : browser_(browser), display_mode_(display_mode) {
+ToolbarView::ToolbarView(Browser* browser,
+                         BrowserView* browser_view,
+                         DisplayMode display_mode)
+    : browser_(browser),
+      browser_view_(browser_view),
+      display_mode_(display_mode) {
   SetID(VIEW_ID_TOOLBAR);
 }
 

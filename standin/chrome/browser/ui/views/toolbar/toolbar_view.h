@@ -6,11 +6,12 @@
 // gives each the platform's set-up and keeps it where the rest of the
 // toolbar finds it.
 //
-//   auto toolbar = std::make_unique<ToolbarView>(browser);
+//   auto toolbar = std::make_unique<ToolbarView>(browser, browser_view);
 //   toolbar->Init();
 //   toolbar->location_bar()->omnibox_view();
 //
-// `browser` and its profile outlive the toolbar. Threading: the UI thread.
+// `browser`, its profile and `browser_view` (the window's view, null for a
+// toolbar on its own) outlive the toolbar. Threading: the UI thread.
 
 #ifndef STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_VIEW_H_
 #define STANDIN_CHROME_BROWSER_UI_VIEWS_TOOLBAR_TOOLBAR_VIEW_H_
@@ -22,6 +23,7 @@
 #include "ui/views/view.h"
 
 class Browser;
+class BrowserView;
 class GURL;
 class Profile;
 
@@ -37,8 +39,9 @@ class ToolbarView : public views::View {
  public:
   enum class DisplayMode { NORMAL, LOCATION };
 
-  explicit ToolbarView(Browser* browser,
-                       DisplayMode display_mode = DisplayMode::NORMAL);
+  ToolbarView(Browser* browser,
+              BrowserView* browser_view,
+              DisplayMode display_mode = DisplayMode::NORMAL);
   ToolbarView(const ToolbarView&) = delete;
   ToolbarView& operator=(const ToolbarView&) = delete;
   ~ToolbarView() override;
@@ -47,6 +50,7 @@ class ToolbarView : public views::View {
   virtual void Init();
 
   Browser* browser() const { return browser_; }
+  BrowserView* browser_view() const { return browser_view_; }
   DisplayMode display_mode() const { return display_mode_; }
   bool initialized() const { return initialized_; }
   // Null before Init().
@@ -94,6 +98,7 @@ class ToolbarView : public views::View {
 
  private:
   Browser* const browser_;
+  BrowserView* const browser_view_;
   const DisplayMode display_mode_;
   bool initialized_ = false;
   LocationBarView* location_bar_ = nullptr;
