@@ -88,6 +88,15 @@ const views::ClassMetaData* PelvaSavedTabGroupButton::GetClassMetaData()
   return MetaDataInstance();
 }
 
+std::unique_ptr<SavedTabGroupButton> CreatePelvaSavedTabGroupButton(
+    const tab_groups::SavedTabGroup& group,
+    views::Button::PressedCallback callback,
+    Browser* browser,
+    bool animations_enabled) {
+  return std::make_unique<PelvaSavedTabGroupButton>(
+      group, std::move(callback), browser, animations_enabled);
+}
+
 std::vector<views::View*> CollectSavedTabGroupButtons(const views::View& bar) {
   std::vector<views::View*> buttons;
   for (const auto& child : bar.children()) {
