@@ -13,8 +13,8 @@
 
 namespace {
 
-// Between two items of the bar.
-constexpr int32_t kGap = 8;
+// Between two items of the bar, as the bar lays them out.
+constexpr int32_t kGap = SavedTabGroupBar::kBetweenButtonsSpacing;
 
 int32_t WidthOf(const views::View& view) {
   return view.GetPreferredSize().width();
