@@ -128,6 +128,8 @@
 #include "browser/ui/views/extensions/pelva_extensions_menu_main_page_view.h"
 #include "browser/ui/views/infobars/obsolete_system_warning_delegate.h"
 #include "chrome/browser/ui/startup/obsolete_system_infobar_delegate.h"
+#include "browser/ui/views/bookmarks/saved_tab_groups/pelva_saved_tab_group_button.h"
+#include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_bar.h"
 
 namespace {
 
@@ -315,4 +317,6 @@ void InstallPelvaBrowserHooks() {
       &CreatePelvaExtensionsMenuMainPageView);
   // Other devices' long tab lists end with a way to all their synced tabs.
   RecentTabsSubMenuModel::SetFactory(&CreatePelvaRecentTabsSubMenuModel);
+  // Saved tab groups on the bookmark bar in the system's look.
+  SavedTabGroupBar::SetButtonFactory(&CreatePelvaSavedTabGroupButton);
 }

@@ -19,6 +19,7 @@
 #include "browser/ui/tabs/pelva_tab_strip_model.h"
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/bookmarks/pelva_bookmark_bar_view.h"
+#include "browser/ui/views/bookmarks/saved_tab_groups/pelva_saved_tab_group_button.h"
 #include "browser/ui/views/frame/tab_cycle_event_handler.h"
 #include "browser/ui/views/omnibox/pelva_omnibox_view_views.h"
 #include "browser/url_sanitizer/url_sanitizer_service_factory.h"
@@ -38,6 +39,9 @@
 #include "browser/ui/views/update_recommended_dialog.h"
 #include "browser/ui/webui/pelva_web_ui_configs.h"
 #include "chrome/browser/profiles/profile.h"
+#include "chrome/browser/saved_tab_groups/saved_tab_group_model_factory.h"
+#include "chrome/browser/ui/tabs/tab_group_theme.h"
+#include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_bar.h"
 #include "chrome/browser/ui/bookmarks/bookmark_tab_helper.h"
 #include "chrome/browser/ui/cocoa/main_menu_builder.h"
 #include "chrome/browser/ui/browser_commands.h"
@@ -50,10 +54,14 @@
 #include "chrome/common/chrome_switches.h"
 #include "components/constants/pref_names.h"
 #include "components/prefs/pref_service.h"
+#include "components/saved_tab_groups/saved_tab_group_model.h"
 #include "content/public/browser/web_contents.h"
 #include "mac/test/scoped_main_menu.h"
 #include "ui/base/hit_test.h"
+#include "ui/color/color_provider.h"
 #include "ui/events/event.h"
+#include "ui/views/background.h"
+#include "ui/views/border.h"
 #include "ui/views/controls/button/button.h"
 #include "ui/views/focus/focus_manager.h"
 #include "ui/views/view_class_properties.h"
@@ -699,6 +707,68 @@ TEST_F(PelvaBrowserViewTest, ClassMetadata) {
   EXPECT_EQ(view->GetClassMetaData()->parent, BrowserView::MetaData());
   EXPECT_STREQ(view->GetClassMetaData()->file,
                "pelva/browser/ui/views/frame/pelva_browser_view");
+}
+
+// The bar makes the system's button for each saved group, in the system's
+// look, and keeps them in step with the profile's groups.
+class PelvaBrowserViewSavedGroupsTest : public PelvaBrowserViewTest {
+ protected:
+  // Outlives the windows, which TearDown() closes.
+  ui::ColorProvider provider_;
+};
+
+TEST_F(PelvaBrowserViewSavedGroupsTest, SavedGroupsShowAsTheSystemsButtons) {
+  tab_groups::SavedTabGroupModel* model =
+      SavedTabGroupModelFactory::GetForProfile(profile_.get());
+  tab_groups::SavedTabGroup trip(u"Trip", tab_groups::TabGroupColorId::kBlue);
+  const base::Uuid trip_id = trip.saved_guid();
+  model->Add(std::move(trip));
+  PelvaBrowserView* view = Window(0);
+  view->GetWidget()->SetColorProvider(&provider_);
+  const ui::ColorId blue = GetTabGroupBookmarkColorId(
+      tab_groups::TabGroupColorId::kBlue, view->GetWidget()->IsActive());
+  constexpr SkColor kBlue = SkColorSetARGB(0xFF, 0x10, 0x20, 0xC0);
+  provider_.AddMixer().Set(blue, kBlue);
+  SavedTabGroupBar* bar = view->bookmark_bar()->saved_tab_groups_bar();
+  // A saved group's button is in the window, tinted in the group's colour.
+  auto button_of = [bar](const base::Uuid& id) {
+    SavedTabGroupButton* button = bar->GetButton(id);
+    EXPECT_TRUE(button && button->IsA(PelvaSavedTabGroupButton::MetaData()));
+    EXPECT_TRUE(button && button->background());
+    return button;
+  };
+  SavedTabGroupButton* trip_button = button_of(trip_id);
+  ASSERT_TRUE(trip_button);
+  EXPECT_EQ(trip_button->GetTextColorId(views::Button::STATE_NORMAL), blue);
+
+  tab_groups::SavedTabGroup work(u"Work", tab_groups::TabGroupColorId::kBlue);
+  const base::Uuid work_id = work.saved_guid();
+  model->Add(std::move(work));
+  SavedTabGroupButton* work_button = button_of(work_id);
+  ASSERT_TRUE(work_button);
+  EXPECT_EQ(CollectSavedTabGroupButtons(*bar),
+            (std::vector<views::View*>{trip_button, work_button}));
+  auto* tint = dynamic_cast<const views::RoundedRectBackground*>(
+      work_button->background());
+  ASSERT_TRUE(tint);
+  EXPECT_EQ(tint->color(), SkColorSetA(kBlue, 0x26));
+
+  // Opening a group outlines its button in the room it had.
+  const gfx::Size closed = work_button->GetPreferredSize();
+  model->OnGroupOpenedInTabStrip(work_id,
+                                 tab_groups::TabGroupId::GenerateNew());
+  EXPECT_EQ(work_button->GetPreferredSize(), closed);
+  auto* padded =
+      dynamic_cast<const views::PaddedBorder*>(work_button->GetBorder());
+  ASSERT_TRUE(padded);
+  auto* outline =
+      dynamic_cast<const views::SolidRoundedRectBorder*>(padded->inner());
+  ASSERT_TRUE(outline);
+  EXPECT_EQ(outline->color(), SkColorSetA(kBlue, 0x99));
+
+  model->Remove(trip_id);
+  EXPECT_EQ(CollectSavedTabGroupButtons(*bar),
+            (std::vector<views::View*>{work_button}));
 }
 
 }  // namespace

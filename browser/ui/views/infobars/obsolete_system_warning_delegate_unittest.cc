@@ -13,8 +13,11 @@
 #include "chrome/browser/obsolete_system/obsolete_system.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/ui/startup/obsolete_system_infobar_delegate.h"
+#include "chrome/browser/ui/startup/startup_browser_creator.h"
+#include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/common/pref_names.h"
 #include "chrome/test/base/testing_browser_process.h"
+#include "components/infobars/content/content_infobar_manager.h"
 #include "components/infobars/core/infobar.h"
 #include "components/infobars/core/infobar_manager.h"
 #include "components/prefs/pref_service.h"
@@ -204,6 +207,48 @@ TEST_F(ObsoleteSystemWarningDelegateTest, StartUpWarnsOnlyWhenObsolete) {
   }
   MaybeShowObsoleteSystemInfoBar(&manager_, nullptr);
   EXPECT_TRUE(manager_.infobars().empty());
+  ObsoleteSystem::SetIsObsoleteNowOrSoonForTesting(std::nullopt);
+}
+
+// The launch as the process starts warns in its window's tab; a later
+// launch of the run, or a window opened otherwise, does not.
+TEST_F(ObsoleteSystemWarningDelegateTest, OnlyTheRunsFirstWindowWarns) {
+  using chrome::startup::IsProcessStartup;
+  const struct {
+    bool obsolete;
+    bool suppressed;
+    size_t warnings;
+  } kCases[] = {{true, false, 1}, {true, true, 0}, {false, false, 0}};
+  // The warnings in the window's tab.
+  auto warnings = [](Browser* browser) {
+    auto* manager = infobars::ContentInfoBarManager::FromWebContents(
+        browser->tab_strip_model()->GetActiveWebContents());
+    EXPECT_NE(manager, nullptr) << "every tab has an infobar manager";
+    size_t count = 0;
+    if (manager) {
+      for (infobars::InfoBar* infobar : manager->infobars()) {
+        count += infobar->delegate()->GetIdentifier() == 46;
+      }
+    }
+    return count;
+  };
+  PrefService* local_state = browser_process_.local_state();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "case " << (&c - kCases));
+    ObsoleteSystem::SetIsObsoleteNowOrSoonForTesting(c.obsolete);
+    local_state->SetBoolean(prefs::kSuppressUnsupportedOSWarning,
+                            c.suppressed);
+    Browser* first = StartupBrowserCreator::LaunchBrowser(
+        profile_.get(), IsProcessStartup::kYes);
+    EXPECT_EQ(warnings(first), c.warnings);
+    Browser* later = StartupBrowserCreator::LaunchBrowser(
+        profile_.get(), IsProcessStartup::kNo);
+    EXPECT_EQ(later->tab_strip_model()->count(), 1);
+    EXPECT_EQ(warnings(later), 0u);
+    Browser* other = AddWindow();
+    AddTab(other, "https://a.example/");
+    EXPECT_EQ(warnings(other), 0u);
+  }
   ObsoleteSystem::SetIsObsoleteNowOrSoonForTesting(std::nullopt);
 }
 

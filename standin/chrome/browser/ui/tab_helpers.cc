@@ -4,6 +4,7 @@
 #include "chrome/browser/ui/bookmarks/bookmark_tab_helper.h"
 #include "chrome/browser/ui/search_engines/search_engine_tab_helper.h"
 #include "components/favicon/content/content_favicon_driver.h"
+#include "components/infobars/content/content_infobar_manager.h"
 #include "components/page_load_metrics/browser/metrics_web_contents_observer.h"
 
 namespace {
@@ -19,6 +20,7 @@ void TabHelpers::AttachTabHelpers(content::WebContents* contents) {
   page_load_metrics::MetricsWebContentsObserver::CreateForWebContents(contents);
   BookmarkTabHelper::CreateForWebContents(contents);
   SearchEngineTabHelper::CreateForWebContents(contents);
+  infobars::ContentInfoBarManager::CreateForWebContents(contents);
   if (g_embedder_hook) {
     g_embedder_hook(contents);
   }

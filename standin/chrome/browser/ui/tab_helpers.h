@@ -1,6 +1,6 @@
 // The per-tab set-up the browser runs on every new tab before it loads: the
 // platform's own per-tab objects (the favicon driver, the page-load
-// follower), then the embedder's.
+// follower, the infobar manager), then the embedder's.
 //
 //   TabHelpers::SetEmbedderHook(&AttachMyTabHelpers);
 //   TabHelpers::AttachTabHelpers(contents);

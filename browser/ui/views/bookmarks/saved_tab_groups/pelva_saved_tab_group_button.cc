@@ -13,8 +13,8 @@
 
 namespace {
 
-// Between two items of the bar.
-constexpr int32_t kGap = 8;
+// Between two items of the bar, as the bar lays them out.
+constexpr int32_t kGap = SavedTabGroupBar::kBetweenButtonsSpacing;
 
 int32_t WidthOf(const views::View& view) {
   return view.GetPreferredSize().width();
@@ -86,6 +86,15 @@ const views::ClassMetaData* PelvaSavedTabGroupButton::MetaDataInstance() {
 const views::ClassMetaData* PelvaSavedTabGroupButton::GetClassMetaData()
     const {
   return MetaDataInstance();
+}
+
+std::unique_ptr<SavedTabGroupButton> CreatePelvaSavedTabGroupButton(
+    const tab_groups::SavedTabGroup& group,
+    views::Button::PressedCallback callback,
+    Browser* browser,
+    bool animations_enabled) {
+  return std::make_unique<PelvaSavedTabGroupButton>(
+      group, std::move(callback), browser, animations_enabled);
 }
 
 std::vector<views::View*> CollectSavedTabGroupButtons(const views::View& bar) {

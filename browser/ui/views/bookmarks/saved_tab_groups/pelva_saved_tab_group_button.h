@@ -13,6 +13,7 @@
 #define BROWSER_UI_VIEWS_BOOKMARKS_SAVED_TAB_GROUPS_PELVA_SAVED_TAB_GROUP_BUTTON_H_
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_bar.h"
@@ -45,6 +46,13 @@ class PelvaSavedTabGroupButton : public SavedTabGroupButton {
   // SavedTabGroupButton: the system's look, once the button is in a window.
   void UpdateButtonLayout() override;
 };
+
+// The saved tab group bar's buttons are the system's.
+std::unique_ptr<SavedTabGroupButton> CreatePelvaSavedTabGroupButton(
+    const tab_groups::SavedTabGroup& group,
+    views::Button::PressedCallback callback,
+    Browser* browser,
+    bool animations_enabled);
 
 // The children of `bar`, in order, that are saved tab group buttons.
 std::vector<views::View*> CollectSavedTabGroupButtons(const views::View& bar);

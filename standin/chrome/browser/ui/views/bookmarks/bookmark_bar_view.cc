@@ -5,6 +5,7 @@
 #include "chrome/browser/bookmarks/bookmark_model_factory.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_bar.h"
 #include "components/bookmarks/browser/bookmark_model.h"
 
 // The bar lays its own items out.
@@ -26,7 +27,9 @@ BookmarkBarView::BookmarkBarView(Browser* browser)
           BookmarkModelFactory::GetForBrowserContext(browser->profile())),
       apps_page_shortcut_(AddChildView(std::make_unique<views::View>())),
       managed_bookmarks_button_(AddChildView(std::make_unique<views::View>())),
-      saved_tab_groups_bar_(AddChildView(std::make_unique<views::View>())),
+      saved_tab_groups_bar_(AddChildView(std::make_unique<SavedTabGroupBar>(
+          browser,
+          /*animations_enabled=*/true))),
       saved_tab_groups_separator_(
           AddChildView(std::make_unique<views::View>())),
       other_bookmarks_button_(AddChildView(std::make_unique<views::View>())),
@@ -59,7 +62,8 @@ void BookmarkBarView::LayoutItems() {
   const int item_height = bounds().height();
   int x = 0;
   for (views::View* item :
-       {apps_page_shortcut_, managed_bookmarks_button_, saved_tab_groups_bar_,
+       {apps_page_shortcut_, managed_bookmarks_button_,
+        static_cast<views::View*>(saved_tab_groups_bar_),
         saved_tab_groups_separator_}) {
     if (item->GetVisible()) {
       const int item_width = item->GetPreferredSize().width();

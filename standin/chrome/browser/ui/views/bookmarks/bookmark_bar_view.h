@@ -1,11 +1,11 @@
 // A window's bookmark bar. From the left: the apps shortcut, the managed
-// bookmarks button, the saved tab groups bar and its separator, then the
-// bookmark buttons; from the right: the other-bookmarks button, a
-// separator and the overflow button. Each item takes its preferred width
-// and the bar's full height; hidden items take none. Bookmark buttons are
-// not stood in, so the bar's folder only decides what an embedder shows
-// there. The other-bookmarks button and its separator show while that
-// folder holds something.
+// bookmarks button, the saved tab groups bar (a button per saved group of
+// the profile) and its separator, then the bookmark buttons; from the
+// right: the other-bookmarks button, a separator and the overflow button.
+// Each item takes its preferred width and the bar's full height; hidden
+// items take none. Bookmark buttons are not stood in, so the bar's folder
+// only decides what an embedder shows there. The other-bookmarks button
+// and its separator show while that folder holds something.
 //
 //   auto* bar = parent->AddChildView(std::make_unique<BookmarkBarView>(b));
 //   bar->SetBoundsRect(gfx::Rect(0, 0, 800, 28));
@@ -19,6 +19,7 @@
 #include "ui/views/view.h"
 
 class Browser;
+class SavedTabGroupBar;
 
 namespace bookmarks {
 class BookmarkModel;
@@ -41,7 +42,9 @@ class BookmarkBarView : public views::View {
   views::View* managed_bookmarks_button() const {
     return managed_bookmarks_button_;
   }
-  views::View* saved_tab_groups_bar() const { return saved_tab_groups_bar_; }
+  SavedTabGroupBar* saved_tab_groups_bar() const {
+    return saved_tab_groups_bar_;
+  }
   views::View* saved_tab_groups_separator() const {
     return saved_tab_groups_separator_;
   }
@@ -74,7 +77,7 @@ class BookmarkBarView : public views::View {
   bookmarks::BookmarkModel* const bookmark_model_;
   views::View* apps_page_shortcut_;
   views::View* managed_bookmarks_button_;
-  views::View* saved_tab_groups_bar_;
+  SavedTabGroupBar* saved_tab_groups_bar_;
   views::View* saved_tab_groups_separator_;
   views::View* other_bookmarks_button_;
   views::View* bookmarks_separator_;

@@ -17,6 +17,7 @@ SavedTabGroupButton::SavedTabGroupButton(
     : views::LabelButton(std::move(callback)),
       browser_(browser),
       animations_enabled_(animations_enabled) {
+  guid_ = group.saved_guid();
   text_ = group.title();
   color_ = group.color();
   in_tabstrip_ = group.local_group_id().has_value();
@@ -65,5 +66,10 @@ void SavedTabGroupButton::UpdateButtonLayout() {
 
 void SavedTabGroupButton::OnThemeChanged() {
   views::LabelButton::OnThemeChanged();
+  UpdateButtonLayout();
+}
+
+void SavedTabGroupButton::AddedToWidget() {
+  views::LabelButton::AddedToWidget();
   UpdateButtonLayout();
 }

@@ -41,6 +41,8 @@ class SavedTabGroupButton : public views::LabelButton {
   // Takes the group's title, colour and open state, then the look.
   void UpdateButtonData(const tab_groups::SavedTabGroup& group);
 
+  // The group's id; invalid for a button of no group.
+  const base::Uuid& guid() const { return guid_; }
   const std::u16string& GetText() const { return text_; }
   tab_groups::TabGroupColorId tab_group_color_id() const { return color_; }
   // Whether the group is open in a window.
@@ -60,10 +62,13 @@ class SavedTabGroupButton : public views::LabelButton {
   // Sets the look: the group's colour as the text colour.
   virtual void UpdateButtonLayout();
 
-  // views::View: the look again.
+  // views::View: the look again, also once the button is in a window,
+  // where its theme is first known.
   void OnThemeChanged() override;
+  void AddedToWidget() override;
 
  private:
+  base::Uuid guid_;
   std::u16string text_;
   tab_groups::TabGroupColorId color_ = tab_groups::TabGroupColorId::kGrey;
   bool in_tabstrip_ = false;

@@ -1,0 +1,113 @@
+#include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_bar.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/strings/utf_string_conversions.h"
+#include "base/test/task_environment.h"
+#include "chrome/browser/saved_tab_groups/saved_tab_group_model_factory.h"
+#include "chrome/browser/ui/browser.h"
+#include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_button.h"
+#include "chrome/test/base/testing_profile.h"
+#include "components/saved_tab_groups/saved_tab_group_model.h"
+
+namespace {
+
+using tab_groups::SavedTabGroup;
+using tab_groups::TabGroupColorId;
+
+class SavedTabGroupBarTest : public testing::Test {
+ protected:
+  tab_groups::SavedTabGroupModel* model() {
+    return SavedTabGroupModelFactory::GetForProfile(&profile_);
+  }
+
+  base::Uuid Save(const std::u16string& title) {
+    SavedTabGroup group(title, TabGroupColorId::kBlue);
+    const base::Uuid guid = group.saved_guid();
+    model()->Add(std::move(group));
+    return guid;
+  }
+
+  // The buttons' titles, in order; "?" for a child that is no button.
+  static std::vector<std::string> Titles(const SavedTabGroupBar& bar) {
+    std::vector<std::string> titles;
+    for (const auto& child : bar.children()) {
+      titles.push_back(
+          child->IsA(SavedTabGroupButton::MetaData())
+              ? base::UTF16ToUTF8(
+                    static_cast<SavedTabGroupButton*>(child.get())->GetText())
+              : "?");
+    }
+    return titles;
+  }
+
+  base::test::TaskEnvironment task_environment_;
+  TestingProfile profile_;
+  Browser browser_{&profile_};
+};
+
+TEST_F(SavedTabGroupBarTest, AButtonPerSavedGroupThatFollowsTheModel) {
+  const base::Uuid trip = Save(u"Trip");
+  SavedTabGroupBar bar(&browser_, /*animations_enabled=*/true);
+  EXPECT_EQ(Titles(bar), (std::vector<std::string>{"Trip"}));
+  SavedTabGroupButton* button = bar.GetButton(trip);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->browser(), &browser_);
+  EXPECT_TRUE(button->animations_enabled());
+
+  const base::Uuid work = Save(u"Work");
+  EXPECT_EQ(Titles(bar), (std::vector<std::string>{"Trip", "Work"}));
+
+  model()->UpdateVisualData(
+      trip, tab_groups::TabGroupVisualData(u"Trips", TabGroupColorId::kRed));
+  EXPECT_EQ(button->GetText(), u"Trips");
+  EXPECT_EQ(button->tab_group_color_id(), TabGroupColorId::kRed);
+
+  const tab_groups::TabGroupId local = tab_groups::TabGroupId::GenerateNew();
+  model()->OnGroupOpenedInTabStrip(work, local);
+  EXPECT_TRUE(bar.GetButton(work)->is_group_in_tabstrip());
+  EXPECT_FALSE(button->is_group_in_tabstrip());
+  model()->OnGroupClosedInTabStrip(local);
+  EXPECT_FALSE(bar.GetButton(work)->is_group_in_tabstrip());
+
+  model()->Remove(trip);
+  EXPECT_EQ(Titles(bar), (std::vector<std::string>{"Work"}));
+  EXPECT_EQ(bar.GetButton(trip), nullptr);
+
+  // Ids the model does not know change nothing.
+  const base::Uuid unknown = base::Uuid::GenerateRandomV4();
+  model()->Remove(unknown);
+  model()->UpdateVisualData(unknown, tab_groups::TabGroupVisualData());
+  model()->OnGroupOpenedInTabStrip(unknown, local);
+  model()->OnGroupClosedInTabStrip(local);
+  EXPECT_EQ(Titles(bar), (std::vector<std::string>{"Work"}));
+  EXPECT_EQ(model()->saved_tab_groups().size(), 1u);
+}
+
+TEST_F(SavedTabGroupBarTest, ButtonsSitInARowEightApart) {
+  Save(u"Trip");
+  Save(u"Work");
+  SavedTabGroupBar bar(&browser_, /*animations_enabled=*/false);
+  const int first = bar.children()[0]->GetPreferredSize().width();
+  const int second = bar.children()[1]->GetPreferredSize().width();
+  EXPECT_EQ(bar.GetPreferredSize().width(), first + 8 + second);
+  bar.SetBoundsRect(gfx::Rect(0, 0, 400, 28));
+  bar.Layout();
+  EXPECT_EQ(bar.children()[0]->bounds().x(), 0);
+  EXPECT_EQ(bar.children()[1]->bounds().x(), first + 8);
+}
+
+TEST_F(SavedTabGroupBarTest, NoButtonsWithoutAProfilesGroups) {
+  Save(u"Trip");
+  Browser private_window(profile_.GetPrimaryOTRProfile(true));
+  SavedTabGroupBar private_bar(&private_window, true);
+  EXPECT_TRUE(private_bar.children().empty());
+  SavedTabGroupBar bare;
+  EXPECT_TRUE(bare.children().empty());
+}
+
+}  // namespace
