@@ -38,6 +38,7 @@
 #include "content/public/browser/open_url_params.h"
 #include "content/public/browser/web_contents_delegate.h"
 #include "content/public/browser/render_frame_host.h"
+#include "content/public/browser/service_process_host.h"
 #include "content/public/browser/web_contents.h"
 #include "ui/base/resource/resource_bundle.h"
 #include "ui/shell_dialogs/fake_select_file_dialog.h"
@@ -250,11 +251,9 @@ class RecordingDelegate : public content::WebContentsDelegate {
   std::vector<content::OpenURLParams> opened;
 };
 
-// The page's typed interfaces, driven from the page itself: the page's end
-// records what the browser tells it. Off for now: the chosen images' save
-// here keeps starting image-decoder utility processes and never answers.
-TEST_F(PelvaNewTabChromiumTest,
-       DISABLED_TheUsersImagesColoursAndSearchOverTheBinding) {
+// The background panel and the search box, as a user drives them: the page
+// reaches the browser through its typed interfaces.
+TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
   TemplateURLService* engines =
       TemplateURLServiceFactory::GetForProfile(profile_.get());
   engines->set_loaded(true);
@@ -268,6 +267,10 @@ TEST_F(PelvaNewTabChromiumTest,
   RecordingDelegate delegate;
   contents_->SetDelegate(&delegate);
   ui::FakeSelectFileDialogs dialogs;
+  // The picked images are decoded as in the user's browser: by the built
+  // browser started as a utility.
+  content::ServiceProcessHost::SetUtilityExecutableForTesting(
+      base::FilePath(TESSAL_LAUNCHER_PATH));
   const base::FilePath fixtures = temp_dir_.GetPath().AppendASCII("picked");
   ASSERT_TRUE(base::CreateDirectory(fixtures));
   const base::FilePath first = fixtures.AppendASCII("first.png");
@@ -280,74 +283,93 @@ TEST_F(PelvaNewTabChromiumTest,
       "newtab", base::BindRepeating(&MakeNewTabPageBinder));
   page_.AddScriptOnNewDocument(kNewTabPageBinding);
   ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
-  ASSERT_TRUE(page_.WaitForPage("!!window.pelvaNewTabBinding")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage("document.body.dataset.bound === 'true'"))
+      << page_.Log();
   Evaluate(
-      "window.seen = {lists: [], backgrounds: []};"
-      "window.pelvaNewTabBinding.factory.createPageHandler({"
-      "  onBackgroundChanged: (b) => seen.backgrounds.push(b),"
-      "  onCustomImageBackgroundsChanged: (l) => seen.lists.push("
-      "      l.map((b) => b.imageUrl)),"
-      "}).then(() => window.pelvaNewTabBinding.pageHandler"
-      "    .openCustomImagePicker())");
+      "document.getElementById('customize').click();"
+      "document.getElementById('upload-image').click()");
   ASSERT_TRUE(page_.WaitUntilBrowser([&] { return dialogs.waiting() == 1; }));
   dialogs.ChooseFiles({first, second});
 
-  // Both stored and listed, each a thumbnail served by "custom-wallpaper".
-  ASSERT_TRUE(page_.WaitForPage(
-      "seen.lists.length > 0 && seen.lists.at(-1).length === 2"))
-      << Evaluate("JSON.stringify(seen)") << page_.Log();
-  const std::string kWidths =
-      "Promise.all(seen.lists.at(-1).map((url) => new Promise((done) => {"
+  // Both stored, each a thumbnail served by "custom-wallpaper".
+  constexpr char kItems[] =
+      "[...document.querySelectorAll('#custom-images .custom-image')]";
+  ASSERT_TRUE(page_.WaitForPage(std::string(kItems) + ".length === 2"))
+      << page_.Log();
+  const std::string widths =
+      "Promise.all(" + std::string(kItems) +
+      ".map((item) => new Promise((done) => {"
       "  const image = new Image();"
       "  image.onload = () => done(image.naturalWidth);"
       "  image.onerror = () => done(-1);"
-      "  image.src = url.replace('chrome://custom-wallpaper/',"
-      "      'http://custom-wallpaper.localhost:" +
+      "  image.src = item.querySelector('img').getAttribute('src').replace("
+      "      'chrome://custom-wallpaper/', 'http://custom-wallpaper.localhost:" +
       std::to_string(page_.bridge().port()) +
       "/'); }))).then((w) => w.sort().join(' '))";
-  EXPECT_EQ("\"7 9\"", Evaluate(kWidths)) << page_.Log();
+  EXPECT_EQ("\"7 9\"", Evaluate(widths)) << page_.Log();
 
-  // A click on one makes it the background.
-  Evaluate(
-      "window.pelvaNewTabBinding.pageHandler.selectCustomImageBackground("
-      "    seen.lists.at(-1)[0])");
-  ASSERT_TRUE(page_.WaitForPage(
-      "seen.backgrounds.length === 1 &&"
-      " seen.backgrounds[0].imageUrl === seen.lists.at(-1)[0]"))
-      << Evaluate("JSON.stringify(seen)");
+  // Each save selects its image; a click on the other one makes it the
+  // background.
+  const std::string other =
+      std::string(kItems) +
+      ".find((item) => !document.body.style.backgroundImage.includes("
+      "    item.dataset.url))";
+  const std::string clicked = Evaluate(
+      "(() => { const item = " + other +
+      "; item.querySelector('.select').click(); return item.dataset.url; })()");
+  ASSERT_TRUE(clicked == "\"chrome://custom-wallpaper/first.png\"" ||
+              clicked == "\"chrome://custom-wallpaper/second.jpg\"")
+      << clicked;
+  EXPECT_TRUE(page_.WaitForPage("document.body.style.backgroundImage === "
+                                "'url(\"' + " + clicked + " + '\")'"))
+      << Evaluate("document.body.style.backgroundImage");
   const base::Value::Dict& chosen =
       prefs()->GetDict(ntp_background_images::prefs::kNewTabPageBackground);
   EXPECT_EQ("custom_image", *chosen.FindString("type"));
+  EXPECT_EQ(clicked.substr(clicked.rfind('/') + 1, clicked.size() - 2 -
+                                                       clicked.rfind('/')),
+            *chosen.FindString("selected_value"));
 
-  // A delete shrinks the list.
-  Evaluate(
-      "window.pelvaNewTabBinding.pageHandler.deleteCustomImageBackground("
-      "    seen.lists.at(-1)[1])");
-  EXPECT_TRUE(page_.WaitForPage("seen.lists.at(-1).length === 1"))
-      << Evaluate("JSON.stringify(seen)");
+  // Deleting the one not shown shrinks the list and removes its file.
+  Evaluate(other + ".querySelector('.delete').click()");
+  EXPECT_TRUE(page_.WaitForPage(std::string(kItems) + ".length === 1"))
+      << page_.Log();
+  EXPECT_EQ(1u, prefs()
+                    ->GetList(ntp_background_images::prefs::
+                                  kNewTabPageCustomBackgroundImageList)
+                    .size());
 
   // A colour recolours.
-  Evaluate(
-      "window.pelvaNewTabBinding.pageHandler.selectColorBackground("
-      "    '#336699', false)");
+  Evaluate("document.querySelector('#colors [data-color=\"#336699\"]').click()");
   EXPECT_TRUE(page_.WaitForPage(
-      "seen.backgrounds.length === 2 &&"
-      " seen.backgrounds[1].color === '#336699'"))
-      << Evaluate("JSON.stringify(seen)");
+      "getComputedStyle(document.body).backgroundColor === "
+      "'rgb(51, 102, 153)' && document.body.style.backgroundImage === ''"))
+      << Evaluate("getComputedStyle(document.body).backgroundColor");
 
-  // The search box's engine list, and a search with the chosen one.
-  EXPECT_EQ("true",
-            Evaluate("window.pelvaNewTabBinding.pageHandler.listSearchEngines()"
-                     ".then((r) => r.engines.some((e) =>"
-                     "     e.host === 'chosen.test'))"));
-  Evaluate(
-      "window.pelvaNewTabBinding.pageHandler.searchWithEngine("
-      "    'chosen.test', 'a b', false, false, false, false)");
-  ASSERT_TRUE(page_.WaitUntilBrowser([&] { return delegate.opened.size() == 1; }));
+  // The search box offers the engine and searches with it: Enter in this
+  // tab, Command-Enter in a background tab.
+  ASSERT_TRUE(page_.WaitForPage(
+      "[...document.getElementById('search-engine').options]"
+      ".some((o) => o.value === 'chosen.test')"))
+      << page_.Log();
+  const std::string enter =
+      "document.getElementById('search-engine').value = 'chosen.test';"
+      "document.getElementById('search-input').value = 'a b';"
+      "document.getElementById('search-input').dispatchEvent("
+      "    new KeyboardEvent('keydown', {key: 'Enter', metaKey: ";
+  Evaluate(enter + "false}))");
+  ASSERT_TRUE(
+      page_.WaitUntilBrowser([&] { return delegate.opened.size() == 1; }));
   EXPECT_EQ(GURL("https://chosen.test/?q=a+b"), delegate.opened[0].url);
   EXPECT_EQ(WindowOpenDisposition::CURRENT_TAB,
             delegate.opened[0].disposition);
+  Evaluate(enter + "true}))");
+  ASSERT_TRUE(
+      page_.WaitUntilBrowser([&] { return delegate.opened.size() == 2; }));
+  EXPECT_EQ(WindowOpenDisposition::NEW_BACKGROUND_TAB,
+            delegate.opened[1].disposition);
   contents_->SetDelegate(nullptr);
+  content::ServiceProcessHost::SetUtilityExecutableForTesting({});
 }
 
 }  // namespace
