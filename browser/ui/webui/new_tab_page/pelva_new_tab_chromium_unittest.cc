@@ -30,6 +30,7 @@
 #include "chrome/utility/importer/test/test_images.h"
 #include "components/constants/pref_names.h"
 #include "components/history/core/browser/history_service.h"
+#include "components/ntp_background_images/browser/ntp_background_prefs.h"
 #include "components/ntp_background_images/common/pref_names.h"
 #include "components/prefs/pref_service.h"
 #include "components/search_engines/template_url.h"
@@ -345,6 +346,15 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
       "getComputedStyle(document.body).backgroundColor === "
       "'rgb(51, 102, 153)' && document.body.style.backgroundImage === ''"))
       << Evaluate("getComputedStyle(document.body).backgroundColor");
+
+  // The built-in images take over again.
+  Evaluate("document.getElementById('pelva-images').click()");
+  EXPECT_TRUE(page_.WaitUntilBrowser([&] {
+    return ntp_background_images::NTPBackgroundPrefs(prefs()).GetType() ==
+           ntp_background_images::NTPBackgroundPrefs::Type::kPelvaBackground;
+  }));
+  EXPECT_TRUE(page_.WaitForPage("document.body.style.backgroundColor === ''"))
+      << Evaluate("document.body.style.backgroundColor");
 
   // The search box offers the engine and searches with it: Enter in this
   // tab, Command-Enter in a background tab.
