@@ -1,7 +1,5 @@
 #include "content/public/browser/service_process_host.h"
 
-#include "content/browser/service_process_host_impl.h"
-
 #include <fcntl.h>
 #include <string.h>
 #include <signal.h>
@@ -17,6 +15,7 @@
 #include "base/logging.h"
 #include "base/no_destructor.h"
 #include "base/process/process.h"
+#include "content/browser/service_process_host_impl.h"
 #include "content/public/common/content_switches.h"
 #include "content/utility/utility_main.h"
 #include "mojo/public/cpp/platform/socket_channel.h"
