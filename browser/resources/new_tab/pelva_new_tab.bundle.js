@@ -21,6 +21,14 @@
     }
   }
 
+  function flag(key) {
+    try {
+      return loadTimeData.getBoolean(key);
+    } catch (e) {
+      return false;
+    }
+  }
+
   function element(tag, className, content) {
     const made = document.createElement(tag);
     if (className) {
@@ -156,7 +164,8 @@
       option.value = engine.host;
       select.appendChild(option);
     }
-    $('search-form').hidden = engines.length === 0;
+    $('search-form').hidden =
+        engines.length === 0 || !flag('featureFlagSearchWidget');
   }
 
   function setUpBinding(binding) {
@@ -167,6 +176,8 @@
     }).then(() => {
       const handler = binding.pageHandler;
       $('background-panel').hidden = false;
+      // Under policy the user's own images are not offered.
+      $('custom-backgrounds').hidden = !flag('featureCustomBackgroundEnabled');
       $('upload-image').addEventListener('click', () => {
         handler.openCustomImagePicker();
       });

@@ -12,6 +12,7 @@
 #include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
+#include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
 #include "base/time/time.h"
 #include "base/values.h"
@@ -32,7 +33,9 @@
 #include "components/history/core/browser/history_service.h"
 #include "components/ntp_background_images/browser/ntp_background_prefs.h"
 #include "components/ntp_background_images/common/pref_names.h"
+#include "components/pelva_new_tab_ui/features.h"
 #include "components/prefs/pref_service.h"
+#include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "components/search_engines/template_url.h"
 #include "components/search_engines/template_url_data.h"
 #include "components/search_engines/template_url_service.h"
@@ -286,9 +289,10 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
   ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
   ASSERT_TRUE(page_.WaitForPage("document.body.dataset.bound === 'true'"))
       << page_.Log();
-  Evaluate(
-      "document.getElementById('customize').click();"
-      "document.getElementById('upload-image').click()");
+  Evaluate("document.getElementById('customize').click()");
+  EXPECT_EQ("true", Evaluate("document.getElementById('upload-image')"
+                             ".checkVisibility()"));
+  Evaluate("document.getElementById('upload-image').click()");
   ASSERT_TRUE(page_.WaitUntilBrowser([&] { return dialogs.waiting() == 1; }));
   dialogs.ChooseFiles({first, second});
 
@@ -359,7 +363,8 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
   // The search box offers the engine and searches with it: Enter in this
   // tab, Command-Enter in a background tab.
   ASSERT_TRUE(page_.WaitForPage(
-      "[...document.getElementById('search-engine').options]"
+      "!document.getElementById('search-form').hidden &&"
+      " [...document.getElementById('search-engine').options]"
       ".some((o) => o.value === 'chosen.test')"))
       << page_.Log();
   const std::string enter =
@@ -380,6 +385,39 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
             delegate.opened[1].disposition);
   contents_->SetDelegate(nullptr);
   content::ServiceProcessHost::SetUtilityExecutableForTesting({});
+}
+
+// Under policy the panel offers no images of the user's own, but still
+// colours; with the search widget off there is no search box.
+TEST_F(PelvaNewTabChromiumTest, PolicyAndTheSearchWidgetFeatureHideTheirParts) {
+  base::test::ScopedFeatureList features;
+  features.InitAndDisableFeature(
+      pelva_new_tab_ui::features::kPelvaNtpSearchWidget);
+  profile_->GetTestingPrefService()->SetManagedPref(
+      prefs::kNtpCustomBackgroundDict, base::Value(base::Value::Dict()));
+  TemplateURLService* engines =
+      TemplateURLServiceFactory::GetForProfile(profile_.get());
+  engines->set_loaded(true);
+  TemplateURLData data;
+  data.SetShortName(u"Chosen");
+  data.SetURL("https://chosen.test/?q={searchTerms}");
+  data.prepopulate_id = 7;
+  engines->Add(std::make_unique<TemplateURL>(data));
+  page_.bridge().SetInterfaceBinderFactory(
+      "newtab", base::BindRepeating(&MakeNewTabPageBinder));
+  page_.AddScriptOnNewDocument(kNewTabPageBinding);
+  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage("document.body.dataset.bound === 'true'"))
+      << page_.Log();
+  // The engines' answer comes after the panel's set-up.
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.getElementById('search-engine').options.length > 0"))
+      << page_.Log();
+  EXPECT_EQ("[false,true,5,true]",
+            Evaluate("[document.getElementById('background-panel').hidden,"
+                     " document.getElementById('custom-backgrounds').hidden,"
+                     " document.querySelectorAll('#colors .color').length,"
+                     " document.getElementById('search-form').hidden]"));
 }
 
 }  // namespace
