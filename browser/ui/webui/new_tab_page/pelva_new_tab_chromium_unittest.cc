@@ -78,6 +78,7 @@ class PelvaNewTabChromiumTest : public testing::Test {
   }
 
   void TearDown() override {
+    content::ServiceProcessHost::SetUtilityExecutableForTesting({});
     page_.Stop();
     contents_.reset();
     factories_.reset();
@@ -384,7 +385,6 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
   EXPECT_EQ(WindowOpenDisposition::NEW_BACKGROUND_TAB,
             delegate.opened[1].disposition);
   contents_->SetDelegate(nullptr);
-  content::ServiceProcessHost::SetUtilityExecutableForTesting({});
 }
 
 // Under policy the panel offers no images of the user's own, but still
