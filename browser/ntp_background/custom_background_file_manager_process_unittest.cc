@@ -1,8 +1,10 @@
 // Saving picked background images through real utility processes: the built
 // browser started as the isolated image decoder.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/types.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <optional>
@@ -70,6 +72,7 @@ class SaveImageProcessTest : public testing::Test {
   base::ScopedTempDir picked_dir_;
   CustomBackgroundFileManager manager_{&profile_};
   std::vector<pid_t> launched_;
+  std::vector<int> exit_codes_;
 };
 
 TEST_F(SaveImageProcessTest, DecodesInAnotherProcess) {
@@ -96,6 +99,36 @@ TEST_F(SaveImageProcessTest, AnImageOverTheDecodedLimitComesBackScaled) {
   EXPECT_GT(info->width, 5700);
   EXPECT_EQ(10, info->first_pixel[0]);
   EXPECT_EQ(30, info->first_pixel[2]);
+}
+
+// The platform's decoder answers a lost connection as a failed decode: a
+// decoder process that ends before answering fails the save, and nothing
+// waits on it.
+TEST_F(SaveImageProcessTest, ADecoderProcessLostBeforeAnsweringFailsTheSave) {
+  // Ends at once, never reading the request.
+  content::ServiceProcessHost::SetUtilityExecutableForTesting(
+      base::FilePath("/bin/true"));
+  EXPECT_FALSE(Save("first.png", importer::test::MakePng(4, 4, {1, 2, 3})));
+  EXPECT_EQ(1u, launched_.size());
+
+  // The decoder itself, killed as it starts.
+  content::ServiceProcessHost::SetUtilityExecutableForTesting(
+      base::FilePath(TESSAL_LAUNCHER_PATH));
+  content::ServiceProcessHost::SetProcessCallbacksForTesting(
+      base::BindRepeating([](pid_t pid, int) { kill(pid, SIGKILL); }),
+      base::BindRepeating(
+          [](std::vector<int>* codes, pid_t, int code) {
+            codes->push_back(code);
+          },
+          &exit_codes_));
+  EXPECT_FALSE(Save("second.png", importer::test::MakePng(4, 4, {1, 2, 3})));
+  task_environment_.RunUntilIdle();
+  EXPECT_THAT(exit_codes_, testing::Contains(128 + SIGKILL));
+  // The decoder serves the next save again.
+  content::ServiceProcessHost::SetProcessCallbacksForTesting({}, {});
+  std::optional<importer::test::PngInfo> info =
+      Save("third.png", importer::test::MakePng(4, 4, {1, 2, 3}));
+  EXPECT_TRUE(info && info->ok);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // adding, editing, removing and undo, the wallpaper, and a settings panel.
 // It asks the browser with chrome.send and cr.sendWithPromise and follows
 // its "stats-updated", "preferences-changed" and "most-visited-info-changed"
-// events. Content is built with DOM calls only, as the page runs with
-// trusted types on.
+// events. Where the browser binds the page's typed interfaces
+// (`window.pelvaNewTabBinding`: the factory and the page handler of
+// "pelva_new_tab_page.mojom"), the settings panel also offers the
+// background choices (the user's uploaded images, the built-in images,
+// colours) and a search box searches with the chosen engine. Content is
+// built with DOM calls only, as the page runs with trusted types on.
 (function() {
   'use strict';
 
@@ -14,6 +18,14 @@
       return loadTimeData.getString(key);
     } catch (e) {
       return key;
+    }
+  }
+
+  function flag(key) {
+    try {
+      return loadTimeData.getBoolean(key);
+    } catch (e) {
+      return false;
     }
   }
 
@@ -103,6 +115,109 @@
 
   function refreshWallpaper() {
     cr.sendWithPromise('getWallpaperData').then(showWallpaper);
+  }
+
+  const kColors = ['#151e9a', '#336699', '#2a6e3f', '#7b1e3a', '#383838'];
+
+  // The browser's choice: an image or a colour shows at once; none (the
+  // built-in images) or a random pick comes from the wallpaper data.
+  function showBackgroundChoice(choice) {
+    if (choice && choice.imageUrl) {
+      showWallpaper({backgroundWallpaper: {
+        type: 'image', wallpaperImageUrl: choice.imageUrl}});
+    } else if (choice && choice.color && !choice.random) {
+      showWallpaper({backgroundWallpaper: {
+        type: 'color', wallpaperColor: choice.color}});
+    } else {
+      refreshWallpaper();
+    }
+  }
+
+  function showCustomImages(handler, backgrounds) {
+    const list = $('custom-images');
+    list.replaceChildren();
+    for (const background of backgrounds) {
+      const item = element('div', 'custom-image');
+      item.dataset.url = background.imageUrl;
+      const select = element('button', 'select');
+      const thumbnail = element('img');
+      thumbnail.alt = '';
+      thumbnail.src = background.imageUrl;
+      select.appendChild(thumbnail);
+      select.addEventListener('click', () => {
+        handler.selectCustomImageBackground(background.imageUrl);
+      });
+      const remove = element('button', 'delete', text('removeTileMenuItem'));
+      remove.addEventListener('click', () => {
+        handler.deleteCustomImageBackground(background.imageUrl);
+      });
+      item.append(select, remove);
+      list.appendChild(item);
+    }
+  }
+
+  function showSearchEngines(engines) {
+    const select = $('search-engine');
+    select.replaceChildren();
+    for (const engine of engines) {
+      const option = element('option', '', engine.name);
+      option.value = engine.host;
+      select.appendChild(option);
+    }
+    $('search-form').hidden =
+        engines.length === 0 || !flag('featureFlagSearchWidget');
+  }
+
+  function setUpBinding(binding) {
+    binding.factory.createPageHandler({
+      onBackgroundChanged: showBackgroundChoice,
+      onCustomImageBackgroundsChanged: (backgrounds) =>
+          showCustomImages(binding.pageHandler, backgrounds),
+    }).then(() => {
+      const handler = binding.pageHandler;
+      $('background-panel').hidden = false;
+      // Under policy the user's own images are not offered.
+      $('custom-backgrounds').hidden = !flag('featureCustomBackgroundEnabled');
+      $('upload-image').addEventListener('click', () => {
+        handler.openCustomImagePicker();
+      });
+      $('pelva-images').addEventListener('click', () => {
+        handler.selectPelvaImageBackground('');
+      });
+      const colors = $('colors');
+      for (const color of kColors) {
+        const swatch = element('button', 'color');
+        swatch.dataset.color = color;
+        swatch.style.backgroundColor = color;
+        swatch.addEventListener('click', () => {
+          handler.selectColorBackground(color, false);
+        });
+        colors.appendChild(swatch);
+      }
+      handler.listCustomImageBackgrounds().then(
+          (reply) => showCustomImages(handler, reply.backgrounds));
+
+      const input = $('search-input');
+      input.placeholder = text('searchPelvaPlaceholder');
+      const search = (event) => {
+        event.preventDefault();
+        if (!input.value) {
+          return;
+        }
+        handler.searchWithEngine($('search-engine').value, input.value,
+                                 !!event.altKey, !!event.ctrlKey,
+                                 !!event.metaKey, !!event.shiftKey);
+      };
+      input.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') {
+          search(event);
+        }
+      });
+      $('search-form').addEventListener('submit', search);
+      handler.listSearchEngines().then(
+          (reply) => showSearchEngines(reply.engines));
+      document.body.dataset.bound = 'true';
+    });
   }
 
   // The tiles: each a link with its title, and its edit and remove buttons;
@@ -221,6 +336,9 @@
     cr.sendWithPromise('getNewTabPagePreferences').then(showPreferences);
     cr.sendWithPromise('getNewTabPageStats').then(showStats);
     chrome.send('updateMostVisitedInfo');
+    if (window.pelvaNewTabBinding) {
+      setUpBinding(window.pelvaNewTabBinding);
+    }
   }
 
   setUp();

@@ -11,6 +11,7 @@
 #include "base/no_destructor.h"
 #include "base/task/single_thread_task_executor.h"
 #include "base/task/thread_pool/thread_pool_instance.h"
+#include "content/browser/service_process_host_impl.h"
 #include "content/public/app/content_main_delegate.h"
 #include "content/public/browser/content_browser_client.h"
 #include "content/public/common/content_switches.h"
@@ -128,8 +129,12 @@ int ContentMain(ContentMainParams params) {
     return *code;
   }
 
+  // Started again with "--type=utility", this executable comes back here
+  // and serves the utility.
+  SetRunningExecutableServesUtilities(is_browser);
   const int result = is_browser ? RunBrowserProcess(delegate)
                                 : RunChildProcess(delegate, process_type);
+  SetRunningExecutableServesUtilities(false);
   delegate->ProcessExiting(process_type);
   return result;
 }

@@ -15,6 +15,7 @@
 #include "base/logging.h"
 #include "base/no_destructor.h"
 #include "base/process/process.h"
+#include "content/browser/service_process_host_impl.h"
 #include "content/public/common/content_switches.h"
 #include "content/utility/utility_main.h"
 #include "mojo/public/cpp/platform/socket_channel.h"
@@ -37,6 +38,11 @@ struct UtilityCommand {
   base::FilePath executable;
   std::vector<std::string> extra_switches;
 };
+
+bool& RunningExecutableServesUtilities() {
+  static bool serves = false;
+  return serves;
+}
 
 UtilityCommand& CurrentUtilityCommand() {
   static base::NoDestructor<UtilityCommand> command;
@@ -94,9 +100,14 @@ void OnChannelClosed(int id) {
   }
 }
 
+// Empty when there is none: a test binary started as a utility would run
+// its tests again instead, and each of those its own utilities.
 base::FilePath UtilityExecutable() {
   if (!CurrentUtilityCommand().executable.empty()) {
     return CurrentUtilityCommand().executable;
+  }
+  if (!RunningExecutableServesUtilities()) {
+    return base::FilePath();
   }
   char path[4096];
   const ssize_t size = readlink("/proc/self/exe", path, sizeof(path) - 1);
@@ -106,6 +117,11 @@ base::FilePath UtilityExecutable() {
 // False when the process could not start; `endpoint` is then closed.
 bool LaunchUtilityProcess(const std::string& name,
                           mojo::internal::PipeEndpoint endpoint) {
+  const base::FilePath executable = UtilityExecutable();
+  if (executable.empty()) {
+    LOG(ERROR) << "This process has no executable to start as a utility";
+    return false;
+  }
   int fds[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) {
     PLOG(ERROR) << "socketpair";
@@ -118,7 +134,6 @@ bool LaunchUtilityProcess(const std::string& name,
     close(fds[1]);
   }
 
-  const base::FilePath executable = UtilityExecutable();
   std::vector<std::string> args = {
       executable.value(),
       std::string("--") + switches::kProcessType + "=" +
@@ -167,6 +182,10 @@ bool LaunchUtilityProcess(const std::string& name,
 }
 
 }  // namespace
+
+void SetRunningExecutableServesUtilities(bool serves) {
+  RunningExecutableServesUtilities() = serves;
+}
 
 // static
 void ServiceProcessHost::LaunchService(const std::string& name,

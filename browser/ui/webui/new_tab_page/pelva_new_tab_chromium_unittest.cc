@@ -5,12 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
+#include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
 #include "base/time/time.h"
 #include "base/values.h"
@@ -18,20 +20,32 @@
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/test/devtools_pipe_browser.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
+#include "browser/ui/webui/new_tab_page/test/new_tab_page_binder.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
 #include "browser/ui/webui/test/scoped_page_controller_factories.h"
 #include "chrome/browser/history/history_service_factory.h"
+#include "chrome/browser/search_engines/template_url_service_factory.h"
 #include "chrome/common/pref_names.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "chrome/utility/importer/test/test_images.h"
 #include "components/constants/pref_names.h"
 #include "components/history/core/browser/history_service.h"
+#include "components/ntp_background_images/browser/ntp_background_prefs.h"
 #include "components/ntp_background_images/common/pref_names.h"
+#include "components/pelva_new_tab_ui/features.h"
 #include "components/prefs/pref_service.h"
+#include "components/sync_preferences/testing_pref_service_syncable.h"
+#include "components/search_engines/template_url.h"
+#include "components/search_engines/template_url_data.h"
+#include "components/search_engines/template_url_service.h"
+#include "content/public/browser/open_url_params.h"
+#include "content/public/browser/web_contents_delegate.h"
 #include "content/public/browser/render_frame_host.h"
+#include "content/public/browser/service_process_host.h"
 #include "content/public/browser/web_contents.h"
 #include "ui/base/resource/resource_bundle.h"
+#include "ui/shell_dialogs/fake_select_file_dialog.h"
 
 namespace {
 
@@ -64,6 +78,7 @@ class PelvaNewTabChromiumTest : public testing::Test {
   }
 
   void TearDown() override {
+    content::ServiceProcessHost::SetUtilityExecutableForTesting({});
     page_.Stop();
     contents_.reset();
     factories_.reset();
@@ -228,6 +243,181 @@ TEST_F(PelvaNewTabChromiumTest, AStoredImageIsServedAsTheWallpaper) {
                           " image.onerror = () => done(-1);"
                           " image.src = '" + url + "'; })"))
       << page_.Log();
+}
+
+class RecordingDelegate : public content::WebContentsDelegate {
+ public:
+  content::WebContents* OpenURLFromTab(
+      content::WebContents* source,
+      const content::OpenURLParams& params) override {
+    opened.push_back(params);
+    return nullptr;
+  }
+  std::vector<content::OpenURLParams> opened;
+};
+
+// The background panel and the search box, as a user drives them: the page
+// reaches the browser through its typed interfaces.
+TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
+  TemplateURLService* engines =
+      TemplateURLServiceFactory::GetForProfile(profile_.get());
+  engines->set_loaded(true);
+  TemplateURLData data;
+  data.SetShortName(u"Chosen");
+  data.SetKeyword(u":c");
+  data.SetURL("https://chosen.test/?q={searchTerms}");
+  data.prepopulate_id = 7;
+  data.sync_guid = "chosen";
+  engines->Add(std::make_unique<TemplateURL>(data));
+  RecordingDelegate delegate;
+  contents_->SetDelegate(&delegate);
+  ui::FakeSelectFileDialogs dialogs;
+  // The picked images are decoded as in the user's browser: by the built
+  // browser started as a utility.
+  content::ServiceProcessHost::SetUtilityExecutableForTesting(
+      base::FilePath(TESSAL_LAUNCHER_PATH));
+  const base::FilePath fixtures = temp_dir_.GetPath().AppendASCII("picked");
+  ASSERT_TRUE(base::CreateDirectory(fixtures));
+  const base::FilePath first = fixtures.AppendASCII("first.png");
+  const base::FilePath second = fixtures.AppendASCII("second.jpg");
+  ASSERT_TRUE(base::WriteFile(first, importer::test::MakePng(7, 5, {1, 2, 3})));
+  ASSERT_TRUE(
+      base::WriteFile(second, importer::test::MakeJpeg(9, 4, {200, 10, 10})));
+
+  page_.bridge().SetInterfaceBinderFactory(
+      "newtab", base::BindRepeating(&MakeNewTabPageBinder));
+  page_.AddScriptOnNewDocument(kNewTabPageBinding);
+  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage("document.body.dataset.bound === 'true'"))
+      << page_.Log();
+  Evaluate("document.getElementById('customize').click()");
+  EXPECT_EQ("true", Evaluate("document.getElementById('upload-image')"
+                             ".checkVisibility()"));
+  Evaluate("document.getElementById('upload-image').click()");
+  ASSERT_TRUE(page_.WaitUntilBrowser([&] { return dialogs.waiting() == 1; }));
+  dialogs.ChooseFiles({first, second});
+
+  // Both stored, each a thumbnail served by "custom-wallpaper".
+  constexpr char kItems[] =
+      "[...document.querySelectorAll('#custom-images .custom-image')]";
+  ASSERT_TRUE(page_.WaitForPage(std::string(kItems) + ".length === 2"))
+      << page_.Log();
+  const std::string widths =
+      "Promise.all(" + std::string(kItems) +
+      ".map((item) => new Promise((done) => {"
+      "  const image = new Image();"
+      "  image.onload = () => done(image.naturalWidth);"
+      "  image.onerror = () => done(-1);"
+      "  image.src = item.querySelector('img').getAttribute('src').replace("
+      "      'chrome://custom-wallpaper/', 'http://custom-wallpaper.localhost:" +
+      std::to_string(page_.bridge().port()) +
+      "/'); }))).then((w) => w.sort().join(' '))";
+  EXPECT_EQ("\"7 9\"", Evaluate(widths)) << page_.Log();
+
+  // Each save selects its image; a click on the other one makes it the
+  // background.
+  const std::string other =
+      std::string(kItems) +
+      ".find((item) => !document.body.style.backgroundImage.includes("
+      "    item.dataset.url))";
+  const std::string clicked = Evaluate(
+      "(() => { const item = " + other +
+      "; item.querySelector('.select').click(); return item.dataset.url; })()");
+  ASSERT_TRUE(clicked == "\"chrome://custom-wallpaper/first.png\"" ||
+              clicked == "\"chrome://custom-wallpaper/second.jpg\"")
+      << clicked;
+  EXPECT_TRUE(page_.WaitForPage("document.body.style.backgroundImage === "
+                                "'url(\"' + " + clicked + " + '\")'"))
+      << Evaluate("document.body.style.backgroundImage");
+  const base::Value::Dict& chosen =
+      prefs()->GetDict(ntp_background_images::prefs::kNewTabPageBackground);
+  EXPECT_EQ("custom_image", *chosen.FindString("type"));
+  EXPECT_EQ(clicked.substr(clicked.rfind('/') + 1, clicked.size() - 2 -
+                                                       clicked.rfind('/')),
+            *chosen.FindString("selected_value"));
+
+  // Deleting the one not shown shrinks the list and removes its file.
+  Evaluate(other + ".querySelector('.delete').click()");
+  EXPECT_TRUE(page_.WaitForPage(std::string(kItems) + ".length === 1"))
+      << page_.Log();
+  EXPECT_EQ(1u, prefs()
+                    ->GetList(ntp_background_images::prefs::
+                                  kNewTabPageCustomBackgroundImageList)
+                    .size());
+
+  // A colour recolours.
+  Evaluate("document.querySelector('#colors [data-color=\"#336699\"]').click()");
+  EXPECT_TRUE(page_.WaitForPage(
+      "getComputedStyle(document.body).backgroundColor === "
+      "'rgb(51, 102, 153)' && document.body.style.backgroundImage === ''"))
+      << Evaluate("getComputedStyle(document.body).backgroundColor");
+
+  // The built-in images take over again.
+  Evaluate("document.getElementById('pelva-images').click()");
+  EXPECT_TRUE(page_.WaitUntilBrowser([&] {
+    return ntp_background_images::NTPBackgroundPrefs(prefs()).GetType() ==
+           ntp_background_images::NTPBackgroundPrefs::Type::kPelvaBackground;
+  }));
+  EXPECT_TRUE(page_.WaitForPage("document.body.style.backgroundColor === ''"))
+      << Evaluate("document.body.style.backgroundColor");
+
+  // The search box offers the engine and searches with it: Enter in this
+  // tab, Command-Enter in a background tab.
+  ASSERT_TRUE(page_.WaitForPage(
+      "!document.getElementById('search-form').hidden &&"
+      " [...document.getElementById('search-engine').options]"
+      ".some((o) => o.value === 'chosen.test')"))
+      << page_.Log();
+  const std::string enter =
+      "document.getElementById('search-engine').value = 'chosen.test';"
+      "document.getElementById('search-input').value = 'a b';"
+      "document.getElementById('search-input').dispatchEvent("
+      "    new KeyboardEvent('keydown', {key: 'Enter', metaKey: ";
+  Evaluate(enter + "false}))");
+  ASSERT_TRUE(
+      page_.WaitUntilBrowser([&] { return delegate.opened.size() == 1; }));
+  EXPECT_EQ(GURL("https://chosen.test/?q=a+b"), delegate.opened[0].url);
+  EXPECT_EQ(WindowOpenDisposition::CURRENT_TAB,
+            delegate.opened[0].disposition);
+  Evaluate(enter + "true}))");
+  ASSERT_TRUE(
+      page_.WaitUntilBrowser([&] { return delegate.opened.size() == 2; }));
+  EXPECT_EQ(WindowOpenDisposition::NEW_BACKGROUND_TAB,
+            delegate.opened[1].disposition);
+  contents_->SetDelegate(nullptr);
+}
+
+// Under policy the panel offers no images of the user's own, but still
+// colours; with the search widget off there is no search box.
+TEST_F(PelvaNewTabChromiumTest, PolicyAndTheSearchWidgetFeatureHideTheirParts) {
+  base::test::ScopedFeatureList features;
+  features.InitAndDisableFeature(
+      pelva_new_tab_ui::features::kPelvaNtpSearchWidget);
+  profile_->GetTestingPrefService()->SetManagedPref(
+      prefs::kNtpCustomBackgroundDict, base::Value(base::Value::Dict()));
+  TemplateURLService* engines =
+      TemplateURLServiceFactory::GetForProfile(profile_.get());
+  engines->set_loaded(true);
+  TemplateURLData data;
+  data.SetShortName(u"Chosen");
+  data.SetURL("https://chosen.test/?q={searchTerms}");
+  data.prepopulate_id = 7;
+  engines->Add(std::make_unique<TemplateURL>(data));
+  page_.bridge().SetInterfaceBinderFactory(
+      "newtab", base::BindRepeating(&MakeNewTabPageBinder));
+  page_.AddScriptOnNewDocument(kNewTabPageBinding);
+  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
+  ASSERT_TRUE(page_.WaitForPage("document.body.dataset.bound === 'true'"))
+      << page_.Log();
+  // The engines' answer comes after the panel's set-up.
+  ASSERT_TRUE(page_.WaitForPage(
+      "document.getElementById('search-engine').options.length > 0"))
+      << page_.Log();
+  EXPECT_EQ("[false,true,5,true]",
+            Evaluate("[document.getElementById('background-panel').hidden,"
+                     " document.getElementById('custom-backgrounds').hidden,"
+                     " document.querySelectorAll('#colors .color').length,"
+                     " document.getElementById('search-form').hidden]"));
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 //       content::ServiceProcessHost::Options().WithDisplayName(name));
 //
 // By default a launch starts a utility process: the browser's own
-// executable, or the one a test names, with "--type=utility", the service's
-// name and one end of a socketpair that carries the pipe (SocketChannel).
+// executable (when content's main runs it), or the one a test names, with
+// "--type=utility", the service's name and one end of a socketpair that
+// carries the pipe (SocketChannel).
 // The process ends with its last connection and is waited for; one that
 // sends a bad message is killed. A launcher that a test installs binds the
 // service in this process instead; when it refuses the service, or the
 // process cannot start, the pipe is closed at once and the caller hears a
-// disconnect. Every launch is recorded by interface name for tests.
+// disconnect. A test binary is no utility: it names an executable or
+// installs a launcher, or its launches fail so. Every launch is recorded by
+// interface name for tests.
 //
 // Threading: the UI thread.
 
