@@ -8,22 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "base/base_paths.h"
 #include "base/command_line.h"
-#include "base/files/scoped_temp_dir.h"
-#include "base/run_loop.h"
 #include "base/strings/utf_string_conversions.h"
-#include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
-#include "browser/pelva_browser_process_impl.h"
+#include "browser/test/browser_process_fixture.h"
 #include "browser/ui/webui/settings/pelva_sync_handler.h"
 #include "browser/ui/webui/test/chromium_page_fixture.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
-#include "chrome/browser/lifetime/browser_shutdown.h"
-#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
-#include "chrome/browser/profiles/profile_manager.h"
-#include "chrome/browser/startup_data.h"
 #include "chrome/browser/sync/sync_service_factory.h"
 #include "components/static_redirect_helper/pelva_service_key_helper.h"
 #include "components/sync/base/command_line_switches.h"
@@ -43,18 +35,11 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
     if (IsSkipped() || HasFatalFailure()) {
       return;
     }
-    ChromeBrowserMainExtraPartsProfiles::
-        EnsureBrowserContextKeyedServiceFactoriesBuilt();
     ASSERT_TRUE(server_.Start());
     base::CommandLine::ForCurrentProcess()->AppendSwitchASCII(
         syncer::kSyncServiceURL, server_.sync_url().spec());
-    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    startup_data_ = std::make_unique<StartupData>(temp_dir_.GetPath());
-    startup_data_->CreateLocalState();
-    process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
-    process_->BrowserProcessImpl::PreMainMessageLoopRun();
-    profile_ = process_->profile_manager()->GetProfile(
-        temp_dir_.GetPath().Append("Default"));
+    ASSERT_NO_FATAL_FAILURE(browser_process_.SetUp());
+    profile_ = browser_process_.GetProfile("Default");
     ChromiumPageFixture::Tab* tab = pages_.OpenTab(profile_);
     ASSERT_TRUE(tab);
     page_ = &tab->page;
@@ -64,10 +49,7 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
     pages_.TearDown();
     base::CommandLine::ForCurrentProcess()->RemoveSwitch(
         syncer::kSyncServiceURL);
-    base::RunLoop().RunUntilIdle();
-    process_.reset();
-    base::RunLoop().RunUntilIdle();
-    browser_shutdown::ResetShutdownTypeForTesting();
+    browser_process_.TearDown();
   }
 
   std::string Evaluate(const std::string& expression) {
@@ -77,8 +59,7 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
   // A second profile's settings page, in a browser of its own: `page_b_`,
   // which stays null when that browser did not start.
   Profile* OpenSecondPage() {
-    Profile* profile = process_->profile_manager()->GetProfile(
-        temp_dir_.GetPath().Append("Second"));
+    Profile* profile = browser_process_.GetProfile("Second");
     ChromiumPageFixture::Tab* tab = pages_.OpenTab(profile);
     EXPECT_TRUE(tab);
     if (tab) {
@@ -103,11 +84,8 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
       " name.textContent).join('|')";
 
   base::test::TaskEnvironment task_environment_;
-  base::ScopedPathOverride library_{base::DIR_USER_LIBRARY};
+  pelva::test::BrowserProcessFixture browser_process_{&task_environment_};
   syncer::PelvaSyncTestServer server_{GetPelvaServiceKey()};
-  base::ScopedTempDir temp_dir_;
-  std::unique_ptr<StartupData> startup_data_;
-  std::unique_ptr<PelvaBrowserProcessImpl> process_;
   Profile* profile_ = nullptr;
   ChromiumPageFixture pages_{&task_environment_};
   PageInChromium* page_ = nullptr;
