@@ -92,7 +92,8 @@ TEST_F(PelvaSyncServiceBuilderTest, SyncAllowedNeedsAServiceAndNoPolicy) {
     if (c.policy) {
       policies.Set(policy::key::kSyncDisabled, base::Value(true));
     }
-    browser_process_.process()->browser_policy_connector()->SetPolicies(std::move(policies));
+    browser_process_.process()->browser_policy_connector()->SetPolicies(
+        std::move(policies));
     Profile* profile = GetProfile(c.name);
     if (c.off_the_record) {
       profile = profile->GetPrimaryOTRProfile(/*create_if_needed=*/true);

@@ -5,7 +5,9 @@
 // fixture, declared after the task environment.
 //
 //   BrowserProcessFixture browser_process_{&task_environment_};
-//   void SetUp() override { ASSERT_NO_FATAL_FAILURE(browser_process_.SetUp()); }
+//   void SetUp() override {
+//     ASSERT_NO_FATAL_FAILURE(browser_process_.SetUp());
+//   }
 //   void TearDown() override { browser_process_.TearDown(); }
 //   Profile* profile = browser_process_.GetProfile("Default");
 //

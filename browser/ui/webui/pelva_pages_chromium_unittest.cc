@@ -177,9 +177,9 @@ TEST_F(PelvaPagesChromiumTest, TheWidevineNoticeFollowsTheChoice) {
 }
 
 // Waits for the system's section `id` to have shown its first answers.
-#define OPEN_SECTION(id)                                                   \
-  ASSERT_TRUE(page_->WaitForPage("document.getElementById('section-" id    \
-                                "')?.dataset.ready === 'true'"))          \
+#define OPEN_SECTION(id)                                                \
+  ASSERT_TRUE(page_->WaitForPage("document.getElementById('section-" id \
+                                 "')?.dataset.ready === 'true'"))       \
       << page_->Log()
 
 TEST_F(PelvaPagesChromiumTest, PalisarDefaultsSectionFollowsTheDefaults) {
@@ -207,8 +207,8 @@ TEST_F(PelvaPagesChromiumTest, PalisarDefaultsSectionFollowsTheDefaults) {
   // A default changed elsewhere shows in the open page.
   pelva_palisar::SetAdControlType(map, pelva_palisar::ControlType::ALLOW,
                                   GURL());
-  EXPECT_TRUE(page_->WaitForPage(
-      "!document.getElementById('palisar-ads').checked"))
+  EXPECT_TRUE(
+      page_->WaitForPage("!document.getElementById('palisar-ads').checked"))
       << page_->Log();
 }
 

@@ -200,12 +200,13 @@ TEST_F(PelvaAdblockPagesChromiumTest,
       " row.querySelector('.title').textContent + ':' +"
       " row.querySelector('input').checked).join()";
   EXPECT_TRUE(page_->WaitForPage(std::string(kLists) +
-                                " === 'First list:false,Second "
-                                "list:false'"))
+                                 " === 'First list:false,Second "
+                                 "list:false'"))
       << page_->Evaluate(kLists);
   // The page's texts are the host's strings, through its load-time data.
-  EXPECT_EQ("\"Additional filter lists\"",
-            page_->Evaluate("document.querySelector('#regional h2').textContent"));
+  EXPECT_EQ(
+      "\"Additional filter lists\"",
+      page_->Evaluate("document.querySelector('#regional h2').textContent"));
 
   page_->Evaluate(
       "document.querySelector('li[data-uuid=\"list-b\"] input').click()");
@@ -221,9 +222,9 @@ TEST_F(PelvaAdblockPagesChromiumTest,
        SavedCustomFiltersBlockInTheAdditionalEngine) {
   ASSERT_TRUE(page_->Open("adblock")) << page_->Log();
   // The stored text reached the page.
-  EXPECT_TRUE(
-      page_->WaitForPage("document.getElementById('custom-filters').value === " +
-                        JsonQuote(kRegexFilter)));
+  EXPECT_TRUE(page_->WaitForPage(
+      "document.getElementById('custom-filters').value === " +
+      JsonQuote(kRegexFilter)));
   ASSERT_FALSE(process_->AdditionalEngineBlocks("https://tracker.test/t.js"));
 
   page_->Evaluate(

@@ -127,8 +127,7 @@ TEST_F(PelvaSyncSectionChromiumTest, AWrongCodeShowsWhyItWasRefused) {
       base::UTF16ToUTF8(l10n_util::GetStringUTF16(IDS_PELVA_SYNC_CODE_WRONG));
   ASSERT_FALSE(wrong.empty());
   EXPECT_TRUE(page_->WaitForPage(
-      "document.getElementById('sync-result').textContent === '" + wrong +
-      "'"))
+      "document.getElementById('sync-result').textContent === '" + wrong + "'"))
       << Evaluate("document.getElementById('sync-result').textContent");
 }
 
@@ -171,8 +170,8 @@ TEST_F(PelvaSyncSectionChromiumTest, TwoDevicesJoinSeeEachOtherAndOneLeaves) {
                "2" &&
            page_b_->Evaluate(std::string(kDeviceNames) +
                              ".split('|').length") == "2";
-  })) << page_->Evaluate(kDeviceNames) << " / "
-      << page_b_->Evaluate(kDeviceNames);
+  })) << page_->Evaluate(kDeviceNames)
+      << " / " << page_b_->Evaluate(kDeviceNames);
 
   // A removes B; B's page follows once B hears of it.
   Evaluate("document.querySelector('#sync-devices button').click()");

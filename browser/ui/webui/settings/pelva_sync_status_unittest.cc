@@ -87,7 +87,8 @@ TEST_F(PelvaSyncStatusTest, SetupAndPolicyDecideWhatThePageShows) {
     if (c.policy) {
       policies.Set(policy::key::kSyncDisabled, base::Value(true));
     }
-    browser_process_.process()->browser_policy_connector()->SetPolicies(std::move(policies));
+    browser_process_.process()->browser_policy_connector()->SetPolicies(
+        std::move(policies));
     Profile* profile = GetProfile(c.name);
     if (c.setup_completed) {
       profile->GetPrefs()->SetBoolean(

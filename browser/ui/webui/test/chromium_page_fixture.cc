@@ -44,8 +44,8 @@ ChromiumPageFixture::Tab* ChromiumPageFixture::OpenTab(
   CHECK(chromium_) << "no chromium to show the tab's pages";
   tabs_.push_back(std::make_unique<Tab>(task_environment_));
   Tab* tab = tabs_.back().get();
-  tab->contents = content::WebContents::Create(
-      content::WebContents::CreateParams(context));
+  tab->contents =
+      content::WebContents::Create(content::WebContents::CreateParams(context));
   if (prepare) {
     prepare(tab->contents.get());
   }
