@@ -61,7 +61,8 @@ std::vector<double> TimeEach(const std::vector<Item>& items, Call call) {
 // The service with the lists installed; built once, null without the data.
 class Setup {
  public:
-  static Setup* Get() {
+  // Null, with the benchmark skipped, without the shared data.
+  static Setup* GetOrSkip(benchmark::State& state) {
     static Setup* setup = [] {
       auto* s = new Setup;
       if (!s->Init()) {
@@ -70,6 +71,9 @@ class Setup {
       }
       return s;
     }();
+    if (!setup) {
+      state.SkipWithError("shared lists or corpus absent");
+    }
     return setup;
   }
 
@@ -135,9 +139,8 @@ class Setup {
 };
 
 void BM_ChangeToRebuiltEngine(benchmark::State& state) {
-  Setup* setup = Setup::Get();
+  Setup* setup = Setup::GetOrSkip(state);
   if (!setup) {
-    state.SkipWithError("shared lists or corpus absent");
     return;
   }
   for (auto _ : state) {
@@ -147,9 +150,8 @@ void BM_ChangeToRebuiltEngine(benchmark::State& state) {
 BENCHMARK(BM_ChangeToRebuiltEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ShouldStartRequest(benchmark::State& state) {
-  Setup* setup = Setup::Get();
+  Setup* setup = Setup::GetOrSkip(state);
   if (!setup) {
-    state.SkipWithError("shared lists or corpus absent");
     return;
   }
   std::vector<double> micros;
@@ -171,9 +173,8 @@ void BM_ShouldStartRequest(benchmark::State& state) {
 BENCHMARK(BM_ShouldStartRequest)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_UrlCosmeticResources(benchmark::State& state) {
-  Setup* setup = Setup::Get();
+  Setup* setup = Setup::GetOrSkip(state);
   if (!setup) {
-    state.SkipWithError("shared lists or corpus absent");
     return;
   }
   std::vector<double> micros;
