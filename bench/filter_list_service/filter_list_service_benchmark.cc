@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -20,10 +19,9 @@
 #include "base/files/file_util.h"
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
-#include "base/json/json_reader.h"
-#include "base/strings/string_split.h"
 #include "base/task/thread_pool.h"
 #include "base/test/task_environment.h"
+#include "bench/support/ad_block_bench_data.h"
 #include "components/pelva_palisar/browser/ad_block_component_filters_provider.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
@@ -33,6 +31,10 @@ namespace pelva_palisar {
 namespace {
 
 using blink::mojom::ResourceType;
+using pelva::bench::AdBlockBenchData;
+using pelva::bench::CorpusRequest;
+using pelva::bench::Quantile;
+using pelva::bench::ReadAdBlockBenchData;
 using Clock = std::chrono::steady_clock;
 
 struct Request {
@@ -40,27 +42,6 @@ struct Request {
   std::string source_host;
   ResourceType type;
 };
-
-ResourceType TypeOf(const std::string& word) {
-  static const std::pair<const char*, ResourceType> kTypes[] = {
-      {"main_frame", ResourceType::kMainFrame},
-      {"sub_frame", ResourceType::kSubFrame},
-      {"stylesheet", ResourceType::kStylesheet},
-      {"script", ResourceType::kScript},
-      {"image", ResourceType::kImage},
-      {"font", ResourceType::kFontResource},
-      {"object", ResourceType::kObject},
-      {"media", ResourceType::kMedia},
-      {"xhr", ResourceType::kXhr},
-      {"ping", ResourceType::kPing},
-  };
-  for (const auto& [name, type] : kTypes) {
-    if (word == name) {
-      return type;
-    }
-  }
-  return ResourceType::kSubResource;
-}
 
 // Runs `call` once per item on the ad-block task runner, timing each call.
 template <typename Item, typename Call>
@@ -77,19 +58,11 @@ std::vector<double> TimeEach(const std::vector<Item>& items, Call call) {
   return micros;
 }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) {
-    return 0;
-  }
-  std::nth_element(values.begin(), values.begin() + values.size() / 2,
-                   values.end());
-  return values[values.size() / 2];
-}
-
 // The service with the lists installed; built once, null without the data.
 class Setup {
  public:
-  static Setup* Get() {
+  // Null, with the benchmark skipped, without the shared data.
+  static Setup* GetOrSkip(benchmark::State& state) {
     static Setup* setup = [] {
       auto* s = new Setup;
       if (!s->Init()) {
@@ -98,6 +71,9 @@ class Setup {
       }
       return s;
     }();
+    if (!setup) {
+      state.SkipWithError("shared lists or corpus absent");
+    }
     return setup;
   }
 
@@ -119,21 +95,15 @@ class Setup {
 
  private:
   bool Init() {
-    const base::FilePath data(TESSAL_TEST_DATA_DIR);
-    std::string easylist, easyprivacy, corpus;
-    if (!base::ReadFileToString(data.AppendASCII("lists/easylist.txt"),
-                                &easylist) ||
-        !base::ReadFileToString(data.AppendASCII("lists/easyprivacy.txt"),
-                                &easyprivacy) ||
-        !base::ReadFileToString(
-            data.AppendASCII("requests/annotated-dev.jsonl"), &corpus)) {
+    std::optional<AdBlockBenchData> data =
+        ReadAdBlockBenchData(base::FilePath(TESSAL_TEST_DATA_DIR));
+    if (!data) {
       return false;
     }
     CHECK(temp_dir_.CreateUniqueTempDir());
     list_dir_ = temp_dir_.GetPath().AppendASCII("1.0.0");
     CHECK(base::CreateDirectory(list_dir_));
-    CHECK(base::WriteFile(list_dir_.AppendASCII(kListFile),
-                          easylist + "\n" + easyprivacy));
+    CHECK(base::WriteFile(list_dir_.AppendASCII(kListFile), data->lists));
     RegisterPrefsForAdBlockService(local_state_.registry());
     local_state_.SetString(kAdBlockCustomFilters,
                            "||custom-tracker.example^\nexample.com##.ad\n");
@@ -149,22 +119,10 @@ class Setup {
     Rebuild();
 
     std::set<std::string> pages;
-    for (std::string_view line : base::SplitStringPiece(
-             corpus, "\n", base::TRIM_WHITESPACE, base::SPLIT_WANT_NONEMPTY)) {
-      std::optional<base::Value::Dict> record =
-          base::JSONReader::ReadDict(line);
-      if (!record) {
-        continue;
-      }
-      const std::string* url = record->FindString("url");
-      const std::string* source = record->FindString("sourceUrl");
-      const std::string* type = record->FindString("type");
-      if (!url || !source || !type) {
-        continue;
-      }
-      GURL source_url(*source);
-      requests_.push_back({GURL(*url), source_url.host(), TypeOf(*type)});
-      pages.insert(*source);
+    for (const CorpusRequest& request : data->requests) {
+      requests_.push_back(
+          {request.url, GURL(request.source_url).host(), request.type});
+      pages.insert(request.source_url);
     }
     pages_.assign(pages.begin(), pages.end());
     return !requests_.empty();
@@ -181,9 +139,8 @@ class Setup {
 };
 
 void BM_ChangeToRebuiltEngine(benchmark::State& state) {
-  Setup* setup = Setup::Get();
+  Setup* setup = Setup::GetOrSkip(state);
   if (!setup) {
-    state.SkipWithError("shared lists or corpus absent");
     return;
   }
   for (auto _ : state) {
@@ -193,9 +150,8 @@ void BM_ChangeToRebuiltEngine(benchmark::State& state) {
 BENCHMARK(BM_ChangeToRebuiltEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ShouldStartRequest(benchmark::State& state) {
-  Setup* setup = Setup::Get();
+  Setup* setup = Setup::GetOrSkip(state);
   if (!setup) {
-    state.SkipWithError("shared lists or corpus absent");
     return;
   }
   std::vector<double> micros;
@@ -211,15 +167,14 @@ void BM_ShouldStartRequest(benchmark::State& state) {
         },
         setup->service(), &setup->requests(), &micros));
   }
-  state.counters["median_us"] = Median(std::move(micros));
+  state.counters["median_us"] = Quantile(micros, 0.5);
   state.counters["requests"] = setup->requests().size();
 }
 BENCHMARK(BM_ShouldStartRequest)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_UrlCosmeticResources(benchmark::State& state) {
-  Setup* setup = Setup::Get();
+  Setup* setup = Setup::GetOrSkip(state);
   if (!setup) {
-    state.SkipWithError("shared lists or corpus absent");
     return;
   }
   std::vector<double> micros;
@@ -235,7 +190,7 @@ void BM_UrlCosmeticResources(benchmark::State& state) {
         },
         setup->service(), &setup->pages(), &micros));
   }
-  state.counters["median_us"] = Median(std::move(micros));
+  state.counters["median_us"] = Quantile(micros, 0.5);
   state.counters["pages"] = setup->pages().size();
 }
 BENCHMARK(BM_UrlCosmeticResources)

@@ -43,11 +43,10 @@
 #include "base/files/file_util.h"
 #include "base/functional/bind.h"
 #include "base/functional/callback_helpers.h"
-#include "base/json/json_reader.h"
 #include "base/run_loop.h"
-#include "base/strings/string_split.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
+#include "bench/support/ad_block_bench_data.h"
 #include "browser/net/pelva_request_handler.h"
 #include "browser/net/pelva_request_info.h"
 #include "browser/net/test/ad_block_pipeline_test_support.h"
@@ -65,41 +64,8 @@
 namespace pelva {
 namespace {
 
-using blink::mojom::ResourceType;
+using bench::Quantile;
 using Clock = std::chrono::steady_clock;
-
-// The resource type the browser gives a request of a corpus type.
-ResourceType TypeOf(const std::string& word) {
-  static const std::pair<const char*, ResourceType> kTypes[] = {
-      {"document", ResourceType::kMainFrame},
-      {"sub_frame", ResourceType::kSubFrame},
-      {"stylesheet", ResourceType::kStylesheet},
-      {"script", ResourceType::kScript},
-      {"image", ResourceType::kImage},
-      {"font", ResourceType::kFontResource},
-      {"object", ResourceType::kObject},
-      {"media", ResourceType::kMedia},
-      {"xhr", ResourceType::kXhr},
-      {"fetch", ResourceType::kXhr},
-      {"ping", ResourceType::kPing},
-  };
-  for (const auto& [name, type] : kTypes) {
-    if (word == name) {
-      return type;
-    }
-  }
-  return ResourceType::kSubResource;
-}
-
-// The q-quantile (0 <= q < 1) of `values`, reordering them.
-double Quantile(std::vector<double>& values, double q) {
-  if (values.empty()) {
-    return 0;
-  }
-  auto at = values.begin() + static_cast<size_t>(q * values.size());
-  std::nth_element(values.begin(), at, values.end());
-  return *at;
-}
 
 void ReportQuantiles(benchmark::State& state, std::vector<double> micros) {
   state.counters["median_us"] = Quantile(micros, 0.5);
@@ -193,19 +159,15 @@ class Setup {
   }
 
   bool Init() {
-    const base::FilePath data(TESSAL_TEST_DATA_DIR);
-    std::string easylist, easyprivacy, corpus;
-    if (!base::ReadFileToString(data.AppendASCII("lists/easylist.txt"),
-                                &easylist) ||
-        !base::ReadFileToString(data.AppendASCII("lists/easyprivacy.txt"),
-                                &easyprivacy) ||
-        !base::ReadFileToString(
-            data.AppendASCII("requests/annotated-dev.jsonl"), &corpus)) {
+    const base::FilePath data_dir(TESSAL_TEST_DATA_DIR);
+    std::optional<bench::AdBlockBenchData> data =
+        bench::ReadAdBlockBenchData(data_dir);
+    if (!data) {
       return false;
     }
-    browser_process_.SetLists(easylist + "\n" + easyprivacy, "");
+    browser_process_.SetLists(data->lists, "");
     std::string redirects;
-    if (base::ReadFileToString(data.AppendASCII("resources/redirects.json"),
+    if (base::ReadFileToString(data_dir.AppendASCII("resources/redirects.json"),
                                &redirects)) {
       browser_process_.UseResources(std::move(redirects));
     }
@@ -217,25 +179,15 @@ class Setup {
     handler_ = std::make_unique<PelvaRequestHandler>(
         browser_process_.vremming_session_tokens());
 
-    for (std::string_view line : base::SplitStringPiece(
-             corpus, "\n", base::TRIM_WHITESPACE, base::SPLIT_WANT_NONEMPTY)) {
-      std::optional<base::Value::Dict> record =
-          base::JSONReader::ReadDict(line);
-      const std::string* url = record ? record->FindString("url") : nullptr;
-      const std::string* source =
-          record ? record->FindString("sourceUrl") : nullptr;
-      const std::string* type = record ? record->FindString("type") : nullptr;
-      if (!url || !source || !type) {
-        continue;
-      }
-      const GURL page(*source);
+    for (const bench::CorpusRequest& record : data->requests) {
+      const GURL page(record.source_url);
       const url::Origin page_origin = url::Origin::Create(page);
       network::ResourceRequest request;
       request.method = "GET";
-      request.url = GURL(*url);
+      request.url = record.url;
       request.initiator = page_origin;
       request.referrer = page;
-      request.resource_type = static_cast<int32_t>(TypeOf(*type));
+      request.resource_type = static_cast<int32_t>(record.type);
       request.trusted_params.emplace().isolation_info =
           net::IsolationInfo::Create(net::IsolationInfo::RequestType::kOther,
                                      page_origin, page_origin);

@@ -7,22 +7,15 @@
 
 #include <memory>
 
-#include "base/base_paths.h"
-#include "base/files/scoped_temp_dir.h"
-#include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
 #include "browser/infobars/sync_account_deleted_infobar_delegate.h"
 #include "browser/infobars/sync_failed_decrypt_seed_infobar_delegate.h"
-#include "browser/pelva_browser_process_impl.h"
 #include "browser/sync/pelva_sync_alerts_service_factory.h"
+#include "browser/test/browser_process_fixture.h"
 #include "browser/ui/views/infobars/pelva_confirm_infobar_variant.h"
 #include "chrome/browser/ui/views/infobars/confirm_infobar.h"
-#include "chrome/browser/lifetime/browser_shutdown.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
-#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
-#include "chrome/browser/profiles/profile_manager.h"
-#include "chrome/browser/startup_data.h"
 #include "chrome/browser/sync/sync_service_factory.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/browser_list.h"
@@ -47,17 +40,11 @@ constexpr char kUnreadableSeed[] = "dHMxbm90IGEgc2VlZCBhdCBhbGw=";
 class PelvaSyncAlertsServiceTest : public testing::Test {
  protected:
   void SetUp() override {
-    ChromeBrowserMainExtraPartsProfiles::
-        EnsureBrowserContextKeyedServiceFactoriesBuilt();
     PelvaSyncAlertsServiceFactory::GetInstance();
-    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    startup_data_ = std::make_unique<StartupData>(temp_dir_.GetPath());
-    startup_data_->CreateLocalState();
-    process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
-    process_->BrowserProcessImpl::PreMainMessageLoopRun();
-    process_->browser_policy_connector()->SetPolicies(Policies());
-    profile_ = process_->profile_manager()->GetProfile(
-        temp_dir_.GetPath().Append("Default"));
+    ASSERT_NO_FATAL_FAILURE(browser_process_.SetUp());
+    browser_process_.process()->browser_policy_connector()->SetPolicies(
+        Policies());
+    profile_ = browser_process_.GetProfile("Default");
     ASSERT_NE(PelvaSyncAlertsServiceFactory::GetForProfile(profile_), nullptr);
     sync_ = static_cast<syncer::PelvaSyncServiceImpl*>(
         SyncServiceFactory::GetForProfile(profile_));
@@ -85,11 +72,7 @@ class PelvaSyncAlertsServiceTest : public testing::Test {
       BrowserList::RemoveBrowser(browser_.get());
       browser_.reset();
     }
-    // The workers' replies too, while the process they answer is alive.
-    task_environment_.RunUntilIdle();
-    process_.reset();
-    task_environment_.RunUntilIdle();
-    browser_shutdown::ResetShutdownTypeForTesting();
+    browser_process_.TearDown();
   }
 
   content::WebContents* tab() {
@@ -128,10 +111,7 @@ class PelvaSyncAlertsServiceTest : public testing::Test {
   }
 
   base::test::TaskEnvironment task_environment_;
-  base::ScopedPathOverride library_{base::DIR_USER_LIBRARY};
-  base::ScopedTempDir temp_dir_;
-  std::unique_ptr<StartupData> startup_data_;
-  std::unique_ptr<PelvaBrowserProcessImpl> process_;
+  pelva::test::BrowserProcessFixture browser_process_{&task_environment_};
   Profile* profile_ = nullptr;
   syncer::PelvaSyncServiceImpl* sync_ = nullptr;
   content::OpenURLRecorder opened_;

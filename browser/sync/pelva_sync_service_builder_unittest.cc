@@ -6,20 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/command_line.h"
-#include "base/base_paths.h"
-#include "base/files/scoped_temp_dir.h"
-#include "base/run_loop.h"
-#include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
-#include "browser/pelva_browser_process_impl.h"
+#include "browser/test/browser_process_fixture.h"
 #include "chrome/browser/history/history_service_factory.h"
-#include "chrome/browser/lifetime/browser_shutdown.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
-#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
-#include "chrome/browser/profiles/profile_manager.h"
-#include "chrome/browser/startup_data.h"
 #include "chrome/browser/sync/sync_service_factory.h"
 #include "components/prefs/pref_service.h"
 #include "components/sync/base/command_line_switches.h"
@@ -30,36 +24,18 @@ namespace {
 
 class PelvaSyncServiceBuilderTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ChromeBrowserMainExtraPartsProfiles::
-        EnsureBrowserContextKeyedServiceFactoriesBuilt();
-    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    startup_data_ = std::make_unique<StartupData>(temp_dir_.GetPath());
-    startup_data_->CreateLocalState();
-    process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
-    // The browser's OS-crypt service, which the sync service needs.
-    process_->BrowserProcessImpl::PreMainMessageLoopRun();
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(browser_process_.SetUp()); }
   void TearDown() override {
     base::CommandLine::ForCurrentProcess()->RemoveSwitch(syncer::kDisableSync);
-    // Profile start-up work first, while the process is alive; then the
-    // services' backends, deleted on their own sequences.
-    base::RunLoop().RunUntilIdle();
-    process_.reset();
-    base::RunLoop().RunUntilIdle();
-    browser_shutdown::ResetShutdownTypeForTesting();
+    browser_process_.TearDown();
   }
 
   Profile* GetProfile(const std::string& name) {
-    return process_->profile_manager()->GetProfile(
-        temp_dir_.GetPath().Append(name));
+    return browser_process_.GetProfile(name);
   }
 
   base::test::TaskEnvironment task_environment_;
-  base::ScopedPathOverride library_{base::DIR_USER_LIBRARY};
-  base::ScopedTempDir temp_dir_;
-  std::unique_ptr<StartupData> startup_data_;
-  std::unique_ptr<PelvaBrowserProcessImpl> process_;
+  pelva::test::BrowserProcessFixture browser_process_{&task_environment_};
 };
 
 TEST_F(PelvaSyncServiceBuilderTest, FactoryFollowsTheSyncSwitch) {
@@ -116,7 +92,8 @@ TEST_F(PelvaSyncServiceBuilderTest, SyncAllowedNeedsAServiceAndNoPolicy) {
     if (c.policy) {
       policies.Set(policy::key::kSyncDisabled, base::Value(true));
     }
-    process_->browser_policy_connector()->SetPolicies(std::move(policies));
+    browser_process_.process()->browser_policy_connector()->SetPolicies(
+        std::move(policies));
     Profile* profile = GetProfile(c.name);
     if (c.off_the_record) {
       profile = profile->GetPrimaryOTRProfile(/*create_if_needed=*/true);

@@ -4,9 +4,7 @@
 // handlers.
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -15,10 +13,8 @@
 #include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
 #include "base/test/task_environment.h"
-#include "browser/test/devtools_pipe_browser.h"
-#include "browser/ui/views/test/scoped_shipped_strings.h"
+#include "browser/ui/webui/test/chromium_page_fixture.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
-#include "browser/ui/webui/test/scoped_page_controller_factories.h"
 #include "browser/widevine/recording_update_service.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/test/base/testing_browser_process.h"
@@ -43,13 +39,12 @@
 #include "components/content_settings/core/browser/pelva_content_settings_registry.h"
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/service_process_host.h"
-#include "content/public/browser/web_contents.h"
 #include "mac/app_kit/dock.h"
 #include "mac/app_kit/ns_workspace.h"
-#include "ui/base/resource/resource_bundle.h"
 
 namespace {
 
+using pelva::test::ChromiumPageFixture;
 using pelva::test::PageInChromium;
 
 // Chromium on a fresh profile and the bridge over one tab's pages, whose
@@ -76,29 +71,16 @@ class PelvaPagesChromiumTest : public testing::Test {
   }
 
   void SetUp() override {
-    const std::optional<std::string> chromium =
-        pelva::test::FindExecutableOnPath("chromium");
-    if (!chromium) {
-      GTEST_SKIP() << "chromium is not installed: the internal pages are "
-                      "not shown in a real browser";
+    pages_.SetUp("the internal pages are not shown in a real browser");
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
-    strings_.emplace();
-    ASSERT_FALSE(ui::ResourceBundle::GetSharedInstance().loaded_packs().empty())
-        << TESSAL_FRAMEWORK_DIR;
-    contents_ = content::WebContents::Create(
-        content::WebContents::CreateParams(&profile_));
-    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    factories_.emplace();
-    ASSERT_TRUE(page_.Start(*chromium, contents_.get(), temp_dir_.GetPath()))
-        << page_.Log();
+    ChromiumPageFixture::Tab* tab = pages_.OpenTab(&profile_);
+    ASSERT_TRUE(tab);
+    page_ = &tab->page;
   }
 
-  void TearDown() override {
-    page_.Stop();
-    contents_.reset();
-    factories_.reset();
-    strings_.reset();
-  }
+  void TearDown() override { pages_.TearDown(); }
 
   // What the welcome page reads of the profile beside its own keys.
   void RegisterWelcomePagePrefs() {
@@ -113,7 +95,7 @@ class PelvaPagesChromiumTest : public testing::Test {
   }
 
   std::string Evaluate(const std::string& expression) {
-    return page_.Evaluate(expression);
+    return page_->Evaluate(expression);
   }
 
   base::test::TaskEnvironment task_environment_;
@@ -129,17 +111,12 @@ class PelvaPagesChromiumTest : public testing::Test {
     return true;
   }();
   TestingProfile profile_;
-  std::optional<ScopedPageControllerFactories> factories_;
-  std::unique_ptr<content::WebContents> contents_;
-  PageInChromium page_{
-      base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
-                          base::Unretained(&task_environment_))};
-  base::ScopedTempDir temp_dir_;
-  std::optional<ScopedShippedStrings> strings_;
+  ChromiumPageFixture pages_{&task_environment_};
+  PageInChromium* page_ = nullptr;
 };
 
 TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   // The plumbing came from the resources origin, the strings from the page's
   // own, and the page's policy holds: no markup from text.
   EXPECT_EQ("true", Evaluate("typeof cr.sendWithPromise === 'function' &&"
@@ -149,7 +126,7 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
             Evaluate("(() => { try { document.body.innerHTML = '<b></b>';"
                      " return 'allowed'; } catch (e) { return e.name; } })()"));
   // The system's sections came from their own scripts, in order.
-  ASSERT_TRUE(page_.WaitForPage("settingsShell.sectionIds().length === 9"));
+  ASSERT_TRUE(page_->WaitForPage("settingsShell.sectionIds().length === 9"));
   EXPECT_EQ(
       "[\"palisar-defaults\",\"appearance\",\"import\",\"private-search\","
       "\"site-exceptions\",\"filters\",\"sync\",\"widevine\",\"dock\"]",
@@ -171,7 +148,7 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
             Evaluate(kMenu));
   Evaluate("location.hash = '#more'");
   EXPECT_TRUE(
-      page_.WaitForPage("!document.getElementById('section-more').hidden"));
+      page_->WaitForPage("!document.getElementById('section-more').hidden"));
   EXPECT_EQ("\"#palisar-defaults::true,#lists::true,#more:page:false\"",
             Evaluate(kMenu));
   EXPECT_EQ("\"Morebuilt\"",
@@ -180,8 +157,8 @@ TEST_F(PelvaPagesChromiumTest, TheSettingsShellListsTheSectionsScriptsAdd) {
 
 TEST_F(PelvaPagesChromiumTest, TheWidevineNoticeFollowsTheChoice) {
   browser_process_.SetComponentUpdater(&component_updater_);
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
-  ASSERT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
+  ASSERT_TRUE(page_->WaitForPage(
       "document.getElementById('widevine-enabled') !== null"));
   constexpr char kNoticeShown[] =
       "!document.getElementById('widevine-restart-notice').hidden";
@@ -190,27 +167,27 @@ TEST_F(PelvaPagesChromiumTest, TheWidevineNoticeFollowsTheChoice) {
             Evaluate("document.getElementById('widevine-enabled').checked"));
 
   Evaluate("document.getElementById('widevine-enabled').click()");
-  EXPECT_TRUE(page_.WaitForPage(kNoticeShown));
+  EXPECT_TRUE(page_->WaitForPage(kNoticeShown));
   EXPECT_TRUE(browser_process_.local_state()->GetBoolean(kWidevineOptedIn));
   // Back to the choice the browser started with: no relaunch is due.
   Evaluate("document.getElementById('widevine-enabled').click()");
-  EXPECT_TRUE(page_.WaitForPage(std::string("!(") + kNoticeShown + ")"));
+  EXPECT_TRUE(page_->WaitForPage(std::string("!(") + kNoticeShown + ")"));
   EXPECT_FALSE(browser_process_.local_state()->GetBoolean(kWidevineOptedIn));
   browser_process_.SetComponentUpdater(nullptr);
 }
 
 // Waits for the system's section `id` to have shown its first answers.
-#define OPEN_SECTION(id)                                                   \
-  ASSERT_TRUE(page_.WaitForPage("document.getElementById('section-" id    \
-                                "')?.dataset.ready === 'true'"))          \
-      << page_.Log()
+#define OPEN_SECTION(id)                                                \
+  ASSERT_TRUE(page_->WaitForPage("document.getElementById('section-" id \
+                                 "')?.dataset.ready === 'true'"))       \
+      << page_->Log()
 
 TEST_F(PelvaPagesChromiumTest, PalisarDefaultsSectionFollowsTheDefaults) {
   HostContentSettingsMap* map =
       HostContentSettingsMapFactory::GetForProfile(&profile_);
   pelva_palisar::SetFingerprintingControlType(
       map, pelva_palisar::ControlType::ALLOW, GURL());
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   OPEN_SECTION("palisar-defaults");
   EXPECT_EQ("false",
             Evaluate("document.getElementById('palisar-fingerprinting').checked"));
@@ -220,32 +197,32 @@ TEST_F(PelvaPagesChromiumTest, PalisarDefaultsSectionFollowsTheDefaults) {
 
   // Turned on: the standard level, which the page reads back.
   Evaluate("document.getElementById('palisar-fingerprinting').click()");
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "document.getElementById('palisar-fingerprinting-level').value ==="
       " 'default'"))
-      << page_.Log();
+      << page_->Log();
   EXPECT_EQ(pelva_palisar::GetFingerprintingControlType(map, GURL()),
             pelva_palisar::ControlType::DEFAULT);
 
   // A default changed elsewhere shows in the open page.
   pelva_palisar::SetAdControlType(map, pelva_palisar::ControlType::ALLOW,
                                   GURL());
-  EXPECT_TRUE(page_.WaitForPage(
-      "!document.getElementById('palisar-ads').checked"))
-      << page_.Log();
+  EXPECT_TRUE(
+      page_->WaitForPage("!document.getElementById('palisar-ads').checked"))
+      << page_->Log();
 }
 
 TEST_F(PelvaPagesChromiumTest, ThemeChoiceIsStoredForTheBrowser) {
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   OPEN_SECTION("appearance");
   EXPECT_EQ("\"0\"", Evaluate("document.getElementById('appearance-theme')"
                               ".value"));
   Evaluate(
       "(() => { const theme = document.getElementById('appearance-theme');"
       " theme.value = '1'; theme.dispatchEvent(new Event('change')); })()");
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "document.getElementById('section-appearance').dataset.theme === '1'"))
-      << page_.Log();
+      << page_->Log();
   EXPECT_EQ(browser_process_.local_state()->GetInteger(kPelvaDarkMode), 1);
 }
 
@@ -259,7 +236,7 @@ TEST_F(PelvaPagesChromiumTest, ImportSectionListsTheBrowsersFound) {
   safari.importer_type = importer::TYPE_SAFARI;
   safari.services_supported = importer::FAVORITES | importer::HISTORY;
   importer::SetPlatformProfilesForTesting({firefox}, {safari});
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   OPEN_SECTION("import");
   EXPECT_EQ("\"Firefox,Safari\"",
             Evaluate("[...document.querySelectorAll('#import-browsers option')]"
@@ -268,15 +245,15 @@ TEST_F(PelvaPagesChromiumTest, ImportSectionListsTheBrowsersFound) {
 }
 
 TEST_F(PelvaPagesChromiumTest, SiteExceptionsRefuseWildcardPatterns) {
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   OPEN_SECTION("site-exceptions");
   constexpr char kAdd[] =
       "(() => { document.getElementById('site-exceptions-pattern').value ="
       " '%s'; document.getElementById('site-exceptions-add').click(); })()";
   Evaluate(base::StringPrintf(kAdd, "[*.]example.com"));
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "document.getElementById('site-exceptions-error').textContent !== ''"))
-      << page_.Log();
+      << page_->Log();
   EXPECT_EQ(
       "\"" + base::UTF16ToUTF8(l10n_util::GetStringUTF16(
                  IDS_SETTINGS_PALISAR_WILDCARD_PATTERN_NOT_ALLOWED)) +
@@ -284,10 +261,10 @@ TEST_F(PelvaPagesChromiumTest, SiteExceptionsRefuseWildcardPatterns) {
       Evaluate("document.getElementById('site-exceptions-error').textContent"));
 
   Evaluate(base::StringPrintf(kAdd, "example.com"));
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "document.getElementById('site-exceptions-list').textContent"
       ".startsWith('example.com block')"))
-      << page_.Log();
+      << page_->Log();
   EXPECT_EQ(HostContentSettingsMapFactory::GetForProfile(&profile_)
                 ->GetContentSetting(GURL("https://example.com/"), GURL(),
                                     ContentSettingsType::PELVA_PALISAR),
@@ -296,20 +273,20 @@ TEST_F(PelvaPagesChromiumTest, SiteExceptionsRefuseWildcardPatterns) {
 
 TEST_F(PelvaPagesChromiumTest, TheDockButtonFollowsThePinState) {
   dock::ResetDockForTesting();
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   OPEN_SECTION("dock");
   EXPECT_EQ("\"false\"",
             Evaluate("document.getElementById('section-dock').dataset.pinned"));
   Evaluate("document.getElementById('dock-pin').click()");
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "document.getElementById('section-dock').dataset.pinned === 'true'"))
-      << page_.Log();
+      << page_->Log();
   EXPECT_EQ("true", Evaluate("document.getElementById('dock-pin').disabled"));
   dock::ResetDockForTesting();
 }
 
 TEST_F(PelvaPagesChromiumTest, SettingsHelpLinksAreOnTheHelpCentre) {
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   EXPECT_EQ("\"" + std::string(pelva::kHelpCenterURL) + "#privacidad\"",
             Evaluate("loadTimeData.data.doNotTrackLearnMoreURL"));
   EXPECT_EQ("\"" + std::string(pelva::kHelpCenterURL) + "?hl=" +
@@ -330,17 +307,17 @@ TEST_F(PelvaPagesChromiumTest, WelcomePageNamesTheDefaultBrowserAndTheOthers) {
   safari.importer_type = importer::TYPE_SAFARI;
   safari.services_supported = importer::FAVORITES | importer::HISTORY;
   importer::SetPlatformProfilesForTesting({firefox}, {safari});
-  ASSERT_TRUE(page_.Open("welcome")) << page_.Log();
-  ASSERT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->Open("welcome")) << page_->Log();
+  ASSERT_TRUE(page_->WaitForPage(
       "document.getElementById('import-browsers')?.dataset.ready === 'true'"))
-      << page_.Log();
+      << page_->Log();
   EXPECT_EQ("\"Firefox,Safari\"",
             Evaluate("[...document.querySelectorAll('#import-browsers label')]"
                      ".map((label) => label.textContent).sort().join()"));
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "document.getElementById('default-browser').textContent ==="
       " 'Google Chrome Beta'"))
-      << page_.Log();
+      << page_->Log();
   EXPECT_TRUE(profile_.GetPrefs()->GetBoolean(kHasSeenPelvaWelcomePage));
   importer::SetPlatformProfilesForTesting({}, {});
   mac::ResetWorkspaceForTesting();
@@ -372,10 +349,10 @@ TEST_F(PelvaPagesChromiumTest, ImportingAWelcomePageBrowserMakesItsProfile) {
   firefox.services_supported = importer::FAVORITES;
   importer::SetPlatformProfilesForTesting({firefox}, {});
 
-  ASSERT_TRUE(page_.Open("welcome")) << page_.Log();
-  ASSERT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->Open("welcome")) << page_->Log();
+  ASSERT_TRUE(page_->WaitForPage(
       "document.getElementById('import-browsers')?.dataset.ready === 'true'"))
-      << page_.Log();
+      << page_->Log();
   Evaluate(
       "document.querySelector('#import-browsers input').click();"
       "document.getElementById('welcome-import').click(); true");
@@ -395,12 +372,12 @@ TEST_F(PelvaPagesChromiumTest, ImportingAWelcomePageBrowserMakesItsProfile) {
     task_environment_.RunUntilIdle();
   }
   ProfileAttributesEntry* entry = find();
-  ASSERT_TRUE(entry) << page_.Log();
+  ASSERT_TRUE(entry) << page_->Log();
   Profile* created = manager->GetProfileByPath(entry->GetPath());
   ASSERT_TRUE(created);
   EXPECT_TRUE(created->GetPrefs()->GetBoolean(kHasSeenPelvaWelcomePage));
 
-  page_.Stop();
+  page_->Stop();
   task_environment_.RunUntilIdle();
   browser_process_.SetProfileManager(nullptr);
   manager.reset();

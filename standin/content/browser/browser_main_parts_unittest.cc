@@ -6,6 +6,7 @@
 
 #include "base/command_line.h"
 #include "base/functional/bind.h"
+#include "base/functional/callback_helpers.h"
 #include "base/task/single_thread_task_runner.h"
 #include "base/task/thread_pool.h"
 #include "base/time/time.h"
@@ -53,40 +54,83 @@ class TestParts : public BrowserMainParts {
   Record* record_;
 };
 
+// A chain of UI-to-pool-to-UI hops, each started by the previous reply: the
+// last pool task of a pass often posts its reply only after the UI queue was
+// found empty, and the loop must still run it.
+constexpr int kHops = 2000;
+
+void Hop(int* hops_done) {
+  if (++*hops_done == kHops) {
+    return;
+  }
+  base::ThreadPool::PostTaskAndReply(FROM_HERE, base::DoNothing(),
+                                     base::BindOnce(&Hop, hops_done));
+}
+
+class ChainParts : public BrowserMainParts {
+ public:
+  explicit ChainParts(int* hops_at_post_loop)
+      : hops_at_post_loop_(hops_at_post_loop) {}
+  int PreMainMessageLoopRun() override {
+    base::SingleThreadTaskRunner::GetCurrentDefault()->PostTask(
+        FROM_HERE, base::BindOnce(&Hop, &hops_done_));
+    return 0;
+  }
+  void PostMainMessageLoopRun() override { *hops_at_post_loop_ = hops_done_; }
+
+ private:
+  int hops_done_ = 0;
+  int* hops_at_post_loop_;
+};
+
+template <typename Parts, typename Arg>
 class TestBrowserClient : public ContentBrowserClient {
  public:
-  explicit TestBrowserClient(Record* record) : record_(record) {}
+  explicit TestBrowserClient(Arg* arg) : arg_(arg) {}
   std::unique_ptr<BrowserMainParts> CreateBrowserMainParts(bool) override {
-    return std::make_unique<TestParts>(record_);
+    return std::make_unique<Parts>(arg_);
   }
 
  private:
-  Record* record_;
+  Arg* arg_;
 };
 
+template <typename Parts, typename Arg>
 class TestDelegate : public ContentMainDelegate {
  public:
-  explicit TestDelegate(Record* record) : client_(record) {}
+  explicit TestDelegate(Arg* arg) : client_(arg) {}
   ContentBrowserClient* CreateContentBrowserClient() override { return &client_; }
 
  private:
-  TestBrowserClient client_;
+  TestBrowserClient<Parts, Arg> client_;
 };
 
-TEST(BrowserMainLoopTest, RunsUntilUiAndPoolAreIdleThenShutsDown) {
+template <typename Parts, typename Arg>
+int RunBrowser(Arg* arg) {
   base::CommandLine::Reset();
   const char* argv[] = {"browser"};
   base::CommandLine::Init(1, argv);
-  Record record;
-  TestDelegate delegate(&record);
+  TestDelegate<Parts, Arg> delegate(arg);
   ContentMainParams params(&delegate);
-  EXPECT_EQ(ContentMain(std::move(params)), 0);
+  const int code = ContentMain(std::move(params));
+  base::CommandLine::Reset();
+  return code;
+}
+
+TEST(BrowserMainLoopTest, RunsUntilUiAndPoolAreIdleThenShutsDown) {
+  Record record;
+  EXPECT_EQ(RunBrowser<TestParts>(&record), 0);
   EXPECT_TRUE(record.ui_task_ran);
   EXPECT_TRUE(record.pool_task_ran);
   EXPECT_TRUE(record.reply_ran);
   EXPECT_TRUE(record.post_loop_saw_reply);
   EXPECT_FALSE(record.delayed_ran);
-  base::CommandLine::Reset();
+}
+
+TEST(BrowserMainLoopTest, RunsEveryReplyOfAChainOfPoolHops) {
+  int hops_at_post_loop = 0;
+  EXPECT_EQ(RunBrowser<ChainParts>(&hops_at_post_loop), 0);
+  EXPECT_EQ(hops_at_post_loop, kHops);
 }
 
 }  // namespace

@@ -17,9 +17,8 @@
 #include "base/test/task_environment.h"
 #include "browser/net/test/ad_block_pipeline_test_support.h"
 #include "browser/test/devtools_pipe_browser.h"
-#include "browser/ui/views/test/scoped_shipped_strings.h"
+#include "browser/ui/webui/test/chromium_page_fixture.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
-#include "browser/ui/webui/test/scoped_page_controller_factories.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
@@ -33,13 +32,13 @@
 #include "components/pelva_palisar/browser/ad_block_subscription_download_manager.h"
 #include "components/pelva_palisar/browser/ad_block_test_util.h"
 #include "components/prefs/testing_pref_service.h"
-#include "content/public/browser/web_contents.h"
 #include "services/network/public/cpp/shared_url_loader_factory.h"
 #include "services/network/test/loopback_server.h"
 #include "url/gurl.h"
 
 namespace {
 
+using pelva::test::ChromiumPageFixture;
 using pelva::test::JsonQuote;
 using pelva_palisar::AdBlockService;
 using pelva_palisar::AdBlockSubscriptionDownloadManager;
@@ -141,15 +140,10 @@ class AdblockPagesBrowserProcess
 class PelvaAdblockPagesChromiumTest : public testing::Test {
  protected:
   void SetUp() override {
-    const std::optional<std::string> chromium =
-        pelva::test::FindExecutableOnPath("chromium");
-    if (!chromium) {
-      GTEST_SKIP() << "chromium is not installed: the ad-block pages are not "
-                      "shown in a real browser";
+    pages_.SetUp("the ad-block pages are not shown in a real browser");
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
-    strings_.emplace();
-    ASSERT_FALSE(ui::ResourceBundle::GetSharedInstance().loaded_packs().empty())
-        << TESSAL_FRAMEWORK_DIR;
     // The settings page reads them for its Widevine and appearance
     // sections, and its sync section builds the profile's sync service.
     browser_process_.testing_local_state()->registry()->RegisterBooleanPref(
@@ -165,20 +159,15 @@ class PelvaAdblockPagesChromiumTest : public testing::Test {
     ASSERT_TRUE(list_server_.Start());
     process_.emplace(&task_environment_,
                      temp_dir_.GetPath().AppendASCII("Default"));
-    factories_.emplace();
-    contents_ = content::WebContents::Create(
-        content::WebContents::CreateParams(&profile_));
-    ASSERT_TRUE(page_.Start(*chromium, contents_.get(), temp_dir_.GetPath()))
-        << page_.Log();
+    ChromiumPageFixture::Tab* tab = pages_.OpenTab(&profile_);
+    ASSERT_TRUE(tab);
+    page_ = &tab->page;
   }
 
   void TearDown() override {
-    page_.Stop();
-    contents_.reset();
-    factories_.reset();
+    pages_.TearDown();
     process_.reset();
     list_server_.Stop();
-    strings_.reset();
   }
 
   AdBlockService* service() { return process_->ad_block_service(); }
@@ -197,34 +186,31 @@ class PelvaAdblockPagesChromiumTest : public testing::Test {
   }();
   TestingProfile profile_;
   base::ScopedTempDir temp_dir_;
-  std::optional<ScopedShippedStrings> strings_;
+  ChromiumPageFixture pages_{&task_environment_};
   network::test::LoopbackServer list_server_;
   std::optional<AdblockPagesBrowserProcess> process_;
-  std::optional<ScopedPageControllerFactories> factories_;
-  std::unique_ptr<content::WebContents> contents_;
-  pelva::test::PageInChromium page_{
-      base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
-                          base::Unretained(&task_environment_))};
+  pelva::test::PageInChromium* page_ = nullptr;
 };
 
 TEST_F(PelvaAdblockPagesChromiumTest,
        TheCatalogsListsHaveTogglesThatTurnThemOn) {
-  ASSERT_TRUE(page_.Open("adblock")) << page_.Log();
+  ASSERT_TRUE(page_->Open("adblock")) << page_->Log();
   constexpr char kLists[] =
       "[...document.querySelectorAll('#regional-lists li')].map((row) =>"
       " row.querySelector('.title').textContent + ':' +"
       " row.querySelector('input').checked).join()";
-  EXPECT_TRUE(page_.WaitForPage(std::string(kLists) +
-                                " === 'First list:false,Second "
-                                "list:false'"))
-      << page_.Evaluate(kLists);
+  EXPECT_TRUE(page_->WaitForPage(std::string(kLists) +
+                                 " === 'First list:false,Second "
+                                 "list:false'"))
+      << page_->Evaluate(kLists);
   // The page's texts are the host's strings, through its load-time data.
-  EXPECT_EQ("\"Additional filter lists\"",
-            page_.Evaluate("document.querySelector('#regional h2').textContent"));
+  EXPECT_EQ(
+      "\"Additional filter lists\"",
+      page_->Evaluate("document.querySelector('#regional h2').textContent"));
 
-  page_.Evaluate(
+  page_->Evaluate(
       "document.querySelector('li[data-uuid=\"list-b\"] input').click()");
-  EXPECT_TRUE(page_.WaitUntilBrowser([this] {
+  EXPECT_TRUE(page_->WaitUntilBrowser([this] {
     return service()->component_service_manager()->IsFilterListEnabled(
         "list-b");
   }));
@@ -234,27 +220,27 @@ TEST_F(PelvaAdblockPagesChromiumTest,
 
 TEST_F(PelvaAdblockPagesChromiumTest,
        SavedCustomFiltersBlockInTheAdditionalEngine) {
-  ASSERT_TRUE(page_.Open("adblock")) << page_.Log();
+  ASSERT_TRUE(page_->Open("adblock")) << page_->Log();
   // The stored text reached the page.
-  EXPECT_TRUE(
-      page_.WaitForPage("document.getElementById('custom-filters').value === " +
-                        JsonQuote(kRegexFilter)));
+  EXPECT_TRUE(page_->WaitForPage(
+      "document.getElementById('custom-filters').value === " +
+      JsonQuote(kRegexFilter)));
   ASSERT_FALSE(process_->AdditionalEngineBlocks("https://tracker.test/t.js"));
 
-  page_.Evaluate(
+  page_->Evaluate(
       "const box = document.getElementById('custom-filters');"
       "box.value += '\\n||tracker.test^';"
       "box.dispatchEvent(new Event('change'));");
-  EXPECT_TRUE(page_.WaitUntilBrowser([this] {
+  EXPECT_TRUE(page_->WaitUntilBrowser([this] {
     return process_->AdditionalEngineBlocks("https://tracker.test/t.js");
   }));
 }
 
 TEST_F(PelvaAdblockPagesChromiumTest,
        ASubscriptionShowsItsRowThenItsListsTitle) {
-  ASSERT_TRUE(page_.Open("adblock")) << page_.Log();
+  ASSERT_TRUE(page_->Open("adblock")) << page_->Log();
   const std::string url = list_server_.GetURL("/list.txt").spec();
-  page_.Evaluate(
+  page_->Evaluate(
       "document.getElementById('add-subscription').click();"
       "document.getElementById('subscription-url').value = " +
       JsonQuote(url) +
@@ -263,20 +249,20 @@ TEST_F(PelvaAdblockPagesChromiumTest,
   const std::string row =
       "document.querySelector('#subscription-rows tr[data-url=" +
       JsonQuote(url) + "] .title')";
-  EXPECT_TRUE(page_.WaitForPage(row + " !== null"));
+  EXPECT_TRUE(page_->WaitForPage(row + " !== null"));
   // The download's metadata names the list.
-  EXPECT_TRUE(page_.WaitUntilBrowser([&] {
-    return page_.Evaluate(row + "?.textContent") == "\"Loopback list\"";
-  })) << page_.Evaluate(row + "?.textContent");
+  EXPECT_TRUE(page_->WaitUntilBrowser([&] {
+    return page_->Evaluate(row + "?.textContent") == "\"Loopback list\"";
+  })) << page_->Evaluate(row + "?.textContent");
 }
 
 TEST_F(PelvaAdblockPagesChromiumTest,
        TheSettingsSectionShowsWhenASubscriptionWasUpdated) {
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
-  ASSERT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
+  ASSERT_TRUE(page_->WaitForPage(
       "document.getElementById('filter-subscription-url') !== null"));
   const std::string url = list_server_.GetURL("/list.txt").spec();
-  page_.Evaluate(
+  page_->Evaluate(
       "document.getElementById('filter-subscription-url').value = " +
       JsonQuote(url) +
       ";"
@@ -285,21 +271,21 @@ TEST_F(PelvaAdblockPagesChromiumTest,
                           "li[data-url=" +
                           JsonQuote(url) + "]')";
   // Once downloaded, the row has the list's title and how long ago that was.
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       row + "?.querySelector('.title').textContent === 'Loopback list' && " +
       "/^[0-9]+ seconds? ago$/.test(" + row +
       ".querySelector('.last-updated').textContent)"))
-      << page_.Evaluate(row + "?.textContent");
+      << page_->Evaluate(row + "?.textContent");
 }
 
 TEST_F(PelvaAdblockPagesChromiumTest, TheInternalsPageShowsTheRegexCount) {
   // A request that the custom rule's expression is tried on compiles it.
   process_->AdditionalEngineBlocks("https://ads.test/banner12.js");
-  ASSERT_TRUE(page_.Open("adblock-internals")) << page_.Log();
+  ASSERT_TRUE(page_->Open("adblock-internals")) << page_->Log();
   constexpr char kCount[] =
       "document.querySelector('#additional_engine .count').textContent";
-  EXPECT_TRUE(page_.WaitForPage(std::string(kCount) + " === '1'"))
-      << page_.Evaluate(kCount);
+  EXPECT_TRUE(page_->WaitForPage(std::string(kCount) + " === '1'"))
+      << page_->Evaluate(kCount);
 }
 
 }  // namespace

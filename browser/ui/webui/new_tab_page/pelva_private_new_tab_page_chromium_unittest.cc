@@ -4,21 +4,15 @@
 // interface reaches the real handler.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "base/files/file_path.h"
-#include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
 #include "base/test/task_environment.h"
-#include "browser/test/devtools_pipe_browser.h"
-#include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/new_tab_page/test/private_new_tab_page_binder.h"
-#include "browser/ui/webui/test/page_in_chromium.h"
-#include "browser/ui/webui/test/scoped_page_controller_factories.h"
+#include "browser/ui/webui/test/chromium_page_fixture.h"
 #include "chrome/browser/search_engines/template_url_service_factory.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
@@ -33,7 +27,7 @@
 
 namespace {
 
-using pelva::test::PageInChromium;
+using pelva::test::ChromiumPageFixture;
 
 class RecordingDelegate : public content::WebContentsDelegate {
  public:
@@ -48,14 +42,14 @@ class RecordingDelegate : public content::WebContentsDelegate {
 
 class PelvaPrivateNewTabPageChromiumTest : public testing::Test {
  protected:
+  // A private window's tab showing the page in its own chromium.
+  using Window = ChromiumPageFixture::Tab;
+
   void SetUp() override {
-    chromium_ = pelva::test::FindExecutableOnPath("chromium");
-    if (!chromium_) {
-      GTEST_SKIP() << "chromium is not installed: the private new tab page "
-                      "is not shown in a real browser";
+    pages_.SetUp("the private new tab page is not shown in a real browser");
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
-    strings_.emplace();
-    factories_.emplace();
     otr_ = profile_.GetPrimaryOTRProfile(/*create_if_needed=*/true);
     TemplateURLService* service = TemplateURLServiceFactory::GetForProfile(otr_);
     service->set_loaded(true);
@@ -68,40 +62,23 @@ class PelvaPrivateNewTabPageChromiumTest : public testing::Test {
         service->Add(std::make_unique<TemplateURL>(data)));
   }
 
-  void TearDown() override {
-    for (auto& window : windows_) {
-      window->page.Stop();
-    }
-    windows_.clear();
-    factories_.reset();
-    strings_.reset();
-  }
+  void TearDown() override { pages_.TearDown(); }
 
-  // A private window's tab showing the page in its own chromium.
-  struct Window {
-    explicit Window(base::test::TaskEnvironment* tasks)
-        : page(base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
-                                   base::Unretained(tasks))) {}
-    std::unique_ptr<content::WebContents> contents;
-    PageInChromium page;
-    base::ScopedTempDir temp_dir;
-  };
+  // Null, with a failure, when its chromium did not start.
   Window* OpenWindow() {
-    auto window = std::make_unique<Window>(&task_environment_);
-    window->contents = content::WebContents::Create(
-        content::WebContents::CreateParams(otr_));
-    window->contents->SetDelegate(&delegate_);
-    EXPECT_TRUE(window->temp_dir.CreateUniqueTempDir());
-    EXPECT_TRUE(window->page.Start(*chromium_, window->contents.get(),
-                                   window->temp_dir.GetPath()))
-        << window->page.Log();
+    Window* window =
+        pages_.OpenTab(otr_, [this](content::WebContents* contents) {
+          contents->SetDelegate(&delegate_);
+        });
+    if (!window) {
+      return nullptr;
+    }
     window->page.bridge().SetInterfaceBinderFactory(
         "newtab", base::BindRepeating(&MakePrivateNewTabPageBinder));
     // The page's remote in place of the platform's generated bindings; the
     // page loads the plumbing itself.
     window->page.AddScriptOnNewDocument(kPrivateNewTabPageBinding);
-    windows_.push_back(std::move(window));
-    return windows_.back().get();
+    return window;
   }
   // Opens (or reloads) the page; true once it knows the notice's state.
   bool ShowPage(Window* window) {
@@ -113,15 +90,13 @@ class PelvaPrivateNewTabPageChromiumTest : public testing::Test {
   TestingBrowserProcess browser_process_;
   TestingProfile profile_;
   Profile* otr_ = nullptr;
-  std::optional<std::string> chromium_;
-  std::optional<ScopedShippedStrings> strings_;
-  std::optional<ScopedPageControllerFactories> factories_;
   RecordingDelegate delegate_;
-  std::vector<std::unique_ptr<Window>> windows_;
+  ChromiumPageFixture pages_{&task_environment_};
 };
 
 TEST_F(PelvaPrivateNewTabPageChromiumTest, TheNoticeStaysDismissed) {
   Window* first = OpenWindow();
+  ASSERT_TRUE(first);
   ASSERT_TRUE(ShowPage(first)) << first->page.Log();
   constexpr char kNoticeShown[] = "!document.getElementById('disclaimer').hidden";
   EXPECT_EQ("true", first->page.Evaluate(kNoticeShown));
@@ -138,12 +113,14 @@ TEST_F(PelvaPrivateNewTabPageChromiumTest, TheNoticeStaysDismissed) {
   ASSERT_TRUE(ShowPage(first)) << first->page.Log();
   EXPECT_EQ("false", first->page.Evaluate(kNoticeShown));
   Window* second = OpenWindow();
+  ASSERT_TRUE(second);
   ASSERT_TRUE(ShowPage(second)) << second->page.Log();
   EXPECT_EQ("false", second->page.Evaluate(kNoticeShown));
 }
 
 TEST_F(PelvaPrivateNewTabPageChromiumTest, TheSearchBoxSearchesHereOrBehind) {
   Window* window = OpenWindow();
+  ASSERT_TRUE(window);
   ASSERT_TRUE(ShowPage(window)) << window->page.Log();
   window->page.Evaluate(
       "(() => { const input = document.getElementById('search-input');"

@@ -3,20 +3,17 @@
 // controller, bound to a window's tab.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
-#include "browser/test/devtools_pipe_browser.h"
 #include "browser/ui/pelva_palisar/palisar_tab_data_controller.h"
 #include "browser/ui/test/browser_window_test_base.h"
-#include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/pelva_palisar_panel/palisar_panel_ui.h"
 #include "browser/ui/webui/pelva_palisar_panel/test/palisar_panel_page_binder.h"
+#include "browser/ui/webui/test/chromium_page_fixture.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
 #include "chrome/browser/ui/webui/chrome_web_ui_controller_factory.h"
 #include "chrome/browser/ui/webui/webui_embedding_context.h"
@@ -24,25 +21,21 @@
 #include "content/public/browser/web_ui_config_map.h"
 #include "content/public/browser/web_ui_controller_factory.h"
 #include "content/public/test/web_ui_page_bridge_script.h"
-#include "ui/base/resource/resource_bundle.h"
 
 namespace {
 
+using pelva::test::ChromiumPageFixture;
 using pelva_palisar::PalisarTabDataController;
 
 class PalisarPanelChromiumTest : public BrowserWindowTestBase {
  protected:
   void SetUp() override {
     BrowserWindowTestBase::SetUp();
-    const std::optional<std::string> chromium =
-        pelva::test::FindExecutableOnPath("chromium");
-    if (!chromium) {
-      GTEST_SKIP() << "chromium is not installed: the Palisar panel page is "
-                      "not shown in a real browser";
+    pages_.SetUp("the Palisar panel page is not shown in a real browser",
+                 ChromiumPageFixture::Factories::kNone);
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
-    strings_.emplace();
-    ASSERT_FALSE(ui::ResourceBundle::GetSharedInstance().loaded_packs().empty())
-        << TESSAL_FRAMEWORK_DIR;
     content::WebUIConfigMap::GetInstance().AddWebUIConfig(
         std::make_unique<PalisarPanelUIConfig>());
     content::WebUIControllerFactory::RegisterFactory(
@@ -55,41 +48,34 @@ class PalisarPanelChromiumTest : public BrowserWindowTestBase {
          {"https://x.test/1", "https://x.test/2", "https://x.test/3"}) {
       data->HandleItemBlocked("palisarAds", ad);
     }
-    panel_contents_ = content::WebContents::Create(
-        content::WebContents::CreateParams(profile_.get()));
-    webui::SetBrowserWindowInterface(panel_contents_.get(), browser);
-    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    ASSERT_TRUE(
-        page_.Start(*chromium, panel_contents_.get(), temp_dir_.GetPath()))
-        << page_.Log();
-    page_.bridge().SetInterfaceBinderFactory(
+    ChromiumPageFixture::Tab* panel = pages_.OpenTab(
+        profile_.get(), [browser](content::WebContents* panel_contents) {
+          webui::SetBrowserWindowInterface(panel_contents, browser);
+        });
+    ASSERT_TRUE(panel);
+    page_ = &panel->page;
+    page_->bridge().SetInterfaceBinderFactory(
         kPalisarPanelHost, base::BindRepeating(&MakePalisarPanelPageBinder));
     // The page's remotes in place of the platform's generated bindings.
-    page_.AddScriptOnNewDocument(std::string(content::kPagePlumbingScript) +
-                                 kPalisarPanelPageBinding);
+    page_->AddScriptOnNewDocument(std::string(content::kPagePlumbingScript) +
+                                  kPalisarPanelPageBinding);
   }
 
   void TearDown() override {
-    page_.Stop();
-    panel_contents_.reset();
+    pages_.TearDown();
     content::WebUIControllerFactory::UnregisterFactoryForTesting(
         ChromeWebUIControllerFactory::GetInstance());
     content::WebUIConfigMap::GetInstance().ClearForTesting();
-    strings_.reset();
     BrowserWindowTestBase::TearDown();
   }
 
   content::WebContents* tab_ = nullptr;
-  std::unique_ptr<content::WebContents> panel_contents_;
-  base::ScopedTempDir temp_dir_;
-  std::optional<ScopedShippedStrings> strings_;
-  pelva::test::PageInChromium page_{
-      base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
-                          base::Unretained(&task_environment_))};
+  ChromiumPageFixture pages_{&task_environment_};
+  pelva::test::PageInChromium* page_ = nullptr;
 };
 
 TEST_F(PalisarPanelChromiumTest, ShowsTheSiteAndItsToggleTurnsPalisarOff) {
-  ASSERT_TRUE(page_.Open(kPalisarPanelHost)) << page_.Log();
+  ASSERT_TRUE(page_->Open(kPalisarPanelHost)) << page_->Log();
   // The box, and the controls that only a site with Palisar on shows.
   constexpr char kShown[] =
       "document.getElementById('host').textContent + ' ' +"
@@ -97,16 +83,16 @@ TEST_F(PalisarPanelChromiumTest, ShowsTheSiteAndItsToggleTurnsPalisarOff) {
       " document.getElementById('palisar-enabled').checked + ' ' +"
       " !document.getElementById('controls').hidden";
   EXPECT_TRUE(
-      page_.WaitForPage(std::string(kShown) + " === 'a.test 3 true true'"))
-      << page_.Evaluate(kShown);
+      page_->WaitForPage(std::string(kShown) + " === 'a.test 3 true true'"))
+      << page_->Evaluate(kShown);
   ASSERT_TRUE(
       PalisarTabDataController::FromWebContents(tab_)->GetPalisarEnabled());
 
-  page_.Evaluate("document.getElementById('palisar-enabled').click()");
+  page_->Evaluate("document.getElementById('palisar-enabled').click()");
   // The browser's push of the site's new state hides the controls.
   EXPECT_TRUE(
-      page_.WaitForPage(std::string(kShown) + " === 'a.test 3 false false'"))
-      << page_.Evaluate(kShown);
+      page_->WaitForPage(std::string(kShown) + " === 'a.test 3 false false'"))
+      << page_->Evaluate(kShown);
   EXPECT_FALSE(
       PalisarTabDataController::FromWebContents(tab_)->GetPalisarEnabled());
 }

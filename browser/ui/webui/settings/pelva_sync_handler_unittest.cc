@@ -15,9 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "base/base64.h"
-#include "base/base_paths.h"
 #include "base/command_line.h"
-#include "base/files/scoped_temp_dir.h"
 #include "base/json/json_reader.h"
 #include "base/logging.h"
 #include "base/run_loop.h"
@@ -27,17 +25,12 @@
 #include "base/strings/utf_string_conversions.h"
 #include "base/task/sequenced_task_runner.h"
 #include "base/test/scoped_log_capture.h"
-#include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
 #include "base/time/time_override.h"
-#include "browser/pelva_browser_process_impl.h"
+#include "browser/test/browser_process_fixture.h"
 #include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/settings/test/qr_code_reader.h"
-#include "chrome/browser/lifetime/browser_shutdown.h"
-#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
-#include "chrome/browser/profiles/profile_manager.h"
-#include "chrome/browser/startup_data.h"
 #include "chrome/browser/sync/sync_service_factory.h"
 #include "components/pelva_sync/internal/bip39.h"
 #include "components/pelva_sync/pref_names.h"
@@ -182,16 +175,10 @@ class PelvaSyncHandlerTest : public testing::Test {
         << TESSAL_FRAMEWORK_DIR;
     // Verbose lines too: none may hold a secret.
     logging::SetVlogLevel(3);
-    ChromeBrowserMainExtraPartsProfiles::
-        EnsureBrowserContextKeyedServiceFactoriesBuilt();
     ASSERT_TRUE(server_.Start());
     base::CommandLine::ForCurrentProcess()->AppendSwitchASCII(
         syncer::kSyncServiceURL, server_.sync_url().spec());
-    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    startup_data_ = std::make_unique<StartupData>(temp_dir_.GetPath());
-    startup_data_->CreateLocalState();
-    process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
-    process_->BrowserProcessImpl::PreMainMessageLoopRun();
+    ASSERT_NO_FATAL_FAILURE(browser_process_.SetUp());
     secrets_ = {kPureWords, kSeedHex, "legal winner thank"};
   }
 
@@ -200,10 +187,7 @@ class PelvaSyncHandlerTest : public testing::Test {
     base::CommandLine* command_line = base::CommandLine::ForCurrentProcess();
     command_line->RemoveSwitch(syncer::kDisableSync);
     command_line->RemoveSwitch(syncer::kSyncServiceURL);
-    base::RunLoop().RunUntilIdle();
-    process_.reset();
-    base::RunLoop().RunUntilIdle();
-    browser_shutdown::ResetShutdownTypeForTesting();
+    browser_process_.TearDown();
     logging::SetVlogLevel(0);
     for (const auto& entry : log_.entries()) {
       EXPECT_EQ(entry.message.find("data:image"), std::string::npos);
@@ -223,8 +207,7 @@ class PelvaSyncHandlerTest : public testing::Test {
     if (without_sync) {
       command_line->AppendSwitch(syncer::kDisableSync);
     }
-    Profile* profile = process_->profile_manager()->GetProfile(
-        temp_dir_.GetPath().Append(name));
+    Profile* profile = browser_process_.GetProfile(name);
     if (without_sync) {
       // Asked now, while the switch holds.
       EXPECT_EQ(SyncServiceFactory::GetForProfile(profile), nullptr);
@@ -284,13 +267,10 @@ class PelvaSyncHandlerTest : public testing::Test {
 
   base::subtle::ScopedTimeClockOverrides clock_{&FakeNow, nullptr};
   base::test::TaskEnvironment task_environment_;
-  base::ScopedPathOverride library_{base::DIR_USER_LIBRARY};
+  pelva::test::BrowserProcessFixture browser_process_{&task_environment_};
   base::test::ScopedLogCapture log_;
   std::optional<ScopedShippedStrings> strings_;
   syncer::PelvaSyncTestServer server_{GetPelvaServiceKey()};
-  base::ScopedTempDir temp_dir_;
-  std::unique_ptr<StartupData> startup_data_;
-  std::unique_ptr<PelvaBrowserProcessImpl> process_;
   std::vector<std::unique_ptr<SettingsPage>> pages_;
   std::vector<std::string> secrets_;
 };

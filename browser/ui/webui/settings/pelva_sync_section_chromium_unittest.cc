@@ -4,110 +4,68 @@
 // sync server.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "base/base_paths.h"
 #include "base/command_line.h"
-#include "base/files/scoped_temp_dir.h"
-#include "base/functional/bind.h"
-#include "base/run_loop.h"
 #include "base/strings/utf_string_conversions.h"
-#include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
-#include "browser/pelva_browser_process_impl.h"
-#include "browser/test/devtools_pipe_browser.h"
-#include "browser/ui/views/test/scoped_shipped_strings.h"
+#include "browser/test/browser_process_fixture.h"
 #include "browser/ui/webui/settings/pelva_sync_handler.h"
+#include "browser/ui/webui/test/chromium_page_fixture.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
-#include "browser/ui/webui/test/scoped_page_controller_factories.h"
-#include "chrome/browser/lifetime/browser_shutdown.h"
-#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
-#include "chrome/browser/profiles/profile_manager.h"
-#include "chrome/browser/startup_data.h"
 #include "chrome/browser/sync/sync_service_factory.h"
 #include "components/static_redirect_helper/pelva_service_key_helper.h"
 #include "components/sync/base/command_line_switches.h"
 #include "components/sync/service/pelva_sync_service_impl.h"
 #include "components/sync/test/pelva_sync_test_server.h"
-#include "content/public/browser/web_contents.h"
 #include "ui/base/l10n/l10n_util.h"
 
 namespace {
 
+using pelva::test::ChromiumPageFixture;
 using pelva::test::PageInChromium;
 
 class PelvaSyncSectionChromiumTest : public testing::Test {
  protected:
   void SetUp() override {
-    const std::optional<std::string> chromium =
-        pelva::test::FindExecutableOnPath("chromium");
-    if (!chromium) {
-      GTEST_SKIP() << "chromium is not installed: the sync section is not "
-                      "shown in a real browser";
+    pages_.SetUp("the sync section is not shown in a real browser");
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
-    strings_.emplace();
-    ChromeBrowserMainExtraPartsProfiles::
-        EnsureBrowserContextKeyedServiceFactoriesBuilt();
     ASSERT_TRUE(server_.Start());
     base::CommandLine::ForCurrentProcess()->AppendSwitchASCII(
         syncer::kSyncServiceURL, server_.sync_url().spec());
-    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    startup_data_ = std::make_unique<StartupData>(temp_dir_.GetPath());
-    startup_data_->CreateLocalState();
-    process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
-    process_->BrowserProcessImpl::PreMainMessageLoopRun();
-    chromium_ = *chromium;
-    profile_ = process_->profile_manager()->GetProfile(
-        temp_dir_.GetPath().Append("Default"));
-    contents_ = content::WebContents::Create(
-        content::WebContents::CreateParams(profile_));
-    factories_.emplace();
-    ASSERT_TRUE(chromium_dir_.CreateUniqueTempDir());
-    ASSERT_TRUE(page_.Start(*chromium, contents_.get(),
-                            chromium_dir_.GetPath()))
-        << page_.Log();
+    ASSERT_NO_FATAL_FAILURE(browser_process_.SetUp());
+    profile_ = browser_process_.GetProfile("Default");
+    ChromiumPageFixture::Tab* tab = pages_.OpenTab(profile_);
+    ASSERT_TRUE(tab);
+    page_ = &tab->page;
   }
 
   void TearDown() override {
-    if (page_b_) {
-      page_b_->Stop();
-      page_b_.reset();
-    }
-    contents_b_.reset();
-    page_.Stop();
-    contents_.reset();
-    factories_.reset();
+    pages_.TearDown();
     base::CommandLine::ForCurrentProcess()->RemoveSwitch(
         syncer::kSyncServiceURL);
-    base::RunLoop().RunUntilIdle();
-    process_.reset();
-    base::RunLoop().RunUntilIdle();
-    browser_shutdown::ResetShutdownTypeForTesting();
-    strings_.reset();
+    browser_process_.TearDown();
   }
 
   std::string Evaluate(const std::string& expression) {
-    return page_.Evaluate(expression);
+    return page_->Evaluate(expression);
   }
 
-  // A second profile's settings page, in a browser of its own.
+  // A second profile's settings page, in a browser of its own: `page_b_`,
+  // which stays null when that browser did not start.
   Profile* OpenSecondPage() {
-    Profile* profile = process_->profile_manager()->GetProfile(
-        temp_dir_.GetPath().Append("Second"));
-    contents_b_ = content::WebContents::Create(
-        content::WebContents::CreateParams(profile));
-    EXPECT_TRUE(chromium_b_dir_.CreateUniqueTempDir());
-    page_b_.emplace(
-        base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
-                            base::Unretained(&task_environment_)));
-    EXPECT_TRUE(
-        page_b_->Start(chromium_, contents_b_.get(), chromium_b_dir_.GetPath()))
-        << page_b_->Log();
-    EXPECT_TRUE(page_b_->Open("settings")) << page_b_->Log();
+    Profile* profile = browser_process_.GetProfile("Second");
+    ChromiumPageFixture::Tab* tab = pages_.OpenTab(profile);
+    EXPECT_TRUE(tab);
+    if (tab) {
+      page_b_ = &tab->page;
+      EXPECT_TRUE(page_b_->Open("settings")) << page_b_->Log();
+    }
     return profile;
   }
 
@@ -116,7 +74,7 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
   bool WaitForSeedStore(Profile* profile) {
     auto* sync = static_cast<syncer::PelvaSyncServiceImpl*>(
         SyncServiceFactory::GetForProfile(profile));
-    return page_.WaitUntilBrowser(
+    return page_->WaitUntilBrowser(
         [sync] { return sync->encryptor() != nullptr; });
   }
 
@@ -126,78 +84,67 @@ class PelvaSyncSectionChromiumTest : public testing::Test {
       " name.textContent).join('|')";
 
   base::test::TaskEnvironment task_environment_;
-  base::ScopedPathOverride library_{base::DIR_USER_LIBRARY};
-  std::optional<ScopedShippedStrings> strings_;
+  pelva::test::BrowserProcessFixture browser_process_{&task_environment_};
   syncer::PelvaSyncTestServer server_{GetPelvaServiceKey()};
-  base::ScopedTempDir temp_dir_;
-  base::ScopedTempDir chromium_dir_;
-  std::unique_ptr<StartupData> startup_data_;
-  std::unique_ptr<PelvaBrowserProcessImpl> process_;
-  std::optional<ScopedPageControllerFactories> factories_;
-  std::unique_ptr<content::WebContents> contents_;
-  std::string chromium_;
   Profile* profile_ = nullptr;
-  base::ScopedTempDir chromium_b_dir_;
-  std::unique_ptr<content::WebContents> contents_b_;
-  std::optional<PageInChromium> page_b_;
-  PageInChromium page_{
-      base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
-                          base::Unretained(&task_environment_))};
+  ChromiumPageFixture pages_{&task_environment_};
+  PageInChromium* page_ = nullptr;
+  PageInChromium* page_b_ = nullptr;
 };
 
 TEST_F(PelvaSyncSectionChromiumTest, ANewChainShowsItsWordsAndQrCode) {
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   ASSERT_TRUE(
-      page_.WaitForPage("document.getElementById('sync-start') !== null"));
+      page_->WaitForPage("document.getElementById('sync-start') !== null"));
   ASSERT_TRUE(WaitForSeedStore(profile_));
   Evaluate("document.getElementById('sync-start').click()");
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "document.getElementById('sync-result').textContent === "
       "'This device is in the sync chain.'"))
       << Evaluate("document.getElementById('sync-result').textContent");
   EXPECT_EQ("25", Evaluate("document.getElementById('sync-code-words')"
                            ".textContent.split(' ').length"));
   // The image decoded: the page shows a picture, not a broken link.
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "(() => { const image = document.getElementById('sync-qr-code');"
       " return !image.hidden && image.complete && image.naturalWidth > 0 &&"
       " image.src.startsWith('data:image/png;base64,'); })()"));
   // This device is now listed, as the current one.
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "[...document.querySelectorAll('#sync-devices .name')].some((name) =>"
       " name.textContent.endsWith('(this device)'))"))
       << Evaluate("document.getElementById('sync-devices').textContent");
 }
 
 TEST_F(PelvaSyncSectionChromiumTest, AWrongCodeShowsWhyItWasRefused) {
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   ASSERT_TRUE(
-      page_.WaitForPage("document.getElementById('sync-join') !== null"));
+      page_->WaitForPage("document.getElementById('sync-join') !== null"));
   Evaluate(
       "document.getElementById('sync-code-input').value = 'two words';"
       "document.getElementById('sync-join').click()");
   const std::string wrong =
       base::UTF16ToUTF8(l10n_util::GetStringUTF16(IDS_PELVA_SYNC_CODE_WRONG));
   ASSERT_FALSE(wrong.empty());
-  EXPECT_TRUE(page_.WaitForPage(
-      "document.getElementById('sync-result').textContent === '" + wrong +
-      "'"))
+  EXPECT_TRUE(page_->WaitForPage(
+      "document.getElementById('sync-result').textContent === '" + wrong + "'"))
       << Evaluate("document.getElementById('sync-result').textContent");
 }
 
 TEST_F(PelvaSyncSectionChromiumTest, TwoDevicesJoinSeeEachOtherAndOneLeaves) {
-  ASSERT_TRUE(page_.Open("settings")) << page_.Log();
+  ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   ASSERT_TRUE(
-      page_.WaitForPage("document.getElementById('sync-start') !== null"));
+      page_->WaitForPage("document.getElementById('sync-start') !== null"));
   ASSERT_TRUE(WaitForSeedStore(profile_));
   Evaluate("document.getElementById('sync-start').click()");
-  ASSERT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->WaitForPage(
       "document.getElementById('sync-result').textContent === "
       "'This device is in the sync chain.'"));
   const std::string words =
       Evaluate("document.getElementById('sync-code-words').textContent");
 
   Profile* second = OpenSecondPage();
+  ASSERT_TRUE(page_b_);
   ASSERT_TRUE(page_b_->WaitForPage(
       "document.getElementById('sync-join') !== null"));
   ASSERT_TRUE(WaitForSeedStore(second));
@@ -216,24 +163,24 @@ TEST_F(PelvaSyncSectionChromiumTest, TwoDevicesJoinSeeEachOtherAndOneLeaves) {
       SyncServiceFactory::GetForProfile(profile_));
   auto* sync_b = static_cast<syncer::SyncServiceImpl*>(
       SyncServiceFactory::GetForProfile(second));
-  ASSERT_TRUE(page_.WaitUntilBrowser([&] {
+  ASSERT_TRUE(page_->WaitUntilBrowser([&] {
     sync_a->TriggerRefresh();
     sync_b->TriggerRefresh();
-    return page_.Evaluate(std::string(kDeviceNames) + ".split('|').length") ==
+    return page_->Evaluate(std::string(kDeviceNames) + ".split('|').length") ==
                "2" &&
            page_b_->Evaluate(std::string(kDeviceNames) +
                              ".split('|').length") == "2";
-  })) << page_.Evaluate(kDeviceNames) << " / "
-      << page_b_->Evaluate(kDeviceNames);
+  })) << page_->Evaluate(kDeviceNames)
+      << " / " << page_b_->Evaluate(kDeviceNames);
 
   // A removes B; B's page follows once B hears of it.
   Evaluate("document.querySelector('#sync-devices button').click()");
-  EXPECT_TRUE(page_.WaitUntilBrowser([&] {
+  EXPECT_TRUE(page_->WaitUntilBrowser([&] {
     sync_b->TriggerRefresh();
     return page_b_->Evaluate(
                "document.querySelectorAll('#sync-devices li').length") == "0";
   })) << page_b_->Evaluate(kDeviceNames);
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "document.querySelectorAll('#sync-devices li').length === 1"));
 }
 

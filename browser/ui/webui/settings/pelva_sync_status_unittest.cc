@@ -10,20 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "base/base_paths.h"
 #include "base/command_line.h"
-#include "base/files/scoped_temp_dir.h"
 #include "base/run_loop.h"
-#include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
-#include "browser/pelva_browser_process_impl.h"
-#include "chrome/browser/lifetime/browser_shutdown.h"
+#include "browser/test/browser_process_fixture.h"
 #include "chrome/browser/policy/chrome_browser_policy_connector.h"
-#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile.h"
-#include "chrome/browser/profiles/profile_manager.h"
 #include "chrome/browser/signin/identity_manager_factory.h"
-#include "chrome/browser/startup_data.h"
 #include "chrome/browser/sync/sync_service_factory.h"
 #include "chrome/browser/ui/webui/settings/people_handler.h"
 #include "chrome/test/base/testing_profile.h"
@@ -39,26 +32,14 @@ namespace {
 
 class PelvaSyncStatusTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ChromeBrowserMainExtraPartsProfiles::
-        EnsureBrowserContextKeyedServiceFactoriesBuilt();
-    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    startup_data_ = std::make_unique<StartupData>(temp_dir_.GetPath());
-    startup_data_->CreateLocalState();
-    process_ = std::make_unique<PelvaBrowserProcessImpl>(startup_data_.get());
-    process_->BrowserProcessImpl::PreMainMessageLoopRun();
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(browser_process_.SetUp()); }
   void TearDown() override {
     base::CommandLine::ForCurrentProcess()->RemoveSwitch(syncer::kDisableSync);
-    base::RunLoop().RunUntilIdle();
-    process_.reset();
-    base::RunLoop().RunUntilIdle();
-    browser_shutdown::ResetShutdownTypeForTesting();
+    browser_process_.TearDown();
   }
 
   Profile* GetProfile(const std::string& name) {
-    return process_->profile_manager()->GetProfile(
-        temp_dir_.GetPath().Append(name));
+    return browser_process_.GetProfile(name);
   }
   static syncer::PelvaSyncServiceImpl* ChainService(Profile* profile) {
     return static_cast<syncer::PelvaSyncServiceImpl*>(
@@ -75,10 +56,7 @@ class PelvaSyncStatusTest : public testing::Test {
   }
 
   base::test::TaskEnvironment task_environment_;
-  base::ScopedPathOverride library_{base::DIR_USER_LIBRARY};
-  base::ScopedTempDir temp_dir_;
-  std::unique_ptr<StartupData> startup_data_;
-  std::unique_ptr<PelvaBrowserProcessImpl> process_;
+  pelva::test::BrowserProcessFixture browser_process_{&task_environment_};
 };
 
 TEST_F(PelvaSyncStatusTest, SetupAndPolicyDecideWhatThePageShows) {
@@ -109,7 +87,8 @@ TEST_F(PelvaSyncStatusTest, SetupAndPolicyDecideWhatThePageShows) {
     if (c.policy) {
       policies.Set(policy::key::kSyncDisabled, base::Value(true));
     }
-    process_->browser_policy_connector()->SetPolicies(std::move(policies));
+    browser_process_.process()->browser_policy_connector()->SetPolicies(
+        std::move(policies));
     Profile* profile = GetProfile(c.name);
     if (c.setup_completed) {
       profile->GetPrefs()->SetBoolean(
