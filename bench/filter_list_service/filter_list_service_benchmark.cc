@@ -22,6 +22,7 @@
 #include "base/task/thread_pool.h"
 #include "base/test/task_environment.h"
 #include "bench/support/ad_block_bench_data.h"
+#include "bench/support/shared_setup.h"
 #include "components/pelva_palisar/browser/ad_block_component_filters_provider.h"
 #include "components/pelva_palisar/browser/ad_block_local_state_prefs.h"
 #include "components/pelva_palisar/browser/ad_block_service.h"
@@ -61,21 +62,7 @@ std::vector<double> TimeEach(const std::vector<Item>& items, Call call) {
 // The service with the lists installed; built once, null without the data.
 class Setup {
  public:
-  // Null, with the benchmark skipped, without the shared data.
-  static Setup* GetOrSkip(benchmark::State& state) {
-    static Setup* setup = [] {
-      auto* s = new Setup;
-      if (!s->Init()) {
-        delete s;
-        return static_cast<Setup*>(nullptr);
-      }
-      return s;
-    }();
-    if (!setup) {
-      state.SkipWithError("shared lists or corpus absent");
-    }
-    return setup;
-  }
+  friend Setup* pelva::bench::GetSharedSetupOrSkip<Setup>(benchmark::State&);
 
   // Runs `task` on the ad-block task runner and waits for it.
   void OnRunner(base::OnceClosure task) {
@@ -139,7 +126,7 @@ class Setup {
 };
 
 void BM_ChangeToRebuiltEngine(benchmark::State& state) {
-  Setup* setup = Setup::GetOrSkip(state);
+  Setup* setup = pelva::bench::GetSharedSetupOrSkip<Setup>(state);
   if (!setup) {
     return;
   }
@@ -150,7 +137,7 @@ void BM_ChangeToRebuiltEngine(benchmark::State& state) {
 BENCHMARK(BM_ChangeToRebuiltEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ShouldStartRequest(benchmark::State& state) {
-  Setup* setup = Setup::GetOrSkip(state);
+  Setup* setup = pelva::bench::GetSharedSetupOrSkip<Setup>(state);
   if (!setup) {
     return;
   }
@@ -173,7 +160,7 @@ void BM_ShouldStartRequest(benchmark::State& state) {
 BENCHMARK(BM_ShouldStartRequest)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_UrlCosmeticResources(benchmark::State& state) {
-  Setup* setup = Setup::GetOrSkip(state);
+  Setup* setup = pelva::bench::GetSharedSetupOrSkip<Setup>(state);
   if (!setup) {
     return;
   }

@@ -47,6 +47,7 @@
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
 #include "bench/support/ad_block_bench_data.h"
+#include "bench/support/shared_setup.h"
 #include "browser/net/pelva_request_handler.h"
 #include "browser/net/pelva_request_info.h"
 #include "browser/net/test/ad_block_pipeline_test_support.h"
@@ -81,26 +82,12 @@ double MicrosBetween(Clock::time_point start, Clock::time_point end) {
 // without the shared data.
 class Setup {
  public:
+  friend Setup* bench::GetSharedSetupOrSkip<Setup>(benchmark::State&);
+
   struct Outcome {
     double micros = 0;
     bool blocked = false;
   };
-
-  // Null, with the benchmark skipped, without the shared data.
-  static Setup* GetOrSkip(benchmark::State& state) {
-    static Setup* setup = [] {
-      auto* s = new Setup;
-      if (!s->Init()) {
-        delete s;
-        return static_cast<Setup*>(nullptr);
-      }
-      return s;
-    }();
-    if (!setup) {
-      state.SkipWithError("shared lists or corpus absent");
-    }
-    return setup;
-  }
 
   // One request through the stage, from entry to completion.
   Outcome Replay(const network::ResourceRequest& request) {
@@ -212,7 +199,7 @@ class Setup {
 };
 
 void BM_BeforeURLRequestStage(benchmark::State& state) {
-  Setup* setup = Setup::GetOrSkip(state);
+  Setup* setup = bench::GetSharedSetupOrSkip<Setup>(state);
   if (!setup) {
     return;
   }
@@ -235,7 +222,7 @@ BENCHMARK(BM_BeforeURLRequestStage)
     ->UseRealTime();
 
 void BM_AdBlockRunnerRoundTrip(benchmark::State& state) {
-  Setup* setup = Setup::GetOrSkip(state);
+  Setup* setup = bench::GetSharedSetupOrSkip<Setup>(state);
   if (!setup) {
     return;
   }

@@ -14,7 +14,12 @@ BrowserProcessFixture::BrowserProcessFixture(
     base::test::TaskEnvironment* task_environment)
     : task_environment_(task_environment) {}
 
-BrowserProcessFixture::~BrowserProcessFixture() = default;
+// A test that stopped before its own TearDown still ends the process in order.
+BrowserProcessFixture::~BrowserProcessFixture() {
+  if (process_) {
+    TearDown();
+  }
+}
 
 void BrowserProcessFixture::SetUp() {
   ChromeBrowserMainExtraPartsProfiles::

@@ -11,7 +11,9 @@ namespace content {
 // tasks that are not yet due do not keep the loop alive. A pool task posts
 // its reply here before the pool counts as idle, so the UI queue is looked at
 // after the pool went idle: looking before would miss a reply that lands in
-// between, and end the loop with it unrun.
+// between, and end the loop with it unrun. The pool's dedicated threads and
+// the channels' I/O threads are not counted: a utility process's late reply
+// can still arrive after the loop has ended.
 void BrowserMainParts::RunMainMessageLoop() {
   base::ThreadPoolInstance* pool = base::ThreadPoolInstance::Get();
   base::internal::ThreadTaskQueue* ui_queue =
