@@ -686,7 +686,8 @@ TEST_F(PelvaBrowserViewTest, ToolbarInfoBarsAndBookmarksBarAreTheSystems) {
   EXPECT_TRUE(view->bookmark_bar()->IsA(PelvaBookmarkBarView::MetaData()));
 }
 
-// The window goes with the menu still open: nothing is left behind (ASan).
+// The window goes with the menu still open: the menu goes with it and
+// nothing is left behind (ASan).
 TEST_F(PelvaBrowserViewTest, AvatarPressOpensTheMenuOverTheWindow) {
   PelvaBrowserView* view = Window(1, Browser::TYPE_NORMAL,
                                   profile_->GetPrimaryOTRProfile(true));
@@ -699,6 +700,14 @@ TEST_F(PelvaBrowserViewTest, AvatarPressOpensTheMenuOverTheWindow) {
   EXPECT_EQ(menu->widget_for_testing()->parent(), view->GetWidget());
   EXPECT_TRUE(menu->GetProfileMenuViewBaseForTesting()->IsA(
       PelvaIncognitoMenuView::MetaData()));
+  // Only the token is kept: asking after it never touches the widget.
+  const gfx::NativeWindow menu_window =
+      menu->widget_for_testing()->GetNativeWindow();
+  ASSERT_EQ(views::Widget::GetWidgetForNativeWindow(menu_window),
+            menu->widget_for_testing());
+  delete view->browser();
+  task_environment_.RunUntilIdle();
+  EXPECT_FALSE(views::Widget::GetWidgetForNativeWindow(menu_window));
 }
 
 TEST_F(PelvaBrowserViewTest, ClassMetadata) {

@@ -149,8 +149,8 @@ TEST(PelvaBadgeImageSourceTest, BackgroundIsOpaqueRoundedBox) {
   EXPECT_EQ(canvas.calls()[0].color, kOpaqueBackground);
 }
 
-// The icon's square of 18 is centred, shifted left by the adjustment of 2,
-// and offsets round down (also below zero).
+// The icon's square of 18 is centred in the width less the adjustment of 2,
+// so one pixel left of centre, and offsets round down (also below zero).
 TEST(PelvaBadgeImageSourceTest, IconPlacement) {
   const struct {
     int width;

@@ -106,7 +106,8 @@ TEST_F(PelvaPalisarActionViewTest, BuiltNamedAndFindable) {
   EXPECT_EQ(Source()->size(), gfx::Size(34, 28));
   auto* source = const_cast<PelvaBadgeImageSource*>(Source());
   EXPECT_EQ(source->GetCustomGraphicSize(), 18);
-  // Centred, two to the left of the middle.
+  // Centred in the width less the adjustment of 2: (34 - 2 - 18) / 2, one
+  // pixel left of the centred 8.
   EXPECT_EQ(source->GetCustomGraphicXOffset(), 7);
   EXPECT_EQ(source->GetCustomGraphicYOffset(), 5);
 }

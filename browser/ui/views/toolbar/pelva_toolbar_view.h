@@ -9,7 +9,8 @@
 //   auto toolbar = std::make_unique<PelvaToolbarView>(browser, browser_view);
 //   toolbar->Init();
 //
-// `browser`, its profile and `browser_view` outlive the toolbar. Threading: the UI thread.
+// `browser`, its profile and `browser_view` (the window's view, null for a
+// toolbar on its own) outlive the toolbar. Threading: the UI thread.
 
 #ifndef BROWSER_UI_VIEWS_TOOLBAR_PELVA_TOOLBAR_VIEW_H_
 #define BROWSER_UI_VIEWS_TOOLBAR_PELVA_TOOLBAR_VIEW_H_

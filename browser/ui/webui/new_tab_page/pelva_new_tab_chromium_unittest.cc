@@ -3,14 +3,12 @@
 // handlers are the system's, over a regular profile.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/files/file_util.h"
-#include "base/files/scoped_temp_dir.h"
 #include "base/functional/bind.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
@@ -18,11 +16,9 @@
 #include "base/values.h"
 #include "browser/ntp_background_images/view_counter_service_factory.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
-#include "browser/test/devtools_pipe_browser.h"
-#include "browser/ui/views/test/scoped_shipped_strings.h"
 #include "browser/ui/webui/new_tab_page/test/new_tab_page_binder.h"
+#include "browser/ui/webui/test/chromium_page_fixture.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
-#include "browser/ui/webui/test/scoped_page_controller_factories.h"
 #include "chrome/browser/history/history_service_factory.h"
 #include "chrome/browser/search_engines/template_url_service_factory.h"
 #include "chrome/common/pref_names.h"
@@ -44,13 +40,23 @@
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/service_process_host.h"
 #include "content/public/browser/web_contents.h"
-#include "ui/base/resource/resource_bundle.h"
 #include "ui/shell_dialogs/fake_select_file_dialog.h"
 
 namespace {
 
-using pelva::test::PageInChromium;
+using pelva::test::ChromiumPageFixture;
 using pelva_palisar::PelvaPalisarWebContentsObserver;
+
+class RecordingDelegate : public content::WebContentsDelegate {
+ public:
+  content::WebContents* OpenURLFromTab(
+      content::WebContents* source,
+      const content::OpenURLParams& params) override {
+    opened.push_back(params);
+    return nullptr;
+  }
+  std::vector<content::OpenURLParams> opened;
+};
 
 class PelvaNewTabChromiumTest : public testing::Test {
  protected:
@@ -60,29 +66,18 @@ class PelvaNewTabChromiumTest : public testing::Test {
   }
 
   void SetUp() override {
-    const std::optional<std::string> chromium =
-        pelva::test::FindExecutableOnPath("chromium");
-    if (!chromium) {
-      GTEST_SKIP() << "chromium is not installed: the new tab page is not "
-                      "shown in a real browser";
+    pages_.SetUp("the new tab page is not shown in a real browser");
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
-    strings_.emplace();
-    ASSERT_FALSE(ui::ResourceBundle::GetSharedInstance().loaded_packs().empty())
-        << TESSAL_FRAMEWORK_DIR;
-    contents_ = content::WebContents::Create(
-        content::WebContents::CreateParams(profile_.get()));
-    ASSERT_TRUE(temp_dir_.CreateUniqueTempDir());
-    factories_.emplace();
-    ASSERT_TRUE(page_.Start(*chromium, contents_.get(), temp_dir_.GetPath()))
-        << page_.Log();
+    tab_ = pages_.OpenTab(profile_.get());
+    ASSERT_TRUE(tab_);
+    page_ = &tab_->page;
   }
 
   void TearDown() override {
     content::ServiceProcessHost::SetUtilityExecutableForTesting({});
-    page_.Stop();
-    contents_.reset();
-    factories_.reset();
-    strings_.reset();
+    pages_.TearDown();
   }
 
   void Visit(const std::string& url, int count) {
@@ -94,7 +89,7 @@ class PelvaNewTabChromiumTest : public testing::Test {
   }
 
   std::string Evaluate(const std::string& expression) {
-    return page_.Evaluate(expression);
+    return page_->Evaluate(expression);
   }
 
   // The tiles' links, joined by spaces.
@@ -107,21 +102,19 @@ class PelvaNewTabChromiumTest : public testing::Test {
   base::test::TaskEnvironment task_environment_;
   TestingBrowserProcess browser_process_;
   std::unique_ptr<TestingProfile> profile_;
-  std::optional<ScopedPageControllerFactories> factories_;
-  std::unique_ptr<content::WebContents> contents_;
-  PageInChromium page_{
-      base::BindRepeating(&base::test::TaskEnvironment::RunUntilIdle,
-                          base::Unretained(&task_environment_))};
-  base::ScopedTempDir temp_dir_;
-  std::optional<ScopedShippedStrings> strings_;
+  // Outlives the tab, which keeps a pointer to it once a test sets it.
+  RecordingDelegate delegate_;
+  ChromiumPageFixture pages_{&task_environment_};
+  ChromiumPageFixture::Tab* tab_ = nullptr;
+  pelva::test::PageInChromium* page_ = nullptr;
   base::Time clock_ = base::Time::Now();
 };
 
 TEST_F(PelvaNewTabChromiumTest, FreshProfileShowsZeroCountsAndTheDefaults) {
-  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
-  EXPECT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
+  EXPECT_TRUE(page_->WaitForPage(
       "document.getElementById('ads-blocked').textContent === '0'"))
-      << page_.Log();
+      << page_->Log();
   EXPECT_EQ("\"New Tab\"", Evaluate("document.title"));
   EXPECT_EQ("\"0 B\"",
             Evaluate("document.getElementById('bandwidth-saved').textContent"));
@@ -138,37 +131,37 @@ TEST_F(PelvaNewTabChromiumTest, ABlockedRequestRaisesTheOpenPagesCount) {
   auto tab = content::WebContents::Create(
       content::WebContents::CreateParams(profile_.get()));
   PelvaPalisarWebContentsObserver::CreateForWebContents(tab.get());
-  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
-  ASSERT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
+  ASSERT_TRUE(page_->WaitForPage(
       "document.getElementById('ads-blocked').textContent === '0'"));
   PelvaPalisarWebContentsObserver::DispatchBlockedEvent(
       GURL("https://ads.example/banner.js"),
       tab->GetPrimaryMainFrame()->GetFrameTreeNodeId(), "palisarAds");
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "document.getElementById('ads-blocked').textContent === '1'"))
-      << page_.Log();
+      << page_->Log();
 }
 
 TEST_F(PelvaNewTabChromiumTest, TheClockToggleSavesAndShowsTheClock) {
-  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
-  ASSERT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
+  ASSERT_TRUE(page_->WaitForPage(
       "document.getElementById('ads-blocked').textContent === '0'"));
   Evaluate("document.getElementById('customize').click();"
            "document.getElementById('setting-showClock').click()");
-  EXPECT_TRUE(page_.WaitUntilBrowser(
+  EXPECT_TRUE(page_->WaitUntilBrowser(
       [&] { return prefs()->GetBoolean(kNewTabPageShowClock); }));
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "!document.getElementById('clock').hidden &&"
       " /\\d/.test(document.getElementById('clock').textContent)"))
-      << page_.Log();
+      << page_->Log();
 }
 
 TEST_F(PelvaNewTabChromiumTest, TilesFollowHistoryAndTheUsersEdits) {
   prefs()->SetBoolean(prefs::kNtpCustomLinksVisible, false);
   Visit("https://a.example/", 3);
   Visit("https://b.example/", 1);
-  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
-  EXPECT_TRUE(page_.WaitForPage(std::string(kTiles) +
+  ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
+  EXPECT_TRUE(page_->WaitForPage(std::string(kTiles) +
                                 " === 'https://a.example/ https://b.example/'"))
       << Evaluate(kTiles);
 
@@ -178,7 +171,7 @@ TEST_F(PelvaNewTabChromiumTest, TilesFollowHistoryAndTheUsersEdits) {
       "document.getElementById('site-url').value = 'example.com';"
       "document.getElementById('site-name').value = 'Example';"
       "document.getElementById('site-save').click()");
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       std::string(kTiles) +
       " === 'https://a.example/ https://b.example/ https://example.com/'"))
       << Evaluate(kTiles);
@@ -187,12 +180,12 @@ TEST_F(PelvaNewTabChromiumTest, TilesFollowHistoryAndTheUsersEdits) {
   Evaluate(
       "document.querySelector('.tile[data-url=\"https://a.example/\"] "
       ".remove').click()");
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       std::string(kTiles) + " === 'https://b.example/ https://example.com/'"))
       << Evaluate(kTiles);
   EXPECT_EQ("false", Evaluate("document.getElementById('undo-bar').hidden"));
   Evaluate("document.getElementById('undo').click()");
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       std::string(kTiles) +
       " === 'https://a.example/ https://b.example/ https://example.com/'"))
       << Evaluate(kTiles);
@@ -204,8 +197,8 @@ TEST_F(PelvaNewTabChromiumTest, AColourWallpaperShows) {
   background.Set("selected_value", "#336699");
   prefs()->SetDict(ntp_background_images::prefs::kNewTabPageBackground,
                    std::move(background));
-  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
-  EXPECT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
+  EXPECT_TRUE(page_->WaitForPage(
       "getComputedStyle(document.body).backgroundColor === "
       "'rgb(51, 102, 153)'"))
       << Evaluate("getComputedStyle(document.body).backgroundColor");
@@ -227,8 +220,8 @@ TEST_F(PelvaNewTabChromiumTest, AStoredImageIsServedAsTheWallpaper) {
   prefs()->SetList(
       ntp_background_images::prefs::kNewTabPageCustomBackgroundImageList,
       std::move(images));
-  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
-  ASSERT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
+  ASSERT_TRUE(page_->WaitForPage(
       "document.body.style.backgroundImage.includes('custom-wallpaper')"))
       << Evaluate("document.body.style.backgroundImage");
   EXPECT_EQ("\"url(\\\"chrome://custom-wallpaper/my%20photo.png\\\")\"",
@@ -236,25 +229,14 @@ TEST_F(PelvaNewTabChromiumTest, AStoredImageIsServedAsTheWallpaper) {
   // The image itself loads from the stored file, through the bridge's
   // origin of the "custom-wallpaper" source.
   const std::string url = "http://custom-wallpaper.localhost:" +
-                          std::to_string(page_.bridge().port()) +
+                          std::to_string(page_->bridge().port()) +
                           "/my%20photo.png";
   EXPECT_EQ("7", Evaluate("new Promise((done) => { const image = new Image();"
                           " image.onload = () => done(image.naturalWidth);"
                           " image.onerror = () => done(-1);"
                           " image.src = '" + url + "'; })"))
-      << page_.Log();
+      << page_->Log();
 }
-
-class RecordingDelegate : public content::WebContentsDelegate {
- public:
-  content::WebContents* OpenURLFromTab(
-      content::WebContents* source,
-      const content::OpenURLParams& params) override {
-    opened.push_back(params);
-    return nullptr;
-  }
-  std::vector<content::OpenURLParams> opened;
-};
 
 // The background panel and the search box, as a user drives them: the page
 // reaches the browser through its typed interfaces.
@@ -269,14 +251,13 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
   data.prepopulate_id = 7;
   data.sync_guid = "chosen";
   engines->Add(std::make_unique<TemplateURL>(data));
-  RecordingDelegate delegate;
-  contents_->SetDelegate(&delegate);
+  tab_->contents->SetDelegate(&delegate_);
   ui::FakeSelectFileDialogs dialogs;
   // The picked images are decoded as in the user's browser: by the built
   // browser started as a utility.
   content::ServiceProcessHost::SetUtilityExecutableForTesting(
       base::FilePath(TESSAL_LAUNCHER_PATH));
-  const base::FilePath fixtures = temp_dir_.GetPath().AppendASCII("picked");
+  const base::FilePath fixtures = tab_->temp_dir.GetPath().AppendASCII("picked");
   ASSERT_TRUE(base::CreateDirectory(fixtures));
   const base::FilePath first = fixtures.AppendASCII("first.png");
   const base::FilePath second = fixtures.AppendASCII("second.jpg");
@@ -284,24 +265,24 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
   ASSERT_TRUE(
       base::WriteFile(second, importer::test::MakeJpeg(9, 4, {200, 10, 10})));
 
-  page_.bridge().SetInterfaceBinderFactory(
+  page_->bridge().SetInterfaceBinderFactory(
       "newtab", base::BindRepeating(&MakeNewTabPageBinder));
-  page_.AddScriptOnNewDocument(kNewTabPageBinding);
-  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
-  ASSERT_TRUE(page_.WaitForPage("document.body.dataset.bound === 'true'"))
-      << page_.Log();
+  page_->AddScriptOnNewDocument(kNewTabPageBinding);
+  ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
+  ASSERT_TRUE(page_->WaitForPage("document.body.dataset.bound === 'true'"))
+      << page_->Log();
   Evaluate("document.getElementById('customize').click()");
   EXPECT_EQ("true", Evaluate("document.getElementById('upload-image')"
                              ".checkVisibility()"));
   Evaluate("document.getElementById('upload-image').click()");
-  ASSERT_TRUE(page_.WaitUntilBrowser([&] { return dialogs.waiting() == 1; }));
+  ASSERT_TRUE(page_->WaitUntilBrowser([&] { return dialogs.waiting() == 1; }));
   dialogs.ChooseFiles({first, second});
 
   // Both stored, each a thumbnail served by "custom-wallpaper".
   constexpr char kItems[] =
       "[...document.querySelectorAll('#custom-images .custom-image')]";
-  ASSERT_TRUE(page_.WaitForPage(std::string(kItems) + ".length === 2"))
-      << page_.Log();
+  ASSERT_TRUE(page_->WaitForPage(std::string(kItems) + ".length === 2"))
+      << page_->Log();
   const std::string widths =
       "Promise.all(" + std::string(kItems) +
       ".map((item) => new Promise((done) => {"
@@ -310,9 +291,9 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
       "  image.onerror = () => done(-1);"
       "  image.src = item.querySelector('img').getAttribute('src').replace("
       "      'chrome://custom-wallpaper/', 'http://custom-wallpaper.localhost:" +
-      std::to_string(page_.bridge().port()) +
+      std::to_string(page_->bridge().port()) +
       "/'); }))).then((w) => w.sort().join(' '))";
-  EXPECT_EQ("\"7 9\"", Evaluate(widths)) << page_.Log();
+  EXPECT_EQ("\"7 9\"", Evaluate(widths)) << page_->Log();
 
   // Each save selects its image; a click on the other one makes it the
   // background.
@@ -326,7 +307,7 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
   ASSERT_TRUE(clicked == "\"chrome://custom-wallpaper/first.png\"" ||
               clicked == "\"chrome://custom-wallpaper/second.jpg\"")
       << clicked;
-  EXPECT_TRUE(page_.WaitForPage("document.body.style.backgroundImage === "
+  EXPECT_TRUE(page_->WaitForPage("document.body.style.backgroundImage === "
                                 "'url(\"' + " + clicked + " + '\")'"))
       << Evaluate("document.body.style.backgroundImage");
   const base::Value::Dict& chosen =
@@ -338,8 +319,8 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
 
   // Deleting the one not shown shrinks the list and removes its file.
   Evaluate(other + ".querySelector('.delete').click()");
-  EXPECT_TRUE(page_.WaitForPage(std::string(kItems) + ".length === 1"))
-      << page_.Log();
+  EXPECT_TRUE(page_->WaitForPage(std::string(kItems) + ".length === 1"))
+      << page_->Log();
   EXPECT_EQ(1u, prefs()
                     ->GetList(ntp_background_images::prefs::
                                   kNewTabPageCustomBackgroundImageList)
@@ -347,27 +328,27 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
 
   // A colour recolours.
   Evaluate("document.querySelector('#colors [data-color=\"#336699\"]').click()");
-  EXPECT_TRUE(page_.WaitForPage(
+  EXPECT_TRUE(page_->WaitForPage(
       "getComputedStyle(document.body).backgroundColor === "
       "'rgb(51, 102, 153)' && document.body.style.backgroundImage === ''"))
       << Evaluate("getComputedStyle(document.body).backgroundColor");
 
   // The built-in images take over again.
   Evaluate("document.getElementById('pelva-images').click()");
-  EXPECT_TRUE(page_.WaitUntilBrowser([&] {
+  EXPECT_TRUE(page_->WaitUntilBrowser([&] {
     return ntp_background_images::NTPBackgroundPrefs(prefs()).GetType() ==
            ntp_background_images::NTPBackgroundPrefs::Type::kPelvaBackground;
   }));
-  EXPECT_TRUE(page_.WaitForPage("document.body.style.backgroundColor === ''"))
+  EXPECT_TRUE(page_->WaitForPage("document.body.style.backgroundColor === ''"))
       << Evaluate("document.body.style.backgroundColor");
 
   // The search box offers the engine and searches with it: Enter in this
   // tab, Command-Enter in a background tab.
-  ASSERT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->WaitForPage(
       "!document.getElementById('search-form').hidden &&"
       " [...document.getElementById('search-engine').options]"
       ".some((o) => o.value === 'chosen.test')"))
-      << page_.Log();
+      << page_->Log();
   const std::string enter =
       "document.getElementById('search-engine').value = 'chosen.test';"
       "document.getElementById('search-input').value = 'a b';"
@@ -375,16 +356,15 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
       "    new KeyboardEvent('keydown', {key: 'Enter', metaKey: ";
   Evaluate(enter + "false}))");
   ASSERT_TRUE(
-      page_.WaitUntilBrowser([&] { return delegate.opened.size() == 1; }));
-  EXPECT_EQ(GURL("https://chosen.test/?q=a+b"), delegate.opened[0].url);
+      page_->WaitUntilBrowser([&] { return delegate_.opened.size() == 1; }));
+  EXPECT_EQ(GURL("https://chosen.test/?q=a+b"), delegate_.opened[0].url);
   EXPECT_EQ(WindowOpenDisposition::CURRENT_TAB,
-            delegate.opened[0].disposition);
+            delegate_.opened[0].disposition);
   Evaluate(enter + "true}))");
   ASSERT_TRUE(
-      page_.WaitUntilBrowser([&] { return delegate.opened.size() == 2; }));
+      page_->WaitUntilBrowser([&] { return delegate_.opened.size() == 2; }));
   EXPECT_EQ(WindowOpenDisposition::NEW_BACKGROUND_TAB,
-            delegate.opened[1].disposition);
-  contents_->SetDelegate(nullptr);
+            delegate_.opened[1].disposition);
 }
 
 // Under policy the panel offers no images of the user's own, but still
@@ -403,16 +383,16 @@ TEST_F(PelvaNewTabChromiumTest, PolicyAndTheSearchWidgetFeatureHideTheirParts) {
   data.SetURL("https://chosen.test/?q={searchTerms}");
   data.prepopulate_id = 7;
   engines->Add(std::make_unique<TemplateURL>(data));
-  page_.bridge().SetInterfaceBinderFactory(
+  page_->bridge().SetInterfaceBinderFactory(
       "newtab", base::BindRepeating(&MakeNewTabPageBinder));
-  page_.AddScriptOnNewDocument(kNewTabPageBinding);
-  ASSERT_TRUE(page_.Open("newtab")) << page_.Log();
-  ASSERT_TRUE(page_.WaitForPage("document.body.dataset.bound === 'true'"))
-      << page_.Log();
+  page_->AddScriptOnNewDocument(kNewTabPageBinding);
+  ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
+  ASSERT_TRUE(page_->WaitForPage("document.body.dataset.bound === 'true'"))
+      << page_->Log();
   // The engines' answer comes after the panel's set-up.
-  ASSERT_TRUE(page_.WaitForPage(
+  ASSERT_TRUE(page_->WaitForPage(
       "document.getElementById('search-engine').options.length > 0"))
-      << page_.Log();
+      << page_->Log();
   EXPECT_EQ("[false,true,5,true]",
             Evaluate("[document.getElementById('background-panel').hidden,"
                      " document.getElementById('custom-backgrounds').hidden,"
