@@ -6,9 +6,7 @@
 #include "chrome/browser/saved_tab_groups/saved_tab_group_model_factory.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_button.h"
-#include "ui/views/focus/focus_manager.h"
 #include "ui/views/layout/box_layout.h"
-#include "ui/views/widget/widget.h"
 
 namespace {
 
@@ -91,12 +89,6 @@ void SavedTabGroupBar::SavedTabGroupRemovedLocally(
   SavedTabGroupButton* button = GetButton(removed.saved_guid());
   if (!button) {
     return;
-  }
-  // The focus manager keeps a raw pointer to the focused view.
-  views::FocusManager* focus =
-      GetWidget() ? GetWidget()->GetFocusManager() : nullptr;
-  if (focus && focus->GetFocusedView() == button) {
-    focus->SetFocusedView(nullptr);
   }
   RemoveChildViewT(button);
   InvalidateLayout();

@@ -13,6 +13,8 @@
 #include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_button.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/saved_tab_groups/saved_tab_group_model.h"
+#include "ui/views/focus/focus_manager.h"
+#include "ui/views/widget/widget.h"
 
 namespace {
 
@@ -108,6 +110,31 @@ TEST_F(SavedTabGroupBarTest, NoButtonsWithoutAProfilesGroups) {
   EXPECT_TRUE(private_bar.children().empty());
   SavedTabGroupBar bare;
   EXPECT_TRUE(bare.children().empty());
+}
+
+// The bar's buttons may hold the window's focus; a button, or the bar,
+// leaving the window takes the focus with it.
+TEST_F(SavedTabGroupBarTest, NoFocusLeftOnAButtonThatIsGone) {
+  const base::Uuid trip = Save(u"Trip");
+  const base::Uuid work = Save(u"Work");
+  views::Widget widget(
+      views::Widget::InitParams(views::Widget::InitParams::TYPE_WINDOW,
+                                views::Widget::InitParams::CLIENT_OWNS_WIDGET));
+  views::View* contents =
+      widget.SetContentsView(std::make_unique<views::View>());
+  views::View* holder = contents->AddChildView(std::make_unique<views::View>());
+  auto* bar = holder->AddChildView(
+      std::make_unique<SavedTabGroupBar>(&browser_, false));
+  views::FocusManager* focus = widget.GetFocusManager();
+
+  focus->SetFocusedView(bar->GetButton(trip));
+  model()->Remove(trip);
+  EXPECT_EQ(focus->GetFocusedView(), nullptr);
+
+  // The bar's holder goes while a button has the focus.
+  focus->SetFocusedView(bar->GetButton(work));
+  contents->RemoveChildViewT(holder);
+  EXPECT_EQ(focus->GetFocusedView(), nullptr);
 }
 
 }  // namespace
