@@ -54,6 +54,7 @@ class SavedTabGroupModel : public KeyedService {
   // The title and colour; collapsing is not kept.
   void UpdateVisualData(const base::Uuid& guid,
                         const TabGroupVisualData& visual_data);
+  // Any other group open as `local_group_id` is closed first.
   void OnGroupOpenedInTabStrip(const base::Uuid& guid,
                                const TabGroupId& local_group_id);
   void OnGroupClosedInTabStrip(const TabGroupId& local_group_id);

@@ -112,6 +112,30 @@ TEST_F(SavedTabGroupBarTest, NoButtonsWithoutAProfilesGroups) {
   EXPECT_TRUE(bare.children().empty());
 }
 
+// One local group belongs to one saved group: opening a second saved group
+// as it closes the first, which hears of it, and closing the local group
+// leaves neither open.
+TEST_F(SavedTabGroupBarTest, ALocalGroupIsOpenAsOneSavedGroupOnly) {
+  const base::Uuid trip = Save(u"Trip");
+  const base::Uuid work = Save(u"Work");
+  SavedTabGroupBar bar(&browser_, /*animations_enabled=*/false);
+  const tab_groups::TabGroupId local = tab_groups::TabGroupId::GenerateNew();
+  model()->OnGroupOpenedInTabStrip(trip, local);
+  model()->OnGroupOpenedInTabStrip(work, local);
+  EXPECT_FALSE(bar.GetButton(trip)->is_group_in_tabstrip());
+  EXPECT_TRUE(bar.GetButton(work)->is_group_in_tabstrip());
+  EXPECT_FALSE(model()->Get(trip)->local_group_id());
+  EXPECT_EQ(model()->Get(local)->saved_guid(), work);
+
+  // Opened again as the id it has: it stays open.
+  model()->OnGroupOpenedInTabStrip(work, local);
+  EXPECT_TRUE(bar.GetButton(work)->is_group_in_tabstrip());
+
+  model()->OnGroupClosedInTabStrip(local);
+  EXPECT_FALSE(bar.GetButton(work)->is_group_in_tabstrip());
+  EXPECT_EQ(model()->Get(local), nullptr);
+}
+
 // The bar's buttons may hold the window's focus; a button, or the bar,
 // leaving the window takes the focus with it.
 TEST_F(SavedTabGroupBarTest, NoFocusLeftOnAButtonThatIsGone) {
