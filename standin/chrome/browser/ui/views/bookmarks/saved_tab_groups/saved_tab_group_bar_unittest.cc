@@ -136,6 +136,37 @@ TEST_F(SavedTabGroupBarTest, ALocalGroupIsOpenAsOneSavedGroupOnly) {
   EXPECT_EQ(model()->Get(local), nullptr);
 }
 
+// A group saved later gets its button after the other buttons, ahead of
+// views the bar's owner added, and after a leading view that is a child.
+TEST_F(SavedTabGroupBarTest, NewButtonsGoAfterTheButtonsOnly) {
+  for (bool leading_child : {false, true}) {
+    SCOPED_TRACE(leading_child);
+    SavedTabGroupBar bar(&browser_, /*animations_enabled=*/false);
+    views::View* leading = nullptr;
+    if (leading_child) {
+      leading = bar.AddChildView(std::make_unique<views::View>());
+      bar.set_leading_view(leading);
+    }
+    views::View* extra = bar.AddChildView(std::make_unique<views::View>());
+    const base::Uuid trip = Save(u"Trip");
+    const base::Uuid work = Save(u"Work");
+    std::vector<views::View*> expected;
+    if (leading) {
+      expected.push_back(leading);
+    }
+    expected.push_back(bar.GetButton(trip));
+    expected.push_back(bar.GetButton(work));
+    expected.push_back(extra);
+    std::vector<views::View*> children;
+    for (const auto& child : bar.children()) {
+      children.push_back(child.get());
+    }
+    EXPECT_EQ(children, expected);
+    model()->Remove(trip);
+    model()->Remove(work);
+  }
+}
+
 // The bar's buttons may hold the window's focus; a button, or the bar,
 // leaving the window takes the focus with it.
 TEST_F(SavedTabGroupBarTest, NoFocusLeftOnAButtonThatIsGone) {
