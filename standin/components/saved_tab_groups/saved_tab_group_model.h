@@ -67,7 +67,9 @@ class SavedTabGroupModel : public KeyedService {
   void NotifyUpdated(const base::Uuid& guid);
 
   std::vector<SavedTabGroup> groups_;
-  base::ObserverList<SavedTabGroupModelObserver> observers_;
+  // Observers leave before the model goes.
+  base::ObserverList<SavedTabGroupModelObserver, /*check_empty=*/true>
+      observers_;
 };
 
 }  // namespace tab_groups

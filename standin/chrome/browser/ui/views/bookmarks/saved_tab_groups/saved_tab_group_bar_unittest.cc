@@ -192,4 +192,16 @@ TEST_F(SavedTabGroupBarTest, NoFocusLeftOnAButtonThatIsGone) {
   EXPECT_EQ(focus->GetFocusedView(), nullptr);
 }
 
+// An observer, a bar among them, left in the model when it goes is caught.
+TEST(SavedTabGroupModelTest, GoingWithAnObserverLeftIsCaught) {
+  struct Observer : tab_groups::SavedTabGroupModelObserver {
+  } observer;
+  EXPECT_DEATH(
+      {
+        tab_groups::SavedTabGroupModel model;
+        model.AddObserver(&observer);
+      },
+      "observers still in it");
+}
+
 }  // namespace
