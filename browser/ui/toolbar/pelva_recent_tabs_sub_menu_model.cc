@@ -9,9 +9,6 @@
 PelvaRecentTabsSubMenuModel::~PelvaRecentTabsSubMenuModel() = default;
 
 void PelvaRecentTabsSubMenuModel::BuildOtherDevicesSection() {
-  if (!ShouldBuildOtherDevicesSection()) {
-    return;
-  }
   AddSeparator(ui::NORMAL_SEPARATOR);
   AddItemWithStringId(kOtherDevicesTitleCommandId,
                       IDS_RECENT_TABS_FROM_OTHER_DEVICES);

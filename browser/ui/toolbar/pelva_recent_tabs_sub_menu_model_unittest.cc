@@ -46,8 +46,12 @@ class PelvaRecentTabsSubMenuModelTest : public BrowserWindowTestBase {
                                     -> std::unique_ptr<KeyedService> {
               return std::make_unique<sync_sessions::FakeSessionSyncService>();
             })));
+    SetUpProfileServices();
     browser_ = AddWindow();
   }
+
+  // The profile's services a test sets up before its window is made.
+  virtual void SetUpProfileServices() {}
 
   // A device of the profile's synced sessions, changed `age_hours` ago,
   // with `tabs` tabs titled "<name> <i>".
@@ -190,11 +194,135 @@ TEST_F(PelvaRecentTabsSubMenuModelTest, NoDataShowsTheNoTabsItem) {
     model->Build();
     ASSERT_GT(model->GetItemCount(), 0u);
     const size_t last = model->GetItemCount() - 1;
-    EXPECT_EQ(model->GetCommandIdAt(last), 57312);
+    EXPECT_EQ(model->GetCommandIdAt(last),
+              RecentTabsSubMenuModel::kNoDeviceTabsCommandId);
     EXPECT_EQ(model->GetLabelAt(last), u"No tabs");
     EXPECT_TRUE(Devices(*model).empty());
   }
 }
+
+// Sessions as another device may send them, broken in one way each, beside
+// a sound device: the menu builds, skips what has nothing to show and lists
+// the rest.
+struct MalformedSessionCase {
+  const char* name;
+  std::unique_ptr<sync_sessions::SyncedSession> (*make)();
+  // The device submenus' labels, top first, and the broken device's tabs
+  // when it is listed.
+  std::vector<std::u16string> devices;
+  std::vector<std::u16string> broken_tabs;
+};
+void PrintTo(const MalformedSessionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// A session changed just now, of one window without tabs.
+std::unique_ptr<sync_sessions::SyncedSession> BrokenDevice(
+    std::string name = "broken") {
+  auto session = std::make_unique<sync_sessions::SyncedSession>();
+  session->session_tag = "tag-broken";
+  session->session_name = std::move(name);
+  session->modified_time = base::Time::Now();
+  session->windows.emplace_back();
+  return session;
+}
+
+std::unique_ptr<sessions::SessionTab> TabAt(std::u16string title,
+                                            std::string url) {
+  auto tab = std::make_unique<sessions::SessionTab>();
+  tab->tab_id = SessionID::FromSerializedValue(7);
+  tab->navigations.push_back(
+      {.title = std::move(title), .virtual_url = GURL(url)});
+  return tab;
+}
+
+class MalformedSessionsTest
+    : public PelvaRecentTabsSubMenuModelTest,
+      public testing::WithParamInterface<MalformedSessionCase> {};
+
+TEST_P(MalformedSessionsTest, BuildsAndListsWhatCanBeShown) {
+  const MalformedSessionCase& c = GetParam();
+  AddDevice("sound", 1, 1);
+  sessions_->AddForeignSession(c.make());
+  std::unique_ptr<RecentTabsSubMenuModel> model = Build();
+  std::vector<std::u16string> devices;
+  for (size_t i = 0; i < model->GetItemCount(); ++i) {
+    if (model->GetTypeAt(i) == ui::SimpleMenuModel::TYPE_SUBMENU) {
+      devices.push_back(model->GetLabelAt(i));
+    }
+  }
+  EXPECT_EQ(devices, c.devices);
+  EXPECT_FALSE(model->GetIndexOfCommandId(
+      RecentTabsSubMenuModel::kNoDeviceTabsCommandId));
+  if (c.broken_tabs.empty()) {
+    return;
+  }
+  ui::SimpleMenuModel* broken = Devices(*model).front();
+  std::vector<std::u16string> tabs;
+  for (size_t i = 0; i < broken->GetItemCount(); ++i) {
+    tabs.push_back(broken->GetLabelAt(i));
+  }
+  EXPECT_EQ(tabs, c.broken_tabs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All,
+    MalformedSessionsTest,
+    testing::Values(
+        MalformedSessionCase{
+            "NullSession",
+            [] { return std::unique_ptr<sync_sessions::SyncedSession>(); },
+            {u"sound"},
+            {}},
+        MalformedSessionCase{"NullTab",
+                             [] {
+                               auto session = BrokenDevice();
+                               session->windows[0].tabs.push_back(nullptr);
+                               session->windows[0].tabs.push_back(
+                                   TabAt(u"kept", "https://kept.example/"));
+                               return session;
+                             },
+                             {u"broken", u"sound"},
+                             {u"kept"}},
+        MalformedSessionCase{"EmptyNavigations",
+                             [] {
+                               auto session = BrokenDevice();
+                               session->windows[0].tabs.push_back(
+                                   std::make_unique<sessions::SessionTab>());
+                               return session;
+                             },
+                             {u"sound"},
+                             {}},
+        // The title falls back to the address, here empty too.
+        MalformedSessionCase{"EmptyTitleAndUrl",
+                             [] {
+                               auto session = BrokenDevice();
+                               session->windows[0].tabs.push_back(
+                                   TabAt(u"", ""));
+                               return session;
+                             },
+                             {u"broken", u"sound"},
+                             {u""}},
+        MalformedSessionCase{"InvalidUtf8Name",
+                             [] {
+                               auto session = BrokenDevice("Pho\xffne\xe2\x82");
+                               session->windows[0].tabs.push_back(
+                                   TabAt(u"t", "https://t.example/"));
+                               return session;
+                             },
+                             {u"Pho\uFFFDne\uFFFD\uFFFD", u"sound"},
+                             {u"t"}},
+        MalformedSessionCase{"ZeroWindows",
+                             [] {
+                               auto session = BrokenDevice();
+                               session->windows.clear();
+                               return session;
+                             },
+                             {u"sound"},
+                             {}}),
+    [](const testing::TestParamInfo<MalformedSessionCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(SessionIdGeneratorTest, KeepsItsLastValueAcrossRuns) {
   TestingPrefServiceSimple local_state;
@@ -224,7 +352,6 @@ TEST(SessionIdGeneratorTest, KeepsItsLastValueAcrossRuns) {
 // the window's profile's synced sessions: without them it says there are
 // no tabs from other devices; with them it lists the devices.
 TEST_F(PelvaRecentTabsSubMenuModelTest, AppMenuHistoryIsRecentTabs) {
-  sessions_->set_has_delegate(false);
   AddDevice("phone", 9, 1);
   for (bool synced : {false, true}) {
     SCOPED_TRACE(synced);
@@ -300,6 +427,8 @@ struct SignInPromoCase {
   bool promo_feature;
   SyncState sync;
   bool section;
+  // Whether the sessions service has the other devices' data at all.
+  bool delegate = true;
 };
 void PrintTo(const SignInPromoCase& c, std::ostream* os) {
   *os << c.name;
@@ -313,6 +442,14 @@ class RecentTabsSignInPromoTest
  protected:
   RecentTabsSignInPromoTest() {
     syncer::SyncUserSettings::RegisterProfilePrefs(sync_prefs_.registry());
+  }
+
+  // Before the window: it must find the profile's sync as the test has it.
+  void SetUpProfileServices() override {
+    features_.InitWithFeatureState(syncer::kReplaceSyncPromosWithSignInPromos,
+                                   GetParam().promo_feature);
+    sessions_->set_has_delegate(GetParam().delegate);
+    SetUpSync(GetParam().sync);
   }
 
   void SetUpSync(SyncState state) {
@@ -361,6 +498,7 @@ class RecentTabsSignInPromoTest
     task_environment_.RunUntilIdle();
   }
 
+  base::test::ScopedFeatureList features_;
   TestingPrefServiceSimple sync_prefs_;
   signin::IdentityManager identity_;
   syncer::FakeSyncEngineFactory engines_;
@@ -368,11 +506,7 @@ class RecentTabsSignInPromoTest
 
 TEST_P(RecentTabsSignInPromoTest, OtherDevicesOnlyWhileTabsSync) {
   const SignInPromoCase& c = GetParam();
-  base::test::ScopedFeatureList features;
-  features.InitWithFeatureState(syncer::kReplaceSyncPromosWithSignInPromos,
-                                c.promo_feature);
   AddDevice("a", 2, 1);
-  SetUpSync(c.sync);
   std::unique_ptr<RecentTabsSubMenuModel> model = Build();
   if (!c.section) {
     EXPECT_EQ(model->GetItemCount(), 0u) << "not even the title";
@@ -380,6 +514,14 @@ TEST_P(RecentTabsSignInPromoTest, OtherDevicesOnlyWhileTabsSync) {
   }
   EXPECT_TRUE(model->GetIndexOfCommandId(
       RecentTabsSubMenuModel::kOtherDevicesTitleCommandId));
+  if (!c.delegate) {
+    std::optional<size_t> none = model->GetIndexOfCommandId(
+        RecentTabsSubMenuModel::kNoDeviceTabsCommandId);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(model->GetLabelAt(*none), u"No tabs");
+    EXPECT_TRUE(Devices(*model).empty());
+    return;
+  }
   ASSERT_EQ(Devices(*model).size(), 1u);
   EXPECT_EQ(Devices(*model)[0]->GetLabelAt(1), u"a 1");
 }
@@ -397,7 +539,9 @@ INSTANTIATE_TEST_SUITE_P(
                         false},
         SignInPromoCase{"OnTabsConfiguring", true, SyncState::kTabsConfiguring,
                         false},
-        SignInPromoCase{"OnTabsSynced", true, SyncState::kTabsSynced, true}),
+        SignInPromoCase{"OnTabsSynced", true, SyncState::kTabsSynced, true},
+        SignInPromoCase{"OnTabsSyncedNoDelegate", true, SyncState::kTabsSynced,
+                        true, /*delegate=*/false}),
     [](const testing::TestParamInfo<SignInPromoCase>& info) {
       return std::string(info.param.name);
     });

@@ -54,6 +54,7 @@ class SavedTabGroupModel : public KeyedService {
   // The title and colour; collapsing is not kept.
   void UpdateVisualData(const base::Uuid& guid,
                         const TabGroupVisualData& visual_data);
+  // Any other group open as `local_group_id` is closed first.
   void OnGroupOpenedInTabStrip(const base::Uuid& guid,
                                const TabGroupId& local_group_id);
   void OnGroupClosedInTabStrip(const TabGroupId& local_group_id);
@@ -66,7 +67,9 @@ class SavedTabGroupModel : public KeyedService {
   void NotifyUpdated(const base::Uuid& guid);
 
   std::vector<SavedTabGroup> groups_;
-  base::ObserverList<SavedTabGroupModelObserver> observers_;
+  // Observers leave before the model goes.
+  base::ObserverList<SavedTabGroupModelObserver, /*check_empty=*/true>
+      observers_;
 };
 
 }  // namespace tab_groups

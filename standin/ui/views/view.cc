@@ -9,6 +9,7 @@
 #include "ui/views/background.h"
 #include "ui/views/border.h"
 #include "ui/views/controls/highlight_path_generator.h"
+#include "ui/views/focus/focus_manager.h"
 #include "ui/views/interaction/element_tracker_views.h"
 #include "ui/views/layout/fill_layout.h"
 #include "ui/views/view_observer.h"
@@ -67,6 +68,15 @@ void View::NotifyAddedToWidget() {
   }
 }
 
+void View::ClearFocusWithin(View* leaving) {
+  Widget* widget = GetWidget();
+  FocusManager* focus = widget ? widget->GetFocusManager() : nullptr;
+  if (focus) {
+    // While `leaving` is still in the tree, so listeners see where it was.
+    focus->ViewRemoved(leaving);
+  }
+}
+
 void View::RemoveChildViewT(View* view) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [view](const auto& child) { return child.get() == view; });
@@ -75,6 +85,7 @@ void View::RemoveChildViewT(View* view) {
       ElementTrackerViews::GetContextForView(this);
   const std::vector<View*> hidden =
       ElementTrackerViews::CollectDrawnElements(view);
+  ClearFocusWithin(view);
   // Out of the tree first, so that those told see it gone; destroyed after.
   std::unique_ptr<View> removed = std::move(*it);
   children_.erase(it);
@@ -91,6 +102,7 @@ std::unique_ptr<View> View::ReleaseChildView(View* view) {
       ElementTrackerViews::GetContextForView(this);
   const std::vector<View*> hidden =
       ElementTrackerViews::CollectDrawnElements(view);
+  ClearFocusWithin(view);
   std::unique_ptr<View> released = std::move(*it);
   children_.erase(it);
   released->parent_ = nullptr;

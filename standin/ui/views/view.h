@@ -115,7 +115,8 @@ class View : public ui::LayerOwner,
     AddChildViewImpl(std::move(view));
     return raw;
   }
-  // Removes and destroys `view`. REQUIRES: it is a child.
+  // Removes and destroys `view`; when it or a descendant has the focus,
+  // the focus is cleared first. REQUIRES: it is a child.
   void RemoveChildViewT(View* view);
   const std::vector<std::unique_ptr<View>>& children() const {
     return children_;
@@ -232,6 +233,9 @@ class View : public ui::LayerOwner,
 
  private:
   void AddChildViewImpl(std::unique_ptr<View> view);
+  // The focus leaves `leaving`'s subtree, `leaving` being a child about to
+  // leave this view.
+  void ClearFocusWithin(View* leaving);
   void SetLayoutManagerImpl(std::unique_ptr<LayoutManager> manager);
 
   View* parent_ = nullptr;
@@ -318,7 +322,8 @@ class View : public ui::LayerOwner,
   // A view that its owner keeps out of the tree's ownership.
  public:
   // Takes the child `view` out of the children, undestroyed, and hands it
-  // to the caller. REQUIRES: it is a child.
+  // to the caller; the focus leaves it as on removal. REQUIRES: it is a
+  // child.
   std::unique_ptr<View> ReleaseChildView(View* view);
   // Tooltips, an element identifier and a highlight path kept under
   // class-property keys, and a layout run at once.

@@ -8,8 +8,8 @@
 
 #include "browser/ui/test/browser_window_test_base.h"
 #include "browser/ui/views/infobars/obsolete_system_warning_delegate_resources.h"
-#include "browser/ui/views/obsolete_system_confirm_dialog_view.h"
 #include "browser/ui/views/infobars/pelva_confirm_infobar.h"
+#include "browser/ui/views/obsolete_system_confirm_dialog_view.h"
 #include "chrome/browser/obsolete_system/obsolete_system.h"
 #include "chrome/browser/prefs/browser_prefs.h"
 #include "chrome/browser/ui/startup/obsolete_system_infobar_delegate.h"
@@ -19,6 +19,7 @@
 #include "chrome/test/base/testing_browser_process.h"
 #include "components/infobars/content/content_infobar_manager.h"
 #include "components/infobars/core/infobar.h"
+#include "components/infobars/core/infobar_delegate.h"
 #include "components/infobars/core/infobar_manager.h"
 #include "components/prefs/pref_service.h"
 #include "ui/base/test/scoped_test_strings.h"
@@ -87,7 +88,8 @@ class ObsoleteSystemWarningDelegateTest : public BrowserWindowTestBase {
 
 TEST_F(ObsoleteSystemWarningDelegateTest, AnswersWithLinkAndCheckbox) {
   PelvaConfirmInfoBarDelegate* delegate = AddWarning()->GetDelegate();
-  EXPECT_EQ(delegate->GetIdentifier(), 46);
+  EXPECT_EQ(delegate->GetIdentifier(),
+            infobars::InfoBarDelegate::OBSOLETE_SYSTEM_INFOBAR_DELEGATE);
   EXPECT_EQ(delegate->GetLinkText(), u"Learn more");
   EXPECT_EQ(delegate->GetLinkURL(),
             GURL("https://support.tessal.invalid/help#actualizaciones"));
@@ -201,7 +203,8 @@ TEST_F(ObsoleteSystemWarningDelegateTest, StartUpWarnsOnlyWhenObsolete) {
       EXPECT_NE(dynamic_cast<ObsoleteSystemWarningDelegate*>(
                     warning->GetDelegate()),
                 nullptr);
-      EXPECT_EQ(warning->GetDelegate()->GetIdentifier(), 46);
+      EXPECT_EQ(warning->GetDelegate()->GetIdentifier(),
+                infobars::InfoBarDelegate::OBSOLETE_SYSTEM_INFOBAR_DELEGATE);
     }
     manager_.RemoveAllInfoBars(false);
   }
@@ -227,7 +230,8 @@ TEST_F(ObsoleteSystemWarningDelegateTest, OnlyTheRunsFirstWindowWarns) {
     size_t count = 0;
     if (manager) {
       for (infobars::InfoBar* infobar : manager->infobars()) {
-        count += infobar->delegate()->GetIdentifier() == 46;
+        count += infobar->delegate()->GetIdentifier() ==
+                 infobars::InfoBarDelegate::OBSOLETE_SYSTEM_INFOBAR_DELEGATE;
       }
     }
     return count;

@@ -65,6 +65,7 @@ SyncServiceFactory::BuildServiceInstanceForBrowserContext(
   // Selectable, with no model behind it.
   params.controllers.push_back(std::make_unique<syncer::DataTypeController>(
       syncer::BOOKMARKS, nullptr));
+  // No sessions controller (no sessions model): tabs never sync but in tests.
 
   std::unique_ptr<syncer::SyncServiceImpl> service =
       g_service_builder

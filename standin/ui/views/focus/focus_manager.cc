@@ -1,5 +1,7 @@
 #include "ui/views/focus/focus_manager.h"
 
+#include "ui/views/view.h"
+
 namespace views {
 
 FocusManager::FocusManager() = default;
@@ -41,6 +43,15 @@ void FocusManager::SetFocusedView(View* view) {
   focused_view_ = view;
   for (FocusChangeListener& listener : focus_listeners_) {
     listener.OnDidChangeFocus(before, view);
+  }
+}
+
+void FocusManager::ViewRemoved(View* removed) {
+  for (View* view = focused_view_; view; view = view->parent()) {
+    if (view == removed) {
+      SetFocusedView(nullptr);
+      return;
+    }
   }
 }
 

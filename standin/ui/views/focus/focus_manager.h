@@ -55,11 +55,13 @@ class FocusManager {
  private:
   ui::AcceleratorManager accelerator_manager_;
 
-  // The view with the keyboard focus; null for none. Whoever destroys the
-  // focused view clears the focus first.
+  // The view with the keyboard focus; null for none. A view that leaves its
+  // widget's tree takes the focus with it when it or a descendant holds it.
  public:
   void SetFocusedView(View* view);
   View* GetFocusedView() const { return focused_view_; }
+  // `removed` is leaving the tree: no view of its subtree keeps the focus.
+  void ViewRemoved(View* removed);
   void AddFocusChangeListener(FocusChangeListener* listener) {
     focus_listeners_.AddObserver(listener);
   }

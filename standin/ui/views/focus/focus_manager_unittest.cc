@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -177,6 +179,80 @@ TEST_F(WidgetEventsTest, NoMonitorWithoutNativeWindowAndMonitorOutlivesWidget) {
   observer.monitor.reset();  // the widget went first; nothing to undo
   EXPECT_TRUE(log.empty());
 }
+
+// Which view of contents > row > leaf, sibling leaves the tree, and how.
+enum class Leaving { kLeaf, kRow, kSibling };
+struct FocusRemovalCase {
+  const char* name;
+  Leaving leaving;
+  bool released;
+  bool focus_kept;
+};
+void PrintTo(const FocusRemovalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FocusRemovalTest : public ViewsTestBase,
+                         public testing::WithParamInterface<FocusRemovalCase> {
+};
+
+// The focus goes with the focused view, or an ancestor of it, leaving the
+// tree, before anyone can reach the view through the focus manager.
+TEST_P(FocusRemovalTest, FocusLeavesWithTheFocusedSubtree) {
+  class Listener : public FocusChangeListener {
+   public:
+    void OnDidChangeFocus(View* before, View* now) override {
+      log.push_back({before, now});
+    }
+    std::vector<std::pair<View*, View*>> log;
+  };
+  const FocusRemovalCase& c = GetParam();
+  std::unique_ptr<Widget> widget = CreateTestWidget();
+  View* contents = widget->SetContentsView(std::make_unique<View>());
+  View* row = contents->AddChildView(std::make_unique<View>());
+  View* leaf = row->AddChildView(std::make_unique<View>());
+  View* sibling = contents->AddChildView(std::make_unique<View>());
+  FocusManager* focus = widget->GetFocusManager();
+  focus->SetFocusedView(leaf);
+  Listener listener;
+  focus->AddFocusChangeListener(&listener);
+
+  View* const leaving = c.leaving == Leaving::kLeaf  ? leaf
+                        : c.leaving == Leaving::kRow ? row
+                                                     : sibling;
+  View* const parent = leaving->parent();
+  std::unique_ptr<View> released;
+  if (c.released) {
+    released = parent->ReleaseChildView(leaving);
+  } else {
+    parent->RemoveChildViewT(leaving);
+  }
+
+  if (c.focus_kept) {
+    EXPECT_EQ(focus->GetFocusedView(), leaf);
+    EXPECT_TRUE(listener.log.empty());
+  } else {
+    EXPECT_EQ(focus->GetFocusedView(), nullptr);
+    ASSERT_EQ(listener.log.size(), 1u);
+    EXPECT_EQ(listener.log[0],
+              std::make_pair(leaf, static_cast<View*>(nullptr)));
+  }
+  focus->RemoveFocusChangeListener(&listener);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All,
+    FocusRemovalTest,
+    testing::Values(
+        FocusRemovalCase{"RemovedFocused", Leaving::kLeaf, false, false},
+        FocusRemovalCase{"RemovedAncestor", Leaving::kRow, false, false},
+        FocusRemovalCase{"RemovedSibling", Leaving::kSibling, false, true},
+        FocusRemovalCase{"ReleasedFocused", Leaving::kLeaf, true, false},
+        FocusRemovalCase{"ReleasedAncestor", Leaving::kRow, true, false},
+        FocusRemovalCase{"ReleasedSibling", Leaving::kSibling, true, true}),
+    [](const testing::TestParamInfo<FocusRemovalCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(HitTestComponentTest, DeepestViewWithAComponentAnswers) {
   View root;

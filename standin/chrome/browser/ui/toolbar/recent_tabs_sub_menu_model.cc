@@ -58,7 +58,9 @@ RecentTabsSubMenuModel::~RecentTabsSubMenuModel() = default;
 void RecentTabsSubMenuModel::Build() {
   CHECK(!built_);
   built_ = true;
-  BuildOtherDevicesSection();
+  if (ShouldBuildOtherDevicesSection()) {
+    BuildOtherDevicesSection();
+  }
 }
 
 const RecentTabsSubMenuModel::TabNavigationItem*
@@ -76,9 +78,6 @@ void RecentTabsSubMenuModel::ExecuteCommand(int command_id, int event_flags) {
 }
 
 void RecentTabsSubMenuModel::BuildOtherDevicesSection() {
-  if (!ShouldBuildOtherDevicesSection()) {
-    return;
-  }
   AddSeparator(ui::NORMAL_SEPARATOR);
   AddItemWithStringId(kOtherDevicesTitleCommandId,
                       IDS_RECENT_TABS_FROM_OTHER_DEVICES);

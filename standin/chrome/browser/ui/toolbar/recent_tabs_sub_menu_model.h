@@ -57,7 +57,8 @@ class RecentTabsSubMenuModel : public ui::SimpleMenuModel,
   explicit RecentTabsSubMenuModel(Browser* browser);
   ~RecentTabsSubMenuModel() override;
 
-  // Fills the model. REQUIRES: once.
+  // Fills the model: the other-devices section when
+  // ShouldBuildOtherDevicesSection() says so, else nothing. REQUIRES: once.
   void Build();
 
   // The tab item of `command_id`; null for another command.
@@ -70,8 +71,8 @@ class RecentTabsSubMenuModel : public ui::SimpleMenuModel,
 
  protected:
   // The section: a separator and the title, then the devices' submenus
-  // when the data is there, else the no-tabs item; nothing at all when
-  // ShouldBuildOtherDevicesSection() says no.
+  // when the data is there, else the no-tabs item. Build() calls it only
+  // when the section is to be shown.
   virtual void BuildOtherDevicesSection();
   // Opens the item's page in a new foreground tab.
   virtual void ExecuteTabItem(const TabNavigationItem& item, int event_flags);

@@ -6,9 +6,7 @@
 #include "chrome/browser/saved_tab_groups/saved_tab_group_model_factory.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_button.h"
-#include "ui/views/focus/focus_manager.h"
 #include "ui/views/layout/box_layout.h"
-#include "ui/views/widget/widget.h"
 
 namespace {
 
@@ -73,7 +71,22 @@ SavedTabGroupButton* SavedTabGroupBar::GetButton(const base::Uuid& guid) const {
 }
 
 void SavedTabGroupBar::AddButton(const tab_groups::SavedTabGroup& group) {
-  AddChildView(CreateButton(group, browser_, animations_enabled_));
+  // Just after the last button, ahead of the owner's own views; the first
+  // one after a leading view that is a child, else first of all.
+  size_t index = 0;
+  bool after_button = false;
+  for (size_t i = 0; i < children().size(); ++i) {
+    const views::View* child = children()[i].get();
+    if (child->IsA(SavedTabGroupButton::MetaData())) {
+      index = i + 1;
+      after_button = true;
+    } else if (child == leading_view_ && !after_button) {
+      index = i + 1;
+    }
+  }
+  View* button =
+      AddChildView(CreateButton(group, browser_, animations_enabled_));
+  ReorderChildView(button, index);
 }
 
 void SavedTabGroupBar::SavedTabGroupAddedLocally(const base::Uuid& guid) {
@@ -81,7 +94,8 @@ void SavedTabGroupBar::SavedTabGroupAddedLocally(const base::Uuid& guid) {
   if (!group || GetButton(guid)) {
     return;
   }
-  // The model adds after its other groups, so the button goes last too.
+  // The model adds after its other groups, so the button goes after the
+  // other buttons.
   AddButton(*group);
   InvalidateLayout();
 }
@@ -91,12 +105,6 @@ void SavedTabGroupBar::SavedTabGroupRemovedLocally(
   SavedTabGroupButton* button = GetButton(removed.saved_guid());
   if (!button) {
     return;
-  }
-  // The focus manager keeps a raw pointer to the focused view.
-  views::FocusManager* focus =
-      GetWidget() ? GetWidget()->GetFocusManager() : nullptr;
-  if (focus && focus->GetFocusedView() == button) {
-    focus->SetFocusedView(nullptr);
   }
   RemoveChildViewT(button);
   InvalidateLayout();

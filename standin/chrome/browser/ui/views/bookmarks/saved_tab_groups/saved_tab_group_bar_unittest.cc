@@ -13,6 +13,8 @@
 #include "chrome/browser/ui/views/bookmarks/saved_tab_groups/saved_tab_group_button.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/saved_tab_groups/saved_tab_group_model.h"
+#include "ui/views/focus/focus_manager.h"
+#include "ui/views/widget/widget.h"
 
 namespace {
 
@@ -108,6 +110,98 @@ TEST_F(SavedTabGroupBarTest, NoButtonsWithoutAProfilesGroups) {
   EXPECT_TRUE(private_bar.children().empty());
   SavedTabGroupBar bare;
   EXPECT_TRUE(bare.children().empty());
+}
+
+// One local group belongs to one saved group: opening a second saved group
+// as it closes the first, which hears of it, and closing the local group
+// leaves neither open.
+TEST_F(SavedTabGroupBarTest, ALocalGroupIsOpenAsOneSavedGroupOnly) {
+  const base::Uuid trip = Save(u"Trip");
+  const base::Uuid work = Save(u"Work");
+  SavedTabGroupBar bar(&browser_, /*animations_enabled=*/false);
+  const tab_groups::TabGroupId local = tab_groups::TabGroupId::GenerateNew();
+  model()->OnGroupOpenedInTabStrip(trip, local);
+  model()->OnGroupOpenedInTabStrip(work, local);
+  EXPECT_FALSE(bar.GetButton(trip)->is_group_in_tabstrip());
+  EXPECT_TRUE(bar.GetButton(work)->is_group_in_tabstrip());
+  EXPECT_FALSE(model()->Get(trip)->local_group_id());
+  EXPECT_EQ(model()->Get(local)->saved_guid(), work);
+
+  // Opened again as the id it has: it stays open.
+  model()->OnGroupOpenedInTabStrip(work, local);
+  EXPECT_TRUE(bar.GetButton(work)->is_group_in_tabstrip());
+
+  model()->OnGroupClosedInTabStrip(local);
+  EXPECT_FALSE(bar.GetButton(work)->is_group_in_tabstrip());
+  EXPECT_EQ(model()->Get(local), nullptr);
+}
+
+// A group saved later gets its button after the other buttons, ahead of
+// views the bar's owner added, and after a leading view that is a child.
+TEST_F(SavedTabGroupBarTest, NewButtonsGoAfterTheButtonsOnly) {
+  for (bool leading_child : {false, true}) {
+    SCOPED_TRACE(leading_child);
+    SavedTabGroupBar bar(&browser_, /*animations_enabled=*/false);
+    views::View* leading = nullptr;
+    if (leading_child) {
+      leading = bar.AddChildView(std::make_unique<views::View>());
+      bar.set_leading_view(leading);
+    }
+    views::View* extra = bar.AddChildView(std::make_unique<views::View>());
+    const base::Uuid trip = Save(u"Trip");
+    const base::Uuid work = Save(u"Work");
+    std::vector<views::View*> expected;
+    if (leading) {
+      expected.push_back(leading);
+    }
+    expected.push_back(bar.GetButton(trip));
+    expected.push_back(bar.GetButton(work));
+    expected.push_back(extra);
+    std::vector<views::View*> children;
+    for (const auto& child : bar.children()) {
+      children.push_back(child.get());
+    }
+    EXPECT_EQ(children, expected);
+    model()->Remove(trip);
+    model()->Remove(work);
+  }
+}
+
+// The bar's buttons may hold the window's focus; a button, or the bar,
+// leaving the window takes the focus with it.
+TEST_F(SavedTabGroupBarTest, NoFocusLeftOnAButtonThatIsGone) {
+  const base::Uuid trip = Save(u"Trip");
+  const base::Uuid work = Save(u"Work");
+  views::Widget widget(
+      views::Widget::InitParams(views::Widget::InitParams::TYPE_WINDOW,
+                                views::Widget::InitParams::CLIENT_OWNS_WIDGET));
+  views::View* contents =
+      widget.SetContentsView(std::make_unique<views::View>());
+  views::View* holder = contents->AddChildView(std::make_unique<views::View>());
+  auto* bar = holder->AddChildView(
+      std::make_unique<SavedTabGroupBar>(&browser_, false));
+  views::FocusManager* focus = widget.GetFocusManager();
+
+  focus->SetFocusedView(bar->GetButton(trip));
+  model()->Remove(trip);
+  EXPECT_EQ(focus->GetFocusedView(), nullptr);
+
+  // The bar's holder goes while a button has the focus.
+  focus->SetFocusedView(bar->GetButton(work));
+  contents->RemoveChildViewT(holder);
+  EXPECT_EQ(focus->GetFocusedView(), nullptr);
+}
+
+// An observer, a bar among them, left in the model when it goes is caught.
+TEST(SavedTabGroupModelTest, GoingWithAnObserverLeftIsCaught) {
+  struct Observer : tab_groups::SavedTabGroupModelObserver {
+  } observer;
+  EXPECT_DEATH(
+      {
+        tab_groups::SavedTabGroupModel model;
+        model.AddObserver(&observer);
+      },
+      "observers still in it");
 }
 
 }  // namespace
