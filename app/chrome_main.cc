@@ -30,6 +30,7 @@ int ChromeMain(int argc, const char** argv) {
   content::ContentMainParams params(&delegate);
   params.argc = argc;
   params.argv = argv;
+  params.serves_utilities = true;
   base::CommandLine::Init(argc, argv);
 
   chrome::SetUpBundleOverrides();

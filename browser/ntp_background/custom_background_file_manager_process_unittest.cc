@@ -111,7 +111,10 @@ TEST_F(SaveImageProcessTest, ADecoderProcessLostBeforeAnsweringFailsTheSave) {
   EXPECT_FALSE(Save("first.png", importer::test::MakePng(4, 4, {1, 2, 3})));
   EXPECT_EQ(1u, launched_.size());
 
-  // The decoder itself, killed as it starts.
+  // The decoder itself, killed as it starts. Racing the child is harmless:
+  // wherever it is (before or after exec) the signal ends it, its pid stays
+  // ours until the host reaps it after the channel closes, and the request
+  // is sent only once the launch returned, so it can never answer first.
   content::ServiceProcessHost::SetUtilityExecutableForTesting(
       base::FilePath(TESSAL_LAUNCHER_PATH));
   content::ServiceProcessHost::SetProcessCallbacksForTesting(

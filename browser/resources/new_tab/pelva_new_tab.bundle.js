@@ -119,12 +119,25 @@
 
   const kColors = ['#151e9a', '#336699', '#2a6e3f', '#7b1e3a', '#383838'];
 
+  // The user's images are served by the browser's own image source; no other
+  // address is loaded for them.
+  const kCustomWallpaperURL = 'chrome://custom-wallpaper/';
+
+  function isCustomImageUrl(url) {
+    return typeof url === 'string' && url.startsWith(kCustomWallpaperURL);
+  }
+
   // The browser's choice: an image or a colour shows at once; none (the
-  // built-in images) or a random pick comes from the wallpaper data.
+  // built-in images), a random pick or an image from elsewhere comes from
+  // the wallpaper data.
   function showBackgroundChoice(choice) {
     if (choice && choice.imageUrl) {
-      showWallpaper({backgroundWallpaper: {
-        type: 'image', wallpaperImageUrl: choice.imageUrl}});
+      if (isCustomImageUrl(choice.imageUrl)) {
+        showWallpaper({backgroundWallpaper: {
+          type: 'image', wallpaperImageUrl: choice.imageUrl}});
+      } else {
+        refreshWallpaper();
+      }
     } else if (choice && choice.color && !choice.random) {
       showWallpaper({backgroundWallpaper: {
         type: 'color', wallpaperColor: choice.color}});
@@ -137,6 +150,9 @@
     const list = $('custom-images');
     list.replaceChildren();
     for (const background of backgrounds) {
+      if (!isCustomImageUrl(background.imageUrl)) {
+        continue;
+      }
       const item = element('div', 'custom-image');
       item.dataset.url = background.imageUrl;
       const select = element('button', 'select');

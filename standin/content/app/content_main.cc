@@ -129,9 +129,9 @@ int ContentMain(ContentMainParams params) {
     return *code;
   }
 
-  // Started again with "--type=utility", this executable comes back here
-  // and serves the utility.
-  SetRunningExecutableServesUtilities(is_browser);
+  // Started again with "--type=utility", an executable whose main says it
+  // serves utilities comes back here and serves one.
+  SetRunningExecutableServesUtilities(is_browser && params.serves_utilities);
   const int result = is_browser ? RunBrowserProcess(delegate)
                                 : RunChildProcess(delegate, process_type);
   SetRunningExecutableServesUtilities(false);

@@ -1,6 +1,10 @@
 #include "content/public/browser/browser_main_parts.h"
 
+#include <signal.h>
+#include <sys/types.h>
+
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,7 @@
 #include "content/public/app/content_main.h"
 #include "content/public/app/content_main_delegate.h"
 #include "content/public/browser/content_browser_client.h"
+#include "content/public/browser/service_process_host.h"
 
 namespace content {
 namespace {
@@ -83,6 +88,37 @@ class ChainParts : public BrowserMainParts {
   int* hops_at_post_loop_;
 };
 
+// A service launched while the browser runs, with no launcher installed and
+// no executable named: whether a process started and whether the caller's
+// end heard its pipe close before the loop ended.
+struct LaunchRecord {
+  std::vector<pid_t> launched;
+  bool disconnected = false;
+  bool disconnected_by_post_loop = false;
+};
+
+class LaunchParts : public BrowserMainParts {
+ public:
+  explicit LaunchParts(LaunchRecord* record) : record_(record) {}
+  int PreMainMessageLoopRun() override {
+    auto [caller, service] = mojo::internal::PipeEndpoint::CreatePair();
+    caller_ = std::move(caller);
+    caller_.SetDisconnectHandler(base::BindOnce(
+        [](LaunchRecord* r) { r->disconnected = true; }, record_));
+    ServiceProcessHost::LaunchService("test.Service", std::move(service),
+                                      ServiceProcessHost::Options());
+    return 0;
+  }
+  void PostMainMessageLoopRun() override {
+    record_->disconnected_by_post_loop = record_->disconnected;
+    caller_.Close();
+  }
+
+ private:
+  LaunchRecord* record_;
+  mojo::internal::PipeEndpoint caller_;
+};
+
 template <typename Parts, typename Arg>
 class TestBrowserClient : public ContentBrowserClient {
  public:
@@ -131,6 +167,27 @@ TEST(BrowserMainLoopTest, RunsEveryReplyOfAChainOfPoolHops) {
   int hops_at_post_loop = 0;
   EXPECT_EQ(RunBrowser<ChainParts>(&hops_at_post_loop), 0);
   EXPECT_EQ(hops_at_post_loop, kHops);
+}
+
+// A test binary calling ContentMain runs its own main when started again:
+// by default it does not serve utilities, so a launch fails at once instead
+// of running these tests again in a child.
+TEST(BrowserMainLoopTest, ByDefaultTheRunningExecutableServesNoUtilities) {
+  ServiceProcessHost::SetLauncher({});
+  LaunchRecord record;
+  // Were the guard ever broken, the child dies before it can run anything.
+  ServiceProcessHost::SetProcessCallbacksForTesting(
+      base::BindRepeating(
+          [](LaunchRecord* r, pid_t pid, int) {
+            kill(pid, SIGKILL);
+            r->launched.push_back(pid);
+          },
+          &record),
+      {});
+  EXPECT_EQ(RunBrowser<LaunchParts>(&record), 0);
+  ServiceProcessHost::SetProcessCallbacksForTesting({}, {});
+  EXPECT_TRUE(record.launched.empty());
+  EXPECT_TRUE(record.disconnected_by_post_loop);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 
 namespace content {
 
-// True while the running executable's main is content's, which starts it
-// again as a utility process when asked. Any other executable (a test
-// binary) would run its own main instead, so it is never started as one.
+// True while the browser runs from an executable whose main declared that it
+// serves utilities (ContentMainParams::serves_utilities): started again with
+// "--type=utility", it comes back to ContentMain and serves one. A test
+// binary that calls ContentMain itself would run its tests again instead, so
+// it is never started as one.
 void SetRunningExecutableServesUtilities(bool serves);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/public/browser/service_process_host.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/types.h>
 
 #include <vector>
@@ -16,9 +17,14 @@ namespace {
 class ServiceProcessHostTest : public testing::Test {
  protected:
   void SetUp() override {
+    // A launcher left installed would serve the launch in this process.
+    ServiceProcessHost::SetLauncher({});
+    // Killed as it starts: should the guard ever break, a test binary
+    // started as a utility dies before it can run the tests again.
     ServiceProcessHost::SetProcessCallbacksForTesting(
         base::BindRepeating(
             [](std::vector<pid_t>* pids, pid_t pid, int) {
+              kill(pid, SIGKILL);
               pids->push_back(pid);
             },
             &launched_),

@@ -19,6 +19,11 @@ struct ContentMainParams {
   ContentMainDelegate* delegate;
   int argc = 0;
   const char** argv = nullptr;
+  // Whether this executable's own main is the one calling ContentMain, so
+  // that started again with "--type=utility" it comes back here. Only the
+  // browser's main says so: a test binary calling ContentMain would run its
+  // tests again instead.
+  bool serves_utilities = false;
 };
 
 // Runs the process to its end and returns its exit code. The process-wide

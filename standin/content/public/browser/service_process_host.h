@@ -6,9 +6,9 @@
 //       content::ServiceProcessHost::Options().WithDisplayName(name));
 //
 // By default a launch starts a utility process: the browser's own
-// executable (when content's main runs it), or the one a test names, with
-// "--type=utility", the service's name and one end of a socketpair that
-// carries the pipe (SocketChannel).
+// executable (when its main says it serves utilities), or the one a test
+// names, with "--type=utility", the service's name and one end of a
+// socketpair that carries the pipe (SocketChannel).
 // The process ends with its last connection and is waited for; one that
 // sends a bad message is killed. A launcher that a test installs binds the
 // service in this process instead; when it refuses the service, or the
