@@ -52,12 +52,8 @@ class FocusManager {
     return accelerator_manager_;
   }
 
- private:
-  ui::AcceleratorManager accelerator_manager_;
-
   // The view with the keyboard focus; null for none. A view that leaves its
   // widget's tree takes the focus with it when it or a descendant holds it.
- public:
   void SetFocusedView(View* view);
   View* GetFocusedView() const { return focused_view_; }
   // `removed` is leaving the tree: no view of its subtree keeps the focus.
@@ -70,6 +66,7 @@ class FocusManager {
   }
 
  private:
+  ui::AcceleratorManager accelerator_manager_;
   View* focused_view_ = nullptr;
   base::ObserverList<FocusChangeListener> focus_listeners_;
 };

@@ -240,6 +240,19 @@ TEST_P(FocusRemovalTest, FocusLeavesWithTheFocusedSubtree) {
   focus->RemoveFocusChangeListener(&listener);
 }
 
+// A closed widget keeps its focus manager, which must not keep a view of the
+// tree that went.
+TEST_F(FocusRemovalTest, ClosingTheWidgetTakesTheFocusWithItsViews) {
+  std::unique_ptr<Widget> widget = CreateTestWidget();
+  View* contents = widget->SetContentsView(std::make_unique<View>());
+  View* leaf = contents->AddChildView(std::make_unique<View>());
+  FocusManager* focus = widget->GetFocusManager();
+  focus->SetFocusedView(leaf);
+  widget->CloseNow();
+  ASSERT_EQ(widget->GetFocusManager(), focus);
+  EXPECT_EQ(focus->GetFocusedView(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     All,
     FocusRemovalTest,

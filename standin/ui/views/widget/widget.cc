@@ -269,6 +269,15 @@ void Widget::Destroy() {
         ElementTrackerViews::CollectDrawnElements(root_view_.get()),
         ElementTrackerViews::GetContextForWidget(this));
   }
+  // The tree goes with its focus: the focus manager outlives it.
+  if (focus_manager_) {
+    if (root_view_) {
+      focus_manager_->ViewRemoved(root_view_.get());
+    }
+    if (frame_view_) {
+      focus_manager_->ViewRemoved(frame_view_.get());
+    }
+  }
   contents_view_ = nullptr;
   frame_view_.reset();
   root_view_.reset();
