@@ -14,6 +14,7 @@
 #include "base/test/task_environment.h"
 #include "base/time/time.h"
 #include "base/values.h"
+#include "browser/ntp_background/custom_background_image_names.h"
 #include "browser/ntp_background_images/view_counter_service_factory.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/webui/new_tab_page/test/new_tab_page_binder.h"
@@ -318,6 +319,13 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
             *chosen.FindString("selected_value"));
 
   // Deleting the one not shown shrinks the list and removes its file.
+  const std::string deleted = Evaluate(other + ".dataset.url");
+  ASSERT_EQ('"', deleted.front()) << deleted;
+  const base::FilePath deleted_file = CustomImageLocalPathFromURL(
+      profile_->GetPath(), GURL(deleted.substr(1, deleted.size() - 2)));
+  const base::FilePath kept_file = CustomImageLocalPathFromURL(
+      profile_->GetPath(), GURL(clicked.substr(1, clicked.size() - 2)));
+  ASSERT_TRUE(base::PathExists(deleted_file)) << deleted_file;
   Evaluate(other + ".querySelector('.delete').click()");
   EXPECT_TRUE(page_->WaitForPage(std::string(kItems) + ".length === 1"))
       << page_->Log();
@@ -325,6 +333,10 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
                     ->GetList(ntp_background_images::prefs::
                                   kNewTabPageCustomBackgroundImageList)
                     .size());
+  EXPECT_TRUE(
+      page_->WaitUntilBrowser([&] { return !base::PathExists(deleted_file); }))
+      << deleted_file;
+  EXPECT_TRUE(base::PathExists(kept_file)) << kept_file;
 
   // A colour recolours.
   Evaluate("document.querySelector('#colors [data-color=\"#336699\"]').click()");
