@@ -89,6 +89,20 @@ class PelvaNewTabChromiumTest : public testing::Test {
     }
   }
 
+  // An engine the search box offers, as the host "chosen.test".
+  void AddChosenEngine() {
+    TemplateURLService* engines =
+        TemplateURLServiceFactory::GetForProfile(profile_.get());
+    engines->set_loaded(true);
+    TemplateURLData data;
+    data.SetShortName(u"Chosen");
+    data.SetKeyword(u":c");
+    data.SetURL("https://chosen.test/?q={searchTerms}");
+    data.prepopulate_id = 7;
+    data.sync_guid = "chosen";
+    engines->Add(std::make_unique<TemplateURL>(data));
+  }
+
   std::string Evaluate(const std::string& expression) {
     return page_->Evaluate(expression);
   }
@@ -242,16 +256,7 @@ TEST_F(PelvaNewTabChromiumTest, AStoredImageIsServedAsTheWallpaper) {
 // The background panel and the search box, as a user drives them: the page
 // reaches the browser through its typed interfaces.
 TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
-  TemplateURLService* engines =
-      TemplateURLServiceFactory::GetForProfile(profile_.get());
-  engines->set_loaded(true);
-  TemplateURLData data;
-  data.SetShortName(u"Chosen");
-  data.SetKeyword(u":c");
-  data.SetURL("https://chosen.test/?q={searchTerms}");
-  data.prepopulate_id = 7;
-  data.sync_guid = "chosen";
-  engines->Add(std::make_unique<TemplateURL>(data));
+  AddChosenEngine();
   tab_->contents->SetDelegate(&delegate_);
   ui::FakeSelectFileDialogs dialogs;
   // The picked images are decoded as in the user's browser: by the built
@@ -387,14 +392,7 @@ TEST_F(PelvaNewTabChromiumTest, PolicyAndTheSearchWidgetFeatureHideTheirParts) {
       pelva_new_tab_ui::features::kPelvaNtpSearchWidget);
   profile_->GetTestingPrefService()->SetManagedPref(
       prefs::kNtpCustomBackgroundDict, base::Value(base::Value::Dict()));
-  TemplateURLService* engines =
-      TemplateURLServiceFactory::GetForProfile(profile_.get());
-  engines->set_loaded(true);
-  TemplateURLData data;
-  data.SetShortName(u"Chosen");
-  data.SetURL("https://chosen.test/?q={searchTerms}");
-  data.prepopulate_id = 7;
-  engines->Add(std::make_unique<TemplateURL>(data));
+  AddChosenEngine();
   page_->bridge().SetInterfaceBinderFactory(
       "newtab", base::BindRepeating(&MakeNewTabPageBinder));
   page_->AddScriptOnNewDocument(kNewTabPageBinding);
