@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,28 +35,16 @@
 #include "components/search_engines/template_url.h"
 #include "components/search_engines/template_url_data.h"
 #include "components/search_engines/template_url_service.h"
-#include "content/public/browser/open_url_params.h"
-#include "content/public/browser/web_contents_delegate.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/service_process_host.h"
 #include "content/public/browser/web_contents.h"
+#include "content/public/test/open_url_recorder.h"
 #include "ui/shell_dialogs/fake_select_file_dialog.h"
 
 namespace {
 
 using pelva::test::ChromiumPageFixture;
 using pelva_palisar::PelvaPalisarWebContentsObserver;
-
-class RecordingDelegate : public content::WebContentsDelegate {
- public:
-  content::WebContents* OpenURLFromTab(
-      content::WebContents* source,
-      const content::OpenURLParams& params) override {
-    opened.push_back(params);
-    return nullptr;
-  }
-  std::vector<content::OpenURLParams> opened;
-};
 
 class PelvaNewTabChromiumTest : public testing::Test {
  protected:
@@ -118,7 +105,7 @@ class PelvaNewTabChromiumTest : public testing::Test {
   TestingBrowserProcess browser_process_;
   std::unique_ptr<TestingProfile> profile_;
   // Outlives the tab, which keeps a pointer to it once a test sets it.
-  RecordingDelegate delegate_;
+  content::OpenURLRecorder delegate_;
   ChromiumPageFixture pages_{&task_environment_};
   ChromiumPageFixture::Tab* tab_ = nullptr;
   pelva::test::PageInChromium* page_ = nullptr;
