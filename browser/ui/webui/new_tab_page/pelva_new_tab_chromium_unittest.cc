@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "base/test/task_environment.h"
 #include "base/time/time.h"
 #include "base/values.h"
+#include "browser/ntp_background/custom_background_image_names.h"
 #include "browser/ntp_background_images/view_counter_service_factory.h"
 #include "browser/pelva_palisar/pelva_palisar_web_contents_observer.h"
 #include "browser/ui/webui/new_tab_page/test/new_tab_page_binder.h"
@@ -35,28 +35,16 @@
 #include "components/search_engines/template_url.h"
 #include "components/search_engines/template_url_data.h"
 #include "components/search_engines/template_url_service.h"
-#include "content/public/browser/open_url_params.h"
-#include "content/public/browser/web_contents_delegate.h"
 #include "content/public/browser/render_frame_host.h"
 #include "content/public/browser/service_process_host.h"
 #include "content/public/browser/web_contents.h"
+#include "content/public/test/open_url_recorder.h"
 #include "ui/shell_dialogs/fake_select_file_dialog.h"
 
 namespace {
 
 using pelva::test::ChromiumPageFixture;
 using pelva_palisar::PelvaPalisarWebContentsObserver;
-
-class RecordingDelegate : public content::WebContentsDelegate {
- public:
-  content::WebContents* OpenURLFromTab(
-      content::WebContents* source,
-      const content::OpenURLParams& params) override {
-    opened.push_back(params);
-    return nullptr;
-  }
-  std::vector<content::OpenURLParams> opened;
-};
 
 class PelvaNewTabChromiumTest : public testing::Test {
  protected:
@@ -88,6 +76,20 @@ class PelvaNewTabChromiumTest : public testing::Test {
     }
   }
 
+  // An engine the search box offers, as the host "chosen.test".
+  void AddChosenEngine() {
+    TemplateURLService* engines =
+        TemplateURLServiceFactory::GetForProfile(profile_.get());
+    engines->set_loaded(true);
+    TemplateURLData data;
+    data.SetShortName(u"Chosen");
+    data.SetKeyword(u":c");
+    data.SetURL("https://chosen.test/?q={searchTerms}");
+    data.prepopulate_id = 7;
+    data.sync_guid = "chosen";
+    engines->Add(std::make_unique<TemplateURL>(data));
+  }
+
   std::string Evaluate(const std::string& expression) {
     return page_->Evaluate(expression);
   }
@@ -103,7 +105,7 @@ class PelvaNewTabChromiumTest : public testing::Test {
   TestingBrowserProcess browser_process_;
   std::unique_ptr<TestingProfile> profile_;
   // Outlives the tab, which keeps a pointer to it once a test sets it.
-  RecordingDelegate delegate_;
+  content::OpenURLRecorder delegate_;
   ChromiumPageFixture pages_{&task_environment_};
   ChromiumPageFixture::Tab* tab_ = nullptr;
   pelva::test::PageInChromium* page_ = nullptr;
@@ -241,16 +243,7 @@ TEST_F(PelvaNewTabChromiumTest, AStoredImageIsServedAsTheWallpaper) {
 // The background panel and the search box, as a user drives them: the page
 // reaches the browser through its typed interfaces.
 TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
-  TemplateURLService* engines =
-      TemplateURLServiceFactory::GetForProfile(profile_.get());
-  engines->set_loaded(true);
-  TemplateURLData data;
-  data.SetShortName(u"Chosen");
-  data.SetKeyword(u":c");
-  data.SetURL("https://chosen.test/?q={searchTerms}");
-  data.prepopulate_id = 7;
-  data.sync_guid = "chosen";
-  engines->Add(std::make_unique<TemplateURL>(data));
+  AddChosenEngine();
   tab_->contents->SetDelegate(&delegate_);
   ui::FakeSelectFileDialogs dialogs;
   // The picked images are decoded as in the user's browser: by the built
@@ -318,6 +311,13 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
             *chosen.FindString("selected_value"));
 
   // Deleting the one not shown shrinks the list and removes its file.
+  const std::string deleted = Evaluate(other + ".dataset.url");
+  ASSERT_EQ('"', deleted.front()) << deleted;
+  const base::FilePath deleted_file = CustomImageLocalPathFromURL(
+      profile_->GetPath(), GURL(deleted.substr(1, deleted.size() - 2)));
+  const base::FilePath kept_file = CustomImageLocalPathFromURL(
+      profile_->GetPath(), GURL(clicked.substr(1, clicked.size() - 2)));
+  ASSERT_TRUE(base::PathExists(deleted_file)) << deleted_file;
   Evaluate(other + ".querySelector('.delete').click()");
   EXPECT_TRUE(page_->WaitForPage(std::string(kItems) + ".length === 1"))
       << page_->Log();
@@ -325,6 +325,10 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
                     ->GetList(ntp_background_images::prefs::
                                   kNewTabPageCustomBackgroundImageList)
                     .size());
+  EXPECT_TRUE(
+      page_->WaitUntilBrowser([&] { return !base::PathExists(deleted_file); }))
+      << deleted_file;
+  EXPECT_TRUE(base::PathExists(kept_file)) << kept_file;
 
   // A colour recolours.
   Evaluate("document.querySelector('#colors [data-color=\"#336699\"]').click()");
@@ -375,14 +379,7 @@ TEST_F(PelvaNewTabChromiumTest, PolicyAndTheSearchWidgetFeatureHideTheirParts) {
       pelva_new_tab_ui::features::kPelvaNtpSearchWidget);
   profile_->GetTestingPrefService()->SetManagedPref(
       prefs::kNtpCustomBackgroundDict, base::Value(base::Value::Dict()));
-  TemplateURLService* engines =
-      TemplateURLServiceFactory::GetForProfile(profile_.get());
-  engines->set_loaded(true);
-  TemplateURLData data;
-  data.SetShortName(u"Chosen");
-  data.SetURL("https://chosen.test/?q={searchTerms}");
-  data.prepopulate_id = 7;
-  engines->Add(std::make_unique<TemplateURL>(data));
+  AddChosenEngine();
   page_->bridge().SetInterfaceBinderFactory(
       "newtab", base::BindRepeating(&MakeNewTabPageBinder));
   page_->AddScriptOnNewDocument(kNewTabPageBinding);

@@ -30,8 +30,8 @@
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/open_url_params.h"
 #include "content/public/browser/web_contents.h"
-#include "content/public/browser/web_contents_delegate.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/test/open_url_recorder.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
 #include "ui/base/test/scoped_test_strings.h"
@@ -63,17 +63,6 @@ class FakePage : public mojom::Page {
     calls.push_back(text);
   }
   std::vector<std::string> calls;
-};
-
-class RecordingDelegate : public content::WebContentsDelegate {
- public:
-  content::WebContents* OpenURLFromTab(
-      content::WebContents* source,
-      const content::OpenURLParams& params) override {
-    opened.push_back(params);
-    return nullptr;
-  }
-  std::vector<content::OpenURLParams> opened;
 };
 
 class PelvaNewTabPageHandlerTest : public testing::Test {
@@ -164,7 +153,7 @@ class PelvaNewTabPageHandlerTest : public testing::Test {
       {{IDS_PELVA_NEW_TAB_CUSTOM_IMAGE_FILE_TYPES, "Images"},
        {IDS_NEW_TAB_TITLE, "New Tab"}}};
   TestingProfile profile_;
-  RecordingDelegate delegate_;
+  content::OpenURLRecorder delegate_;
   int window_ = 0;
   std::unique_ptr<content::WebContents> contents_;
   base::FilePath images_dir_;

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,24 +20,12 @@
 #include "components/search_engines/template_url.h"
 #include "components/search_engines/template_url_data.h"
 #include "components/search_engines/template_url_service.h"
-#include "content/public/browser/open_url_params.h"
 #include "content/public/browser/web_contents.h"
-#include "content/public/browser/web_contents_delegate.h"
+#include "content/public/test/open_url_recorder.h"
 
 namespace {
 
 using pelva::test::ChromiumPageFixture;
-
-class RecordingDelegate : public content::WebContentsDelegate {
- public:
-  content::WebContents* OpenURLFromTab(
-      content::WebContents* source,
-      const content::OpenURLParams& params) override {
-    opened.push_back(params);
-    return nullptr;
-  }
-  std::vector<content::OpenURLParams> opened;
-};
 
 class PelvaPrivateNewTabPageChromiumTest : public testing::Test {
  protected:
@@ -90,7 +77,7 @@ class PelvaPrivateNewTabPageChromiumTest : public testing::Test {
   TestingBrowserProcess browser_process_;
   TestingProfile profile_;
   Profile* otr_ = nullptr;
-  RecordingDelegate delegate_;
+  content::OpenURLRecorder delegate_;
   ChromiumPageFixture pages_{&task_environment_};
 };
 

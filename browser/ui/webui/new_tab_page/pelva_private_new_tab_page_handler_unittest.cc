@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "base/functional/bind.h"
 #include "base/run_loop.h"
@@ -22,25 +21,14 @@
 #include "components/search_engines/template_url_service.h"
 #include "content/public/browser/open_url_params.h"
 #include "content/public/browser/web_contents.h"
-#include "content/public/browser/web_contents_delegate.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/test/open_url_recorder.h"
 #include "mojo/public/cpp/bindings/remote.h"
 #include "ui/base/test/scoped_test_strings.h"
 
 namespace {
 
 namespace mojom = pelva_private_new_tab::mojom;
-
-class RecordingDelegate : public content::WebContentsDelegate {
- public:
-  content::WebContents* OpenURLFromTab(
-      content::WebContents* source,
-      const content::OpenURLParams& params) override {
-    opened.push_back(params);
-    return nullptr;
-  }
-  std::vector<content::OpenURLParams> opened;
-};
 
 class PelvaPrivateNewTabPageHandlerTest : public testing::Test {
  protected:
@@ -92,7 +80,7 @@ class PelvaPrivateNewTabPageHandlerTest : public testing::Test {
 
   base::test::TaskEnvironment task_environment_;
   TestingProfile profile_;
-  RecordingDelegate delegate_;
+  content::OpenURLRecorder delegate_;
 };
 
 // The dismissal lives in the regular profile: another private window sees

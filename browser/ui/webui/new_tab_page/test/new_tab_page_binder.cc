@@ -12,6 +12,7 @@
 #include "base/values.h"
 #include "browser/ui/webui/new_tab_page/pelva_new_tab_ui.h"
 #include "components/pelva_new_tab_ui/pelva_new_tab_page.mojom.h"
+#include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
@@ -53,7 +54,8 @@ base::Value::List BackgroundsValue(
 class NewTabPageBinder : public WebUIPageBridge::InterfaceBinder,
                          public mojom::Page {
  public:
-  explicit NewTabPageBinder(content::WebUI* web_ui) : web_ui_(web_ui) {
+  explicit NewTabPageBinder(content::WebUI* web_ui)
+      : contents_(web_ui->GetWebContents()), web_ui_(web_ui) {
     PelvaNewTabUI* controller = web_ui->GetController()->GetAs<PelvaNewTabUI>();
     CHECK(controller);
     controller->BindInterface(factory_.BindNewPipeAndPassReceiver());
@@ -74,6 +76,9 @@ class NewTabPageBinder : public WebUIPageBridge::InterfaceBinder,
 
   // mojom::Page:
   void OnBackgroundChanged(mojom::BackgroundChoicePtr background) override {
+    if (!IsCurrent()) {
+      return;
+    }
     WebUIPageBridge::CallPageReceiver(
         web_ui_, page_receiver_, "onBackgroundChanged",
         base::Value::List().Append(
@@ -82,12 +87,20 @@ class NewTabPageBinder : public WebUIPageBridge::InterfaceBinder,
   }
   void OnCustomImageBackgroundsChanged(
       std::vector<mojom::CustomImageBackgroundPtr> backgrounds) override {
+    if (!IsCurrent()) {
+      return;
+    }
     WebUIPageBridge::CallPageReceiver(
         web_ui_, page_receiver_, "onCustomImageBackgroundsChanged",
         base::Value::List().Append(BackgroundsValue(backgrounds)));
   }
 
  private:
+  // The bridge drops the binder on its own loads only; a page that reloads
+  // itself or navigates away replaces the tab's WebUI under it, and a call
+  // queued for the page then has nowhere to go.
+  bool IsCurrent() const { return contents_->GetWebUI() == web_ui_; }
+
   bool CallFactory(std::string_view method,
                    const base::Value::List& args,
                    Reply reply) {
@@ -162,7 +175,10 @@ class NewTabPageBinder : public WebUIPageBridge::InterfaceBinder,
     return true;
   }
 
-  const raw_ptr<content::WebUI> web_ui_;
+  // Outlives the bridge, and so the binder.
+  const raw_ptr<content::WebContents> contents_;
+  // Compared only: it may be gone once the tab shows another page.
+  const raw_ptr<content::WebUI, DanglingUntriaged> web_ui_;
   mojo::Remote<mojom::PageHandlerFactory> factory_;
   mojo::Remote<mojom::PageHandler> handler_;
   mojo::Receiver<mojom::Page> page_{this};
