@@ -210,7 +210,7 @@
         });
         colors.appendChild(swatch);
       }
-      handler.listCustomImageBackgrounds().then(
+      const listed = handler.listCustomImageBackgrounds().then(
           (reply) => showCustomImages(handler, reply.backgrounds));
 
       const input = $('search-input');
@@ -230,9 +230,13 @@
         }
       });
       $('search-form').addEventListener('submit', search);
-      handler.listSearchEngines().then(
+      const engines = handler.listSearchEngines().then(
           (reply) => showSearchEngines(reply.engines));
-      document.body.dataset.bound = 'true';
+      // Bound once the first answers are shown: a later push then replaces
+      // them, not the other way round.
+      Promise.all([listed, engines]).then(() => {
+        document.body.dataset.bound = 'true';
+      });
     });
   }
 

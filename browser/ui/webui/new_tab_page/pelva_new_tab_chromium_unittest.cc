@@ -94,6 +94,24 @@ class PelvaNewTabChromiumTest : public testing::Test {
     return page_->Evaluate(expression);
   }
 
+  // Opens the page with its typed interfaces bound over the bridge, once
+  // the page has shown the browser's first answers.
+  void OpenBoundPage() {
+    page_->bridge().SetInterfaceBinderFactory(
+        "newtab", base::BindRepeating(&MakeNewTabPageBinder));
+    page_->AddScriptOnNewDocument(kNewTabPageBinding);
+    ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
+    ASSERT_TRUE(page_->WaitForPage("document.body.dataset.bound === 'true'"))
+        << page_->Log();
+  }
+
+  // Calls the page's own receiver of the browser's calls, the first one it
+  // handed over, as a browser sending `args` would.
+  void CallPage(const std::string& method, const std::string& args) {
+    Evaluate("cr.interfaceCall(0, '" + method + "', " + args + ")");
+  }
+
+
   // The tiles' links, joined by spaces.
   static constexpr char kTiles[] =
       "[...document.querySelectorAll('#top-sites .tile a')]"
@@ -258,12 +276,7 @@ TEST_F(PelvaNewTabChromiumTest, TheUsersImagesColoursAndSearchOverTheBinding) {
   ASSERT_TRUE(
       base::WriteFile(second, importer::test::MakeJpeg(9, 4, {200, 10, 10})));
 
-  page_->bridge().SetInterfaceBinderFactory(
-      "newtab", base::BindRepeating(&MakeNewTabPageBinder));
-  page_->AddScriptOnNewDocument(kNewTabPageBinding);
-  ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
-  ASSERT_TRUE(page_->WaitForPage("document.body.dataset.bound === 'true'"))
-      << page_->Log();
+  ASSERT_NO_FATAL_FAILURE(OpenBoundPage());
   Evaluate("document.getElementById('customize').click()");
   EXPECT_EQ("true", Evaluate("document.getElementById('upload-image')"
                              ".checkVisibility()"));
@@ -380,12 +393,7 @@ TEST_F(PelvaNewTabChromiumTest, PolicyAndTheSearchWidgetFeatureHideTheirParts) {
   profile_->GetTestingPrefService()->SetManagedPref(
       prefs::kNtpCustomBackgroundDict, base::Value(base::Value::Dict()));
   AddChosenEngine();
-  page_->bridge().SetInterfaceBinderFactory(
-      "newtab", base::BindRepeating(&MakeNewTabPageBinder));
-  page_->AddScriptOnNewDocument(kNewTabPageBinding);
-  ASSERT_TRUE(page_->Open("newtab")) << page_->Log();
-  ASSERT_TRUE(page_->WaitForPage("document.body.dataset.bound === 'true'"))
-      << page_->Log();
+  ASSERT_NO_FATAL_FAILURE(OpenBoundPage());
   // The engines' answer comes after the panel's set-up.
   ASSERT_TRUE(page_->WaitForPage(
       "document.getElementById('search-engine').options.length > 0"))
@@ -395,6 +403,41 @@ TEST_F(PelvaNewTabChromiumTest, PolicyAndTheSearchWidgetFeatureHideTheirParts) {
                      " document.getElementById('custom-backgrounds').hidden,"
                      " document.querySelectorAll('#colors .color').length,"
                      " document.getElementById('search-form').hidden]"));
+}
+
+// The page loads the user's images only from the browser's own image
+// source, whatever address reaches it.
+TEST_F(PelvaNewTabChromiumTest, OnlyTheBrowsersOwnImageAddressesLoad) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoundPage());
+
+  // A list item from elsewhere is left out; the browser's own stays.
+  CallPage("onCustomImageBackgroundsChanged",
+           "[[{imageUrl: 'https://tracker.test/a.png', color: '',"
+           "   random: false},"
+           "  {imageUrl: 'javascript:alert(1)', color: '', random: false},"
+           "  {imageUrl: 'chrome://custom-wallpaper/b.png', color: '',"
+           "   random: false}]]");
+  EXPECT_EQ(
+      "\"chrome://custom-wallpaper/b.png\"",
+      Evaluate("[...document.querySelectorAll('#custom-images .custom-image')]"
+               ".map((item) => item.querySelector('img').getAttribute('src'))"
+               ".join(' ')"));
+
+  // A chosen image of the browser's shows at once; one from elsewhere
+  // never shows, the page's default wallpaper replaces it.
+  CallPage("onBackgroundChanged",
+           "[{imageUrl: 'chrome://custom-wallpaper/b.png', color: '',"
+           "  random: false}]");
+  EXPECT_EQ("\"url(\\\"chrome://custom-wallpaper/b.png\\\")\"",
+            Evaluate("document.body.style.backgroundImage"));
+  CallPage("onBackgroundChanged",
+           "[{imageUrl: 'https://tracker.test/a.png', color: '',"
+           "  random: false}]");
+  ASSERT_TRUE(page_->WaitForPage(
+      "!document.body.style.backgroundImage.includes('b.png')"))
+      << Evaluate("document.body.style.backgroundImage");
+  EXPECT_EQ("false", Evaluate("document.body.style.backgroundImage"
+                              ".includes('tracker')"));
 }
 
 }  // namespace
