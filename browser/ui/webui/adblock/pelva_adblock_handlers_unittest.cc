@@ -25,6 +25,7 @@
 #include "components/prefs/testing_pref_service.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/test/web_ui_call_texts.h"
 #include "url/gurl.h"
 
 namespace {
@@ -123,16 +124,7 @@ class AdblockHandlersTest : public testing::Test {
     return Outbox();
   }
   std::vector<std::string> Outbox() {
-    std::vector<std::string> texts;
-    for (content::WebUI::JavascriptCall& call :
-         web_ui_->TakeJavascriptCalls()) {
-      base::Value args(std::move(call.args));
-      StripElapsedTexts(args);
-      std::string json;
-      EXPECT_TRUE(base::JSONWriter::Write(args, &json));
-      texts.push_back(call.function + json);
-    }
-    return texts;
+    return content::TakeJavascriptCallTexts(*web_ui_, &StripElapsedTexts);
   }
   static void StripElapsedTexts(base::Value& value) {
     if (value.is_dict()) {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/json/json_writer.h"
 #include "base/test/task_environment.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/test/web_ui_call_texts.h"
 #include "mac/app_kit/dock.h"
 
 namespace {
@@ -25,14 +25,7 @@ class PinShortcutHandlerTest : public testing::Test {
   std::vector<std::string> Send(const char* message) {
     page_->ProcessWebUIMessage(message, base::Value::List());
     task_environment_.RunUntilIdle();
-    std::vector<std::string> texts;
-    for (content::WebUI::JavascriptCall& call : page_->TakeJavascriptCalls()) {
-      std::string json;
-      EXPECT_TRUE(
-          base::JSONWriter::Write(base::Value(std::move(call.args)), &json));
-      texts.push_back(call.function + json);
-    }
-    return texts;
+    return content::TakeJavascriptCallTexts(*page_);
   }
 
   base::test::TaskEnvironment task_environment_;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/json/json_writer.h"
 #include "base/test/scoped_path_override.h"
 #include "base/test/task_environment.h"
 #include "browser/widevine/recording_update_service.h"
@@ -15,6 +14,7 @@
 #include "components/component_updater/widevine_cdm_component_installer_policy.h"
 #include "components/constants/pref_names.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/test/web_ui_call_texts.h"
 
 namespace {
 
@@ -41,17 +41,7 @@ class WidevineSettingsHandlerTest : public testing::Test {
                                 base::Value::List args) {
     page.ProcessWebUIMessage(message, args);
     task_environment_.RunUntilIdle();
-    return Outbox(page);
-  }
-  static std::vector<std::string> Outbox(content::WebUI& page) {
-    std::vector<std::string> texts;
-    for (content::WebUI::JavascriptCall& call : page.TakeJavascriptCalls()) {
-      std::string json;
-      EXPECT_TRUE(
-          base::JSONWriter::Write(base::Value(std::move(call.args)), &json));
-      texts.push_back(call.function + json);
-    }
-    return texts;
+    return content::TakeJavascriptCallTexts(page);
   }
   static base::Value::List Args(base::Value value) {
     return base::Value::List().Append(std::move(value));
@@ -78,12 +68,12 @@ TEST_F(WidevineSettingsHandlerTest, OnThenOffEndsWithNoRestartNeeded) {
   // Page a may not be called yet when its own change lands.
   EXPECT_TRUE(
       Send(*a, kSetWidevineEnabledMessage, Args(base::Value(true))).empty());
-  EXPECT_EQ(Outbox(*b), on);
+  EXPECT_EQ(content::TakeJavascriptCallTexts(*b), on);
   EXPECT_EQ(Send(*a, kGetRestartNeededMessage, Args(base::Value("a1"))),
             std::vector<std::string>{R"(cr.webUIResponse["a1",true,true])"});
   EXPECT_EQ(Send(*a, kSetWidevineEnabledMessage, Args(base::Value(false))),
             off);
-  EXPECT_EQ(Outbox(*b), off);
+  EXPECT_EQ(content::TakeJavascriptCallTexts(*b), off);
   EXPECT_EQ(Send(*a, kGetRestartNeededMessage, Args(base::Value("a2"))),
             std::vector<std::string>{R"(cr.webUIResponse["a2",true,false])"});
   EXPECT_EQ(Send(*a, kSetWidevineEnabledMessage, Args(base::Value(true))), on);

@@ -12,27 +12,17 @@
 #include "base/test/task_environment.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
+#include "mojo/public/cpp/test_support/recording_receivers.h"
 #include "url/url_constants.h"
 
 namespace pelva_palisar::mojom {
 namespace {
 
-// Keeps what a proxy sends instead of sending it.
-class RecordingSender : public mojo::MessageReceiverWithResponder {
- public:
-  bool Accept(mojo::Message* message) override {
-    messages.push_back(std::move(*message));
-    return true;
-  }
-  bool AcceptWithResponder(
-      mojo::Message* message,
-      std::unique_ptr<mojo::MessageReceiver> responder) override {
-    responders.push_back(std::move(responder));
-    return Accept(message);
-  }
-  std::vector<mojo::Message> messages;
-  std::vector<std::unique_ptr<mojo::MessageReceiver>> responders;
-};
+using mojo::test::RecordingSender;
+
+// These tests hand calls to the stubs themselves, so they stay unmarked.
+constexpr RecordingSender::RequestIds kUnmarked =
+    RecordingSender::RequestIds::kLeave;
 
 // Records each call as text; replies what the test set.
 class FakeDataHandler : public DataHandler {
@@ -142,7 +132,7 @@ uint32_t StructSize(const mojo::Message& message, size_t at) {
 // The one message `send` makes a DataHandler proxy send.
 template <typename Send>
 mojo::Message DataMessage(Send send) {
-  RecordingSender sender;
+  RecordingSender sender(kUnmarked);
   DataHandler::Proxy_ proxy(&sender);
   send(proxy);
   EXPECT_EQ(1u, sender.messages.size());
@@ -261,7 +251,7 @@ TEST_F(PalisarMojomTest, ModesOutsideTheirEnumerationAreRefused) {
 
 TEST_F(PalisarMojomTest, CreatePanelHandlerNeedsBothHandles) {
   for (int valid : {0, 1, 2, 3}) {
-    RecordingSender sender;
+    RecordingSender sender(kUnmarked);
     PanelHandlerFactory::Proxy_ proxy(&sender);
     mojo::Remote<PanelHandler> panel;
     mojo::Remote<DataHandler> data;
@@ -288,7 +278,7 @@ TEST_F(PalisarMojomTest, SiteBlockInfoLayoutAndRoundTrip) {
   info.blocked_ads = {GURL("https://ads.test/1"), GURL("https://ads.test/2")};
   info.upgraded_to_https = {GURL("https://up.test/")};
   info.scripts_allowed_once = {GURL("https://s.test/a.js")};
-  RecordingSender sender;
+  RecordingSender sender(kUnmarked);
   UIHandler::Proxy_(&sender).OnSiteBlockInfoUpdated(info.Clone());
   mojo::Message& message = sender.messages[0];
   const size_t record = FirstRecord(message);
@@ -301,7 +291,7 @@ TEST_F(PalisarMojomTest, SiteBlockInfoLayoutAndRoundTrip) {
 }
 
 TEST_F(PalisarMojomTest, EmptyListsAndHostAreValidANullHostIsNot) {
-  RecordingSender sender;
+  RecordingSender sender(kUnmarked);
   UIHandler::Proxy_(&sender).OnSiteBlockInfoUpdated(
       std::make_unique<SiteBlockInfo>());
   {
@@ -327,7 +317,7 @@ TEST_F(PalisarMojomTest, OverlongAndInvalidURLsTravelEmpty) {
   SiteBlockInfo info;
   info.favicon_url = GURL(overlong);
   info.blocked_ads = {GURL(overlong), GURL(fits), GURL("not a url")};
-  RecordingSender sender;
+  RecordingSender sender(kUnmarked);
   UIHandler::Proxy_(&sender).OnSiteBlockInfoUpdated(info.Clone());
   FakeUIHandler impl;
   ASSERT_TRUE(UIHandler::Stub_::Accept(&impl, &sender.messages[0]));
@@ -364,13 +354,13 @@ TEST_F(PalisarMojomTest, SiteSettingsLayoutAndABadModeInAReplyIsRefused) {
   FakeDataHandler impl;
   impl.settings.cookie_block_mode = CookieBlockMode::ALLOW;
   impl.settings.scripts_blocked = true;
-  RecordingSender sender;
+  RecordingSender sender(kUnmarked);
   bool called = false;
   DataHandler::Proxy_(&sender).GetSiteSettings(base::BindOnce(
       [](bool* called, SiteSettingsPtr) { *called = true; }, &called));
   ASSERT_EQ(1u, sender.responders.size());
   // Answer the call into a second recorder to read the reply's bytes.
-  RecordingSender replies;
+  RecordingSender replies(kUnmarked);
   class Forward : public mojo::MessageReceiver {
    public:
     explicit Forward(RecordingSender* to) : to_(to) {}

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "base/functional/bind.h"
-#include "base/json/json_writer.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/test/web_ui_call_texts.h"
 
 namespace content {
 namespace {
@@ -51,17 +51,6 @@ class EchoHandler : public WebUIMessageHandler {
   const std::string reply_;
 };
 
-std::vector<std::string> Calls(WebUI& web_ui) {
-  std::vector<std::string> texts;
-  for (WebUI::JavascriptCall& call : web_ui.TakeJavascriptCalls()) {
-    std::string args;
-    EXPECT_TRUE(
-        base::JSONWriter::Write(base::Value(std::move(call.args)), &args));
-    texts.push_back(call.function + args);
-  }
-  return texts;
-}
-
 base::Value::List Args(const char* id) {
   return base::Value::List().Append(id);
 }
@@ -73,15 +62,16 @@ TEST(WebUIMessageHandlerTest, AnswersAndEventsGoOutInOrderWhileAllowed) {
   web_ui.AddMessageHandler(std::move(owned));
 
   EXPECT_TRUE(web_ui.ProcessWebUIMessage("poke", {}));
-  EXPECT_TRUE(Calls(web_ui).empty());
+  EXPECT_TRUE(TakeJavascriptCallTexts(web_ui).empty());
   web_ui.ProcessWebUIMessage("get", Args("cb1"));
   web_ui.ProcessWebUIMessage("get", Args("cb2"));
   web_ui.ProcessWebUIMessage("poke", {});
-  EXPECT_EQ(Calls(web_ui), (std::vector<std::string>{
-                               R"(cr.webUIResponse["cb1",true,"ok"])",
-                               R"(cr.webUIResponse["cb2",true,"ok"])",
-                               R"(cr.webUIListenerCallback["changed",7,["x"]])",
-                           }));
+  EXPECT_EQ(TakeJavascriptCallTexts(web_ui),
+            (std::vector<std::string>{
+                R"(cr.webUIResponse["cb1",true,"ok"])",
+                R"(cr.webUIResponse["cb2",true,"ok"])",
+                R"(cr.webUIListenerCallback["changed",7,["x"]])",
+            }));
   EXPECT_EQ(handler->allowed, 1);
 
   // A reload: no events until the page asks again.
@@ -89,10 +79,10 @@ TEST(WebUIMessageHandlerTest, AnswersAndEventsGoOutInOrderWhileAllowed) {
   web_ui.DisallowJavascriptOnAllHandlers();
   EXPECT_EQ(handler->disallowed, 1);
   web_ui.ProcessWebUIMessage("poke", {});
-  EXPECT_TRUE(Calls(web_ui).empty());
+  EXPECT_TRUE(TakeJavascriptCallTexts(web_ui).empty());
   web_ui.ProcessWebUIMessage("get", Args("cb3"));
   EXPECT_EQ(handler->allowed, 2);
-  EXPECT_EQ(Calls(web_ui).size(), 1u);
+  EXPECT_EQ(TakeJavascriptCallTexts(web_ui).size(), 1u);
   EXPECT_FALSE(web_ui.ProcessWebUIMessage("unknown", {}));
 }
 
@@ -101,7 +91,7 @@ TEST(WebUIMessageHandlerTest, TheFirstRegistrationOfANameWins) {
   web_ui.AddMessageHandler(std::make_unique<EchoHandler>("reject"));
   web_ui.AddMessageHandler(std::make_unique<EchoHandler>("second"));
   web_ui.ProcessWebUIMessage("get", Args("cb"));
-  EXPECT_EQ(Calls(web_ui),
+  EXPECT_EQ(TakeJavascriptCallTexts(web_ui),
             (std::vector<std::string>{R"(cr.webUIResponse["cb",false,null])"}));
 }
 

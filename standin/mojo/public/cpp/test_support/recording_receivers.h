@@ -1,10 +1,13 @@
 // Message receivers for wire tests: one keeps what a proxy would send (with
-// a request id for each call that waits for a reply), one keeps what reaches
-// a pipe end.
+// a request id for each call that waits for a reply, unless told to leave
+// calls as the proxy built them), one keeps what reaches a pipe end.
 //
 //   mojo::test::RecordingSender sender;
 //   PageHandlerProxy proxy(&sender);
 //   proxy.GetThing(callback);  // sender.messages[0], sender.responders[0]
+//
+//   mojo::test::RecordingSender bare(
+//       mojo::test::RecordingSender::RequestIds::kLeave);
 //
 // Threading: the test's.
 
@@ -21,18 +24,30 @@ namespace mojo::test {
 
 class RecordingSender : public MessageReceiverWithResponder {
  public:
+  // kGive numbers each call that waits for a reply as a pipe end would;
+  // kLeave keeps the call unmarked, as its proxy built it.
+  enum class RequestIds { kGive, kLeave };
+
+  RecordingSender() = default;
+  explicit RecordingSender(RequestIds ids) : ids_(ids) {}
+
   bool Accept(Message* message) override {
     messages.push_back(std::move(*message));
     return true;
   }
   bool AcceptWithResponder(Message* message,
                            std::unique_ptr<MessageReceiver> responder) override {
-    message->set_expects_response(responders.size() + 1);
+    if (ids_ == RequestIds::kGive) {
+      message->set_expects_response(responders.size() + 1);
+    }
     responders.push_back(std::move(responder));
     return Accept(message);
   }
   std::vector<Message> messages;
   std::vector<std::unique_ptr<MessageReceiver>> responders;
+
+ private:
+  RequestIds ids_ = RequestIds::kGive;
 };
 
 class Collector : public MessageReceiver {

@@ -15,6 +15,7 @@
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/test/web_ui_call_texts.h"
 
 namespace extensions {
 namespace {
@@ -128,11 +129,7 @@ class SettingsPrivateMessageHandlerTest : public PrefsUtilTest {
   std::vector<std::string> Send(const std::string& message,
                                 const std::string& args) {
     web_ui_.ProcessWebUIMessage(message, Parse(args).GetList());
-    std::vector<std::string> texts;
-    for (content::WebUI::JavascriptCall& call : web_ui_.TakeJavascriptCalls()) {
-      texts.push_back(call.function + Json(base::Value(std::move(call.args))));
-    }
-    return texts;
+    return content::TakeJavascriptCallTexts(web_ui_);
   }
 
   std::unique_ptr<content::WebContents> contents_;
