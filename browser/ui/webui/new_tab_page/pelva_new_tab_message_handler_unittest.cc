@@ -21,6 +21,7 @@
 #include "components/sync_preferences/testing_pref_service_syncable.h"
 #include "content/public/browser/web_contents.h"
 #include "content/public/browser/web_ui.h"
+#include "content/public/test/web_ui_call_texts.h"
 
 namespace {
 
@@ -59,13 +60,7 @@ class NewTabPage {
 
   // Each call as its function and JSON arguments, oldest first.
   std::vector<std::string> Calls() {
-    std::vector<std::string> texts;
-    for (content::WebUI::JavascriptCall& call : web_ui_.TakeJavascriptCalls()) {
-      std::string json;
-      CHECK(base::JSONWriter::Write(base::Value(std::move(call.args)), &json));
-      texts.push_back(call.function + json);
-    }
-    return texts;
+    return content::TakeJavascriptCallTexts(web_ui_);
   }
 
   content::WebUI& web_ui() { return web_ui_; }
