@@ -7,19 +7,10 @@
 
 #include "components/pelva_palisar/core/common/test/recording_pelva_palisar.h"
 #include "mojo/public/cpp/bindings/lib/serialization.h"
+#include "mojo/public/cpp/test_support/recording_receivers.h"
 
 namespace pelva_palisar::mojom {
 namespace {
-
-// Keeps what a proxy sends.
-class MessageSink : public mojo::MessageReceiver {
- public:
-  bool Accept(mojo::Message* message) override {
-    messages.push_back(std::move(*message));
-    return true;
-  }
-  std::vector<mojo::Message> messages;
-};
 
 // Writes down every call as text.
 class RecordingHost : public PelvaPalisarHost {
@@ -52,7 +43,7 @@ TEST(PelvaPalisarHostMojomTest, UTF16TextArrivesAsSentUnderItsOrdinal) {
       {true, u"", 0, u"blocked "},
   };
   for (const Case& c : cases) {
-    MessageSink sink;
+    mojo::test::Collector sink;
     PelvaPalisarHost::Proxy_ proxy(&sink);
     if (c.blocked) {
       proxy.OnJavaScriptBlocked(c.details);
@@ -79,7 +70,7 @@ TEST(PelvaPalisarMojomTest, SettingsArriveAsSentUnderTheirOrdinals) {
        "allowed once: https://a.example https://b.example/s.js"},
   };
   for (const Case& c : cases) {
-    MessageSink sink;
+    mojo::test::Collector sink;
     PelvaPalisar::Proxy_(&sink).SetScriptsAllowedOnce(c.origins);
     ASSERT_EQ(1u, sink.messages.size());
     EXPECT_EQ(0u, sink.messages[0].name());
@@ -89,7 +80,7 @@ TEST(PelvaPalisarMojomTest, SettingsArriveAsSentUnderTheirOrdinals) {
     EXPECT_EQ(std::vector<std::string>{c.call}, frame.calls);
   }
   for (bool enabled : {false, true}) {
-    MessageSink sink;
+    mojo::test::Collector sink;
     PelvaPalisar::Proxy_(&sink).SetReduceLanguage(enabled);
     ASSERT_EQ(1u, sink.messages.size());
     EXPECT_EQ(1u, sink.messages[0].name());
@@ -113,7 +104,7 @@ mojo::Message HostMessage(uint32_t ordinal, std::vector<uint8_t> payload) {
 }
 
 std::vector<uint8_t> ValidHostPayload() {
-  MessageSink sink;
+  mojo::test::Collector sink;
   PelvaPalisarHost::Proxy_(&sink).OnJavaScriptBlocked(u"ab");
   return sink.messages[0].payload();
 }
@@ -168,7 +159,7 @@ TEST(PelvaPalisarHostMojomTest, BadMessagesAreRefusedBeforeTheImplementation) {
 }
 
 std::vector<uint8_t> ValidOriginsPayload() {
-  MessageSink sink;
+  mojo::test::Collector sink;
   PelvaPalisar::Proxy_(&sink).SetScriptsAllowedOnce({"x"});
   return sink.messages[0].payload();
 }
@@ -212,7 +203,7 @@ TEST(PelvaPalisarMojomTest, BadMessagesAreRefusedBeforeTheImplementation) {
 TEST(PelvaPalisarMojomTest, EachSideTakesOnlyItsOwnInterface) {
   // A frame's message sent to the browser's host, and the reverse, fail
   // where their layouts differ.
-  MessageSink sink;
+  mojo::test::Collector sink;
   PelvaPalisar::Proxy_(&sink).SetScriptsAllowedOnce({"x"});
   EXPECT_FALSE(ValidatePelvaPalisarHostMessage(Copy(sink.messages[0])));
 }
