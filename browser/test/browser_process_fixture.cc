@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/check.h"
 #include "chrome/browser/lifetime/browser_shutdown.h"
 #include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/profiles/profile_manager.h"
@@ -14,11 +15,10 @@ BrowserProcessFixture::BrowserProcessFixture(
     base::test::TaskEnvironment* task_environment)
     : task_environment_(task_environment) {}
 
-// A test that stopped before its own TearDown still ends the process in order.
+// Ending the process here would run its tasks after the test's later
+// members went: the test's own tear-down must have done it.
 BrowserProcessFixture::~BrowserProcessFixture() {
-  if (process_) {
-    TearDown();
-  }
+  CHECK(!process_) << "TearDown() did not run";
 }
 
 void BrowserProcessFixture::SetUp() {

@@ -43,6 +43,7 @@ class BrowserProcessFixture {
   // Runs what the profiles' start-up left posted, the thread pool's workers
   // included, while the process they answer is alive; ends the process,
   // then runs what its services left to delete on their own sequences.
+  // Must run before this object goes, once SetUp() ran.
   void TearDown();
 
   // REQUIRES: SetUp() ran and TearDown() did not.

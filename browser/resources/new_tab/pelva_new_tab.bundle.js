@@ -185,10 +185,14 @@
   }
 
   function setUpBinding(binding) {
+    // A push of the user's images is newer than the first list's answer.
+    let imagesPushed = false;
     binding.factory.createPageHandler({
       onBackgroundChanged: showBackgroundChoice,
-      onCustomImageBackgroundsChanged: (backgrounds) =>
-          showCustomImages(binding.pageHandler, backgrounds),
+      onCustomImageBackgroundsChanged: (backgrounds) => {
+        imagesPushed = true;
+        showCustomImages(binding.pageHandler, backgrounds);
+      },
     }).then(() => {
       const handler = binding.pageHandler;
       $('background-panel').hidden = false;
@@ -210,8 +214,11 @@
         });
         colors.appendChild(swatch);
       }
-      const listed = handler.listCustomImageBackgrounds().then(
-          (reply) => showCustomImages(handler, reply.backgrounds));
+      const listed = handler.listCustomImageBackgrounds().then((reply) => {
+        if (!imagesPushed) {
+          showCustomImages(handler, reply.backgrounds);
+        }
+      });
 
       const input = $('search-input');
       input.placeholder = text('searchPelvaPlaceholder');
@@ -232,9 +239,8 @@
       $('search-form').addEventListener('submit', search);
       const engines = handler.listSearchEngines().then(
           (reply) => showSearchEngines(reply.engines));
-      // Bound once the first answers are shown: a later push then replaces
-      // them, not the other way round.
-      Promise.all([listed, engines]).then(() => {
+      // Bound once the first answers are in.
+      Promise.allSettled([listed, engines]).then(() => {
         document.body.dataset.bound = 'true';
       });
     });

@@ -251,7 +251,7 @@ TEST_P(MalformedSessionsTest, BuildsAndListsWhatCanBeShown) {
       devices.push_back(model->GetLabelAt(i));
     }
   }
-  EXPECT_EQ(devices, c.devices);
+  ASSERT_EQ(devices, c.devices);
   EXPECT_FALSE(model->GetIndexOfCommandId(
       RecentTabsSubMenuModel::kNoDeviceTabsCommandId));
   if (c.broken_tabs.empty()) {

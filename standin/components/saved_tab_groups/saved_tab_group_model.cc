@@ -63,22 +63,22 @@ void SavedTabGroupModel::UpdateVisualData(
 void SavedTabGroupModel::OnGroupOpenedInTabStrip(
     const base::Uuid& guid,
     const TabGroupId& local_group_id) {
-  if (!Get(guid)) {
-    return;
-  }
-  // One local group is one saved group's: another that had the id loses it.
-  if (const SavedTabGroup* previous = Get(local_group_id);
-      previous && previous->saved_guid() != guid) {
-    const base::Uuid previous_guid = previous->saved_guid();
-    Find(previous_guid)->SetLocalGroupId(std::nullopt);
-    NotifyUpdated(previous_guid);
-  }
-  // Looked up again: an observer may have changed the groups.
   SavedTabGroup* group = Find(guid);
   if (!group) {
     return;
   }
+  // One local group is one saved group's: another that had the id loses it.
+  // Both change before anyone is told, so observers see the groups whole.
+  std::optional<base::Uuid> previous_guid;
+  if (const SavedTabGroup* previous = Get(local_group_id);
+      previous && previous->saved_guid() != guid) {
+    previous_guid = previous->saved_guid();
+    Find(*previous_guid)->SetLocalGroupId(std::nullopt);
+  }
   group->SetLocalGroupId(local_group_id);
+  if (previous_guid) {
+    NotifyUpdated(*previous_guid);
+  }
   NotifyUpdated(guid);
 }
 

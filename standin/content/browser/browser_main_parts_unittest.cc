@@ -174,12 +174,16 @@ TEST(BrowserMainLoopTest, RunsEveryReplyOfAChainOfPoolHops) {
 // of running these tests again in a child.
 TEST(BrowserMainLoopTest, ByDefaultTheRunningExecutableServesNoUtilities) {
   ServiceProcessHost::SetLauncher({});
+  ServiceProcessHost::SetUtilityExecutableForTesting({});
   LaunchRecord record;
-  // Were the guard ever broken, the child dies before it can run anything.
+  // Were the guard ever broken, the child is stopped before it gets far
+  // (racing it is harmless: the signal ends it wherever it is).
   ServiceProcessHost::SetProcessCallbacksForTesting(
       base::BindRepeating(
           [](LaunchRecord* r, pid_t pid, int) {
-            kill(pid, SIGKILL);
+            if (pid > 0) {
+              kill(pid, SIGKILL);
+            }
             r->launched.push_back(pid);
           },
           &record),

@@ -19,15 +19,18 @@ class ServiceProcessHostTest : public testing::Test {
   void SetUp() override {
     // A launcher left installed would serve the launch in this process.
     ServiceProcessHost::SetLauncher({});
-    // Killed as it starts: should the guard ever break, a test binary
-    // started as a utility dies before it can run the tests again.
     ServiceProcessHost::SetProcessCallbacksForTesting(
         base::BindRepeating(
-            [](std::vector<pid_t>* pids, pid_t pid, int) {
-              kill(pid, SIGKILL);
+            [](std::vector<pid_t>* pids, bool* kill_started, pid_t pid, int) {
+              // Should the guard ever break, a test binary started as a
+              // utility is stopped before it gets far: racing it is
+              // harmless, the signal ends it wherever it is.
+              if (*kill_started && pid > 0) {
+                kill(pid, SIGKILL);
+              }
               pids->push_back(pid);
             },
-            &launched_),
+            &launched_, &kill_started_),
         base::BindRepeating([](pid_t, int) {}));
   }
   void TearDown() override {
@@ -48,11 +51,13 @@ class ServiceProcessHostTest : public testing::Test {
 
   base::test::TaskEnvironment task_environment_;
   std::vector<pid_t> launched_;
+  bool kill_started_ = false;
 };
 
 // Started as a utility, a test binary would run its tests again, and each
 // of those its own utilities: it starts nothing and the caller hears so.
 TEST_F(ServiceProcessHostTest, ATestBinaryIsNeverStartedAsAUtility) {
+  kill_started_ = true;
   LaunchAndWaitForDisconnect();
   EXPECT_TRUE(launched_.empty());
 }

@@ -78,6 +78,8 @@ void View::ClearFocusWithin(View* leaving) {
 }
 
 void View::RemoveChildViewT(View* view) {
+  // First: focus listeners may change the tree, which the rest then sees.
+  ClearFocusWithin(view);
   auto it = std::find_if(children_.begin(), children_.end(),
                          [view](const auto& child) { return child.get() == view; });
   CHECK(it != children_.end());
@@ -85,7 +87,6 @@ void View::RemoveChildViewT(View* view) {
       ElementTrackerViews::GetContextForView(this);
   const std::vector<View*> hidden =
       ElementTrackerViews::CollectDrawnElements(view);
-  ClearFocusWithin(view);
   // Out of the tree first, so that those told see it gone; destroyed after.
   std::unique_ptr<View> removed = std::move(*it);
   children_.erase(it);
@@ -95,6 +96,8 @@ void View::RemoveChildViewT(View* view) {
 }
 
 std::unique_ptr<View> View::ReleaseChildView(View* view) {
+  // First: focus listeners may change the tree, which the rest then sees.
+  ClearFocusWithin(view);
   auto it = std::find_if(children_.begin(), children_.end(),
                          [view](const auto& child) { return child.get() == view; });
   CHECK(it != children_.end());
@@ -102,7 +105,6 @@ std::unique_ptr<View> View::ReleaseChildView(View* view) {
       ElementTrackerViews::GetContextForView(this);
   const std::vector<View*> hidden =
       ElementTrackerViews::CollectDrawnElements(view);
-  ClearFocusWithin(view);
   std::unique_ptr<View> released = std::move(*it);
   children_.erase(it);
   released->parent_ = nullptr;

@@ -110,6 +110,13 @@ class PelvaNewTabChromiumTest : public testing::Test {
   void CallPage(const std::string& method, const std::string& args) {
     Evaluate("cr.interfaceCall(0, '" + method + "', " + args + ")");
   }
+  // The same call, then `read` in the same script.
+  std::string CallPageAndRead(const std::string& method,
+                              const std::string& args,
+                              const std::string& read) {
+    return Evaluate("(cr.interfaceCall(0, '" + method + "', " + args + "), " +
+                    read + ")");
+  }
 
 
   // The tiles' links, joined by spaces.
@@ -424,15 +431,20 @@ TEST_F(PelvaNewTabChromiumTest, OnlyTheBrowsersOwnImageAddressesLoad) {
                ".join(' ')"));
 
   // A chosen image of the browser's shows at once; one from elsewhere
-  // never shows, the page's default wallpaper replaces it.
-  CallPage("onBackgroundChanged",
-           "[{imageUrl: 'chrome://custom-wallpaper/b.png', color: '',"
-           "  random: false}]");
+  // never shows, the page's default wallpaper replaces it. Each call is read
+  // in the same script, so no answer of the page's own start-up lands in
+  // between.
   EXPECT_EQ("\"url(\\\"chrome://custom-wallpaper/b.png\\\")\"",
-            Evaluate("document.body.style.backgroundImage"));
-  CallPage("onBackgroundChanged",
-           "[{imageUrl: 'https://tracker.test/a.png', color: '',"
-           "  random: false}]");
+            CallPageAndRead("onBackgroundChanged",
+                            "[{imageUrl: 'chrome://custom-wallpaper/b.png',"
+                            "  color: '', random: false}]",
+                            "document.body.style.backgroundImage"));
+  EXPECT_EQ("false",
+            CallPageAndRead("onBackgroundChanged",
+                            "[{imageUrl: 'https://tracker.test/a.png',"
+                            "  color: '', random: false}]",
+                            "document.body.style.backgroundImage"
+                            ".includes('tracker')"));
   ASSERT_TRUE(page_->WaitForPage(
       "!document.body.style.backgroundImage.includes('b.png')"))
       << Evaluate("document.body.style.backgroundImage");

@@ -40,6 +40,10 @@ void FocusManager::SetFocusedView(View* view) {
   for (FocusChangeListener& listener : focus_listeners_) {
     listener.OnWillChangeFocus(before, view);
   }
+  // A listener that moved the focus itself has the last word.
+  if (focused_view_ != before) {
+    return;
+  }
   focused_view_ = view;
   for (FocusChangeListener& listener : focus_listeners_) {
     listener.OnDidChangeFocus(before, view);

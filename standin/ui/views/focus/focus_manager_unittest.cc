@@ -240,6 +240,51 @@ TEST_P(FocusRemovalTest, FocusLeavesWithTheFocusedSubtree) {
   focus->RemoveFocusChangeListener(&listener);
 }
 
+// Focus listeners run first when a view leaves: one that changes the tree
+// or the focus while told leaves the removal and the focus consistent.
+TEST_F(FocusRemovalTest, ListenersMayChangeTheTreeAndTheFocusWhileTold) {
+  class Meddler : public FocusChangeListener {
+   public:
+    void OnWillChangeFocus(View* before, View* now) override {
+      if (View* leaving = std::exchange(sibling, nullptr)) {
+        leaving->parent()->RemoveChildViewT(leaving);
+      }
+      if (refocus) {
+        std::exchange(refocus, nullptr)->GetFocusManager()->SetFocusedView(
+            refocus_view);
+      }
+    }
+    View* sibling = nullptr;
+    Widget* refocus = nullptr;
+    View* refocus_view = nullptr;
+  };
+  std::unique_ptr<Widget> widget = CreateTestWidget();
+  View* contents = widget->SetContentsView(std::make_unique<View>());
+  View* sibling = contents->AddChildView(std::make_unique<View>());
+  View* leaf = contents->AddChildView(std::make_unique<View>());
+  View* other = contents->AddChildView(std::make_unique<View>());
+  FocusManager* focus = widget->GetFocusManager();
+  Meddler meddler;
+  focus->AddFocusChangeListener(&meddler);
+
+  // The listener removes the view before the leaving one while told.
+  focus->SetFocusedView(leaf);
+  meddler.sibling = sibling;
+  contents->RemoveChildViewT(leaf);
+  EXPECT_EQ(focus->GetFocusedView(), nullptr);
+  ASSERT_EQ(contents->children().size(), 1u);
+  EXPECT_EQ(contents->children()[0].get(), other);
+
+  // The listener gives the focus elsewhere itself: its choice holds.
+  View* last = contents->AddChildView(std::make_unique<View>());
+  focus->SetFocusedView(last);
+  meddler.refocus = widget.get();
+  meddler.refocus_view = other;
+  focus->SetFocusedView(nullptr);
+  EXPECT_EQ(focus->GetFocusedView(), other);
+  focus->RemoveFocusChangeListener(&meddler);
+}
+
 // A closed widget keeps its focus manager, which must not keep a view of the
 // tree that went.
 TEST_F(FocusRemovalTest, ClosingTheWidgetTakesTheFocusWithItsViews) {

@@ -13,6 +13,7 @@
 #include "browser/ui/webui/new_tab_page/pelva_new_tab_ui.h"
 #include "components/pelva_new_tab_ui/pelva_new_tab_page.mojom.h"
 #include "content/public/browser/web_contents.h"
+#include "content/public/browser/web_contents_observer.h"
 #include "content/public/browser/web_ui.h"
 #include "mojo/public/cpp/bindings/receiver.h"
 #include "mojo/public/cpp/bindings/remote.h"
@@ -52,10 +53,13 @@ base::Value::List BackgroundsValue(
 }
 
 class NewTabPageBinder : public WebUIPageBridge::InterfaceBinder,
-                         public mojom::Page {
+                         public mojom::Page,
+                         public content::WebContentsObserver {
  public:
+  // Made once the page's document has committed.
   explicit NewTabPageBinder(content::WebUI* web_ui)
-      : contents_(web_ui->GetWebContents()), web_ui_(web_ui) {
+      : content::WebContentsObserver(web_ui->GetWebContents()),
+        web_ui_(web_ui) {
     PelvaNewTabUI* controller = web_ui->GetController()->GetAs<PelvaNewTabUI>();
     CHECK(controller);
     controller->BindInterface(factory_.BindNewPipeAndPassReceiver());
@@ -99,7 +103,10 @@ class NewTabPageBinder : public WebUIPageBridge::InterfaceBinder,
   // The bridge drops the binder on its own loads only; a page that reloads
   // itself or navigates away replaces the tab's WebUI under it, and a call
   // queued for the page then has nowhere to go.
-  bool IsCurrent() const { return contents_->GetWebUI() == web_ui_; }
+  bool IsCurrent() const { return !page_gone_; }
+
+  // content::WebContentsObserver:
+  void PrimaryPageChanged(content::Page& page) override { page_gone_ = true; }
 
   bool CallFactory(std::string_view method,
                    const base::Value::List& args,
@@ -175,10 +182,9 @@ class NewTabPageBinder : public WebUIPageBridge::InterfaceBinder,
     return true;
   }
 
-  // Outlives the bridge, and so the binder.
-  const raw_ptr<content::WebContents> contents_;
-  // Compared only: it may be gone once the tab shows another page.
+  // Used only while the page it served is current.
   const raw_ptr<content::WebUI, DanglingUntriaged> web_ui_;
+  bool page_gone_ = false;
   mojo::Remote<mojom::PageHandlerFactory> factory_;
   mojo::Remote<mojom::PageHandler> handler_;
   mojo::Receiver<mojom::Page> page_{this};

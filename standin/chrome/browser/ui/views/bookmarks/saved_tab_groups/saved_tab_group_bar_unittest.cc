@@ -193,7 +193,8 @@ TEST_F(SavedTabGroupBarTest, NoFocusLeftOnAButtonThatIsGone) {
 }
 
 // An observer, a bar among them, left in the model when it goes is caught.
-TEST(SavedTabGroupModelTest, GoingWithAnObserverLeftIsCaught) {
+TEST(SavedTabGroupModelDeathTest, GoingWithAnObserverLeftIsCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   struct Observer : tab_groups::SavedTabGroupModelObserver {
   } observer;
   EXPECT_DEATH(
