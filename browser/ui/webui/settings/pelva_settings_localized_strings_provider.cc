@@ -365,6 +365,56 @@ std::string WithLink(int message_id, const std::string& url) {
       l10n_util::GetStringFUTF16(message_id, base::UTF8ToUTF16(url)));
 }
 
+// The sections' resources, the sync switch, the product version, the
+// toolbar's texts and the feature flags.
+void AddPelvaSettingsData(content::WebUIDataSource* html_source) {
+  const bool commands = base::FeatureList::IsEnabled(commands::features::kPelvaCommands);
+  html_source->AddResourcePaths(kResources);
+  if (commands) {
+    html_source->AddResourcePaths(kCommandsResources);
+  }
+  html_source->AddBoolean(
+      "isSyncDisabled",
+      base::CommandLine::ForCurrentProcess()->HasSwitch(syncer::kDisableSync));
+  html_source->AddString("pelvaProductVersion", kPelvaProductVersion);
+
+  pelva::AddHistoryPageStrings(html_source);
+
+  html_source->AddBoolean(
+      "isIdleDetectionFeatureEnabled",
+      base::FeatureList::IsEnabled(blink::features::kIdleDetection));
+  html_source->AddBoolean(
+      "isForgetFirstPartyStorageFeatureEnabled",
+      base::FeatureList::IsEnabled(
+          net::features::kPelvaForgetFirstPartyStorage));
+  html_source->AddBoolean("areShortcutsSupported", commands);
+  html_source->AddBoolean("shouldExposeElementsForTesting", false);
+  html_source->AddBoolean("enable_extensions", true);
+  html_source->AddBoolean("isZaldoAssistantAllowed", false);
+  html_source->AddBoolean("isZaldoAssistantHistoryAllowed", false);
+}
+
+// The privacy section's flags.
+void AddPrivacyLoadTimeData(content::WebUIDataSource* html_source,
+                            Profile* profile) {
+  html_source->AddBoolean(
+      "pushMessagingEnabledAtStartup",
+      gcm::GcmChannelStatus::GetForProfile(profile)->IsGcmEnabled());
+  html_source->AddBoolean(
+      "isDeAmpFeatureEnabled",
+      base::FeatureList::IsEnabled(de_amp::features::kPelvaDeAMP));
+  html_source->AddBoolean(
+      "isDebounceFeatureEnabled",
+      base::FeatureList::IsEnabled(debounce::features::kPelvaDebounce));
+  html_source->AddBoolean(
+      "isRequestOTRFeatureEnabled",
+      base::FeatureList::IsEnabled(request_otr::features::kPelvaRequestOTRTab));
+  html_source->AddBoolean(
+      "isGoogleSignInFeatureEnabled",
+      base::FeatureList::IsEnabled(
+          google_sign_in_permission::kPelvaGoogleSignInPermission));
+}
+
 }  // namespace
 
 std::span<const webui::LocalizedString> GetPelvaSettingsStringTable() {
@@ -399,7 +449,7 @@ void AddPelvaSettingsStrings(content::WebUIDataSource* html_source,
       "ensOffchainLookupDesc",
       WithLink(IDS_SETTINGS_ENS_OFFCHAIN_LOOKUP_DESC, pelva::kHelpCenterURL));
 
-  AddPelvaSettingsData(html_source, profile);
+  AddPelvaSettingsData(html_source);
   AddPrivacyLoadTimeData(html_source, profile);
 
   html_source->AddString(
@@ -433,61 +483,6 @@ void AddPelvaSettingsStrings(content::WebUIDataSource* html_source,
 
   html_source->AddBoolean("showSidePanelOptions", false);
   html_source->AddLocalizedStrings(kCookieDetailStrings);
-}
-
-void AddPelvaSettingsData(content::WebUIDataSource* html_source,
-                          Profile* profile) {
-  const bool commands = base::FeatureList::IsEnabled(commands::features::kPelvaCommands);
-  html_source->AddResourcePaths(kResources);
-  if (commands) {
-    html_source->AddResourcePaths(kCommandsResources);
-  }
-  html_source->AddBoolean(
-      "isSyncDisabled",
-      base::CommandLine::ForCurrentProcess()->HasSwitch(syncer::kDisableSync));
-  html_source->AddString("pelvaProductVersion", kPelvaProductVersion);
-
-  html_source->AddLocalizedString("pvlToolbarSettingsTitle",
-                                  IDS_PVL_TOOLBAR_SETTINGS_TITLE);
-  html_source->AddLocalizedString("pvlToolbarBookmarksTitle",
-                                  IDS_PVL_TOOLBAR_BOOKMARKS_TITLE);
-  html_source->AddLocalizedString("pvlToolbarDownloadsTitle",
-                                  IDS_PVL_TOOLBAR_DOWNLOADS_TITLE);
-  html_source->AddLocalizedString("pvlToolbarHistoryTitle",
-                                  IDS_PVL_TOOLBAR_HISTORY_TITLE);
-
-  html_source->AddBoolean(
-      "isIdleDetectionFeatureEnabled",
-      base::FeatureList::IsEnabled(blink::features::kIdleDetection));
-  html_source->AddBoolean(
-      "isForgetFirstPartyStorageFeatureEnabled",
-      base::FeatureList::IsEnabled(
-          net::features::kPelvaForgetFirstPartyStorage));
-  html_source->AddBoolean("areShortcutsSupported", commands);
-  html_source->AddBoolean("shouldExposeElementsForTesting", false);
-  html_source->AddBoolean("enable_extensions", true);
-  html_source->AddBoolean("isZaldoAssistantAllowed", false);
-  html_source->AddBoolean("isZaldoAssistantHistoryAllowed", false);
-}
-
-void AddPrivacyLoadTimeData(content::WebUIDataSource* html_source,
-                            Profile* profile) {
-  html_source->AddBoolean(
-      "pushMessagingEnabledAtStartup",
-      gcm::GcmChannelStatus::GetForProfile(profile)->IsGcmEnabled());
-  html_source->AddBoolean(
-      "isDeAmpFeatureEnabled",
-      base::FeatureList::IsEnabled(de_amp::features::kPelvaDeAMP));
-  html_source->AddBoolean(
-      "isDebounceFeatureEnabled",
-      base::FeatureList::IsEnabled(debounce::features::kPelvaDebounce));
-  html_source->AddBoolean(
-      "isRequestOTRFeatureEnabled",
-      base::FeatureList::IsEnabled(request_otr::features::kPelvaRequestOTRTab));
-  html_source->AddBoolean(
-      "isGoogleSignInFeatureEnabled",
-      base::FeatureList::IsEnabled(
-          google_sign_in_permission::kPelvaGoogleSignInPermission));
 }
 
 }  // namespace settings

@@ -51,13 +51,6 @@ std::span<const webui::LocalizedString> GetCookieDetailStringTable();
 
 void AddPelvaSettingsStrings(content::WebUIDataSource* html_source,
                              Profile* profile);
-// The sections' resources, the sync switch, the product version, the
-// toolbar's texts and the feature flags.
-void AddPelvaSettingsData(content::WebUIDataSource* html_source,
-                          Profile* profile);
-// The privacy section's flags.
-void AddPrivacyLoadTimeData(content::WebUIDataSource* html_source,
-                            Profile* profile);
 
 }  // namespace settings
 

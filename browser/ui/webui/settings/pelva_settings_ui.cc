@@ -17,7 +17,6 @@
 #include "browser/ui/webui/settings/pelva_settings_page_strings.h"
 #include "browser/ui/webui/settings/pelva_settings_resources.h"
 #include "browser/ui/webui/settings/pelva_sync_handler.h"
-#include "browser/ui/webui/settings/pelva_settings_localized_strings_provider.h"
 #include "browser/ui/webui/settings/pelva_site_settings_handler.h"
 #include "browser/ui/webui/settings/pin_shortcut_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
