@@ -262,11 +262,8 @@ void PelvaDefaultPalisarHandler::SetNoScriptControlType(
 
 void PelvaDefaultPalisarHandler::GetForgetFirstPartyStorageEnabled(
     const base::Value::List& args) {
-  Resolve(args,
-          base::Value(map()->GetContentSetting(
-                          GURL(), GURL(),
-                          ContentSettingsType::PELVA_REMEMBER_1P_STORAGE) ==
-                      CONTENT_SETTING_BLOCK));
+  Resolve(args, base::Value(pelva_palisar::GetForgetFirstPartyStorageEnabled(
+                    map(), GURL())));
 }
 
 void PelvaDefaultPalisarHandler::SetForgetFirstPartyStorageEnabled(
