@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/strings/string_util.h"
 #include "browser/ui/webui/pelva_webui_data_source.h"
 #include "browser/ui/webui/settings/pelva_import_data_handler.h"
 #include "browser/ui/webui/settings/pelva_search_engines_handler.h"
@@ -78,15 +77,8 @@ constexpr char kDeveloperChannelName[] = "developer";
 }  // namespace
 
 std::string WelcomeCountryString(int country_id) {
-  if (country_id < 1 || country_id > 0xFFFF) {
-    return "ZZ";
-  }
-  const char first = static_cast<char>(country_id >> 8);
-  const char second = static_cast<char>(country_id & 0xFF);
-  if (!base::IsAsciiUpper(first) || !base::IsAsciiUpper(second)) {
-    return "ZZ";
-  }
-  return std::string{first, second};
+  std::string country = country_codes::CountryIDToCountryString(country_id);
+  return country.empty() ? "ZZ" : country;
 }
 
 bool IsWelcomeDeveloperChannel(std::string_view channel_name) {
