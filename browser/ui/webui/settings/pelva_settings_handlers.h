@@ -15,8 +15,6 @@
 #include "components/prefs/pref_change_registrar.h"
 #include "content/public/browser/web_ui_message_handler.h"
 
-class Profile;
-
 // The privacy section: it takes no message; its registrar on local state
 // watches nothing yet and is emptied with the handler.
 class PelvaPrivacySettingsHandler : public settings::SettingsPageUIHandler {
@@ -24,19 +22,16 @@ class PelvaPrivacySettingsHandler : public settings::SettingsPageUIHandler {
   PelvaPrivacySettingsHandler();
   ~PelvaPrivacySettingsHandler() override;
 
-  // Stores the page's profile.
-  void RegisterMessages() override;
+  void RegisterMessages() override {}
 
   const PrefChangeRegistrar& local_state_change_registrar() const {
     return local_state_change_registrar_;
   }
-  Profile* profile() const { return profile_; }
 
  private:
   void OnJavascriptAllowed() override {}
   void OnJavascriptDisallowed() override {}
 
-  Profile* profile_ = nullptr;
   PrefChangeRegistrar local_state_change_registrar_;
 };
 
