@@ -161,7 +161,6 @@ void PelvaSyncHandler::HandleGetDeviceList(const base::Value::List& args) {
   if (!IsRequest(args, 1)) {
     return;
   }
-  AllowJavascript();
   ResolveJavascriptCallback(args[0], base::Value(GetSyncDeviceList()));
 }
 
