@@ -99,6 +99,18 @@ void CreateImportProfile(const std::u16string& name,
           std::move(callback)));
 }
 
+// The notice of `event` in the import of `imported_items` from
+// `source_profile`.
+base::Value::Dict ProgressInfo(const importer::SourceProfile& source_profile,
+                               uint16_t imported_items,
+                               const char* event) {
+  return base::Value::Dict()
+      .Set(kImporterNameKey, base::UTF16ToUTF8(source_profile.importer_name))
+      .Set(kImporterTypeKey, static_cast<int>(source_profile.importer_type))
+      .Set(kItemsToImportKey, static_cast<int>(imported_items))
+      .Set(kEventKey, event);
+}
+
 }  // namespace
 
 void SetReadableProbeForTesting(ReadableProbe probe) {
@@ -171,11 +183,7 @@ PelvaImporterObserver::~PelvaImporterObserver() {
 }
 
 base::Value::Dict PelvaImporterObserver::Info(const char* event) const {
-  return base::Value::Dict()
-      .Set(kImporterNameKey, base::UTF16ToUTF8(source_profile_.importer_name))
-      .Set(kImporterTypeKey, static_cast<int>(source_profile_.importer_type))
-      .Set(kItemsToImportKey, static_cast<int>(imported_items_))
-      .Set(kEventKey, event);
+  return ProgressInfo(source_profile_, imported_items_, event);
 }
 
 void PelvaImporterObserver::ImportStarted() {
@@ -291,12 +299,7 @@ void PelvaImportDataHandler::StartImportWithProfile(
     LOG(ERROR) << "No profile to import into";
     NotifyImportProgress(
         source_profile,
-        base::Value::Dict()
-            .Set(kImporterNameKey,
-                 base::UTF16ToUTF8(source_profile.importer_name))
-            .Set(kImporterTypeKey, static_cast<int>(source_profile.importer_type))
-            .Set(kItemsToImportKey, static_cast<int>(imported_items))
-            .Set(kEventKey, kImportEndedEvent));
+        ProgressInfo(source_profile, imported_items, kImportEndedEvent));
     return;
   }
   // A new import of the source: its success is its own.
