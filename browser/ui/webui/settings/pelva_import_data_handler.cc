@@ -411,22 +411,12 @@ void PelvaBulkImportDataHandler::StartImport(
                          imported_items)));
 }
 
-void PelvaBulkImportDataHandler::NotifyImportProgress(
-    const importer::SourceProfile& source_profile,
-    const base::Value::Dict& info) {
-  if (IsJavascriptAllowed()) {
-    FireWebUIListener(kPelvaImportDataStatusChangedEvent,
-                      base::Value(info.Clone()));
-  }
+void PelvaBulkImportDataHandler::OnImportEnded(
+    const importer::SourceProfile& source_profile) {
   // The ended import's observer goes, as the settings page's does, but the
   // welcome page hears no final status.
-  const std::string* event = info.FindString(kEventKey);
-  if (event && *event == kImportEndedEvent) {
-    base::SequencedTaskRunner::GetCurrentDefault()->PostTask(
-        FROM_HERE, base::BindOnce(&PelvaBulkImportDataHandler::RemoveObserver,
-                                  weak_ptr_factory_.GetWeakPtr(),
-                                  source_profile.source_path));
-  }
+  RemoveObserver(source_profile.source_path);
+  succeeded_sources_.erase(source_profile.source_path);
 }
 
 // FindOrCreateImportProfile ---------------------------------------------

@@ -164,6 +164,10 @@ class PelvaImportDataHandler : public settings::ImportDataHandler,
 
   Profile* page_profile() const;
 
+  // The sources whose running import has had an item end: kept per
+  // import, forgotten when one of that source starts.
+  std::set<base::FilePath> succeeded_sources_;
+
   base::WeakPtrFactory<PelvaImportDataHandler> weak_ptr_factory_{this};
 
  private:
@@ -171,9 +175,6 @@ class PelvaImportDataHandler : public settings::ImportDataHandler,
                          ContinueImportCallback callback,
                          bool allowed);
 
-  // The sources whose running import has had an item end: kept per
-  // import, forgotten when one of that source starts.
-  std::set<base::FilePath> succeeded_sources_;
   bool dialog_pending_ = false;
   std::map<base::FilePath, std::unique_ptr<PelvaImporterObserver>>
       import_observers_;
@@ -193,8 +194,7 @@ class PelvaBulkImportDataHandler : public PelvaImportDataHandler {
   // PelvaImportDataHandler:
   void StartImport(const importer::SourceProfile& source_profile,
                    uint16_t imported_items) override;
-  void NotifyImportProgress(const importer::SourceProfile& source_profile,
-                            const base::Value::Dict& info) override;
+  void OnImportEnded(const importer::SourceProfile& source_profile) override;
 
   void HandleImportDataBulk(const base::Value::List& args);
 
