@@ -19,7 +19,7 @@
 #include "browser/test/devtools_pipe_browser.h"
 #include "browser/ui/webui/test/chromium_page_fixture.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
-#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
+#include "browser/ui/webui/test/service_factories_built.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "components/constants/pref_names.h"
@@ -179,11 +179,7 @@ class PelvaAdblockPagesChromiumTest : public testing::Test {
   TestingBrowserProcess browser_process_;
   // As the browser does before its first profile: the profile's services
   // register their preferences.
-  const bool factories_built_ = [] {
-    ChromeBrowserMainExtraPartsProfiles::
-        EnsureBrowserContextKeyedServiceFactoriesBuilt();
-    return true;
-  }();
+  const pelva::test::ServiceFactoriesBuilt factories_built_;
   TestingProfile profile_;
   base::ScopedTempDir temp_dir_;
   ChromiumPageFixture pages_{&task_environment_};

@@ -21,8 +21,8 @@
 #include "browser/ui/webui/settings/pelva_site_settings_handler.h"
 #include "browser/ui/webui/settings/pin_shortcut_handler.h"
 #include "browser/ui/webui/settings/widevine_settings_handler.h"
+#include "browser/ui/webui/test/service_factories_built.h"
 #include "chrome/browser/extensions/api/settings_private/settings_private_message_handler.h"
-#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/browser/ui/webui/settings/metrics_reporting_handler.h"
 #include "chrome/browser/ui/webui/settings/people_handler.h"
 #include "chrome/test/base/testing_browser_process.h"
@@ -79,11 +79,7 @@ class PelvaSettingsUITest : public testing::Test {
   TestingBrowserProcess browser_process_;
   // As the browser does before its first profile: the profile's services
   // register their preferences.
-  const bool factories_built_ = [] {
-    ChromeBrowserMainExtraPartsProfiles::
-        EnsureBrowserContextKeyedServiceFactoriesBuilt();
-    return true;
-  }();
+  const pelva::test::ServiceFactoriesBuilt factories_built_;
   // The accelerator service's keys join the profile's.
   bool accelerators_ =
       (commands::AcceleratorServiceFactory::GetInstance(), true);
