@@ -15,8 +15,8 @@
 #include "base/test/task_environment.h"
 #include "browser/ui/webui/test/chromium_page_fixture.h"
 #include "browser/ui/webui/test/page_in_chromium.h"
+#include "browser/ui/webui/test/service_factories_built.h"
 #include "browser/widevine/recording_update_service.h"
-#include "chrome/browser/profiles/chrome_browser_main_extra_parts_profiles.h"
 #include "chrome/test/base/testing_browser_process.h"
 #include "chrome/test/base/testing_profile.h"
 #include "browser/search_engines/pref_names.h"
@@ -46,6 +46,17 @@ namespace {
 
 using pelva::test::ChromiumPageFixture;
 using pelva::test::PageInChromium;
+
+// A browser the importer finds, with the items it offers.
+importer::SourceProfile BrowserToImport(std::u16string name,
+                                        importer::ImporterType type,
+                                        uint16_t services) {
+  importer::SourceProfile profile;
+  profile.importer_name = std::move(name);
+  profile.importer_type = type;
+  profile.services_supported = services;
+  return profile;
+}
 
 // Chromium on a fresh profile and the bridge over one tab's pages, whose
 // controllers come from the factories the system installs.
@@ -105,11 +116,7 @@ class PelvaPagesChromiumTest : public testing::Test {
   RecordingUpdateService component_updater_;
   // As the browser does before its first profile: the profile's services
   // register their preferences.
-  const bool factories_built_ = [] {
-    ChromeBrowserMainExtraPartsProfiles::
-        EnsureBrowserContextKeyedServiceFactoriesBuilt();
-    return true;
-  }();
+  const pelva::test::ServiceFactoriesBuilt factories_built_;
   TestingProfile profile_;
   ChromiumPageFixture pages_{&task_environment_};
   PageInChromium* page_ = nullptr;
@@ -227,15 +234,11 @@ TEST_F(PelvaPagesChromiumTest, ThemeChoiceIsStoredForTheBrowser) {
 }
 
 TEST_F(PelvaPagesChromiumTest, ImportSectionListsTheBrowsersFound) {
-  importer::SourceProfile firefox;
-  firefox.importer_name = u"Firefox";
-  firefox.importer_type = importer::TYPE_FIREFOX;
-  firefox.services_supported = importer::FAVORITES;
-  importer::SourceProfile safari;
-  safari.importer_name = u"Safari";
-  safari.importer_type = importer::TYPE_SAFARI;
-  safari.services_supported = importer::FAVORITES | importer::HISTORY;
-  importer::SetPlatformProfilesForTesting({firefox}, {safari});
+  importer::SetPlatformProfilesForTesting(
+      {BrowserToImport(u"Firefox", importer::TYPE_FIREFOX,
+                       importer::FAVORITES)},
+      {BrowserToImport(u"Safari", importer::TYPE_SAFARI,
+                       importer::FAVORITES | importer::HISTORY)});
   ASSERT_TRUE(page_->Open("settings")) << page_->Log();
   OPEN_SECTION("import");
   EXPECT_EQ("\"Firefox,Safari\"",
@@ -298,15 +301,11 @@ TEST_F(PelvaPagesChromiumTest, WelcomePageNamesTheDefaultBrowserAndTheOthers) {
   RegisterWelcomePagePrefs();
   mac::SetDefaultApplicationForSchemeForTesting(
       "https", "file:///Applications/Google Chrome (beta).app/");
-  importer::SourceProfile firefox;
-  firefox.importer_name = u"Firefox";
-  firefox.importer_type = importer::TYPE_FIREFOX;
-  firefox.services_supported = importer::FAVORITES;
-  importer::SourceProfile safari;
-  safari.importer_name = u"Safari";
-  safari.importer_type = importer::TYPE_SAFARI;
-  safari.services_supported = importer::FAVORITES | importer::HISTORY;
-  importer::SetPlatformProfilesForTesting({firefox}, {safari});
+  importer::SetPlatformProfilesForTesting(
+      {BrowserToImport(u"Firefox", importer::TYPE_FIREFOX,
+                       importer::FAVORITES)},
+      {BrowserToImport(u"Safari", importer::TYPE_SAFARI,
+                       importer::FAVORITES | importer::HISTORY)});
   ASSERT_TRUE(page_->Open("welcome")) << page_->Log();
   ASSERT_TRUE(page_->WaitForPage(
       "document.getElementById('import-browsers')?.dataset.ready === 'true'"))
@@ -342,11 +341,9 @@ TEST_F(PelvaPagesChromiumTest, ImportingAWelcomePageBrowserMakesItsProfile) {
   ASSERT_TRUE(user_data.CreateUniqueTempDir());
   auto manager = std::make_unique<ProfileManager>(user_data.GetPath());
   browser_process_.SetProfileManager(manager.get());
-  importer::SourceProfile firefox;
-  firefox.importer_name = u"Firefox";
-  firefox.importer_type = importer::TYPE_FIREFOX;
+  importer::SourceProfile firefox =
+      BrowserToImport(u"Firefox", importer::TYPE_FIREFOX, importer::FAVORITES);
   firefox.source_path = user_data.GetPath().Append("firefox");
-  firefox.services_supported = importer::FAVORITES;
   importer::SetPlatformProfilesForTesting({firefox}, {});
 
   ASSERT_TRUE(page_->Open("welcome")) << page_->Log();
@@ -367,10 +364,8 @@ TEST_F(PelvaPagesChromiumTest, ImportingAWelcomePageBrowserMakesItsProfile) {
     return nullptr;
   };
   // The page's message reaches the browser while the bridge runs tasks.
-  for (int i = 0; i < 50 && !find(); ++i) {
-    Evaluate("true");
-    task_environment_.RunUntilIdle();
-  }
+  ASSERT_TRUE(page_->WaitUntilBrowser([&] { return find() != nullptr; }))
+      << page_->Log();
   ProfileAttributesEntry* entry = find();
   ASSERT_TRUE(entry) << page_->Log();
   Profile* created = manager->GetProfileByPath(entry->GetPath());
