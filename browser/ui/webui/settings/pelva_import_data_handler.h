@@ -142,9 +142,8 @@ class PelvaImportDataHandler : public settings::ImportDataHandler,
                    uint16_t imported_items) override;
 
   // One notice of the import from `source_profile`.
-  virtual void NotifyImportProgress(
-      const importer::SourceProfile& source_profile,
-      const base::Value::Dict& info);
+  void NotifyImportProgress(const importer::SourceProfile& source_profile,
+                            const base::Value::Dict& info);
   virtual void OnImportEnded(const importer::SourceProfile& source_profile);
 
   // Runs `callback` when the browser may read what the import needs; else
