@@ -178,10 +178,8 @@ void PelvaBrowserView::OnTabStripModelChanged(
     ClearTabCycle();
   }
   // The bubble spoke of the tab that was active.
-  if (selection.active_tab_changed() && help_bubble_host_ &&
-      help_bubble_host_->GetVisible() && help_bubble_host_->bubble_widget()) {
-    help_bubble_host_->bubble_widget()->CloseWithReason(
-        views::Widget::ClosedReason::kLostFocus);
+  if (selection.active_tab_changed() && help_bubble_host_) {
+    help_bubble_host_->CloseBubble();
   }
 }
 
