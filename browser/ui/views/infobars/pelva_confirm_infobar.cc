@@ -202,12 +202,6 @@ std::pair<int, int> PelvaConfirmInfoBar::ShareWidth(int available,
   return {given[0], given[1]};
 }
 
-// static
-bool PelvaConfirmInfoBar::IsDarkBackground(SkColor color) {
-  return color_utils::GetRelativeLuminance(color) <
-         color_utils::kMaxContrastLuminanceThreshold;
-}
-
 int PelvaConfirmInfoBar::GetStartX() const {
   return icon_ ? icon_->bounds().right() + GetElementSpacing()
                : GetElementSpacing();
@@ -314,7 +308,7 @@ void PelvaConfirmInfoBar::OnThemeChanged() {
   label_->SetEnabledColorId(kColorInfoBarForeground);
   label_->SetAutoColorReadabilityEnabled(false);
   link_->SetBackgroundColor(background);
-  GetDelegate()->set_dark_mode(IsDarkBackground(background));
+  GetDelegate()->set_dark_mode(color_utils::IsDark(background));
   if (icon_) {
     icon_->SetImage(GetDelegate()->GetIcon());
   }

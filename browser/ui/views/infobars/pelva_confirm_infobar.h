@@ -18,7 +18,6 @@
 #include "base/memory/weak_ptr.h"
 #include "browser/infobars/pelva_confirm_infobar_delegate.h"
 #include "chrome/browser/ui/views/infobars/infobar_view.h"
-#include "third_party/skia/include/core/SkColor.h"
 
 namespace ui {
 class Event;
@@ -73,8 +72,6 @@ class PelvaConfirmInfoBar : public InfoBarView {
   static std::pair<int, int> ShareWidth(int available,
                                         int label_width,
                                         int link_width);
-  // Whether the infobar's background counts as dark.
-  static bool IsDarkBackground(SkColor color);
 
   // The children; null where the delegate has none (the link is always
   // there).
