@@ -37,8 +37,6 @@
 #include "chrome/browser/ui/views/location_bar/location_bar_view.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_view.h"
 #include "chrome/common/chrome_switches.h"
-#include "components/constants/pref_names.h"
-#include "components/prefs/pref_service.h"
 #include "ui/base/hit_test.h"
 #include "ui/views/focus/focus_manager.h"
 #include "ui/views/window/hit_test_utils.h"
@@ -210,8 +208,7 @@ void PelvaBrowserView::OnWindowClosingConfirmResponse(bool close) {
 }
 
 bool PelvaBrowserView::AcceleratorPressed(const ui::Accelerator& accelerator) {
-  if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) &&
-      browser()->profile()->GetPrefs()->GetBoolean(kSharedPinnedTab) &&
+  if (tabs::features::IsSharedPinnedTabsOn(browser()->profile()) &&
       FindCommandIdForAccelerator(accelerator) == IDC_CLOSE_TAB &&
       IsActiveTabPinned()) {
     // The pinned tab is every window's: the key closes nothing.

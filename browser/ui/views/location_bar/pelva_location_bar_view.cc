@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/feature_list.h"
 #include "browser/ui/color/pelva_color_id.h"
 #include "browser/ui/omnibox/pelva_omnibox_client.h"
 #include "browser/ui/tabs/features.h"
@@ -13,8 +12,6 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/layout_constants.h"
-#include "components/constants/pref_names.h"
-#include "components/prefs/pref_service.h"
 #include "third_party/skia/include/core/SkRect.h"
 #include "ui/color/color_provider.h"
 #include "ui/views/controls/focus_ring.h"
@@ -83,8 +80,7 @@ void PelvaLocationBarView::FocusLocation(bool is_user_initiated,
                                          bool clear_focus_if_failed) {
   // A shortcut sent to a background window must not pull the shared pinned
   // tab's focus there.
-  if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) &&
-      profile()->GetPrefs()->GetBoolean(kSharedPinnedTab)) {
+  if (tabs::features::IsSharedPinnedTabsOn(profile())) {
     views::Widget* widget = GetWidget();
     if (!widget || !widget->IsActive()) {
       return;
