@@ -7,7 +7,6 @@
 #include "base/check.h"
 #include "base/functional/bind.h"
 #include "chrome/browser/ui/color/chrome_color_id.h"
-#include "chrome/browser/ui/views/chrome_layout_provider.h"
 #include "chrome/grit/generated_resources.h"
 #include "components/vector_icons/vector_icons.h"
 #include "ui/base/l10n/l10n_util.h"
@@ -31,11 +30,6 @@
 namespace {
 
 using ConfirmDelegate = infobars::ConfirmInfoBarDelegate;
-
-int RelatedLabelSpacing() {
-  return views::LayoutProvider::Get()->GetDistanceMetric(
-      views::DISTANCE_RELATED_LABEL_HORIZONTAL);
-}
 
 int RelatedButtonSpacing() {
   return views::LayoutProvider::Get()->GetDistanceMetric(
@@ -132,14 +126,18 @@ PelvaConfirmInfoBar::PelvaConfirmInfoBar(
     close_button_->SizeToPreferredSize();
   }
 
-  SetTargetHeight(views::LayoutProvider::Get()->GetDistanceMetric(
-      DISTANCE_INFOBAR_HEIGHT));
   SetAccessibilityProperties(ax::mojom::Role::kAlertDialog,
                              l10n_util::GetStringUTF16(IDS_ACCNAME_INFOBAR));
   SetAccessibleKeyShortcuts(kAccessibleKeyShortcut);
 }
 
 PelvaConfirmInfoBar::~PelvaConfirmInfoBar() = default;
+
+// static
+int PelvaConfirmInfoBar::RelatedLabelSpacing() {
+  return views::LayoutProvider::Get()->GetDistanceMetric(
+      views::DISTANCE_RELATED_LABEL_HORIZONTAL);
+}
 
 PelvaConfirmInfoBarDelegate* PelvaConfirmInfoBar::GetDelegate() const {
   return static_cast<PelvaConfirmInfoBarDelegate*>(delegate());

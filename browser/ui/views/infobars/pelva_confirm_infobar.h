@@ -97,6 +97,8 @@ class PelvaConfirmInfoBar : public InfoBarView {
   // Where the elements start and end.
   int GetStartX() const;
   int GetEndX() const;
+  // The gap between a label and what follows it on the row.
+  static int RelatedLabelSpacing();
 
  private:
   // The width of everything on the row but the label and the link.
