@@ -38,10 +38,7 @@ class RoundedBarPathGenerator : public views::HighlightPathGenerator {
 
 }  // namespace
 
-PelvaLocationBarView::~PelvaLocationBarView() {
-  actions_container_ = nullptr;
-  shadow_.reset();
-}
+PelvaLocationBarView::~PelvaLocationBarView() = default;
 
 void PelvaLocationBarView::Init() {
   LocationBarView::Init();
@@ -54,8 +51,7 @@ void PelvaLocationBarView::Init() {
   actions_container_ = AddChildView(
       std::make_unique<PelvaActionsContainer>(browser(), profile()));
   actions_container_->Init();
-  actions_container_->Update();
-  LocationBarView::Update(nullptr);
+  Update(nullptr);
   for (ContentSettingImageView* view : content_setting_views()) {
     view->disable_animation();
   }
@@ -155,16 +151,12 @@ void PelvaLocationBarView::OnThemeChanged() {
   if (!IsInitialized()) {
     return;
   }
-  if (actions_container_) {
-    actions_container_->Update();
-  }
-  LocationBarView::Update(nullptr);
+  Update(nullptr);
   RebuildShadow();
 }
 
 void PelvaLocationBarView::ChildPreferredSizeChanged(views::View* child) {
-  const std::vector<views::View*> trailing = GetExtraTrailingViews();
-  if (std::ranges::find(trailing, child) == trailing.end()) {
+  if (!actions_container_ || child != actions_container_) {
     return;
   }
   LayoutImmediately();
