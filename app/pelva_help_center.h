@@ -11,6 +11,7 @@ inline constexpr char kSyncHelpURL[] = TESSAL_HELP_SITE_URL "/ayuda/sincronizar"
 // Anchors of the help centre's sections.
 inline constexpr char kPrivacyHelpAnchor[] = "#privacidad";
 inline constexpr char kImportHelpAnchor[] = "#importar";
+inline constexpr char kReportProblemHelpAnchor[] = "#informar";
 
 }  // namespace pelva
 

@@ -38,9 +38,8 @@ void PelvaBrowser::TabStripEmpty() {
 void PelvaBrowser::OnTabClosing(content::WebContents* contents) {
   Browser::OnTabClosing(contents);
   TabStripModel* tabs = tab_strip_model();
-  if (!base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) ||
-      !is_type_normal() ||
-      !profile()->GetPrefs()->GetBoolean(kSharedPinnedTab) || tabs->empty() ||
+  if (!is_type_normal() || !tabs::features::IsSharedPinnedTabsOn(profile()) ||
+      tabs->empty() ||
       tabs->IndexOfFirstNonPinnedTab() != tabs->count()) {
     return;
   }

@@ -448,9 +448,7 @@ void BringAllTabs(Browser* browser) {
       others.push_back(other);
     }
   }
-  const bool shared =
-      base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) &&
-      browser->profile()->GetPrefs()->GetBoolean(kSharedPinnedTab);
+  const bool shared = tabs::features::IsSharedPinnedTabsOn(browser->profile());
 
   std::deque<std::unique_ptr<content::WebContents>> pinned;
   std::deque<std::unique_ptr<content::WebContents>> unpinned;

@@ -13,7 +13,7 @@
 namespace pelva {
 
 GURL GetReportProblemHelpURL() {
-  return GURL(std::string(kHelpCenterURL) + "#" + kReportProblemHelpFragment);
+  return GURL(std::string(kHelpCenterURL) + kReportProblemHelpAnchor);
 }
 
 void OpenReportProblemHelpPage(content::WebContents* contents) {

@@ -13,8 +13,6 @@ class WebContents;
 
 namespace pelva {
 
-inline constexpr char kReportProblemHelpFragment[] = "informar";
-
 // The help centre's page for reporting a problem with a site.
 GURL GetReportProblemHelpURL();
 

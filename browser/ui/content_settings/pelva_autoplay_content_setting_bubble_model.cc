@@ -27,7 +27,6 @@ PelvaAutoplayContentSettingBubbleModel::PelvaAutoplayContentSettingBubbleModel(
     : ContentSettingSingleRadioGroup(delegate,
                                      web_contents,
                                      ContentSettingsType::AUTOPLAY) {
-  set_block_setting(CONTENT_SETTING_BLOCK);
   set_title(l10n_util::GetStringUTF16(IDS_AUTOPLAY_BLOCKED));
   SetRadioGroup();
 }
@@ -48,9 +47,7 @@ void PelvaAutoplayContentSettingBubbleModel::SetRadioGroup() {
       l10n_util::GetStringUTF16(IDS_BLOCKED_AUTOPLAY_NO_ACTION)};
 
   HostContentSettingsMap* map = MapFor(web_contents());
-  content_settings::SettingInfo info;
-  const base::Value value =
-      map->GetWebsiteSetting(url, url, content_type(), &info);
+  const base::Value value = map->GetWebsiteSetting(url, url, content_type());
   // Anything but a setting's number is the default.
   const ContentSetting setting = ValueToContentSetting(value);
 
@@ -62,7 +59,6 @@ void PelvaAutoplayContentSettingBubbleModel::SetRadioGroup() {
   }
   // A policy's or an extension's choice is shown but not changed here.
   radio_group.user_managed =
-      info.source == content_settings::SettingSource::kUser &&
       map->CanSetNarrowestContentSetting(url, url, content_type());
   set_radio_group(radio_group);
 }
@@ -73,13 +69,11 @@ void PelvaAutoplayContentSettingBubbleModel::CommitChanges() {
   }
   const ContentSetting setting =
       selected_item() == 0 ? CONTENT_SETTING_ALLOW : block_setting();
-  if (web_contents()->GetBrowserContext()) {
-    const GURL& url = web_contents()->GetLastCommittedURL();
-    MapFor(web_contents())
-        ->SetNarrowestContentSetting(
-            url, url, content_type(), setting,
-            content_settings::ContentSettingConstraints(base::Time::Now()));
-  }
+  const GURL& url = web_contents()->GetLastCommittedURL();
+  MapFor(web_contents())
+      ->SetNarrowestContentSetting(
+          url, url, content_type(), setting,
+          content_settings::ContentSettingConstraints(base::Time::Now()));
   web_contents()->GetController().Reload(content::ReloadType::NORMAL,
                                          /*check_for_repost=*/true);
 }

@@ -1,18 +1,14 @@
 #include "browser/ui/tabs/pelva_tab_strip_model_delegate.h"
 
 #include "base/check.h"
-#include "base/feature_list.h"
 #include "browser/ui/tabs/features.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
-#include "components/constants/pref_names.h"
-#include "components/prefs/pref_service.h"
 
 bool PelvaTabStripModelDelegate::CanMoveTabsToWindow(
     const std::vector<int>& indices) {
-  if (!base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) ||
-      !browser()->profile()->GetPrefs()->GetBoolean(kSharedPinnedTab)) {
+  if (!tabs::features::IsSharedPinnedTabsOn(browser()->profile())) {
     return BrowserTabStripModelDelegate::CanMoveTabsToWindow(indices);
   }
   TabStripModel* model = browser()->tab_strip_model();

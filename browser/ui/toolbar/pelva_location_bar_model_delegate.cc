@@ -2,13 +2,10 @@
 
 #include <string_view>
 
-#include "base/feature_list.h"
 #include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/shared_contents_data.h"
 #include "browser/ui/tabs/shared_pinned_tab_service_factory.h"
 #include "chrome/browser/profiles/profile.h"
-#include "components/constants/pref_names.h"
-#include "components/prefs/pref_service.h"
 #include "content/public/browser/navigation_entry.h"
 #include "content/public/browser/web_contents.h"
 #include "url/gurl.h"
@@ -46,13 +43,12 @@ std::u16string PelvaLocationBarModelDelegate::
 
 bool PelvaLocationBarModelDelegate::GetURL(GURL* url) const {
   content::WebContents* contents = GetActiveWebContents();
-  if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) &&
-      contents) {
-    Profile* profile =
-        Profile::FromBrowserContext(contents->GetBrowserContext());
+  Profile* profile =
+      contents ? Profile::FromBrowserContext(contents->GetBrowserContext())
+               : nullptr;
+  if (profile && tabs::features::IsSharedPinnedTabsOn(profile)) {
     content::NavigationEntry* entry = GetNavigationEntry();
-    if (profile->GetPrefs()->GetBoolean(kSharedPinnedTab) && entry &&
-        entry->IsInitialEntry()) {
+    if (entry && entry->IsInitialEntry()) {
       SharedPinnedTabServiceFactory::GetForProfile(profile);
       if (DummyContentsData::FromWebContents(contents)) {
         const GURL& shown = entry->GetVirtualURL();

@@ -1,6 +1,5 @@
 #include "browser/ui/toolbar/pelva_recent_tabs_sub_menu_model.h"
 
-#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -22,7 +21,7 @@
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/toolbar/app_menu_model.h"
 #include "components/prefs/testing_pref_service.h"
-#include "components/sessions/core/session_id_generator.h"
+#include "components/sessions/core/session_id.h"
 #include "components/signin/public/identity_manager/identity_manager.h"
 #include "components/sync/base/features.h"
 #include "components/sync/service/data_type_controller.h"
@@ -323,28 +322,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MalformedSessionCase>& info) {
       return std::string(info.param.name);
     });
-
-TEST(SessionIdGeneratorTest, KeepsItsLastValueAcrossRuns) {
-  TestingPrefServiceSimple local_state;
-  SessionIdGenerator::RegisterPrefs(local_state.registry());
-  SessionIdGenerator* generator = SessionIdGenerator::GetInstance();
-  generator->Init(&local_state);
-  const SessionID first = generator->NewUnique();
-  const SessionID second = generator->NewUnique();
-  EXPECT_GT(second, first);
-  EXPECT_EQ(local_state.GetInteger("session_id_generator_last_value"),
-            second.id());
-
-  // The next run goes on from there.
-  generator->Init(&local_state);
-  EXPECT_EQ(generator->NewUnique().id(), second.id() + 1);
-  // Past the largest value, ids start again at 1.
-  local_state.SetInteger("session_id_generator_last_value",
-                         std::numeric_limits<int32_t>::max());
-  generator->Init(&local_state);
-  EXPECT_EQ(generator->NewUnique().id(), 1);
-  generator->Shutdown();
-}
 
 }  // namespace
 

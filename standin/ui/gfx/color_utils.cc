@@ -34,11 +34,12 @@ SkColor AlphaBlend(SkColor foreground, SkColor background, SkAlpha alpha) {
   return result;
 }
 
+bool IsDark(SkColor color) {
+  return GetRelativeLuminance(color) < kMaxContrastLuminanceThreshold;
+}
+
 SkColor BlendTowardMaxContrast(SkColor color, SkAlpha alpha) {
-  const SkColor endpoint =
-      GetRelativeLuminance(color) < kMaxContrastLuminanceThreshold
-          ? SK_ColorWHITE
-          : kDarkestColor;
+  const SkColor endpoint = IsDark(color) ? SK_ColorWHITE : kDarkestColor;
   return AlphaBlend(endpoint, color, alpha);
 }
 

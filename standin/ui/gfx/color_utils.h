@@ -24,6 +24,9 @@ double GetRelativeLuminance(SkColor color);
 // foreground), each channel rounded to the nearest value.
 SkColor AlphaBlend(SkColor foreground, SkColor background, SkAlpha alpha);
 
+// Whether white contrasts with `color` more than kDarkestColor does.
+bool IsDark(SkColor color);
+
 // `color` blended by `alpha` toward white when it is dark, toward
 // kDarkestColor otherwise.
 SkColor BlendTowardMaxContrast(SkColor color, SkAlpha alpha);

@@ -48,7 +48,6 @@ void PelvaBookmarkBarView::OnShowAllBookmarksButtonChanged() {
   if (!UpdateOtherAndManagedButtonsVisibility()) {
     return;
   }
-  bookmarks_separator()->SetVisible(other_bookmarks_button()->GetVisible());
   Layout();
   SchedulePaint();
 }

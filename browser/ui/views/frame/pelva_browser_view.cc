@@ -37,8 +37,6 @@
 #include "chrome/browser/ui/views/location_bar/location_bar_view.h"
 #include "chrome/browser/ui/views/toolbar/toolbar_view.h"
 #include "chrome/common/chrome_switches.h"
-#include "components/constants/pref_names.h"
-#include "components/prefs/pref_service.h"
 #include "ui/base/hit_test.h"
 #include "ui/views/focus/focus_manager.h"
 #include "ui/views/window/hit_test_utils.h"
@@ -178,10 +176,8 @@ void PelvaBrowserView::OnTabStripModelChanged(
     ClearTabCycle();
   }
   // The bubble spoke of the tab that was active.
-  if (selection.active_tab_changed() && help_bubble_host_ &&
-      help_bubble_host_->GetVisible() && help_bubble_host_->bubble_widget()) {
-    help_bubble_host_->bubble_widget()->CloseWithReason(
-        views::Widget::ClosedReason::kLostFocus);
+  if (selection.active_tab_changed() && help_bubble_host_) {
+    help_bubble_host_->CloseBubble();
   }
 }
 
@@ -212,8 +208,7 @@ void PelvaBrowserView::OnWindowClosingConfirmResponse(bool close) {
 }
 
 bool PelvaBrowserView::AcceleratorPressed(const ui::Accelerator& accelerator) {
-  if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) &&
-      browser()->profile()->GetPrefs()->GetBoolean(kSharedPinnedTab) &&
+  if (tabs::features::IsSharedPinnedTabsOn(browser()->profile()) &&
       FindCommandIdForAccelerator(accelerator) == IDC_CLOSE_TAB &&
       IsActiveTabPinned()) {
     // The pinned tab is every window's: the key closes nothing.

@@ -1,6 +1,5 @@
 #include "browser/ui/views/frame/pelva_native_browser_frame_mac.h"
 
-#include "base/feature_list.h"
 #include "browser/ui/pelva_command_ids.h"
 #include "browser/ui/tabs/features.h"
 #include "chrome/app/chrome_command_ids.h"
@@ -8,8 +7,6 @@
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/views/frame/browser_view.h"
-#include "components/constants/pref_names.h"
-#include "components/prefs/pref_service.h"
 #include "content/public/browser/web_contents.h"
 
 PelvaNativeBrowserFrameMac::PelvaNativeBrowserFrameMac(
@@ -46,15 +43,12 @@ bool PelvaNativeBrowserFrameMac::ExecuteCommand(
     int32_t command,
     WindowOpenDisposition disposition,
     bool is_before_first_responder) {
-  if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) &&
-      browser_view_ && is_before_first_responder &&
-      command == IDC_CLOSE_TAB) {
-    // No active tab is not a pinned one.
-    if (browser_view_->browser()->profile()->GetPrefs()->GetBoolean(
-            kSharedPinnedTab) &&
-        browser_view_->IsActiveTabPinned()) {
-      return true;
-    }
+  // No active tab is not a pinned one.
+  if (browser_view_ && is_before_first_responder && command == IDC_CLOSE_TAB &&
+      tabs::features::IsSharedPinnedTabsOn(
+          browser_view_->browser()->profile()) &&
+      browser_view_->IsActiveTabPinned()) {
+    return true;
   }
   return BrowserFrameMac::ExecuteCommand(command, disposition,
                                          is_before_first_responder);

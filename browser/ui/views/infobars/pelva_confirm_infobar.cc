@@ -7,7 +7,6 @@
 #include "base/check.h"
 #include "base/functional/bind.h"
 #include "chrome/browser/ui/color/chrome_color_id.h"
-#include "chrome/browser/ui/views/chrome_layout_provider.h"
 #include "chrome/grit/generated_resources.h"
 #include "components/vector_icons/vector_icons.h"
 #include "ui/base/l10n/l10n_util.h"
@@ -31,11 +30,6 @@
 namespace {
 
 using ConfirmDelegate = infobars::ConfirmInfoBarDelegate;
-
-int RelatedLabelSpacing() {
-  return views::LayoutProvider::Get()->GetDistanceMetric(
-      views::DISTANCE_RELATED_LABEL_HORIZONTAL);
-}
 
 int RelatedButtonSpacing() {
   return views::LayoutProvider::Get()->GetDistanceMetric(
@@ -132,14 +126,18 @@ PelvaConfirmInfoBar::PelvaConfirmInfoBar(
     close_button_->SizeToPreferredSize();
   }
 
-  SetTargetHeight(views::LayoutProvider::Get()->GetDistanceMetric(
-      DISTANCE_INFOBAR_HEIGHT));
   SetAccessibilityProperties(ax::mojom::Role::kAlertDialog,
                              l10n_util::GetStringUTF16(IDS_ACCNAME_INFOBAR));
   SetAccessibleKeyShortcuts(kAccessibleKeyShortcut);
 }
 
 PelvaConfirmInfoBar::~PelvaConfirmInfoBar() = default;
+
+// static
+int PelvaConfirmInfoBar::RelatedLabelSpacing() {
+  return views::LayoutProvider::Get()->GetDistanceMetric(
+      views::DISTANCE_RELATED_LABEL_HORIZONTAL);
+}
 
 PelvaConfirmInfoBarDelegate* PelvaConfirmInfoBar::GetDelegate() const {
   return static_cast<PelvaConfirmInfoBarDelegate*>(delegate());
@@ -200,12 +198,6 @@ std::pair<int, int> PelvaConfirmInfoBar::ShareWidth(int available,
     left -= given[i];
   }
   return {given[0], given[1]};
-}
-
-// static
-bool PelvaConfirmInfoBar::IsDarkBackground(SkColor color) {
-  return color_utils::GetRelativeLuminance(color) <
-         color_utils::kMaxContrastLuminanceThreshold;
 }
 
 int PelvaConfirmInfoBar::GetStartX() const {
@@ -314,7 +306,7 @@ void PelvaConfirmInfoBar::OnThemeChanged() {
   label_->SetEnabledColorId(kColorInfoBarForeground);
   label_->SetAutoColorReadabilityEnabled(false);
   link_->SetBackgroundColor(background);
-  GetDelegate()->set_dark_mode(IsDarkBackground(background));
+  GetDelegate()->set_dark_mode(color_utils::IsDark(background));
   if (icon_) {
     icon_->SetImage(GetDelegate()->GetIcon());
   }

@@ -18,7 +18,6 @@
 #include "base/memory/weak_ptr.h"
 #include "browser/infobars/pelva_confirm_infobar_delegate.h"
 #include "chrome/browser/ui/views/infobars/infobar_view.h"
-#include "third_party/skia/include/core/SkColor.h"
 
 namespace ui {
 class Event;
@@ -73,8 +72,6 @@ class PelvaConfirmInfoBar : public InfoBarView {
   static std::pair<int, int> ShareWidth(int available,
                                         int label_width,
                                         int link_width);
-  // Whether the infobar's background counts as dark.
-  static bool IsDarkBackground(SkColor color);
 
   // The children; null where the delegate has none (the link is always
   // there).
@@ -100,6 +97,8 @@ class PelvaConfirmInfoBar : public InfoBarView {
   // Where the elements start and end.
   int GetStartX() const;
   int GetEndX() const;
+  // The gap between a label and what follows it on the row.
+  static int RelatedLabelSpacing();
 
  private:
   // The width of everything on the row but the label and the link.

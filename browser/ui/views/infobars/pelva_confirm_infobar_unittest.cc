@@ -16,6 +16,7 @@
 #include "ui/base/test/scoped_test_strings.h"
 #include "ui/color/color_provider.h"
 #include "ui/events/event.h"
+#include "ui/gfx/color_utils.h"
 #include "ui/views/background.h"
 #include "ui/views/controls/button/checkbox.h"
 #include "ui/views/controls/button/image_button_factory.h"
@@ -152,8 +153,8 @@ TEST(PelvaConfirmInfoBarTest, RoomIsSharedNarrowestFirst) {
 }
 
 TEST(PelvaConfirmInfoBarTest, DarkBackgroundThreshold) {
-  EXPECT_TRUE(PelvaConfirmInfoBar::IsDarkBackground(0xFF7E7E7E));
-  EXPECT_FALSE(PelvaConfirmInfoBar::IsDarkBackground(0xFF7F7F7F));
+  EXPECT_TRUE(color_utils::IsDark(0xFF7E7E7E));
+  EXPECT_FALSE(color_utils::IsDark(0xFF7F7F7F));
 }
 
 // Infobars with their children, in the browser's layout metrics.

@@ -6,7 +6,6 @@
 #include "ui/views/controls/button/md_text_button.h"
 #include "ui/views/controls/label.h"
 #include "ui/views/controls/link.h"
-#include "ui/views/layout/layout_provider.h"
 
 namespace {
 
@@ -29,14 +28,12 @@ PelvaConfirmInfoBarVariant::~PelvaConfirmInfoBarVariant() = default;
 
 void PelvaConfirmInfoBarVariant::Layout() {
   PelvaConfirmInfoBar::Layout();
-  if (!label() || !link() || !ok_button()) {
+  if (!ok_button()) {
     return;
   }
-  link()->SetBoundsRect(gfx::Rect(
-      label()->bounds().right() +
-          views::LayoutProvider::Get()->GetDistanceMetric(
-              views::DISTANCE_RELATED_LABEL_HORIZONTAL),
-      OffsetY(link()), link()->width(), link()->height()));
+  link()->SetBoundsRect(
+      gfx::Rect(label()->bounds().right() + RelatedLabelSpacing(),
+                OffsetY(link()), link()->width(), link()->height()));
   ok_button()->SetBoundsRect(
       gfx::Rect(GetEndX() - ok_button()->width(), OffsetY(ok_button()),
                 ok_button()->width(), ok_button()->height()));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/feature_list.h"
 #include "browser/ui/color/pelva_color_id.h"
 #include "browser/ui/omnibox/pelva_omnibox_client.h"
 #include "browser/ui/tabs/features.h"
@@ -13,8 +12,6 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/layout_constants.h"
-#include "components/constants/pref_names.h"
-#include "components/prefs/pref_service.h"
 #include "third_party/skia/include/core/SkRect.h"
 #include "ui/color/color_provider.h"
 #include "ui/views/controls/focus_ring.h"
@@ -41,10 +38,7 @@ class RoundedBarPathGenerator : public views::HighlightPathGenerator {
 
 }  // namespace
 
-PelvaLocationBarView::~PelvaLocationBarView() {
-  actions_container_ = nullptr;
-  shadow_.reset();
-}
+PelvaLocationBarView::~PelvaLocationBarView() = default;
 
 void PelvaLocationBarView::Init() {
   LocationBarView::Init();
@@ -57,8 +51,7 @@ void PelvaLocationBarView::Init() {
   actions_container_ = AddChildView(
       std::make_unique<PelvaActionsContainer>(browser(), profile()));
   actions_container_->Init();
-  actions_container_->Update();
-  LocationBarView::Update(nullptr);
+  Update(nullptr);
   for (ContentSettingImageView* view : content_setting_views()) {
     view->disable_animation();
   }
@@ -83,8 +76,7 @@ void PelvaLocationBarView::FocusLocation(bool is_user_initiated,
                                          bool clear_focus_if_failed) {
   // A shortcut sent to a background window must not pull the shared pinned
   // tab's focus there.
-  if (base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) &&
-      profile()->GetPrefs()->GetBoolean(kSharedPinnedTab)) {
+  if (tabs::features::IsSharedPinnedTabsOn(profile())) {
     views::Widget* widget = GetWidget();
     if (!widget || !widget->IsActive()) {
       return;
@@ -159,16 +151,12 @@ void PelvaLocationBarView::OnThemeChanged() {
   if (!IsInitialized()) {
     return;
   }
-  if (actions_container_) {
-    actions_container_->Update();
-  }
-  LocationBarView::Update(nullptr);
+  Update(nullptr);
   RebuildShadow();
 }
 
 void PelvaLocationBarView::ChildPreferredSizeChanged(views::View* child) {
-  const std::vector<views::View*> trailing = GetExtraTrailingViews();
-  if (std::ranges::find(trailing, child) == trailing.end()) {
+  if (!actions_container_ || child != actions_container_) {
     return;
   }
   LayoutImmediately();

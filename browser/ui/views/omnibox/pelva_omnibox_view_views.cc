@@ -49,9 +49,7 @@ std::unique_ptr<OmniboxViewViews> PelvaOmniboxViewViews::Create(
       popup_window_mode, std::move(controller), location_bar, font_list);
 }
 
-PelvaOmniboxViewViews::~PelvaOmniboxViewViews() {
-  weak_factory_.InvalidateWeakPtrs();
-}
+PelvaOmniboxViewViews::~PelvaOmniboxViewViews() = default;
 
 std::optional<GURL> PelvaOmniboxViewViews::GetURLForCopy() const {
   std::u16string text = GetText();

@@ -19,7 +19,6 @@
 #include "ui/gfx/animation/animation.h"
 #include "ui/gfx/canvas.h"
 #include "ui/gfx/geometry/transform.h"
-#include "ui/views/bubble/bubble_frame_view.h"
 #include "ui/views/interaction/element_tracker_views.h"
 #include "ui/views/view_class_properties.h"
 
@@ -70,11 +69,6 @@ bool PelvaHelpBubbleHostView::Show() {
 
   bubble_widget_ = views::BubbleDialogDelegateView::CreateBubble(
       std::make_unique<PelvaHelpBubbleDelegateView>(this, text_));
-  auto* bubble = static_cast<PelvaHelpBubbleDelegateView*>(
-      bubble_widget_->widget_delegate());
-  if (views::BubbleFrameView* frame = bubble->GetBubbleFrameView()) {
-    frame->bubble_border()->set_visible_arrow(true);
-  }
 
   bubble_widget_observation_.Observe(bubble_widget_);
   view_observation_.Observe(tracked_element_);
@@ -88,9 +82,9 @@ bool PelvaHelpBubbleHostView::Show() {
           base::BindRepeating(&PelvaHelpBubbleHostView::OnTrackedElementHidden,
                               weak_ptr_factory_.GetWeakPtr()));
 
+  // Showing starts the close timer: see OnWidgetVisibilityChanged.
   bubble_widget_->Show();
   UpdatePosition();
-  StartCloseTimer();
 
   if (!gfx::Animation::PrefersReducedMotion()) {
     const gfx::Transform shrunk = gfx::TransformAboutPivot(

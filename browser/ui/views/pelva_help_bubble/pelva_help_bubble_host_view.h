@@ -73,6 +73,8 @@ class PelvaHelpBubbleHostView : public views::View,
   // one is open or when the text is empty. REQUIRES: a tracked view with
   // an element identifier (checked); the host is in a widget.
   bool Show();
+  // Closes an open bubble as losing focus would; nothing while none is open.
+  void CloseBubble();
 
   // views::View: the two rings.
   void OnPaint(gfx::Canvas* canvas) override;
@@ -93,8 +95,6 @@ class PelvaHelpBubbleHostView : public views::View,
   // Centres the host on the tracked view and shows it.
   void UpdatePosition();
   void StartCloseTimer();
-  // Closes an open bubble as losing focus would.
-  void CloseBubble();
   void OnTrackedElementHidden(ui::TrackedElement* element);
 
   std::string text_;

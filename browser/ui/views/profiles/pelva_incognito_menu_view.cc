@@ -28,5 +28,6 @@ void PelvaIncognitoMenuView::AddedToWidget() {
           views::style::CONTEXT_DIALOG_BODY_TEXT, views::style::STYLE_PRIMARY),
       0);
   SetProfileIdentityWithCallToAction(std::move(params));
+  // Creates the feature-button area with its vertical layout; no buttons.
   GetFeatureButtonsContainer();
 }

@@ -28,9 +28,7 @@ int PelvaTab::GetWidthOfLargestSelectableRegion() const {
 }
 
 std::u16string PelvaTab::GetTooltipText(const gfx::Point& point) const {
-  Browser* browser = controller()->GetBrowser();
-  if (browser && browser->profile() &&
-      GetTabHoverMode(browser) == TabHoverMode::kTooltip) {
+  if (GetTabHoverMode(controller()->GetBrowser()) == TabHoverMode::kTooltip) {
     return Tab::GetTooltipText(data().title, GetAlertStateToShow());
   }
   return Tab::GetTooltipText(point);

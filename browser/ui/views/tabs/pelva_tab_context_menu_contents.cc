@@ -8,7 +8,6 @@
 #include "browser/ui/tabs/pelva_tab_menu_model.h"
 #include "browser/ui/tabs/pelva_tab_strip_context_menu.h"
 #include "browser/ui/views/tabs/pelva_browser_tab_strip_controller.h"
-#include "chrome/browser/sessions/tab_restore_service_factory.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/tabs/tab_strip_model.h"
 #include "chrome/browser/ui/views/tabs/tab.h"
@@ -32,7 +31,6 @@ PelvaTabContextMenuContents::PelvaTabContextMenuContents(
       browser_(controller->GetBrowser()),
       controller_(controller) {
   CHECK(browser_);
-  restore_service_ = TabRestoreServiceFactory::GetForProfile(browser_->profile());
   model_ = std::make_unique<PelvaTabMenuModel>(
       this, browser_->tab_menu_model_delegate(), controller_->model(),
       tab_index_);
@@ -43,11 +41,7 @@ PelvaTabContextMenuContents::PelvaTabContextMenuContents(
                           weak_factory_.GetWeakPtr()));
 }
 
-PelvaTabContextMenuContents::~PelvaTabContextMenuContents() {
-  weak_factory_.InvalidateWeakPtrs();
-  menu_runner_.reset();
-  model_.reset();
-}
+PelvaTabContextMenuContents::~PelvaTabContextMenuContents() = default;
 
 void PelvaTabContextMenuContents::RunMenuAt(
     const gfx::Point& point,
@@ -88,7 +82,7 @@ bool PelvaTabContextMenuContents::IsCommandIdVisible(int command_id) const {
     return false;
   }
   if (command_id == CommandBringAllTabsHere) {
-    return browser_ && pelva::CanBringAllTabs(browser_);
+    return pelva::CanBringAllTabs(browser_);
   }
   return true;
 }

@@ -29,10 +29,6 @@ class PelvaBrowserTabStripController;
 class PelvaTabMenuModel;
 class Tab;
 
-namespace sessions {
-class TabRestoreService;
-}
-
 class PelvaTabContextMenuContents : public ui::SimpleMenuModel::Delegate {
  public:
   // REQUIRES: `tab_index` is `tab`'s index in `controller`'s model. `tab`
@@ -73,7 +69,6 @@ class PelvaTabContextMenuContents : public ui::SimpleMenuModel::Delegate {
   const int tab_index_;
   bool menu_closed_ = false;
   const raw_ptr<Browser> browser_;
-  raw_ptr<sessions::TabRestoreService> restore_service_;
   const raw_ptr<PelvaBrowserTabStripController> controller_;
   base::WeakPtrFactory<PelvaTabContextMenuContents> weak_factory_{this};
 };

@@ -2,15 +2,12 @@
 
 #include <utility>
 
-#include "base/feature_list.h"
 #include "browser/ui/tabs/features.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/ui/browser.h"
 #include "chrome/browser/ui/views/tabs/tab.h"
 #include "chrome/browser/ui/views/tabs/tab_drag_context.h"
 #include "chrome/browser/ui/views/tabs/tab_strip.h"
-#include "components/constants/pref_names.h"
-#include "components/prefs/pref_service.h"
 
 // static
 std::unique_ptr<TabDragController> PelvaTabDragController::Create() {
@@ -33,8 +30,7 @@ TabDragController::Liveness PelvaTabDragController::Init(
   }
   Browser* browser = source_context->tab_strip()->GetBrowser();
   if (!browser || !browser->profile() ||
-      !base::FeatureList::IsEnabled(tabs::features::kPelvaSharedPinnedTabs) ||
-      !browser->profile()->GetPrefs()->GetBoolean(kSharedPinnedTab)) {
+      !tabs::features::IsSharedPinnedTabsOn(browser->profile())) {
     return Liveness::kAlive;
   }
   for (TabSlotView* view : dragging_views) {

@@ -19,6 +19,5 @@ void PelvaTabHoverCardController::OnHovercardImagesEnabledChanged() {
 void PelvaTabHoverCardController::UpdatePreviewsEnabled() {
   hover_card_image_previews_enabled_ =
       AreHoverCardImagesEnabled() ||
-      (browser() && browser()->profile() &&
-       GetTabHoverMode(browser()) == TabHoverMode::kCardWithPreview);
+      GetTabHoverMode(browser()) == TabHoverMode::kCardWithPreview;
 }

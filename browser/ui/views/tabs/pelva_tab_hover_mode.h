@@ -11,8 +11,8 @@ class Browser;
 
 enum class TabHoverMode { kTooltip = 0, kCard = 1, kCardWithPreview = 2 };
 
-// The mode of `browser`'s profile (an unknown value counts as a card);
-// REQUIRES: `browser` and its profile exist.
+// The mode of `browser`'s profile; an unknown value, and a null `browser`
+// or profile, count as a card (the setting's default).
 TabHoverMode GetTabHoverMode(const Browser* browser);
 
 #endif  // BROWSER_UI_VIEWS_TABS_PELVA_TAB_HOVER_MODE_H_

@@ -6,7 +6,6 @@
 #include "base/feature_list.h"
 #include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/shared_contents_data.h"
-#include "browser/ui/tabs/shared_pinned_tab_service_factory.h"
 #include "browser/ui/views/tabs/pelva_browser_tab_strip_controller.h"
 #include "browser/ui/views/tabs/pelva_tab.h"
 #include "browser/ui/views/tabs/pelva_tab_container.h"
@@ -51,7 +50,6 @@ void PelvaTabStrip::MaybeStartDrag(
     if (!browser || !index) {
       return;
     }
-    SharedPinnedTabServiceFactory::GetForProfile(browser->profile());
     content::WebContents* contents =
         browser->tab_strip_model()->GetWebContentsAt(*index);
     // The page is in another window: this slot only holds its place.
@@ -65,9 +63,7 @@ void PelvaTabStrip::MaybeStartDrag(
 
 void PelvaTabStrip::UpdateHoverCard(Tab* tab,
                                     HoverCardUpdateType update_type) {
-  Browser* browser = GetBrowser();
-  if (browser && browser->profile() &&
-      GetTabHoverMode(browser) == TabHoverMode::kTooltip) {
+  if (GetTabHoverMode(GetBrowser()) == TabHoverMode::kTooltip) {
     return;
   }
   TabStrip::UpdateHoverCard(tab, update_type);

@@ -38,13 +38,7 @@ ProfileAttributesStorage* GetStorage() {
 
 }  // namespace
 
-PelvaToolbarView::~PelvaToolbarView() {
-  profile_observation_.Reset();
-  bookmarks_editing_enabled_.Destroy();
-  show_bookmarks_button_.Destroy();
-  location_bar_is_wide_.Destroy();
-  bookmark_ = nullptr;
-}
+PelvaToolbarView::~PelvaToolbarView() = default;
 
 void PelvaToolbarView::Init() {
   ToolbarView::Init();
@@ -143,10 +137,7 @@ void PelvaToolbarView::OnBookmarksEditingEnabledChanged() {
 }
 
 void PelvaToolbarView::OnShowBookmarksButtonChanged() {
-  if (bookmark_) {
-    bookmark_->SetVisible(bookmarks_editing_enabled_.GetValue() &&
-                          show_bookmarks_button_.GetValue());
-  }
+  UpdateButtonsVisibility();
 }
 
 void PelvaToolbarView::OnLocationBarIsWideChanged() {
@@ -158,14 +149,6 @@ void PelvaToolbarView::ViewHierarchyChanged(
     const views::View::ViewHierarchyChangedDetails& details) {
   if (details.is_add && details.parent == this) {
     details.child->SetProperty(views::kHitTestComponentKey, HTCLIENT);
-  }
-}
-
-void PelvaToolbarView::OnThemeChanged() {
-  ToolbarView::OnThemeChanged();
-  if (pelva_initialized_ && display_mode() == DisplayMode::NORMAL &&
-      bookmark_) {
-    bookmark_->UpdateImageAndText();
   }
 }
 

@@ -63,7 +63,6 @@ class PelvaToolbarView : public ToolbarView,
   std::unique_ptr<ToolbarButtonImpl> CreateAppMenuButton() override;
   std::unique_ptr<ToolbarButtonImpl> CreateAvatarToolbarButton(
       Browser* browser) override;
-  void OnThemeChanged() override;
   // views::View: the toolbar's own children are client area.
   void ViewHierarchyChanged(
       const views::View::ViewHierarchyChangedDetails& details) override;

@@ -23,10 +23,6 @@ InfoBarView::~InfoBarView() {
   }
 }
 
-void InfoBarView::SetTargetHeight(int height) {
-  target_height_ = height;
-}
-
 // static
 int InfoBarView::GetElementSpacing() {
   return views::LayoutProvider::Get()->GetDistanceMetric(

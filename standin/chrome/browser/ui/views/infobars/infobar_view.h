@@ -38,9 +38,7 @@ class InfoBarView : public infobars::InfoBar, public views::View {
   InfoBarView& operator=(const InfoBarView&) = delete;
   ~InfoBarView() override;
 
-  // The height a shown infobar has; the layout provider's infobar height
-  // until set.
-  void SetTargetHeight(int height);
+  // The height a shown infobar has: the layout provider's infobar height.
   int target_height() const { return target_height_; }
   // The height now: the target height while shown, 0 otherwise.
   int computed_height() const { return shown_ ? target_height_ : 0; }
@@ -70,7 +68,7 @@ class InfoBarView : public infobars::InfoBar, public views::View {
   gfx::Size CalculatePreferredSize() const override;
 
  private:
-  int target_height_;
+  const int target_height_;
   bool shown_ = false;
 };
 
