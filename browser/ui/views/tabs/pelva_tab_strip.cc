@@ -6,6 +6,7 @@
 #include "base/feature_list.h"
 #include "browser/ui/tabs/features.h"
 #include "browser/ui/tabs/shared_contents_data.h"
+#include "browser/ui/tabs/shared_pinned_tab_service_factory.h"
 #include "browser/ui/views/tabs/pelva_browser_tab_strip_controller.h"
 #include "browser/ui/views/tabs/pelva_tab.h"
 #include "browser/ui/views/tabs/pelva_tab_container.h"
@@ -50,6 +51,9 @@ void PelvaTabStrip::MaybeStartDrag(
     if (!browser || !index) {
       return;
     }
+    // The profile's service is the one that marks placeholders: it must
+    // exist before the mark is read.
+    SharedPinnedTabServiceFactory::GetForProfile(browser->profile());
     content::WebContents* contents =
         browser->tab_strip_model()->GetWebContentsAt(*index);
     // The page is in another window: this slot only holds its place.
