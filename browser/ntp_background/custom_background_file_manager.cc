@@ -1,5 +1,7 @@
 #include "browser/ntp_background/custom_background_file_manager.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "base/location.h"
 #include "base/logging.h"
 #include "base/strings/string_number_conversions.h"
+#include "base/supports_user_data.h"
 #include "base/task/thread_pool.h"
 #include "browser/ntp_background/custom_background_image_names.h"
 #include "chrome/browser/profiles/profile.h"
@@ -28,7 +31,8 @@ bool MoveIntoDir(const base::FilePath& source, const base::FilePath& dir) {
 }
 
 // The whole file, or none when it cannot be read or is too large to take.
-std::optional<std::string> ReadSourceFile(const base::FilePath& source) {
+std::optional<std::vector<uint8_t>> ReadSourceFile(
+    const base::FilePath& source) {
   constexpr int64_t kMax = CustomBackgroundFileManager::kMaxSourceFileSize;
   int64_t size = 0;
   if (!base::GetFileSize(source, &size)) {
@@ -43,7 +47,7 @@ std::optional<std::string> ReadSourceFile(const base::FilePath& source) {
     }
     return std::nullopt;
   }
-  return contents;
+  return std::vector<uint8_t>(contents.begin(), contents.end());
 }
 
 // `target`, or the first free name after it; empty when none is free.
@@ -76,12 +80,36 @@ base::FilePath EncodeAndWrite(const base::FilePath& target,
   return path;
 }
 
+// The sequence of a profile's images directory, kept with the profile (its
+// off-the-record one shares the original's), so it lives no longer than the
+// thread pool of the profile's process or test.
+class ImagesFileSequence : public base::SupportsUserData::Data {
+ public:
+  static scoped_refptr<base::SequencedTaskRunner> ForProfile(Profile* profile) {
+    Profile* original = profile->GetOriginalProfile();
+    auto* sequence = static_cast<ImagesFileSequence*>(
+        original->GetUserData(kImagesFileSequenceKey));
+    if (!sequence) {
+      auto created = std::make_unique<ImagesFileSequence>();
+      sequence = created.get();
+      original->SetUserData(kImagesFileSequenceKey, std::move(created));
+    }
+    return sequence->runner_;
+  }
+
+ private:
+  static constexpr char kImagesFileSequenceKey[] =
+      "pelva_custom_background_images_file_sequence";
+
+  const scoped_refptr<base::SequencedTaskRunner> runner_ =
+      base::ThreadPool::CreateSequencedTaskRunner({base::MayBlock()});
+};
+
 }  // namespace
 
 CustomBackgroundFileManager::CustomBackgroundFileManager(Profile* profile)
     : profile_(profile),
-      file_task_runner_(
-          base::ThreadPool::CreateSequencedTaskRunner({base::MayBlock()})) {}
+      file_task_runner_(ImagesFileSequence::ForProfile(profile)) {}
 
 CustomBackgroundFileManager::~CustomBackgroundFileManager() = default;
 
@@ -98,7 +126,7 @@ void CustomBackgroundFileManager::MakeSureDirExists(BoolCallback callback) {
       base::BindOnce(
           [](const base::FilePath& dir) { return base::CreateDirectory(dir); },
           ImagesDir()),
-      base::BindOnce(&CustomBackgroundFileManager::Reply,
+      base::BindOnce(&CustomBackgroundFileManager::Reply<BoolCallback, bool>,
                      weak_factory_.GetWeakPtr(), std::move(callback)));
 }
 
@@ -116,7 +144,7 @@ void CustomBackgroundFileManager::RemoveImage(const base::FilePath& path,
       base::BindOnce(
           [](const base::FilePath& path) { return base::DeleteFile(path); },
           path),
-      base::BindOnce(&CustomBackgroundFileManager::Reply,
+      base::BindOnce(&CustomBackgroundFileManager::Reply<BoolCallback, bool>,
                      weak_factory_.GetWeakPtr(), std::move(callback)));
 }
 
@@ -128,14 +156,14 @@ void CustomBackgroundFileManager::MoveImageInDir(const base::FilePath& source,
     return;
   }
   file_task_runner_->PostTaskAndReplyWithResult(
-      FROM_HERE,
-      base::BindOnce(&MoveIntoDir, source, ImagesDir()),
-      base::BindOnce(&CustomBackgroundFileManager::Reply,
+      FROM_HERE, base::BindOnce(&MoveIntoDir, source, ImagesDir()),
+      base::BindOnce(&CustomBackgroundFileManager::Reply<BoolCallback, bool>,
                      weak_factory_.GetWeakPtr(), std::move(callback)));
 }
 
-void CustomBackgroundFileManager::Reply(BoolCallback callback, bool result) {
-  std::move(callback).Run(result);
+template <typename Callback, typename Result>
+void CustomBackgroundFileManager::Reply(Callback callback, Result result) {
+  std::move(callback).Run(std::move(result));
 }
 
 void CustomBackgroundFileManager::ReadSource(const base::FilePath& source,
@@ -158,15 +186,14 @@ void CustomBackgroundFileManager::ReadSource(const base::FilePath& source,
 void CustomBackgroundFileManager::OnSourceRead(
     const base::FilePath& target,
     PathCallback callback,
-    std::optional<std::string> contents) {
+    std::optional<std::vector<uint8_t>> contents) {
   if (!contents || contents->empty()) {
     std::move(callback).Run(base::FilePath());
     return;
   }
   data_decoder::DecodeImageIsolated(
-      std::vector<uint8_t>(contents->begin(), contents->end()),
-      data_decoder::mojom::ImageCodec::kDefault, /*shrink_to_fit=*/true,
-      kMaxDecodedImageBytes, gfx::Size(),
+      std::move(*contents), data_decoder::mojom::ImageCodec::kDefault,
+      /*shrink_to_fit=*/true, kMaxDecodedImageBytes, gfx::Size(),
       base::BindOnce(&CustomBackgroundFileManager::OnDecoded,
                      weak_factory_.GetWeakPtr(), target, std::move(callback)));
 }
@@ -179,15 +206,10 @@ void CustomBackgroundFileManager::OnDecoded(const base::FilePath& target,
     return;
   }
   file_task_runner_->PostTaskAndReplyWithResult(
-      FROM_HERE,
-      base::BindOnce(&EncodeAndWrite, target, bitmap),
-      base::BindOnce(&CustomBackgroundFileManager::ReplyPath,
-                     weak_factory_.GetWeakPtr(), std::move(callback)));
-}
-
-void CustomBackgroundFileManager::ReplyPath(PathCallback callback,
-                                            const base::FilePath& path) {
-  std::move(callback).Run(path);
+      FROM_HERE, base::BindOnce(&EncodeAndWrite, target, bitmap),
+      base::BindOnce(
+          &CustomBackgroundFileManager::Reply<PathCallback, base::FilePath>,
+          weak_factory_.GetWeakPtr(), std::move(callback)));
 }
 
 base::FilePath CustomBackgroundFileManager::ImagesDir() const {

@@ -3,7 +3,8 @@
 // deleting one. A picked image is never stored as given: it is decoded in
 // the isolated image decoder and written back as a new PNG, so only pixels
 // reach the profile. Blocking work runs on the thread pool; each answer comes
-// back on the calling sequence, and is dropped once the manager is gone.
+// back on the calling sequence, and is dropped once the manager is gone. All
+// managers of one profile share one sequence for the directory's files.
 //
 //   manager->SaveImage(picked_path, base::BindOnce(&OnSaved));
 //   manager->MoveImage(old_path, base::BindOnce(&OnMoved));
@@ -22,6 +23,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/files/file_path.h"
 #include "base/functional/callback.h"
@@ -61,27 +63,33 @@ class CustomBackgroundFileManager {
   // True when the file was deleted.
   void RemoveImage(const base::FilePath& path, BoolCallback callback);
 
+  const scoped_refptr<base::SequencedTaskRunner>&
+  file_task_runner_for_testing() const {
+    return file_task_runner_;
+  }
+
  private:
   void MoveImageInDir(const base::FilePath& source,
                       BoolCallback callback,
                       bool dir_exists);
-  void Reply(BoolCallback callback, bool result);
+  template <typename Callback, typename Result>
+  void Reply(Callback callback, Result result);
   void ReadSource(const base::FilePath& source,
                   PathCallback callback,
                   bool dir_exists);
   void OnSourceRead(const base::FilePath& target,
                     PathCallback callback,
-                    std::optional<std::string> contents);
+                    std::optional<std::vector<uint8_t>> contents);
   void OnDecoded(const base::FilePath& target,
                  PathCallback callback,
                  const SkBitmap& bitmap);
-  void ReplyPath(PathCallback callback, const base::FilePath& path);
 
   base::FilePath ImagesDir() const;
 
   const raw_ptr<Profile> profile_;
-  // One sequence for the directory's files: two saves of one name cannot
-  // both find it free and write over each other.
+  // The profile's one sequence for the directory's files, shared by all its
+  // managers: two saves of one name, from two tabs even, cannot both find it
+  // free and write over each other.
   const scoped_refptr<base::SequencedTaskRunner> file_task_runner_;
   base::WeakPtrFactory<CustomBackgroundFileManager> weak_factory_{this};
 };

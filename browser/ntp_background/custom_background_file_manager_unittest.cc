@@ -79,6 +79,9 @@ class SaveImageTest : public testing::Test {
     return saved->empty() ? "" : saved->BaseName().value();
   }
 
+  void ExpectBothKeptWhenSavedAtOnce(
+      CustomBackgroundFileManager& second_manager);
+
   base::FilePath ImagesDir() {
     return profile_.GetPath().AppendASCII("sanitized_background_images");
   }
@@ -118,23 +121,22 @@ TEST_F(SaveImageTest, PixelsOnlyAsPngUnderFreeNames) {
   EXPECT_EQ(3u, decoders_.size());
 }
 
-TEST_F(SaveImageTest, PicksOfOneNameSavedAtOnceKeepBothImages) {
-  // Two folders' "photo.jpg", chosen together: neither save may take the
-  // name the other is writing.
+// Two folders' "photo.jpg", chosen together, the second through
+// `second_manager`: neither save may take the name the other is writing.
+void SaveImageTest::ExpectBothKeptWhenSavedAtOnce(
+    CustomBackgroundFileManager& second_manager) {
   ASSERT_TRUE(base::CreateDirectory(picked_dir_.GetPath().AppendASCII("b")));
   const base::FilePath first =
       Picked("photo.jpg", Text(MakeJpeg(3, 2, {200, 10, 10})));
   const base::FilePath second =
       Picked("b/photo.jpg", Text(MakeJpeg(5, 4, {10, 200, 10})));
   std::vector<std::string> saved;
-  for (const base::FilePath& source : {first, second}) {
-    manager_.SaveImage(source, base::BindOnce(
-                                   [](std::vector<std::string>* saved,
-                                      const base::FilePath& path) {
-                                     saved->push_back(path.BaseName().value());
-                                   },
-                                   &saved));
-  }
+  auto record = [](std::vector<std::string>* saved,
+                   const base::FilePath& path) {
+    saved->push_back(path.BaseName().value());
+  };
+  manager_.SaveImage(first, base::BindOnce(record, &saved));
+  second_manager.SaveImage(second, base::BindOnce(record, &saved));
   task_environment_.RunUntilIdle();
   std::sort(saved.begin(), saved.end());
   EXPECT_EQ(saved, (std::vector<std::string>{"photo-1.jpg", "photo.jpg"}));
@@ -148,6 +150,19 @@ TEST_F(SaveImageTest, PicksOfOneNameSavedAtOnceKeepBothImages) {
   }
   std::sort(widths.begin(), widths.end());
   EXPECT_EQ(widths, (std::vector<int>{3, 5}));
+}
+
+TEST_F(SaveImageTest, PicksOfOneNameSavedAtOnceKeepBothImages) {
+  ExpectBothKeptWhenSavedAtOnce(manager_);
+}
+
+TEST_F(SaveImageTest, TwoManagersSavingOneNameAtOnceKeepBothImages) {
+  // Two tabs' pages each have a manager; the profile's directory has one
+  // sequence for all of them.
+  CustomBackgroundFileManager other_tab{&profile_};
+  EXPECT_EQ(manager_.file_task_runner_for_testing(),
+            other_tab.file_task_runner_for_testing());
+  ExpectBothKeptWhenSavedAtOnce(other_tab);
 }
 
 TEST_F(SaveImageTest, FailuresLeaveNoFile) {

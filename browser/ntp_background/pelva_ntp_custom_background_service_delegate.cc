@@ -7,7 +7,6 @@
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/common/pref_names.h"
 #include "components/ntp_background_images/browser/ntp_background_prefs.h"
-#include "components/ntp_background_images/common/pref_names.h"
 #include "components/prefs/pref_service.h"
 
 using ntp_background_images::NTPBackgroundPrefs;
@@ -16,16 +15,6 @@ namespace {
 
 // The one image a profile could hold before it kept a list of them.
 constexpr char kOldCustomImageName[] = "sanitized_background_image.png";
-
-const std::string& SelectedValue(Profile* profile) {
-  static const std::string kNone;
-  const std::string* value =
-      profile->GetPrefs()
-          ->GetDict(ntp_background_images::prefs::kNewTabPageBackground)
-          .FindString(
-              ntp_background_images::prefs::kBackgroundSelectedValueKey);
-  return value ? *value : kNone;
-}
 
 }  // namespace
 
@@ -39,14 +28,19 @@ PelvaNTPCustomBackgroundServiceDelegate::
 PelvaNTPCustomBackgroundServiceDelegate::
     ~PelvaNTPCustomBackgroundServiceDelegate() = default;
 
-bool PelvaNTPCustomBackgroundServiceDelegate::IsCustomImageBackgroundEnabled()
-    const {
-  if (profile_->GetPrefs()->IsManagedPreference(
-          prefs::kNtpCustomBackgroundDict)) {
+// static
+bool PelvaNTPCustomBackgroundServiceDelegate::IsCustomImageBackgroundEnabled(
+    PrefService* pref_service) {
+  if (pref_service->IsManagedPreference(prefs::kNtpCustomBackgroundDict)) {
     return false;
   }
-  return NTPBackgroundPrefs(profile_->GetPrefs()).GetType() ==
+  return NTPBackgroundPrefs(pref_service).GetType() ==
          NTPBackgroundPrefs::Type::kCustomImage;
+}
+
+bool PelvaNTPCustomBackgroundServiceDelegate::IsCustomImageBackgroundEnabled()
+    const {
+  return IsCustomImageBackgroundEnabled(profile_->GetPrefs());
 }
 
 base::FilePath
@@ -57,7 +51,8 @@ PelvaNTPCustomBackgroundServiceDelegate::GetCustomBackgroundImageLocalFilePath(
 
 GURL PelvaNTPCustomBackgroundServiceDelegate::GetCustomBackgroundImageURL()
     const {
-  return CustomImageURLFromFileName(SelectedValue(profile_));
+  return CustomImageURLFromFileName(
+      NTPBackgroundPrefs(profile_->GetPrefs()).GetSelectedValue());
 }
 
 bool PelvaNTPCustomBackgroundServiceDelegate::IsColorBackgroundEnabled() const {
@@ -66,19 +61,13 @@ bool PelvaNTPCustomBackgroundServiceDelegate::IsColorBackgroundEnabled() const {
 }
 
 std::string PelvaNTPCustomBackgroundServiceDelegate::GetColor() const {
-  return IsColorBackgroundEnabled() ? SelectedValue(profile_) : std::string();
+  return IsColorBackgroundEnabled()
+             ? NTPBackgroundPrefs(profile_->GetPrefs()).GetSelectedValue()
+             : std::string();
 }
 
 bool PelvaNTPCustomBackgroundServiceDelegate::ShouldUseRandomValue() const {
-  std::optional<bool> random =
-      profile_->GetPrefs()
-          ->GetDict(ntp_background_images::prefs::kNewTabPageBackground)
-          .FindBool(ntp_background_images::prefs::kBackgroundRandomKey);
-  if (random) {
-    return *random;
-  }
-  return NTPBackgroundPrefs(profile_->GetPrefs()).GetType() ==
-         NTPBackgroundPrefs::Type::kPelvaBackground;
+  return NTPBackgroundPrefs(profile_->GetPrefs()).ShouldUseRandomValue();
 }
 
 void PelvaNTPCustomBackgroundServiceDelegate::MigrateCustomImage() {

@@ -19,6 +19,7 @@
 #include "components/ntp_background_images/browser/pelva_ntp_custom_background_service.h"
 
 class CustomBackgroundFileManager;
+class PrefService;
 class Profile;
 
 class PelvaNTPCustomBackgroundServiceDelegate
@@ -30,6 +31,10 @@ class PelvaNTPCustomBackgroundServiceDelegate
   PelvaNTPCustomBackgroundServiceDelegate& operator=(
       const PelvaNTPCustomBackgroundServiceDelegate&) = delete;
   ~PelvaNTPCustomBackgroundServiceDelegate() override;
+
+  // Whether the background in `pref_service` is one of the user's images:
+  // false while policy sets the background, whatever the stored kind.
+  static bool IsCustomImageBackgroundEnabled(PrefService* pref_service);
 
   // PelvaNTPCustomBackgroundService::Delegate:
   // False while policy sets the background, whatever the stored kind.

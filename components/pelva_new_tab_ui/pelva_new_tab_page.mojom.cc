@@ -19,6 +19,9 @@ using mojo::internal::MessageBuilder;
 using mojo::internal::PipeEndpoint;
 using mojo::internal::ReadString;
 using mojo::internal::ReadURL;
+using mojo::internal::SendEmptyMessage;
+using mojo::internal::SendEmptyMessageWithReply;
+using mojo::internal::SendMessage;
 using mojo::internal::ValidationContext;
 using mojo::internal::WriteString;
 using mojo::internal::WriteURL;
@@ -36,25 +39,13 @@ constexpr uint8_t kCtrlBit = 1 << 1;
 constexpr uint8_t kMetaBit = 1 << 2;
 constexpr uint8_t kShiftBit = 1 << 3;
 
-void Send(mojo::MessageReceiverWithResponder* sender,
-          uint32_t name,
-          MessageBuilder builder) {
-  mojo::internal::SendMessage(sender, name, std::move(builder));
-}
-
-void SendEmpty(mojo::MessageReceiverWithResponder* sender, uint32_t name) {
-  MessageBuilder builder;
-  builder.AllocateStruct(kEmptyParamsSize);
-  Send(sender, name, std::move(builder));
-}
-
 void SendString(mojo::MessageReceiverWithResponder* sender,
                 uint32_t name,
                 const std::string& text) {
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   WriteString(&builder, params + kFirstField, text);
-  Send(sender, name, std::move(builder));
+  SendMessage(sender, name, std::move(builder));
 }
 
 void WriteCustomImageBackground(MessageBuilder* builder,
@@ -157,17 +148,6 @@ bool ReadRecordArrayParams(Message* message,
          mojo::internal::ReadPointerArray(&context, kFirstField, out, read);
 }
 
-void SendWithReply(mojo::MessageReceiverWithResponder* sender,
-                   uint32_t name,
-                   base::OnceCallback<bool(Message*)> read) {
-  MessageBuilder builder;
-  builder.AllocateStruct(kEmptyParamsSize);
-  Message message(name, builder.Take());
-  (void)sender->AcceptWithResponder(
-      &message,
-      std::make_unique<mojo::internal::ReplyReader>(std::move(read)));
-}
-
 template <typename Ptr, typename Read>
 base::OnceCallback<bool(Message*)> RecordArrayReplyReader(
     Read read,
@@ -267,7 +247,7 @@ void PageHandlerFactory::Proxy_::CreatePageHandler(
   mojo::internal::WriteInterfaceEndpoint(&builder, params + kFirstField,
                                          page.PassEndpoint());
   builder.AddHandle(params + kSecondField, handler.PassEndpoint());
-  Send(sender_, kCreatePageHandler, std::move(builder));
+  SendMessage(sender_, kCreatePageHandler, std::move(builder));
 }
 
 // static
@@ -291,7 +271,7 @@ bool PageHandlerFactory::Stub_::Accept(PageHandlerFactory* impl,
 // --- PageHandler.
 
 void PageHandler::Proxy_::OpenCustomImagePicker() {
-  SendEmpty(sender_, kOpenCustomImagePicker);
+  SendEmptyMessage(sender_, kOpenCustomImagePicker);
 }
 
 void PageHandler::Proxy_::SelectCustomImageBackground(
@@ -301,9 +281,10 @@ void PageHandler::Proxy_::SelectCustomImageBackground(
 
 void PageHandler::Proxy_::ListCustomImageBackgrounds(
     ListCustomImageBackgroundsCallback callback) {
-  SendWithReply(sender_, kListCustomImageBackgrounds,
-                RecordArrayReplyReader<CustomImageBackgroundPtr>(
-                    ReadCustomImageBackground, std::move(callback)));
+  SendEmptyMessageWithReply(
+      sender_, kListCustomImageBackgrounds,
+      RecordArrayReplyReader<CustomImageBackgroundPtr>(
+          ReadCustomImageBackground, std::move(callback)));
 }
 
 void PageHandler::Proxy_::DeleteCustomImageBackground(
@@ -322,13 +303,13 @@ void PageHandler::Proxy_::SelectColorBackground(const std::string& color,
   const size_t params = builder.AllocateStruct(kTwoFieldParamsSize);
   WriteString(&builder, params + kFirstField, color);
   builder.data()[params + kSecondField] = random ? 1 : 0;
-  Send(sender_, kSelectColorBackground, std::move(builder));
+  SendMessage(sender_, kSelectColorBackground, std::move(builder));
 }
 
 void PageHandler::Proxy_::ListSearchEngines(ListSearchEnginesCallback callback) {
-  SendWithReply(sender_, kListSearchEngines,
-                RecordArrayReplyReader<SearchEngineEntryPtr>(
-                    ReadSearchEngineEntry, std::move(callback)));
+  SendEmptyMessageWithReply(sender_, kListSearchEngines,
+                            RecordArrayReplyReader<SearchEngineEntryPtr>(
+                                ReadSearchEngineEntry, std::move(callback)));
 }
 
 void PageHandler::Proxy_::SearchWithEngine(const std::string& host,
@@ -344,7 +325,7 @@ void PageHandler::Proxy_::SearchWithEngine(const std::string& host,
   builder.data()[params + kThirdField] =
       (alt_key ? kAltBit : 0) | (ctrl_key ? kCtrlBit : 0) |
       (meta_key ? kMetaBit : 0) | (shift_key ? kShiftBit : 0);
-  Send(sender_, kSearchWithEngine, std::move(builder));
+  SendMessage(sender_, kSearchWithEngine, std::move(builder));
 }
 
 // static
@@ -441,13 +422,13 @@ void Page::Proxy_::OnBackgroundChanged(BackgroundChoicePtr background) {
     WriteCustomImageBackground(&builder, params + kFirstField + 8,
                                background->get_custom());
   }
-  Send(sender_, kOnBackgroundChanged, std::move(builder));
+  SendMessage(sender_, kOnBackgroundChanged, std::move(builder));
 }
 
 void Page::Proxy_::OnCustomImageBackgroundsChanged(
     std::vector<CustomImageBackgroundPtr> backgrounds) {
-  Send(sender_, kOnCustomImageBackgroundsChanged,
-       RecordArrayParams(backgrounds, WriteCustomImageBackground));
+  SendMessage(sender_, kOnCustomImageBackgroundsChanged,
+              RecordArrayParams(backgrounds, WriteCustomImageBackground));
 }
 
 // static

@@ -22,6 +22,7 @@
 #include "components/pelva_new_tab_ui/pelva_new_tab_page.mojom.h"
 #include "components/pelva_private_new_tab_ui/common/pelva_private_new_tab.mojom.h"
 #include "mojo/public/cpp/bindings/lib/serialization.h"
+#include "mojo/public/cpp/test_support/recording_receivers.h"
 
 namespace {
 
@@ -114,19 +115,6 @@ class NullResponder : public mojo::MessageReceiver {
   bool Accept(mojo::Message*) override { return true; }
 };
 
-// Keeps the responder a proxy's call gets, so a reply can be fed to it.
-class CapturingSender : public mojo::MessageReceiverWithResponder {
- public:
-  bool Accept(mojo::Message*) override { return true; }
-  bool AcceptWithResponder(
-      mojo::Message*,
-      std::unique_ptr<mojo::MessageReceiver> responder) override {
-    responder_ = std::move(responder);
-    return true;
-  }
-  std::unique_ptr<mojo::MessageReceiver> responder_;
-};
-
 constexpr uint32_t kFactoryOrdinals[] = {
     ntp::PageHandlerFactory::kCreatePageHandler};
 constexpr uint32_t kHandlerOrdinals[] = {
@@ -171,7 +159,9 @@ void Feed(Interface* impl, mojo::Message* message, bool with_responder) {
 
 // One of the calls with a reply, its reply made of the message's block.
 void FeedReply(uint8_t which, mojo::Message* reply) {
-  CapturingSender sender;
+  // Keeps the responder the proxy's call gets, so the reply can be fed to it.
+  mojo::test::RecordingSender sender(
+      mojo::test::RecordingSender::RequestIds::kLeave);
   switch (which % 3) {
     case 0:
       ntp::PageHandler::Proxy_(&sender).ListCustomImageBackgrounds(
@@ -186,8 +176,8 @@ void FeedReply(uint8_t which, mojo::Message* reply) {
           base::BindOnce([](bool) {}));
       break;
   }
-  if (sender.responder_) {
-    (void)sender.responder_->Accept(reply);
+  if (!sender.responders.empty()) {
+    (void)sender.responders.front()->Accept(reply);
   }
 }
 

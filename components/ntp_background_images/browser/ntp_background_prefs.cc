@@ -1,5 +1,6 @@
 #include "components/ntp_background_images/browser/ntp_background_prefs.h"
 
+#include <optional>
 #include <utility>
 
 #include "base/values.h"
@@ -67,9 +68,25 @@ void NTPBackgroundPrefs::SetType(Type type) {
   update->Set(prefs::kBackgroundTypeKey, TypeText(type));
 }
 
+bool NTPBackgroundPrefs::ShouldUseRandomValue() const {
+  if (std::optional<bool> random =
+          service_->GetDict(prefs::kNewTabPageBackground)
+              .FindBool(prefs::kBackgroundRandomKey)) {
+    return *random;
+  }
+  return GetType() == Type::kPelvaBackground;
+}
+
 void NTPBackgroundPrefs::SetShouldUseRandomValue(bool random) {
   ScopedDictPrefUpdate update(service_, prefs::kNewTabPageBackground);
   update->Set(prefs::kBackgroundRandomKey, random);
+}
+
+std::string NTPBackgroundPrefs::GetSelectedValue() const {
+  const std::string* value =
+      service_->GetDict(prefs::kNewTabPageBackground)
+          .FindString(prefs::kBackgroundSelectedValueKey);
+  return value ? *value : std::string();
 }
 
 void NTPBackgroundPrefs::SetSelectedValue(const std::string& value) {

@@ -41,7 +41,11 @@ class NTPBackgroundPrefs {
   Type GetType() const;
   // Writes nothing when the stored kind already reads as `type`.
   void SetType(Type type);
+  // The stored flag; without one, random exactly for the system's images.
+  bool ShouldUseRandomValue() const;
   void SetShouldUseRandomValue(bool random);
+  // Empty when nothing is chosen.
+  std::string GetSelectedValue() const;
   void SetSelectedValue(const std::string& value);
 
   // Appends without a duplicate check.

@@ -14,6 +14,9 @@ using mojo::MessageReceiver;
 using mojo::internal::ClaimParameters;
 using mojo::internal::MessageBuilder;
 using mojo::internal::PipeEndpoint;
+using mojo::internal::SendEmptyMessage;
+using mojo::internal::SendEmptyMessageWithReply;
+using mojo::internal::SendMessage;
 using mojo::internal::ValidationContext;
 
 constexpr uint32_t kEmptyParamsSize = 8;
@@ -21,12 +24,6 @@ constexpr uint32_t kOneFieldParamsSize = 16;
 constexpr uint32_t kSearchParamsSize = 24;
 constexpr size_t kFirstField = 8;
 constexpr size_t kSecondField = 16;
-
-void Send(mojo::MessageReceiverWithResponder* sender,
-          uint32_t name,
-          MessageBuilder builder) {
-  mojo::internal::SendMessage(sender, name, std::move(builder));
-}
 
 }  // namespace
 
@@ -36,24 +33,21 @@ void PageHandler::Proxy_::SetPrivateTabPage(
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   mojo::internal::WriteInterfaceEndpoint(&builder, params + kFirstField,
                                          page.PassEndpoint());
-  Send(sender_, kSetPrivateTabPage, std::move(builder));
+  SendMessage(sender_, kSetPrivateTabPage, std::move(builder));
 }
 
 void PageHandler::Proxy_::SetDisclaimerDismissed(bool dismissed) {
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   builder.data()[params + kFirstField] = dismissed ? 1 : 0;
-  Send(sender_, kSetDisclaimerDismissed, std::move(builder));
+  SendMessage(sender_, kSetDisclaimerDismissed, std::move(builder));
 }
 
 void PageHandler::Proxy_::GetDisclaimerDismissed(
     GetDisclaimerDismissedCallback callback) {
-  MessageBuilder builder;
-  builder.AllocateStruct(kEmptyParamsSize);
-  Message message(kGetDisclaimerDismissed, builder.Take());
-  (void)sender_->AcceptWithResponder(
-      &message,
-      std::make_unique<mojo::internal::ReplyReader>(base::BindOnce(
+  SendEmptyMessageWithReply(
+      sender_, kGetDisclaimerDismissed,
+      base::BindOnce(
           [](GetDisclaimerDismissedCallback callback, Message* reply) {
             ValidationContext context(reply);
             if (!ClaimParameters(&context, kOneFieldParamsSize)) {
@@ -62,7 +56,7 @@ void PageHandler::Proxy_::GetDisclaimerDismissed(
             std::move(callback).Run(context.ReadByte(kFirstField) & 1);
             return true;
           },
-          std::move(callback))));
+          std::move(callback)));
 }
 
 void PageHandler::Proxy_::SearchWithDefaultEngine(const std::string& query,
@@ -71,7 +65,7 @@ void PageHandler::Proxy_::SearchWithDefaultEngine(const std::string& query,
   const size_t params = builder.AllocateStruct(kSearchParamsSize);
   mojo::internal::WriteString(&builder, params + kFirstField, query);
   builder.data()[params + kSecondField] = open_in_new_tab ? 1 : 0;
-  Send(sender_, kSearchWithDefaultEngine, std::move(builder));
+  SendMessage(sender_, kSearchWithDefaultEngine, std::move(builder));
 }
 
 // static

@@ -83,8 +83,7 @@ bool MostVisitedSites::AddCustomLink(const GURL& url,
   }
   CustomLinksState next = BeginAction();
   if (next.links.size() >= kMaxNumCustomLinks ||
-      std::any_of(next.links.begin(), next.links.end(),
-                  [&](const CustomLink& link) { return link.url == url; })) {
+      FindLink(next.links, url) != next.links.end()) {
     return false;
   }
   next.links.push_back({url, title, /*is_most_visited=*/false});
@@ -100,14 +99,12 @@ bool MostVisitedSites::UpdateCustomLink(const GURL& url,
     return false;
   }
   CustomLinksState next = BeginAction();
-  auto link = std::find_if(next.links.begin(), next.links.end(),
-                           [&](const CustomLink& l) { return l.url == url; });
+  auto link = FindLink(next.links, url);
   if (link == next.links.end()) {
     return false;
   }
   if (!new_url.is_empty() && new_url != url) {
-    if (std::any_of(next.links.begin(), next.links.end(),
-                    [&](const CustomLink& l) { return l.url == new_url; })) {
+    if (FindLink(next.links, new_url) != next.links.end()) {
       return false;
     }
     link->url = new_url;
@@ -125,8 +122,7 @@ bool MostVisitedSites::ReorderCustomLink(const GURL& url, size_t new_pos) {
     return false;
   }
   CustomLinksState next = BeginAction();
-  auto link = std::find_if(next.links.begin(), next.links.end(),
-                           [&](const CustomLink& l) { return l.url == url; });
+  auto link = FindLink(next.links, url);
   if (link == next.links.end()) {
     return false;
   }
@@ -148,8 +144,7 @@ bool MostVisitedSites::DeleteCustomLink(const GURL& url) {
     return false;
   }
   CustomLinksState next = BeginAction();
-  auto link = std::find_if(next.links.begin(), next.links.end(),
-                           [&](const CustomLink& l) { return l.url == url; });
+  auto link = FindLink(next.links, url);
   if (link == next.links.end()) {
     return false;
   }
@@ -199,6 +194,14 @@ void MostVisitedSites::AddOrRemoveBlockedUrl(const GURL& url, bool add_url) {
 void MostVisitedSites::ClearBlockedUrls() {
   prefs_->SetDict(prefs::kNtpMostVisitedURLsBlocklist, base::Value::Dict());
   BuildCurrentTiles();
+}
+
+// static
+std::vector<MostVisitedSites::CustomLink>::iterator MostVisitedSites::FindLink(
+    std::vector<CustomLink>& links,
+    const GURL& url) {
+  return std::find_if(links.begin(), links.end(),
+                      [&](const CustomLink& link) { return link.url == url; });
 }
 
 MostVisitedSites::CustomLinksState MostVisitedSites::ReadCustomLinks() const {

@@ -149,6 +149,11 @@ class MostVisitedSites {
     std::vector<CustomLink> links;
   };
 
+  // The link to `url` in `links`, or its end.
+  static std::vector<CustomLink>::iterator FindLink(
+      std::vector<CustomLink>& links,
+      const GURL& url);
+
   CustomLinksState ReadCustomLinks() const;
   void WriteCustomLinks(const CustomLinksState& state);
   // The state to change for the next action: the current list, made from

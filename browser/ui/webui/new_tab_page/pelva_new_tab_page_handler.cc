@@ -9,12 +9,11 @@
 #include "base/strings/utf_string_conversions.h"
 #include "browser/ntp_background/custom_background_file_manager.h"
 #include "browser/ntp_background/custom_background_image_names.h"
+#include "browser/ntp_background/pelva_ntp_custom_background_service_delegate.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/search_engines/template_url_service_factory.h"
 #include "chrome/browser/ui/chrome_select_file_policy.h"
-#include "chrome/common/pref_names.h"
 #include "components/ntp_background_images/browser/ntp_background_prefs.h"
-#include "components/ntp_background_images/common/pref_names.h"
 #include "components/prefs/pref_service.h"
 #include "components/search_engines/template_url.h"
 #include "components/search_engines/template_url_service.h"
@@ -30,27 +29,6 @@ using ntp_background_images::NTPBackgroundPrefs;
 namespace mojom = pelva_new_tab_page::mojom;
 
 namespace {
-
-const base::Value::Dict& BackgroundDict(PrefService* prefs) {
-  return prefs->GetDict(ntp_background_images::prefs::kNewTabPageBackground);
-}
-
-std::string SelectedValue(PrefService* prefs) {
-  const std::string* value = BackgroundDict(prefs).FindString(
-      ntp_background_images::prefs::kBackgroundSelectedValueKey);
-  return value ? *value : std::string();
-}
-
-// The stored flag, or, when there is none, random exactly for the system's
-// images.
-bool ShouldUseRandomValue(PrefService* prefs) {
-  if (std::optional<bool> random = BackgroundDict(prefs).FindBool(
-          ntp_background_images::prefs::kBackgroundRandomKey)) {
-    return *random;
-  }
-  return NTPBackgroundPrefs(prefs).GetType() ==
-         NTPBackgroundPrefs::Type::kPelvaBackground;
-}
 
 void SetBackground(PrefService* prefs,
                    NTPBackgroundPrefs::Type type,
@@ -282,7 +260,7 @@ void PelvaNewTabPageHandler::OnRemovedCustomImage(const base::FilePath& path,
     if (remaining.empty()) {
       SetBackground(prefs, NTPBackgroundPrefs::Type::kPelvaBackground,
                     std::string(), /*random=*/true);
-    } else if (SelectedValue(prefs) == name) {
+    } else if (background.GetSelectedValue() == name) {
       background.SetSelectedValue(remaining.front());
     }
     NotifyBackgroundChanged();
@@ -292,19 +270,19 @@ void PelvaNewTabPageHandler::OnRemovedCustomImage(const base::FilePath& path,
 
 void PelvaNewTabPageHandler::NotifyBackgroundChanged() {
   PrefService* prefs = profile_->GetPrefs();
-  const NTPBackgroundPrefs::Type type = NTPBackgroundPrefs(prefs).GetType();
-  const std::string selected = SelectedValue(prefs);
+  const NTPBackgroundPrefs background(prefs);
+  const std::string selected = background.GetSelectedValue();
   mojom::BackgroundChoicePtr choice;
-  if (!prefs->IsManagedPreference(prefs::kNtpCustomBackgroundDict) &&
-      type == NTPBackgroundPrefs::Type::kCustomImage) {
+  if (PelvaNTPCustomBackgroundServiceDelegate::IsCustomImageBackgroundEnabled(
+          prefs)) {
     choice = mojom::BackgroundChoice::NewCustom(
         std::make_unique<mojom::CustomImageBackground>(
             selected.empty() ? GURL() : CustomImageURLFromFileName(selected),
-            std::string(), ShouldUseRandomValue(prefs)));
-  } else if (type == NTPBackgroundPrefs::Type::kColor) {
+            std::string(), background.ShouldUseRandomValue()));
+  } else if (background.GetType() == NTPBackgroundPrefs::Type::kColor) {
     choice = mojom::BackgroundChoice::NewCustom(
         std::make_unique<mojom::CustomImageBackground>(
-            GURL(), selected, ShouldUseRandomValue(prefs)));
+            GURL(), selected, background.ShouldUseRandomValue()));
   }
   page_->OnBackgroundChanged(std::move(choice));
 }

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "base/memory/raw_ptr.h"
-#include "base/memory/weak_ptr.h"
 #include "components/pelva_private_new_tab_ui/common/pelva_private_new_tab.mojom.h"
 #include "mojo/public/cpp/bindings/pending_receiver.h"
 #include "mojo/public/cpp/bindings/pending_remote.h"
@@ -59,7 +58,6 @@ class PelvaPrivateNewTabPageHandler
   const raw_ptr<content::WebContents> web_contents_;
   mojo::Receiver<pelva_private_new_tab::mojom::PageHandler> receiver_;
   mojo::Remote<pelva_private_new_tab::mojom::PrivateTabPage> page_;
-  base::WeakPtrFactory<PelvaPrivateNewTabPageHandler> weak_factory_{this};
 };
 
 #endif  // BROWSER_UI_WEBUI_NEW_TAB_PAGE_PELVA_PRIVATE_NEW_TAB_PAGE_HANDLER_H_

@@ -18,23 +18,22 @@ namespace {
 
 constexpr char kInvalidInput[] = "Invalid input";
 
-// The message's arguments when there are at least as many as `types` and
-// each has its type; else logs and gives null.
-const base::Value::List* CheckArgs(const base::Value::List& args,
-                                   std::initializer_list<base::Value::Type>
-                                       types) {
+// Whether there are at least as many arguments as `types` and each has its
+// type; logs when not.
+bool CheckArgs(const base::Value::List& args,
+               std::initializer_list<base::Value::Type> types) {
   if (args.size() < types.size()) {
     LOG(ERROR) << kInvalidInput;
-    return nullptr;
+    return false;
   }
   size_t i = 0;
   for (base::Value::Type type : types) {
     if (args[i++].type() != type) {
       LOG(ERROR) << kInvalidInput;
-      return nullptr;
+      return false;
     }
   }
-  return &args;
+  return true;
 }
 
 base::Value::Dict TileDictionary(const ntp_tiles::NTPTile& tile, int id) {
@@ -222,13 +221,11 @@ void TopSitesMessageHandler::HandleSetMostVisitedSettings(
   PrefService* prefs = profile_->GetPrefs();
   if (visible != prefs->GetBoolean(prefs::kNtpShortcutsVisible)) {
     prefs->SetBoolean(prefs::kNtpShortcutsVisible, visible);
-    most_visited_sites_->SetShortcutsVisible(
-        prefs->GetBoolean(prefs::kNtpShortcutsVisible));
+    most_visited_sites_->SetShortcutsVisible(visible);
   }
   if (custom_links != prefs->GetBoolean(prefs::kNtpCustomLinksVisible)) {
     prefs->SetBoolean(prefs::kNtpCustomLinksVisible, custom_links);
-    most_visited_sites_->EnableCustomLinks(
-        prefs->GetBoolean(prefs::kNtpCustomLinksVisible));
+    most_visited_sites_->EnableCustomLinks(custom_links);
   }
 }
 

@@ -162,35 +162,14 @@ using mojo::internal::kArrayHeaderSize;
 using mojo::internal::kPointerSize;
 using mojo::internal::MessageBuilder;
 using mojo::internal::PipeEndpoint;
+using mojo::internal::SendEmptyMessage;
+using mojo::internal::SendEmptyMessageWithReply;
+using mojo::internal::SendMessage;
 using mojo::internal::ValidationContext;
 
 constexpr uint32_t kEmptyParamsSize = 8;
 constexpr uint32_t kOneFieldParamsSize = 16;
 constexpr size_t kFirstField = 8;
-
-using mojo::internal::ReplyReader;
-
-void Send(mojo::MessageReceiverWithResponder* sender,
-          uint32_t name,
-          MessageBuilder builder) {
-  mojo::internal::SendMessage(sender, name, std::move(builder));
-}
-
-void SendWithReply(mojo::MessageReceiverWithResponder* sender,
-                   uint32_t name,
-                   base::OnceCallback<bool(Message*)> read) {
-  MessageBuilder builder;
-  builder.AllocateStruct(kEmptyParamsSize);
-  Message message(name, builder.Take());
-  (void)sender->AcceptWithResponder(
-      &message, std::make_unique<ReplyReader>(std::move(read)));
-}
-
-void SendNoParams(mojo::MessageReceiverWithResponder* sender, uint32_t name) {
-  MessageBuilder builder;
-  builder.AllocateStruct(kEmptyParamsSize);
-  Send(sender, name, std::move(builder));
-}
 
 void SendBool(mojo::MessageReceiverWithResponder* sender,
               uint32_t name,
@@ -198,7 +177,7 @@ void SendBool(mojo::MessageReceiverWithResponder* sender,
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   builder.data()[params + kFirstField] = value ? 1 : 0;
-  Send(sender, name, std::move(builder));
+  SendMessage(sender, name, std::move(builder));
 }
 
 template <typename Mode>
@@ -208,7 +187,7 @@ void SendMode(mojo::MessageReceiverWithResponder* sender,
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   builder.WriteUint32(params + kFirstField, static_cast<uint32_t>(mode));
-  Send(sender, name, std::move(builder));
+  SendMessage(sender, name, std::move(builder));
 }
 
 bool ClaimParams(ValidationContext* context, uint32_t size) {
@@ -432,7 +411,7 @@ void PanelHandlerFactory::Proxy_::CreatePanelHandler(
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   builder.AddHandle(params + 8, panel_handler.PassEndpoint());
   builder.AddHandle(params + 12, data_handler.PassEndpoint());
-  Send(sender_, kCreatePanelHandler, std::move(builder));
+  SendMessage(sender_, kCreatePanelHandler, std::move(builder));
 }
 
 // static
@@ -454,15 +433,15 @@ bool PanelHandlerFactory::Stub_::Accept(PanelHandlerFactory* impl,
 }
 
 void PanelHandler::Proxy_::ShowUI() {
-  SendNoParams(sender_, kShowUI);
+  SendEmptyMessage(sender_, kShowUI);
 }
 
 void PanelHandler::Proxy_::CloseUI() {
-  SendNoParams(sender_, kCloseUI);
+  SendEmptyMessage(sender_, kCloseUI);
 }
 
 void PanelHandler::Proxy_::GetPanelOrigin(GetPanelOriginCallback callback) {
-  SendWithReply(
+  SendEmptyMessageWithReply(
       sender_, kGetPanelOrigin,
       base::BindOnce(
           [](GetPanelOriginCallback callback, Message* message) {
@@ -488,19 +467,18 @@ void PanelHandler::Proxy_::SetAdvancedViewEnabled(bool is_enabled) {
 
 void PanelHandler::Proxy_::GetAdvancedViewEnabled(
     GetAdvancedViewEnabledCallback callback) {
-  SendWithReply(sender_, kGetAdvancedViewEnabled,
-                base::BindOnce(
-                    [](GetAdvancedViewEnabledCallback callback,
-                       Message* message) {
-                      ValidationContext context(message);
-                      if (!ClaimParams(&context, kOneFieldParamsSize)) {
-                        return false;
-                      }
-                      std::move(callback).Run(context.ReadByte(kFirstField) &
-                                              1);
-                      return true;
-                    },
-                    std::move(callback)));
+  SendEmptyMessageWithReply(
+      sender_, kGetAdvancedViewEnabled,
+      base::BindOnce(
+          [](GetAdvancedViewEnabledCallback callback, Message* message) {
+            ValidationContext context(message);
+            if (!ClaimParams(&context, kOneFieldParamsSize)) {
+              return false;
+            }
+            std::move(callback).Run(context.ReadByte(kFirstField) & 1);
+            return true;
+          },
+          std::move(callback)));
 }
 
 // static
@@ -577,19 +555,19 @@ void DataHandler::Proxy_::SetUIHandler(
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   builder.AddHandle(params + kFirstField, ui_handler.PassEndpoint());
-  Send(sender_, kSetUIHandler, std::move(builder));
+  SendMessage(sender_, kSetUIHandler, std::move(builder));
 }
 
 void DataHandler::Proxy_::GetSiteBlockInfo(GetSiteBlockInfoCallback callback) {
-  SendWithReply(sender_, kGetSiteBlockInfo,
-                RecordReplyReader<SiteBlockInfoPtr>(ReadSiteBlockInfo,
-                                                    std::move(callback)));
+  SendEmptyMessageWithReply(sender_, kGetSiteBlockInfo,
+                            RecordReplyReader<SiteBlockInfoPtr>(
+                                ReadSiteBlockInfo, std::move(callback)));
 }
 
 void DataHandler::Proxy_::GetSiteSettings(GetSiteSettingsCallback callback) {
-  SendWithReply(sender_, kGetSiteSettings,
-                RecordReplyReader<SiteSettingsPtr>(ReadSiteSettings,
-                                                   std::move(callback)));
+  SendEmptyMessageWithReply(sender_, kGetSiteSettings,
+                            RecordReplyReader<SiteSettingsPtr>(
+                                ReadSiteSettings, std::move(callback)));
 }
 
 void DataHandler::Proxy_::SetAdBlockMode(AdBlockMode mode) {
@@ -621,11 +599,11 @@ void DataHandler::Proxy_::SetForgetFirstPartyStorageEnabled(bool is_enabled) {
 }
 
 void DataHandler::Proxy_::OpenReportSitePage() {
-  SendNoParams(sender_, kOpenReportSitePage);
+  SendEmptyMessage(sender_, kOpenReportSitePage);
 }
 
 void DataHandler::Proxy_::RefreshFavicon() {
-  SendNoParams(sender_, kRefreshFavicon);
+  SendEmptyMessage(sender_, kRefreshFavicon);
 }
 
 void DataHandler::Proxy_::AllowScriptsOnce(
@@ -633,7 +611,7 @@ void DataHandler::Proxy_::AllowScriptsOnce(
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   WriteStringArray(&builder, params + kFirstField, origins);
-  Send(sender_, kAllowScriptsOnce, std::move(builder));
+  SendMessage(sender_, kAllowScriptsOnce, std::move(builder));
 }
 
 void DataHandler::Proxy_::BlockScriptsAllowedOnce(
@@ -641,7 +619,7 @@ void DataHandler::Proxy_::BlockScriptsAllowedOnce(
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   WriteStringArray(&builder, params + kFirstField, origins);
-  Send(sender_, kBlockScriptsAllowedOnce, std::move(builder));
+  SendMessage(sender_, kBlockScriptsAllowedOnce, std::move(builder));
 }
 
 // static
@@ -746,7 +724,7 @@ void UIHandler::Proxy_::OnSiteBlockInfoUpdated(SiteBlockInfoPtr info) {
   MessageBuilder builder;
   const size_t params = builder.AllocateStruct(kOneFieldParamsSize);
   WriteSiteBlockInfo(&builder, params + kFirstField, *info);
-  Send(sender_, kOnSiteBlockInfoUpdated, std::move(builder));
+  SendMessage(sender_, kOnSiteBlockInfoUpdated, std::move(builder));
 }
 
 // static

@@ -2,11 +2,17 @@
 
 #include <string.h>
 
+#include <memory>
+#include <utility>
+
 #include "url/url_constants.h"
 
 namespace mojo::internal {
 
 namespace {
+
+// A parameter struct's header and nothing else.
+constexpr uint32_t kEmptyParamsSize = 8;
 
 // The array's elements' offset, or 0 when the pointer is null or the array
 // does not validate.
@@ -237,6 +243,22 @@ void SendMessage(MessageReceiver* sender,
   std::vector<PipeEndpoint> handles = builder.TakeHandles();
   Message message(name, builder.Take(), std::move(handles));
   (void)sender->Accept(&message);
+}
+
+void SendEmptyMessage(MessageReceiver* sender, uint32_t name) {
+  MessageBuilder builder;
+  builder.AllocateStruct(kEmptyParamsSize);
+  SendMessage(sender, name, std::move(builder));
+}
+
+void SendEmptyMessageWithReply(MessageReceiverWithResponder* sender,
+                               uint32_t name,
+                               base::OnceCallback<bool(Message*)> read) {
+  MessageBuilder builder;
+  builder.AllocateStruct(kEmptyParamsSize);
+  Message message(name, builder.Take());
+  (void)sender->AcceptWithResponder(
+      &message, std::make_unique<ReplyReader>(std::move(read)));
 }
 
 }  // namespace mojo::internal

@@ -177,6 +177,14 @@ class ReplyReader : public MessageReceiver {
   base::OnceCallback<bool(Message*)> read_;
 };
 
+// The call `name` with an empty parameter struct.
+void SendEmptyMessage(MessageReceiver* sender, uint32_t name);
+// The call `name` with an empty parameter struct whose reply goes to `read`,
+// as ReplyReader runs it.
+void SendEmptyMessageWithReply(MessageReceiverWithResponder* sender,
+                               uint32_t name,
+                               base::OnceCallback<bool(Message*)> read);
+
 }  // namespace mojo::internal
 
 #endif  // STANDIN_MOJO_PUBLIC_CPP_BINDINGS_LIB_SERIALIZATION_H_
