@@ -221,11 +221,14 @@ void TopSitesMessageHandler::HandleSetMostVisitedSettings(
   PrefService* prefs = profile_->GetPrefs();
   if (visible != prefs->GetBoolean(prefs::kNtpShortcutsVisible)) {
     prefs->SetBoolean(prefs::kNtpShortcutsVisible, visible);
-    most_visited_sites_->SetShortcutsVisible(visible);
+    // From the stored value: a managed preference keeps its own.
+    most_visited_sites_->SetShortcutsVisible(
+        prefs->GetBoolean(prefs::kNtpShortcutsVisible));
   }
   if (custom_links != prefs->GetBoolean(prefs::kNtpCustomLinksVisible)) {
     prefs->SetBoolean(prefs::kNtpCustomLinksVisible, custom_links);
-    most_visited_sites_->EnableCustomLinks(custom_links);
+    most_visited_sites_->EnableCustomLinks(
+        prefs->GetBoolean(prefs::kNtpCustomLinksVisible));
   }
 }
 
