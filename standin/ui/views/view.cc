@@ -438,7 +438,7 @@ void View::PreferredSizeChanged() {
 }
 
 void View::ShowContextMenu(const gfx::Point& point,
-                           MenuSourceType source_type) {
+                           ui::mojom::MenuSourceType source_type) {
   if (context_menu_controller_) {
     context_menu_controller_->ShowContextMenuForView(this, point, source_type);
   }

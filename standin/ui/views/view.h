@@ -25,6 +25,7 @@
 #include "ui/accessibility/ax_enums.mojom.h"
 #include "ui/base/class_property.h"
 #include "ui/base/interaction/element_identifier.h"
+#include "ui/base/mojom/ui_base_types.mojom.h"
 #include "ui/compositor/layer_delegate.h"
 #include "ui/compositor/layer_observer.h"
 #include "ui/compositor/layer_owner.h"
@@ -465,7 +466,8 @@ class View : public ui::LayerOwner,
     return context_menu_controller_;
   }
   // As the user's right click at `point`: asks the controller, if any.
-  void ShowContextMenu(const gfx::Point& point, MenuSourceType source_type);
+  void ShowContextMenu(const gfx::Point& point,
+                       ui::mojom::MenuSourceType source_type);
 
  private:
   FocusBehavior focus_behavior_ = FocusBehavior::NEVER;
