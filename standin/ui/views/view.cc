@@ -78,21 +78,17 @@ void View::ClearFocusWithin(View* leaving) {
 }
 
 void View::RemoveChildViewT(View* view) {
-  // First: focus listeners may change the tree, which the rest then sees.
-  ClearFocusWithin(view);
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [view](const auto& child) { return child.get() == view; });
-  CHECK(it != children_.end());
-  const ui::ElementContext context =
-      ElementTrackerViews::GetContextForView(this);
-  const std::vector<View*> hidden =
-      ElementTrackerViews::CollectDrawnElements(view);
   // Out of the tree first, so that those told see it gone; destroyed after.
-  std::unique_ptr<View> removed = std::move(*it);
-  children_.erase(it);
-  removed->parent_ = nullptr;
-  ElementTrackerViews::NotifyHidden(hidden, context);
-  removed.reset();
+  ReleaseChildView(view);
+}
+
+bool View::Contains(const View* view) const {
+  for (; view; view = view->parent_) {
+    if (view == this) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::unique_ptr<View> View::ReleaseChildView(View* view) {

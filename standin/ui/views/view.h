@@ -123,6 +123,8 @@ class View : public ui::LayerOwner,
     return children_;
   }
   View* parent() const { return parent_; }
+  // Whether `view` is this view or one of its descendants (null: no).
+  bool Contains(const View* view) const;
   // Moves the child `view` to `index` among the children; an index past the
   // end moves it last. REQUIRES: it is a child.
   void ReorderChildView(View* view, size_t index);
@@ -397,8 +399,8 @@ class View : public ui::LayerOwner,
   static void SetCursorScreenPointForTesting(std::optional<gfx::Point> point);
 
  protected:
-  // `details.parent` gained or is losing `details.child`; the parent hears
-  // of its own children. Nothing by default.
+  // `details.parent` gained `details.child` (a loss is not told); the
+  // parent hears of its own children. Nothing by default.
   virtual void ViewHierarchyChanged(const ViewHierarchyChangedDetails& details) {}
   // After SetBoundsRect() changed the bounds, before observers hear.
   virtual void OnBoundsChanged(const gfx::Rect& previous_bounds) {}

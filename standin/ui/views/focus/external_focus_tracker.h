@@ -44,7 +44,6 @@ class ExternalFocusTracker : public FocusChangeListener, public ViewObserver {
   void OnViewIsDeleting(View* observed_view) override;
 
  private:
-  bool IsInParent(const View* view) const;
   void Remember(View* view);
 
   View* const parent_view_;
