@@ -135,20 +135,6 @@ void View::SetBoundsRect(const gfx::Rect& bounds) {
   }
 }
 
-namespace {
-
-// `starting`'s visibility changed: its observers and its descendants'
-// hear of it.
-void NotifyVisibilityChanged(View* view,
-                             View* starting,
-                             base::ObserverList<ViewObserver>& observers) {
-  for (ViewObserver& observer : observers) {
-    observer.OnViewVisibilityChanged(view, starting);
-  }
-}
-
-}  // namespace
-
 void View::SetVisible(bool visible) {
   if (visible == visible_) {
     return;
@@ -164,7 +150,9 @@ void View::SetVisible(bool visible) {
 }
 
 void View::PropagateVisibilityChanged(View* starting) {
-  NotifyVisibilityChanged(this, starting, observers_);
+  for (ViewObserver& observer : observers_) {
+    observer.OnViewVisibilityChanged(this, starting);
+  }
   for (const auto& child : children_) {
     child->PropagateVisibilityChanged(starting);
   }
