@@ -48,7 +48,6 @@ class PaintFlags {
   void setShader(std::shared_ptr<const PaintShader> shader) {
     shader_ = std::move(shader);
   }
-  const PaintShader* getShader() const { return shader_.get(); }
   const std::shared_ptr<const PaintShader>& shared_shader() const {
     return shader_;
   }

@@ -1,6 +1,5 @@
 #include "content/public/browser/browser_main_parts.h"
 
-#include <signal.h>
 #include <sys/types.h>
 
 #include <memory>
@@ -18,6 +17,7 @@
 #include "content/public/app/content_main_delegate.h"
 #include "content/public/browser/content_browser_client.h"
 #include "content/public/browser/service_process_host.h"
+#include "content/public/test/launch_recorder.h"
 
 namespace content {
 namespace {
@@ -176,18 +176,9 @@ TEST(BrowserMainLoopTest, ByDefaultTheRunningExecutableServesNoUtilities) {
   ServiceProcessHost::SetLauncher({});
   ServiceProcessHost::SetUtilityExecutableForTesting({});
   LaunchRecord record;
-  // Were the guard ever broken, the child is stopped before it gets far
-  // (racing it is harmless: the signal ends it wherever it is).
+  // Were the guard ever broken, the child is stopped before it gets far.
   ServiceProcessHost::SetProcessCallbacksForTesting(
-      base::BindRepeating(
-          [](LaunchRecord* r, pid_t pid, int) {
-            if (pid > 0) {
-              kill(pid, SIGKILL);
-            }
-            r->launched.push_back(pid);
-          },
-          &record),
-      {});
+      RecordLaunchesAndKill(&record.launched), {});
   EXPECT_EQ(RunBrowser<LaunchParts>(&record), 0);
   ServiceProcessHost::SetProcessCallbacksForTesting({}, {});
   EXPECT_TRUE(record.launched.empty());

@@ -1,7 +1,6 @@
 #include "content/public/browser/service_process_host.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/types.h>
 
 #include <vector>
@@ -10,6 +9,7 @@
 #include "base/functional/bind.h"
 #include "base/run_loop.h"
 #include "base/test/task_environment.h"
+#include "content/public/test/launch_recorder.h"
 
 namespace content {
 namespace {
@@ -20,17 +20,7 @@ class ServiceProcessHostTest : public testing::Test {
     // A launcher left installed would serve the launch in this process.
     ServiceProcessHost::SetLauncher({});
     ServiceProcessHost::SetProcessCallbacksForTesting(
-        base::BindRepeating(
-            [](std::vector<pid_t>* pids, bool* kill_started, pid_t pid, int) {
-              // Should the guard ever break, a test binary started as a
-              // utility is stopped before it gets far: racing it is
-              // harmless, the signal ends it wherever it is.
-              if (*kill_started && pid > 0) {
-                kill(pid, SIGKILL);
-              }
-              pids->push_back(pid);
-            },
-            &launched_, &kill_started_),
+        RecordLaunchesAndKill(&launched_, &kill_started_),
         base::BindRepeating([](pid_t, int) {}));
   }
   void TearDown() override {

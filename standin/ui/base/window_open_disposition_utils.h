@@ -13,16 +13,16 @@
 namespace ui {
 
 // A middle click or Command: a new tab, in the foreground with Shift, else
-// behind; Shift alone: a new window; otherwise `disposition`.
+// behind; Shift alone: a new window; otherwise `disposition`. Option and
+// Control are not read.
 inline WindowOpenDisposition DispositionFromEventFlags(
     int event_flags,
     WindowOpenDisposition disposition = WindowOpenDisposition::CURRENT_TAB) {
-  const bool shift = event_flags & EF_SHIFT_DOWN;
-  if (event_flags & (EF_MIDDLE_MOUSE_BUTTON | EF_COMMAND_DOWN)) {
-    return shift ? WindowOpenDisposition::NEW_FOREGROUND_TAB
-                 : WindowOpenDisposition::NEW_BACKGROUND_TAB;
-  }
-  return shift ? WindowOpenDisposition::NEW_WINDOW : disposition;
+  return DispositionFromClick(
+      /*middle_button=*/(event_flags & EF_MIDDLE_MOUSE_BUTTON) != 0,
+      /*alt_key=*/false, /*ctrl_key=*/false,
+      /*meta_key=*/(event_flags & EF_COMMAND_DOWN) != 0,
+      /*shift_key=*/(event_flags & EF_SHIFT_DOWN) != 0, disposition);
 }
 
 }  // namespace ui

@@ -67,7 +67,6 @@ class Layer {
   void SetMasksToBounds(bool masks_to_bounds) {
     masks_to_bounds_ = masks_to_bounds;
   }
-  bool GetMasksToBounds() const { return masks_to_bounds_; }
 
   // Has the delegate paint the layer into `context`; nothing without a
   // delegate or for a layer that is not textured. The compositor's job on
@@ -87,7 +86,6 @@ class Layer {
 
   // The layer's animator, made on first use.
   LayerAnimator* GetAnimator();
-  void SetTransform(const gfx::Transform& transform) { transform_ = transform; }
   const gfx::Transform& transform() const { return transform_; }
 
  private:

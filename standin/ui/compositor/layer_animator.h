@@ -1,7 +1,7 @@
 // Runs a layer's animations. Headless: nothing moves; the animator keeps
-// the sequence it was last asked to run, so that tests read it, until
-// StopAnimating(). A new animation replaces the running one, as the
-// platform's default preemption does.
+// the sequence it was last asked to run, so that tests read it. A new
+// animation replaces the running one, as the platform's default
+// preemption does.
 //
 //   layer->GetAnimator()->StartAnimation(sequence);  // takes ownership
 //   layer->GetAnimator()->is_animating();
@@ -30,7 +30,6 @@ class LayerAnimator {
     sequences_.clear();
     sequences_.emplace_back(sequence);
   }
-  void StopAnimating() { sequences_.clear(); }
   bool is_animating() const { return !sequences_.empty(); }
   const std::vector<std::unique_ptr<LayerAnimationSequence>>& sequences()
       const {

@@ -101,10 +101,7 @@ inline std::unique_ptr<Border> CreateRoundedRectBorder(int thickness,
 class PaddedBorder : public Border {
  public:
   PaddedBorder(std::unique_ptr<Border> border, const gfx::Insets& padding)
-      : Border(gfx::Insets::TLBR(border->GetInsets().top() + padding.top(),
-                                 border->GetInsets().left() + padding.left(),
-                                 border->GetInsets().bottom() + padding.bottom(),
-                                 border->GetInsets().right() + padding.right())),
+      : Border(border->GetInsets() + padding),
         border_(std::move(border)),
         padding_(padding) {}
 

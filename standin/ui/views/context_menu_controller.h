@@ -9,14 +9,12 @@
 #ifndef STANDIN_UI_VIEWS_CONTEXT_MENU_CONTROLLER_H_
 #define STANDIN_UI_VIEWS_CONTEXT_MENU_CONTROLLER_H_
 
+#include "ui/base/mojom/ui_base_types.mojom.h"
 #include "ui/gfx/geometry/point.h"
 
 namespace views {
 
 class View;
-
-// How the menu was asked for.
-enum class MenuSourceType { kNone = 0, kMouse = 1, kKeyboard = 2 };
 
 class ContextMenuController {
  public:
@@ -26,15 +24,16 @@ class ContextMenuController {
 
   void ShowContextMenuForView(View* source,
                               const gfx::Point& point,
-                              MenuSourceType source_type) {
+                              ui::mojom::MenuSourceType source_type) {
     ShowContextMenuForViewImpl(source, point, source_type);
   }
 
  protected:
   virtual ~ContextMenuController() = default;
-  virtual void ShowContextMenuForViewImpl(View* source,
-                                          const gfx::Point& point,
-                                          MenuSourceType source_type) = 0;
+  virtual void ShowContextMenuForViewImpl(
+      View* source,
+      const gfx::Point& point,
+      ui::mojom::MenuSourceType source_type) = 0;
 };
 
 }  // namespace views

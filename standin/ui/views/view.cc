@@ -78,21 +78,17 @@ void View::ClearFocusWithin(View* leaving) {
 }
 
 void View::RemoveChildViewT(View* view) {
-  // First: focus listeners may change the tree, which the rest then sees.
-  ClearFocusWithin(view);
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [view](const auto& child) { return child.get() == view; });
-  CHECK(it != children_.end());
-  const ui::ElementContext context =
-      ElementTrackerViews::GetContextForView(this);
-  const std::vector<View*> hidden =
-      ElementTrackerViews::CollectDrawnElements(view);
   // Out of the tree first, so that those told see it gone; destroyed after.
-  std::unique_ptr<View> removed = std::move(*it);
-  children_.erase(it);
-  removed->parent_ = nullptr;
-  ElementTrackerViews::NotifyHidden(hidden, context);
-  removed.reset();
+  ReleaseChildView(view);
+}
+
+bool View::Contains(const View* view) const {
+  for (; view; view = view->parent_) {
+    if (view == this) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::unique_ptr<View> View::ReleaseChildView(View* view) {
@@ -139,20 +135,6 @@ void View::SetBoundsRect(const gfx::Rect& bounds) {
   }
 }
 
-namespace {
-
-// `starting`'s visibility changed: its observers and its descendants'
-// hear of it.
-void NotifyVisibilityChanged(View* view,
-                             View* starting,
-                             base::ObserverList<ViewObserver>& observers) {
-  for (ViewObserver& observer : observers) {
-    observer.OnViewVisibilityChanged(view, starting);
-  }
-}
-
-}  // namespace
-
 void View::SetVisible(bool visible) {
   if (visible == visible_) {
     return;
@@ -168,7 +150,9 @@ void View::SetVisible(bool visible) {
 }
 
 void View::PropagateVisibilityChanged(View* starting) {
-  NotifyVisibilityChanged(this, starting, observers_);
+  for (ViewObserver& observer : observers_) {
+    observer.OnViewVisibilityChanged(this, starting);
+  }
   for (const auto& child : children_) {
     child->PropagateVisibilityChanged(starting);
   }
@@ -438,7 +422,7 @@ void View::PreferredSizeChanged() {
 }
 
 void View::ShowContextMenu(const gfx::Point& point,
-                           MenuSourceType source_type) {
+                           ui::mojom::MenuSourceType source_type) {
   if (context_menu_controller_) {
     context_menu_controller_->ShowContextMenuForView(this, point, source_type);
   }

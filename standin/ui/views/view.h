@@ -25,6 +25,7 @@
 #include "ui/accessibility/ax_enums.mojom.h"
 #include "ui/base/class_property.h"
 #include "ui/base/interaction/element_identifier.h"
+#include "ui/base/mojom/ui_base_types.mojom.h"
 #include "ui/compositor/layer_delegate.h"
 #include "ui/compositor/layer_observer.h"
 #include "ui/compositor/layer_owner.h"
@@ -122,6 +123,8 @@ class View : public ui::LayerOwner,
     return children_;
   }
   View* parent() const { return parent_; }
+  // Whether `view` is this view or one of its descendants (null: no).
+  bool Contains(const View* view) const;
   // Moves the child `view` to `index` among the children; an index past the
   // end moves it last. REQUIRES: it is a child.
   void ReorderChildView(View* view, size_t index);
@@ -396,8 +399,8 @@ class View : public ui::LayerOwner,
   static void SetCursorScreenPointForTesting(std::optional<gfx::Point> point);
 
  protected:
-  // `details.parent` gained or is losing `details.child`; the parent hears
-  // of its own children. Nothing by default.
+  // `details.parent` gained `details.child` (a loss is not told); the
+  // parent hears of its own children. Nothing by default.
   virtual void ViewHierarchyChanged(const ViewHierarchyChangedDetails& details) {}
   // After SetBoundsRect() changed the bounds, before observers hear.
   virtual void OnBoundsChanged(const gfx::Rect& previous_bounds) {}
@@ -465,7 +468,8 @@ class View : public ui::LayerOwner,
     return context_menu_controller_;
   }
   // As the user's right click at `point`: asks the controller, if any.
-  void ShowContextMenu(const gfx::Point& point, MenuSourceType source_type);
+  void ShowContextMenu(const gfx::Point& point,
+                       ui::mojom::MenuSourceType source_type);
 
  private:
   FocusBehavior focus_behavior_ = FocusBehavior::NEVER;

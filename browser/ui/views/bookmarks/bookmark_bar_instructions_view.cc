@@ -96,7 +96,7 @@ void BookmarkBarInstructionsView::OnThemeChanged() {
 void BookmarkBarInstructionsView::ShowContextMenuForViewImpl(
     views::View* source,
     const gfx::Point& point,
-    views::MenuSourceType source_type) {}
+    ui::mojom::MenuSourceType source_type) {}
 
 void BookmarkBarInstructionsView::LinkClicked() {
   chrome::ShowImportDialog(browser_);

@@ -63,9 +63,10 @@ class BookmarkBarInstructionsView : public views::View,
   gfx::Size CalculatePreferredSize() const override;
 
   // views::ContextMenuController: no menu.
-  void ShowContextMenuForViewImpl(views::View* source,
-                                  const gfx::Point& point,
-                                  views::MenuSourceType source_type) override;
+  void ShowContextMenuForViewImpl(
+      views::View* source,
+      const gfx::Point& point,
+      ui::mojom::MenuSourceType source_type) override;
 
  private:
   void LinkClicked();

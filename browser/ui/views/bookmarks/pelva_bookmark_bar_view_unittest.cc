@@ -234,7 +234,7 @@ TEST_F(PelvaBookmarkBarViewTest, InstructionsLinkOpensImportAndHasNoMenu) {
   EXPECT_EQ(view.import_link()->context_menu_controller(), &view);
   EXPECT_FALSE(view.instructions()->GetAutoColorReadabilityEnabled());
   view.import_link()->ShowContextMenu(gfx::Point(),
-                                      views::MenuSourceType::kMouse);
+                                      ui::mojom::MenuSourceType::kMouse);
 
   base::UserActionTester actions;
   view.import_link()->OnClickForTesting(ui::Event());

@@ -22,7 +22,6 @@ class GpuDataManager {
   GpuDataManager(const GpuDataManager&) = delete;
   GpuDataManager& operator=(const GpuDataManager&) = delete;
 
-  gpu::GpuMode GetGpuMode() const { return gpu_mode_; }
   // Whether the mode is one of the three hardware modes.
   bool HardwareAccelerationEnabled() const;
 

@@ -32,12 +32,9 @@ class ListSelectionModel {
     active_ = anchor_ = index;
   }
   void AddIndexToSelection(size_t index) { selected_indices_.insert(index); }
-  void set_active(std::optional<size_t> active) { active_ = active; }
-  void set_anchor(std::optional<size_t> anchor) { anchor_ = anchor; }
 
   const SelectedIndices& selected_indices() const { return selected_indices_; }
   std::optional<size_t> active() const { return active_; }
-  std::optional<size_t> anchor() const { return anchor_; }
   bool IsSelected(size_t index) const {
     return selected_indices_.contains(index);
   }

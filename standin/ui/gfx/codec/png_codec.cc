@@ -1,6 +1,10 @@
 #include "ui/gfx/codec/png_codec.h"
 
-#include "chrome/utility/importer/internal/image_decoders.h"
+#include <stdint.h>
+
+#include <vector>
+
+#include "chrome/utility/importer/png_encoder.h"
 #include "third_party/skia/include/core/SkBitmap.h"
 
 namespace gfx {
@@ -12,18 +16,15 @@ std::optional<std::vector<uint8_t>> PNGCodec::EncodeBGRASkBitmap(
   if (input.drawsNothing()) {
     return std::nullopt;
   }
-  importer::internal::Bitmap bitmap;
-  bitmap.width = input.width();
-  bitmap.height = input.height();
-  bitmap.rgba.resize(input.computeByteSize());
-  uint8_t* out = bitmap.rgba.data();
+  std::vector<uint8_t> rgba(input.computeByteSize());
+  uint8_t* out = rgba.data();
   for (uint32_t pixel : input.pixels()) {
     *out++ = static_cast<uint8_t>(pixel >> 16);
     *out++ = static_cast<uint8_t>(pixel >> 8);
     *out++ = static_cast<uint8_t>(pixel);
     *out++ = discard_transparency ? 0xFF : static_cast<uint8_t>(pixel >> 24);
   }
-  return importer::internal::EncodePng(bitmap);
+  return importer::EncodeRgbaPng(input.width(), input.height(), rgba);
 }
 
 }  // namespace gfx

@@ -7,7 +7,22 @@
 #ifndef STANDIN_UI_GFX_GEOMETRY_INSETS_H_
 #define STANDIN_UI_GFX_GEOMETRY_INSETS_H_
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace gfx {
+namespace internal {
+
+constexpr int ClampToInt(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(
+      value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+constexpr int ClampAdd(int a, int b) {
+  return ClampToInt(int64_t{a} + b);
+}
+
+}  // namespace internal
 
 class Insets {
  public:
@@ -32,18 +47,8 @@ class Insets {
   // The right inset is cut so that left plus right never overflows.
   constexpr void set_left(int left) {
     left_ = left;
-    right_ = ClampedSum(left_, right_) - left_;
+    right_ = internal::ClampAdd(left_, right_) - left_;
   }
-
- private:
-  static constexpr int ClampedSum(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return sum > 2147483647LL    ? 2147483647
-           : sum < -2147483648LL ? static_cast<int>(-2147483648LL)
-                                 : static_cast<int>(sum);
-  }
-
- public:
 
  private:
   int top_ = 0;

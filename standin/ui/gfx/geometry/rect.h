@@ -20,13 +20,6 @@
 namespace gfx {
 namespace internal {
 
-constexpr int ClampToInt(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(
-      value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-constexpr int ClampAdd(int a, int b) {
-  return ClampToInt(int64_t{a} + b);
-}
 constexpr int ClampSub(int a, int b) {
   return ClampToInt(int64_t{a} - b);
 }

@@ -36,8 +36,6 @@ class Transform {
 
   // this = this * other: `other` applies first.
   void PreConcat(const Transform& other) { *this = Multiply(*this, other); }
-  // this = other * this: `other` applies last.
-  void PostConcat(const Transform& other) { *this = Multiply(other, *this); }
   void Scale(double sx, double sy) { PreConcat(MakeScale(sx, sy)); }
   void Translate(double tx, double ty) { PreConcat(MakeTranslation(tx, ty)); }
 
@@ -48,10 +46,6 @@ class Transform {
         static_cast<int>(std::lround(a_ * point.x() + c_ * point.y() + tx_)),
         static_cast<int>(std::lround(b_ * point.x() + d_ * point.y() + ty_)));
   }
-  double scale_x() const { return a_; }
-  double scale_y() const { return d_; }
-  double translate_x() const { return tx_; }
-  double translate_y() const { return ty_; }
 
   friend bool operator==(const Transform&, const Transform&) = default;
 

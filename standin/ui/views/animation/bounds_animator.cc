@@ -9,9 +9,7 @@ namespace views {
 
 BoundsAnimator::BoundsAnimator(View* parent) {}
 
-BoundsAnimator::~BoundsAnimator() {
-  animations_.clear();
-}
+BoundsAnimator::~BoundsAnimator() = default;
 
 void BoundsAnimator::AnimateViewTo(View* view,
                                    const gfx::Rect& target,
@@ -48,15 +46,6 @@ void BoundsAnimator::Cancel() {
     return;
   }
   animations_.clear();
-  NotifyDoneIfIdle();
-}
-
-void BoundsAnimator::StopAnimatingView(View* view) {
-  if (!IsAnimating(view)) {
-    return;
-  }
-  std::erase_if(animations_,
-                [view](const Animation& a) { return a.view == view; });
   NotifyDoneIfIdle();
 }
 

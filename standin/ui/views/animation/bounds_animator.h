@@ -45,7 +45,6 @@ class BoundsAnimator {
   void Complete();
   // Stops every animation where it is; no completion runs.
   void Cancel();
-  void StopAnimatingView(View* view);
 
   void AddObserver(BoundsAnimatorObserver* observer);
   void RemoveObserver(BoundsAnimatorObserver* observer);

@@ -58,9 +58,7 @@ int BubbleDialogDelegateView::SnapDialogWidth(int width) {
 
 BubbleDialogDelegateView::BubbleDialogDelegateView() = default;
 
-BubbleDialogDelegateView::~BubbleDialogDelegateView() {
-  anchor_observer_.reset();
-}
+BubbleDialogDelegateView::~BubbleDialogDelegateView() = default;
 
 void BubbleDialogDelegateView::SetFootnoteView(std::unique_ptr<View> footnote) {
   footnote_ = std::move(footnote);

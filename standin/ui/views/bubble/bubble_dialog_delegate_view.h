@@ -85,10 +85,8 @@ class BubbleDialogDelegateView : public DialogDelegateView {
   static Widget* CreateBubble(std::unique_ptr<BubbleDialogDelegateView> bubble);
 
   View* GetAnchorView() const { return anchor_view_; }
-  void SetAnchorView(View* anchor_view) { anchor_view_ = anchor_view; }
   BubbleBorder::Arrow arrow() const { return arrow_; }
   void SetArrow(BubbleBorder::Arrow arrow) { arrow_ = arrow; }
-  BubbleBorder::Shadow GetShadow() const { return shadow_; }
   // The anchor's bounds in screen coordinates; empty without an anchor.
   gfx::Rect GetAnchorRect() const;
   // 0: square corners.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/check.h"
+
 namespace views {
 
 BubbleFrameView::BubbleFrameView() = default;
@@ -15,10 +17,8 @@ void BubbleFrameView::SetBubbleBorder(std::unique_ptr<BubbleBorder> border) {
 gfx::Rect BubbleFrameView::GetUpdatedWindowBounds(
     const gfx::Rect& anchor_rect,
     const gfx::Size& contents_size) {
-  return bubble_border_ ? bubble_border_->GetBounds(anchor_rect, contents_size)
-                        : gfx::Rect(anchor_rect.x(), anchor_rect.y(),
-                                    contents_size.width(),
-                                    contents_size.height());
+  CHECK(bubble_border_);
+  return bubble_border_->GetBounds(anchor_rect, contents_size);
 }
 
 void BubbleFrameView::OnPaint(gfx::Canvas* canvas) {

@@ -32,6 +32,7 @@ class BubbleFrameView : public NonClientFrameView {
 
   // The window's bounds for `contents_size` beside `anchor_rect` (screen
   // coordinates), as the border places it.
+  // REQUIRES: a border is set (checked).
   gfx::Rect GetUpdatedWindowBounds(const gfx::Rect& anchor_rect,
                                    const gfx::Size& contents_size);
 

@@ -50,24 +50,21 @@ class FocusRing : public View {
   HighlightPathGenerator* path_generator() const {
     return path_generator_.get();
   }
-  // A new colour repaints the ring and tells its observers.
+  // A new colour repaints the ring.
   void SetColorId(std::optional<ui::ColorId> color_id) {
     if (color_id == color_id_) {
       return;
     }
     color_id_ = color_id;
-    ++color_changes_;
     SchedulePaint();
   }
   std::optional<ui::ColorId> GetColorId() const { return color_id_; }
-  int color_changes_for_testing() const { return color_changes_; }
 
  private:
   FocusRing() { SetCanProcessEventsWithinSubtree(false); }
 
   std::unique_ptr<HighlightPathGenerator> path_generator_;
   std::optional<ui::ColorId> color_id_;
-  int color_changes_ = 0;
 };
 
 }  // namespace views

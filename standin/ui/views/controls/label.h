@@ -107,7 +107,6 @@ class Label : public View {
   // may shrink to nothing; one that does not keeps its preferred width.
  public:
   void SetElideBehavior(gfx::ElideBehavior behavior) { elide_ = behavior; }
-  gfx::ElideBehavior GetElideBehavior() const { return elide_; }
   gfx::Size GetMinimumSize() const;
   void SetBackgroundColor(SkColor color) { background_color_ = color; }
   std::optional<SkColor> GetBackgroundColor() const {

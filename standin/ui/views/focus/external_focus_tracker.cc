@@ -23,7 +23,7 @@ void ExternalFocusTracker::SetFocusManager(FocusManager* focus_manager) {
   if (focus_manager_) {
     focus_manager_->AddFocusChangeListener(this);
     View* focused = focus_manager_->GetFocusedView();
-    if (focused && !IsInParent(focused)) {
+    if (focused && !parent_view_->Contains(focused)) {
       Remember(focused);
     }
   }
@@ -37,8 +37,8 @@ void ExternalFocusTracker::FocusLastFocusedExternalView() {
 
 void ExternalFocusTracker::OnWillChangeFocus(View* focused_before,
                                              View* focused_now) {
-  if (focused_now && IsInParent(focused_now) &&
-      (!focused_before || !IsInParent(focused_before))) {
+  if (focused_now && parent_view_->Contains(focused_now) &&
+      (!focused_before || !parent_view_->Contains(focused_before))) {
     Remember(focused_before);
   }
 }
@@ -47,15 +47,6 @@ void ExternalFocusTracker::OnViewIsDeleting(View* observed_view) {
   if (observed_view == last_focused_view_) {
     Remember(nullptr);
   }
-}
-
-bool ExternalFocusTracker::IsInParent(const View* view) const {
-  for (; view; view = view->parent()) {
-    if (view == parent_view_) {
-      return true;
-    }
-  }
-  return false;
 }
 
 void ExternalFocusTracker::Remember(View* view) {

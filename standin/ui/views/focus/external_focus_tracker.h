@@ -32,10 +32,8 @@ class ExternalFocusTracker : public FocusChangeListener, public ViewObserver {
   // Tracks `focus_manager` from now on (null: nothing); the view focused
   // now, when outside the parent, is remembered.
   void SetFocusManager(FocusManager* focus_manager);
-  FocusManager* focus_manager() const { return focus_manager_; }
   // Gives the focus back to the remembered view; nothing without one.
   void FocusLastFocusedExternalView();
-  View* last_focused_view() const { return last_focused_view_; }
 
   // FocusChangeListener:
   void OnWillChangeFocus(View* focused_before, View* focused_now) override;
@@ -44,7 +42,6 @@ class ExternalFocusTracker : public FocusChangeListener, public ViewObserver {
   void OnViewIsDeleting(View* observed_view) override;
 
  private:
-  bool IsInParent(const View* view) const;
   void Remember(View* view);
 
   View* const parent_view_;

@@ -51,11 +51,8 @@ void FocusManager::SetFocusedView(View* view) {
 }
 
 void FocusManager::ViewRemoved(View* removed) {
-  for (View* view = focused_view_; view; view = view->parent()) {
-    if (view == removed) {
-      SetFocusedView(nullptr);
-      return;
-    }
+  if (removed && removed->Contains(focused_view_)) {
+    SetFocusedView(nullptr);
   }
 }
 

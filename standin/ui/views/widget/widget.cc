@@ -270,13 +270,9 @@ void Widget::Destroy() {
         ElementTrackerViews::GetContextForWidget(this));
   }
   // The tree goes with its focus: the focus manager outlives it.
+  // Its focused view, if any, is always in this widget's trees.
   if (focus_manager_) {
-    if (root_view_) {
-      focus_manager_->ViewRemoved(root_view_.get());
-    }
-    if (frame_view_) {
-      focus_manager_->ViewRemoved(frame_view_.get());
-    }
+    focus_manager_->SetFocusedView(nullptr);
   }
   contents_view_ = nullptr;
   frame_view_.reset();

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "chrome/utility/importer/internal/image_decoders.h"
+#include "chrome/utility/importer/png_encoder.h"
 
 namespace importer::internal {
 
@@ -50,24 +51,7 @@ std::optional<Bitmap> DecodePng(Bytes data, int max_dimension) {
 }
 
 std::optional<std::vector<uint8_t>> EncodePng(const Bitmap& bitmap) {
-  png_image image;
-  memset(&image, 0, sizeof(image));
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(bitmap.width);
-  image.height = static_cast<png_uint_32>(bitmap.height);
-  image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_get_memory_size(image, size, 0, bitmap.rgba.data(), 0,
-                                       nullptr)) {
-    return std::nullopt;
-  }
-  std::vector<uint8_t> out(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0,
-                                 bitmap.rgba.data(), 0, nullptr)) {
-    return std::nullopt;
-  }
-  out.resize(size);
-  return out;
+  return EncodeRgbaPng(bitmap.width, bitmap.height, bitmap.rgba);
 }
 
 namespace {
@@ -273,3 +257,31 @@ std::optional<Bitmap> DecodeWebp(Bytes data, int max_dimension) {
 }
 
 }  // namespace importer::internal
+
+namespace importer {
+
+std::optional<std::vector<uint8_t>> EncodeRgbaPng(
+    int width,
+    int height,
+    std::span<const uint8_t> rgba) {
+  png_image image;
+  memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, rgba.data(), 0,
+                                       nullptr)) {
+    return std::nullopt;
+  }
+  std::vector<uint8_t> out(size);
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0,
+                                 nullptr)) {
+    return std::nullopt;
+  }
+  out.resize(size);
+  return out;
+}
+
+}  // namespace importer

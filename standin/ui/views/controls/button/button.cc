@@ -18,14 +18,18 @@ Button::Button(PressedCallback callback) : callback_(std::move(callback)) {}
 
 Button::~Button() = default;
 
-void Button::NotifyClick(const ui::Event& event) {
+bool Button::IsTriggerableEvent(const ui::Event& event) const {
   constexpr int kMouseButtons = ui::EF_LEFT_MOUSE_BUTTON |
                                 ui::EF_MIDDLE_MOUSE_BUTTON |
                                 ui::EF_RIGHT_MOUSE_BUTTON;
   // A click of a mouse button that the button does not take presses
   // nothing.
-  if ((event.flags() & kMouseButtons) &&
-      !(event.flags() & triggerable_event_flags_)) {
+  return !(event.flags() & kMouseButtons) ||
+         (event.flags() & triggerable_event_flags_);
+}
+
+void Button::NotifyClick(const ui::Event& event) {
+  if (!IsTriggerableEvent(event)) {
     return;
   }
   callback_.Run(event);

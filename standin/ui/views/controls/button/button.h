@@ -115,9 +115,11 @@ class Button : public View {
     SchedulePaint();
   }
   int GetTriggerableEventFlags() const { return triggerable_event_flags_; }
+  // Whether `event` presses the button: no mouse button, or one it takes.
+  bool IsTriggerableEvent(const ui::Event& event) const;
 
  private:
-  int triggerable_event_flags_ = 1 << 11;
+  int triggerable_event_flags_ = ui::EF_LEFT_MOUSE_BUTTON;
 };
 
 // What a controller asks of its button.

@@ -9,6 +9,7 @@
 #include "ui/events/event.h"
 #include "ui/gfx/vector_icon_types.h"
 #include "ui/views/controls/button/label_button.h"
+#include "ui/views/controls/button/toggle_button.h"
 
 namespace views {
 namespace {
@@ -35,6 +36,32 @@ TEST(ButtonTest, ClickRunsTheCallbackWithTheEventsFlags) {
   EXPECT_EQ(closure_runs, 1);
   // No callback: a click does nothing.
   Button().NotifyClick(ui::Event());
+}
+
+TEST(ToggleButtonTest, OnlyAClickTheButtonTakesFlipsItAndRunsTheCallback) {
+  int runs = 0;
+  ToggleButton toggle(base::BindRepeating([](int* runs) { ++*runs; }, &runs));
+  const struct {
+    int flags;
+    bool on_after;
+    int runs_after;
+  } kCases[] = {
+      // Only the left button is taken: the others change nothing.
+      {ui::EF_RIGHT_MOUSE_BUTTON, false, 0},
+      {ui::EF_MIDDLE_MOUSE_BUTTON, false, 0},
+      {ui::EF_LEFT_MOUSE_BUTTON, true, 1},
+      // No mouse button (a key press): taken.
+      {ui::EF_NONE, false, 2},
+  };
+  for (const auto& c : kCases) {
+    toggle.NotifyClick(ui::Event(c.flags));
+    EXPECT_EQ(toggle.GetIsOn(), c.on_after) << c.flags;
+    EXPECT_EQ(runs, c.runs_after) << c.flags;
+  }
+  toggle.SetTriggerableEventFlags(ui::EF_RIGHT_MOUSE_BUTTON);
+  toggle.NotifyClick(ui::Event(ui::EF_RIGHT_MOUSE_BUTTON));
+  EXPECT_TRUE(toggle.GetIsOn());
+  EXPECT_EQ(runs, 3);
 }
 
 TEST(LabelButtonTest, StatesWithoutAnImageShowTheNormalOne) {

@@ -22,14 +22,10 @@ class HoverButton : public views::LabelButton {
   HoverButton(PressedCallback callback,
               const ui::ImageModel& icon,
               std::u16string text)
-      : views::LabelButton(std::move(callback)), text_(std::move(text)) {
+      : views::LabelButton(std::move(callback)) {
+    SetText(text);
     SetImageModel(STATE_NORMAL, icon);
   }
-
-  const std::u16string& GetText() const { return text_; }
-
- private:
-  std::u16string text_;
 };
 
 #endif  // STANDIN_UI_VIEWS_CONTROLS_BUTTON_HOVER_BUTTON_H_

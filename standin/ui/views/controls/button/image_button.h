@@ -10,11 +10,9 @@
 #ifndef STANDIN_UI_VIEWS_CONTROLS_BUTTON_IMAGE_BUTTON_H_
 #define STANDIN_UI_VIEWS_CONTROLS_BUTTON_IMAGE_BUTTON_H_
 
-#include <array>
-
-#include "base/check.h"
 #include "ui/base/models/image_model.h"
 #include "ui/views/controls/button/button.h"
+#include "ui/views/controls/button/button_state_images.h"
 
 namespace views {
 
@@ -26,8 +24,7 @@ class ImageButton : public Button {
 
   // REQUIRES: `state` is below STATE_COUNT (checked).
   void SetImageModel(ButtonState state, const ui::ImageModel& image) {
-    CHECK(state >= STATE_NORMAL && state < STATE_COUNT);
-    images_[state] = image;
+    images_.Set(state, image);
     SchedulePaint();
   }
   // The image the button draws in `state`: the state's, else the normal
@@ -35,8 +32,7 @@ class ImageButton : public Button {
   // from its own state answers that instead.
   // REQUIRES: `state` is below STATE_COUNT (checked).
   virtual ui::ImageModel GetImageModel(ButtonState state) const {
-    CHECK(state >= STATE_NORMAL && state < STATE_COUNT);
-    return images_[state].IsEmpty() ? images_[STATE_NORMAL] : images_[state];
+    return images_.Get(state);
   }
 
  protected:
@@ -48,7 +44,7 @@ class ImageButton : public Button {
   }
 
  private:
-  std::array<ui::ImageModel, STATE_COUNT> images_;
+  ButtonStateImages images_;
 };
 
 }  // namespace views

@@ -13,14 +13,12 @@ LabelButton::~LabelButton() = default;
 
 void LabelButton::SetImageModel(ButtonState state,
                                 const ui::ImageModel& image) {
-  CHECK(state >= STATE_NORMAL && state < STATE_COUNT);
-  images_[state] = image;
+  images_.Set(state, image);
   SchedulePaint();
 }
 
 const ui::ImageModel& LabelButton::GetImageModel(ButtonState state) const {
-  CHECK(state >= STATE_NORMAL && state < STATE_COUNT);
-  return images_[state].IsEmpty() ? images_[STATE_NORMAL] : images_[state];
+  return images_.Get(state);
 }
 
 }  // namespace views

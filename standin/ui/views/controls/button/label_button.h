@@ -19,6 +19,7 @@
 #include "ui/base/models/image_model.h"
 #include "ui/views/border.h"
 #include "ui/views/controls/button/button.h"
+#include "ui/views/controls/button/button_state_images.h"
 #include "ui/views/controls/label.h"
 
 namespace views {
@@ -42,7 +43,7 @@ class LabelButton : public Button {
   const ui::ImageModel& GetImageModel(ButtonState state) const;
 
  private:
-  std::array<ui::ImageModel, STATE_COUNT> images_;
+  ButtonStateImages images_;
 
   // Content alignment and the border a theme change installs.
  public:

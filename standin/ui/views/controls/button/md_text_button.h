@@ -40,10 +40,10 @@ class MdTextButton : public LabelButton {
 
   explicit MdTextButton(PressedCallback callback = PressedCallback(),
                         std::u16string text = std::u16string())
-      : LabelButton(std::move(callback)), text_(std::move(text)) {}
+      : LabelButton(std::move(callback)) {
+    SetText(text);
+  }
 
-  void SetText(std::u16string text) { text_ = std::move(text); }
-  const std::u16string& GetText() const { return text_; }
   void SetStyle(ui::ButtonStyle style) { style_ = style; }
   ui::ButtonStyle GetStyle() const { return style_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -51,13 +51,12 @@ class MdTextButton : public LabelButton {
 
  protected:
   gfx::Size CalculatePreferredSize() const override {
-    return gfx::Size(static_cast<int>(text_.size()) * Label::kCharWidth +
+    return gfx::Size(static_cast<int>(GetText().size()) * Label::kCharWidth +
                          2 * kHorizontalPadding,
                      kHeight);
   }
 
  private:
-  std::u16string text_;
   ui::ButtonStyle style_ = ui::ButtonStyle::kDefault;
   bool enabled_ = true;
 };

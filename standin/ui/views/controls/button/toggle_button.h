@@ -22,8 +22,12 @@ class ToggleButton : public Button {
  public:
   using Button::Button;
 
-  // As the user's click: flips the switch, then runs the callback.
+  // As the user's click: flips the switch, then runs the callback; a click
+  // the button does not take does neither.
   void NotifyClick(const ui::Event& event) override {
+    if (!IsTriggerableEvent(event)) {
+      return;
+    }
     is_on_ = !is_on_;
     Button::NotifyClick(event);
   }

@@ -25,7 +25,6 @@ void MenuRunner::RunMenuAt(Widget* parent,
   Cancel();
   running_ = true;
   last_run_ = Run{parent, bounds, anchor, source_type};
-  ++run_count_;
 }
 
 void MenuRunner::Cancel() {

@@ -71,7 +71,6 @@ class MenuRunner {
   int32_t run_types() const { return run_types_; }
   // The last run; none before the first.
   const std::optional<Run>& last_run() const { return last_run_; }
-  int run_count() const { return run_count_; }
 
  private:
   ui::SimpleMenuModel* const menu_model_;
@@ -79,7 +78,6 @@ class MenuRunner {
   base::RepeatingClosure on_menu_closed_;
   bool running_ = false;
   std::optional<Run> last_run_;
-  int run_count_ = 0;
 };
 
 }  // namespace views

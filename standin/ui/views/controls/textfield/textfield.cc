@@ -149,25 +149,16 @@ bool Textfield::IsCommandIdEnabled(int command_id) const {
 }
 
 void Textfield::ExecuteCommand(int command_id, int event_flags) {
-  switch (command_id) {
-    case kCut:
-      ExecuteTextEditCommand(ui::TextEditCommand::CUT);
+  // Delete has no shortcut of its own.
+  if (command_id == kDelete) {
+    ReplaceSelection(std::u16string());
+    return;
+  }
+  for (const auto& shortcut : kShortcuts) {
+    if (shortcut.command == command_id) {
+      ExecuteTextEditCommand(shortcut.edit);
       return;
-    case kCopy:
-      ExecuteTextEditCommand(ui::TextEditCommand::COPY);
-      return;
-    case kPaste:
-      ExecuteTextEditCommand(ui::TextEditCommand::PASTE);
-      return;
-    case kDelete:
-      ReplaceSelection(std::u16string());
-      return;
-    case kSelectAll:
-      ExecuteTextEditCommand(ui::TextEditCommand::SELECT_ALL);
-      return;
-    case kUndo:
-      ExecuteTextEditCommand(ui::TextEditCommand::UNDO);
-      return;
+    }
   }
 }
 
