@@ -117,16 +117,30 @@ TEST_F(SaveImageProcessTest, ADecoderProcessLostBeforeAnsweringFailsTheSave) {
   // is sent only once the launch returned, so it can never answer first.
   content::ServiceProcessHost::SetUtilityExecutableForTesting(
       base::FilePath(TESSAL_LAUNCHER_PATH));
+  // The save fails as the pipe closes; the process is reaped when its
+  // channel's close reaches this thread, which may come later (an earlier
+  // process's reaping may come first, too): wait for the killed one.
+  pid_t killed = 0;
+  base::RunLoop reaped;
   content::ServiceProcessHost::SetProcessCallbacksForTesting(
-      base::BindRepeating([](pid_t pid, int) { kill(pid, SIGKILL); }),
       base::BindRepeating(
-          [](std::vector<int>* codes, pid_t, int code) {
-            codes->push_back(code);
+          [](pid_t* killed, pid_t pid, int) {
+            *killed = pid;
+            kill(pid, SIGKILL);
           },
-          &exit_codes_));
+          &killed),
+      base::BindRepeating(
+          [](pid_t* killed, std::vector<int>* codes,
+             base::RepeatingClosure done, pid_t pid, int code) {
+            if (pid == *killed) {
+              codes->push_back(code);
+              done.Run();
+            }
+          },
+          &killed, &exit_codes_, reaped.QuitClosure()));
   EXPECT_FALSE(Save("second.png", importer::test::MakePng(4, 4, {1, 2, 3})));
-  task_environment_.RunUntilIdle();
-  EXPECT_THAT(exit_codes_, testing::Contains(128 + SIGKILL));
+  reaped.Run();
+  EXPECT_THAT(exit_codes_, testing::ElementsAre(128 + SIGKILL));
   // The decoder serves the next save again.
   content::ServiceProcessHost::SetProcessCallbacksForTesting({}, {});
   std::optional<importer::test::PngInfo> info =
