@@ -6,6 +6,7 @@
 #include "browser/themes/pelva_dark_mode_utils.h"
 #include "chrome/browser/profiles/profile.h"
 #include "extensions/browser/event_router.h"
+#include "extensions/browser/event_router_factory.h"
 
 namespace extensions {
 
@@ -30,6 +31,39 @@ void PelvaThemeEventRouter::OnNativeThemeUpdated(
   router->BroadcastEvent(std::make_unique<Event>(
       events::PELVA_THEME_ON_PELVA_THEME_TYPE_CHANGED, kOnPelvaThemeTypeChanged,
       std::move(args), profile_));
+}
+
+// static
+PelvaThemeEventRouterFactory* PelvaThemeEventRouterFactory::GetInstance() {
+  static base::NoDestructor<PelvaThemeEventRouterFactory> instance;
+  return instance.get();
+}
+
+// static
+PelvaThemeEventRouter* PelvaThemeEventRouterFactory::GetForBrowserContext(
+    content::BrowserContext* context) {
+  return static_cast<PelvaThemeEventRouter*>(
+      GetInstance()->GetServiceForBrowserContext(context, /*create=*/true));
+}
+
+PelvaThemeEventRouterFactory::PelvaThemeEventRouterFactory()
+    : ProfileKeyedServiceFactory("PelvaThemeEventRouter") {
+  DependsOn(EventRouterFactory::GetInstance());
+}
+
+PelvaThemeEventRouterFactory::~PelvaThemeEventRouterFactory() = default;
+
+// A theme change must reach a profile's extensions without anyone having
+// asked for its router first.
+bool PelvaThemeEventRouterFactory::ServiceIsCreatedWithContext() const {
+  return true;
+}
+
+std::unique_ptr<KeyedService>
+PelvaThemeEventRouterFactory::BuildServiceInstanceForBrowserContext(
+    content::BrowserContext* context) const {
+  return std::make_unique<PelvaThemeEventRouter>(
+      Profile::FromBrowserContext(context));
 }
 
 }  // namespace extensions
