@@ -92,13 +92,8 @@ class PelvaSyncAlertsServiceTest : public testing::Test {
   }
   // The account-deleted notice is the system's variant of its own infobar.
   PelvaConfirmInfoBarVariant* AccountDeletedNotice() {
-    for (infobars::InfoBar* infobar : manager()->infobars()) {
-      if (infobar->delegate()->GetIdentifier() ==
-          SyncAccountDeletedInfoBarDelegate::kIdentifier) {
-        return dynamic_cast<PelvaConfirmInfoBarVariant*>(infobar);
-      }
-    }
-    return nullptr;
+    return dynamic_cast<PelvaConfirmInfoBarVariant*>(
+        Notice(SyncAccountDeletedInfoBarDelegate::kIdentifier));
   }
   PrefService* prefs() { return profile_->GetPrefs(); }
   bool Pending() {
