@@ -4,6 +4,7 @@
 
 #include "base/values.h"
 #include "browser/themes/pelva_dark_mode_utils.h"
+#include "chrome/browser/browser_process.h"
 #include "chrome/browser/profiles/profile.h"
 #include "extensions/browser/event_router.h"
 #include "extensions/browser/event_router_factory.h"
@@ -59,9 +60,14 @@ bool PelvaThemeEventRouterFactory::ServiceIsCreatedWithContext() const {
   return true;
 }
 
+// The event tells the browser's choice, kept in local state: without it
+// there is nothing to tell.
 std::unique_ptr<KeyedService>
 PelvaThemeEventRouterFactory::BuildServiceInstanceForBrowserContext(
     content::BrowserContext* context) const {
+  if (!g_browser_process || !g_browser_process->local_state()) {
+    return nullptr;
+  }
   return std::make_unique<PelvaThemeEventRouter>(
       Profile::FromBrowserContext(context));
 }

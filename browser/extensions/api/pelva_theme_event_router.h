@@ -1,7 +1,8 @@
 // Tells the profile's extensions when the browser's theme type changed with
 // the system's appearance: "pelvaTheme.onPelvaThemeTypeChanged" with "Dark"
 // or "Light". Each regular profile has one, made with it by
-// PelvaThemeEventRouterFactory once that factory exists.
+// PelvaThemeEventRouterFactory once that factory exists (and local state
+// does).
 //
 //   PelvaThemeEventRouter router(profile);  // observes the native theme
 //   PelvaThemeEventRouterFactory::GetForBrowserContext(profile);
@@ -48,7 +49,7 @@ class PelvaThemeEventRouter : public KeyedService,
 class PelvaThemeEventRouterFactory : public ProfileKeyedServiceFactory {
  public:
   static PelvaThemeEventRouterFactory* GetInstance();
-  // Null for a profile served by none.
+  // Null for a profile served by none, or without local state.
   static PelvaThemeEventRouter* GetForBrowserContext(
       content::BrowserContext* context);
 
