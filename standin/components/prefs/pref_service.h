@@ -54,8 +54,9 @@ class PrefService {
     // An extension sets the value (no policy does); the user cannot change
     // it while the extension does.
     bool IsExtensionControlled() const;
-    // Neither policy nor an extension sets the value.
-    bool IsUserModifiable() const;
+    bool IsUserModifiable() const {
+      return !IsManaged() && !IsExtensionControlled();
+    }
     // The value comes from the user layer.
     bool IsUserControlled() const;
     // No layer holds a value: the key reads its registered default.
