@@ -81,24 +81,22 @@ class PelvaSyncAlertsServiceTest : public testing::Test {
   infobars::ContentInfoBarManager* manager() {
     return infobars::ContentInfoBarManager::FromWebContents(tab());
   }
-  // The notice with `id` in the tab; null when it shows none.
-  ConfirmInfoBar* Notice(int id) {
+  // The infobar with `id` in the tab; null when it shows none.
+  infobars::InfoBar* FindInfoBar(int id) {
     for (infobars::InfoBar* infobar : manager()->infobars()) {
       if (infobar->delegate()->GetIdentifier() == id) {
-        return static_cast<ConfirmInfoBar*>(infobar);
+        return infobar;
       }
     }
     return nullptr;
   }
+  ConfirmInfoBar* Notice(int id) {
+    return static_cast<ConfirmInfoBar*>(FindInfoBar(id));
+  }
   // The account-deleted notice is the system's variant of its own infobar.
   PelvaConfirmInfoBarVariant* AccountDeletedNotice() {
-    for (infobars::InfoBar* infobar : manager()->infobars()) {
-      if (infobar->delegate()->GetIdentifier() ==
-          SyncAccountDeletedInfoBarDelegate::kIdentifier) {
-        return dynamic_cast<PelvaConfirmInfoBarVariant*>(infobar);
-      }
-    }
-    return nullptr;
+    return dynamic_cast<PelvaConfirmInfoBarVariant*>(
+        FindInfoBar(SyncAccountDeletedInfoBarDelegate::kIdentifier));
   }
   PrefService* prefs() { return profile_->GetPrefs(); }
   bool Pending() {

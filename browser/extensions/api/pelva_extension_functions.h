@@ -1,6 +1,6 @@
 // Registers the system's own extension functions (the "pelvaPalisar" and
-// "pelvaTheme" namespaces) and its interactive step of identity.getAuthToken
-// with the platform.
+// "pelvaTheme" namespaces), the per-profile router of the "pelvaTheme"
+// events and its interactive step of identity.getAuthToken with the platform.
 //
 //   RegisterPelvaExtensionFunctions();
 //

@@ -17,7 +17,7 @@ namespace {
 
 using Scheme = ui::NativeTheme::PreferredColorScheme;
 
-class PelvaThemeEventRouterTest : public BrowserProcessWindowTestBase {
+class PelvaThemeTestBase : public BrowserProcessWindowTestBase {
  protected:
   void SetUp() override {
     BrowserProcessWindowTestBase::SetUp();
@@ -35,6 +35,33 @@ class PelvaThemeEventRouterTest : public BrowserProcessWindowTestBase {
     theme()->NotifyOnNativeThemeUpdated();
   }
 };
+
+// The profile is left without the router it was made with, so that each
+// test's own router is the only one.
+class PelvaThemeEventRouterTest : public PelvaThemeTestBase {
+ protected:
+  void SetUp() override {
+    PelvaThemeTestBase::SetUp();
+    PelvaThemeEventRouterFactory::GetInstance()->SetTestingFactory(
+        profile_.get(), base::BindRepeating([](content::BrowserContext*) {
+          return std::unique_ptr<KeyedService>();
+        }));
+  }
+};
+
+using PelvaThemeEventRouterOfProfileTest = PelvaThemeTestBase;
+
+// Nothing here asks for the router: the profile was made with it.
+TEST_F(PelvaThemeEventRouterOfProfileTest, TheProfileHasOneThatBroadcasts) {
+  SwitchSystemTo(Scheme::kDark);
+
+  const auto& events = EventRouter::Get(profile_.get())->broadcast_events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]->event_name, "pelvaTheme.onPelvaThemeTypeChanged");
+  EXPECT_EQ(events[0]->restrict_to_browser_context, profile_.get());
+  ASSERT_EQ(events[0]->event_args.size(), 1u);
+  EXPECT_EQ(events[0]->event_args[0].GetString(), "Dark");
+}
 
 TEST_F(PelvaThemeEventRouterTest, BroadcastsTheTypeTheBrowserNowFollows) {
   PelvaThemeEventRouter router(profile_.get());

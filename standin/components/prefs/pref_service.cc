@@ -47,6 +47,12 @@ bool PrefService::Preference::IsExtensionControlled() const {
   return source == Source::kExtension;
 }
 
+bool PrefService::Preference::IsUserModifiable() const {
+  Source source;
+  service_->GetEffectiveValue(name_, &source);
+  return source != Source::kManaged && source != Source::kExtension;
+}
+
 bool PrefService::Preference::IsUserControlled() const {
   Source source;
   service_->GetEffectiveValue(name_, &source);

@@ -54,9 +54,8 @@ class PrefService {
     // An extension sets the value (no policy does); the user cannot change
     // it while the extension does.
     bool IsExtensionControlled() const;
-    bool IsUserModifiable() const {
-      return !IsManaged() && !IsExtensionControlled();
-    }
+    // Neither policy nor an extension sets the value.
+    bool IsUserModifiable() const;
     // The value comes from the user layer.
     bool IsUserControlled() const;
     // No layer holds a value: the key reads its registered default.

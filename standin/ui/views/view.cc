@@ -498,4 +498,9 @@ void View::SetCursorScreenPointForTesting(std::optional<gfx::Point> point) {
   CursorScreenPoint() = point;
 }
 
+FocusManager* View::GetFocusManager() {
+  Widget* widget = GetWidget();
+  return widget ? widget->GetFocusManager() : nullptr;
+}
+
 }  // namespace views

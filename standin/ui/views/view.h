@@ -47,6 +47,7 @@ namespace views {
 
 class Background;
 class Border;
+class FocusManager;
 class HighlightPathGenerator;
 class LayoutManager;
 class ViewObserver;
@@ -268,6 +269,8 @@ class View : public ui::LayerOwner,
   // The widget whose root view is this view's root; null outside one.
   Widget* GetWidget();
   const Widget* GetWidget() const;
+  // The focus manager of that widget; null outside one.
+  FocusManager* GetFocusManager();
   void SetAccessibleRole(ax::mojom::Role role) { accessible_role_ = role; }
   // Without a layout manager, the children are laid out (and the preferred
   // size found) as a FillLayout does.

@@ -24,10 +24,7 @@ void ProfileAttributesStorage::AddProfile(ProfileAttributesInitParams params) {
 }
 
 void ProfileAttributesStorage::RemoveProfile(const base::FilePath& path) {
-  auto it = std::find_if(entries_.begin(), entries_.end(),
-                         [&path](const auto& entry) {
-                           return entry->GetPath() == path;
-                         });
+  auto it = FindByPath(path);
   if (it == entries_.end()) {
     return;
   }
@@ -40,12 +37,15 @@ void ProfileAttributesStorage::RemoveProfile(const base::FilePath& path) {
 
 ProfileAttributesEntry* ProfileAttributesStorage::GetProfileAttributesWithPath(
     const base::FilePath& path) const {
-  for (const auto& entry : entries_) {
-    if (entry->GetPath() == path) {
-      return entry.get();
-    }
-  }
-  return nullptr;
+  auto it = FindByPath(path);
+  return it == entries_.end() ? nullptr : it->get();
+}
+
+ProfileAttributesStorage::Entries::const_iterator
+ProfileAttributesStorage::FindByPath(const base::FilePath& path) const {
+  return std::find_if(
+      entries_.begin(), entries_.end(),
+      [&path](const auto& entry) { return entry->GetPath() == path; });
 }
 
 std::vector<ProfileAttributesEntry*>

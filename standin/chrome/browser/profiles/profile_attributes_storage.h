@@ -84,9 +84,14 @@ class ProfileAttributesStorage {
   }
 
  private:
+  using Entries = std::vector<std::unique_ptr<ProfileAttributesEntry>>;
+
+  // The entry of `path`, or end().
+  Entries::const_iterator FindByPath(const base::FilePath& path) const;
+
   base::ObserverList<Observer> observers_;
   // In order of addition.
-  std::vector<std::unique_ptr<ProfileAttributesEntry>> entries_;
+  Entries entries_;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_PROFILES_PROFILE_ATTRIBUTES_STORAGE_H_

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "base/files/scoped_temp_dir.h"
-#include "base/functional/bind.h"
-#include "base/run_loop.h"
 #include "base/test/scoped_feature_list.h"
 #include "base/test/task_environment.h"
+#include "base/test/test_future.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/profiles/profile_attributes_storage.h"
 
@@ -52,17 +51,10 @@ TEST(ProfileManagerTest, CreatesNamedProfilesAndLoadsKnownOnes) {
   ProfileManager manager(user_data.GetPath());
   manager.set_do_final_services_init(false);
 
-  Profile* created = nullptr;
-  base::RunLoop created_loop;
-  manager.CreateMultiProfileAsync(
-      u"Travel", 60, /*is_hidden=*/false,
-      base::BindOnce(
-          [](Profile** out, base::OnceClosure done, Profile* profile) {
-            *out = profile;
-            std::move(done).Run();
-          },
-          &created, created_loop.QuitClosure()));
-  created_loop.Run();
+  base::test::TestFuture<Profile*> created_future;
+  manager.CreateMultiProfileAsync(u"Travel", 60, /*is_hidden=*/false,
+                                  created_future.GetCallback());
+  Profile* created = created_future.Get();
   ASSERT_TRUE(created);
   EXPECT_EQ(created->GetPath(), user_data.GetPath().Append("Profile 1"));
   ProfileAttributesEntry* entry =
@@ -74,16 +66,9 @@ TEST(ProfileManagerTest, CreatesNamedProfilesAndLoadsKnownOnes) {
 
   // A profile loaded by path is listed under its folder's name.
   const base::FilePath other = user_data.GetPath().Append("Default");
-  Profile* loaded = nullptr;
-  base::RunLoop loaded_loop;
-  manager.LoadProfileByPath(
-      other, base::BindOnce(
-                 [](Profile** out, base::OnceClosure done, Profile* profile) {
-                   *out = profile;
-                   std::move(done).Run();
-                 },
-                 &loaded, loaded_loop.QuitClosure()));
-  loaded_loop.Run();
+  base::test::TestFuture<Profile*> loaded_future;
+  manager.LoadProfileByPath(other, loaded_future.GetCallback());
+  Profile* loaded = loaded_future.Get();
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded, manager.GetProfileByPath(other));
   EXPECT_EQ(manager.GetProfileAttributesStorage()
@@ -91,17 +76,10 @@ TEST(ProfileManagerTest, CreatesNamedProfilesAndLoadsKnownOnes) {
                 ->GetLocalProfileName(),
             u"Default");
   // The next new profile takes the next free folder.
-  base::RunLoop second_loop;
-  Profile* second = nullptr;
-  manager.CreateMultiProfileAsync(
-      u"Travel", 61, true,
-      base::BindOnce(
-          [](Profile** out, base::OnceClosure done, Profile* profile) {
-            *out = profile;
-            std::move(done).Run();
-          },
-          &second, second_loop.QuitClosure()));
-  second_loop.Run();
+  base::test::TestFuture<Profile*> second_future;
+  manager.CreateMultiProfileAsync(u"Travel", 61, true,
+                                  second_future.GetCallback());
+  Profile* second = second_future.Get();
   ASSERT_TRUE(second);
   EXPECT_EQ(second->GetPath(), user_data.GetPath().Append("Profile 2"));
   EXPECT_TRUE(manager.GetProfileAttributesStorage()

@@ -4,9 +4,8 @@
 #include "chrome/browser/browser_process.h"
 #include "components/prefs/pref_service.h"
 
-ChromeSelectFilePolicy::ChromeSelectFilePolicy(
-    content::WebContents* source_contents)
-    : source_contents_(source_contents) {}
+// The stand-in has no infobar to show in the source tab.
+ChromeSelectFilePolicy::ChromeSelectFilePolicy(content::WebContents*) {}
 
 ChromeSelectFilePolicy::~ChromeSelectFilePolicy() = default;
 

@@ -9,7 +9,6 @@
 #ifndef STANDIN_CHROME_BROWSER_UI_CHROME_SELECT_FILE_POLICY_H_
 #define STANDIN_CHROME_BROWSER_UI_CHROME_SELECT_FILE_POLICY_H_
 
-#include "base/memory/raw_ptr.h"
 #include "ui/shell_dialogs/select_file_policy.h"
 
 namespace content {
@@ -21,7 +20,7 @@ inline constexpr char kAllowFileSelectionDialogs[] =
 
 class ChromeSelectFilePolicy : public ui::SelectFilePolicy {
  public:
-  // `source_contents` (may be null) outlives the policy.
+  // `source_contents`, the tab the dialog is for, may be null.
   explicit ChromeSelectFilePolicy(content::WebContents* source_contents);
   ~ChromeSelectFilePolicy() override;
 
@@ -31,11 +30,6 @@ class ChromeSelectFilePolicy : public ui::SelectFilePolicy {
   // ui::SelectFilePolicy:
   bool CanOpenSelectFileDialog() override;
   void SelectFileDenied() override;
-
-  content::WebContents* source_contents() const { return source_contents_; }
-
- private:
-  const raw_ptr<content::WebContents> source_contents_;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_CHROME_SELECT_FILE_POLICY_H_

@@ -20,8 +20,6 @@ enum ChromeColorIds : ui::ColorId {
   kColorInfoBarForeground,
   kColorInfoBarButtonIcon,
   kColorInfoBarButtonIconHovered,
-  // The bookmark bar's saved tab group colours: each group colour in a
-  // window painted active, then inactive (see tab_group_theme.h).
   // The toolbar, and its buttons' alert highlight and expanded text.
   kColorToolbar,
   kColorToolbarButtonHighlight,
@@ -29,6 +27,8 @@ enum ChromeColorIds : ui::ColorId {
   kColorAppMenuHighlightSeverityLow,
   kColorAppMenuHighlightSeverityMedium,
   kColorAppMenuHighlightSeverityHigh,
+  // The bookmark bar's saved tab group colours: each group colour in a
+  // window painted active, then inactive (see tab_group_theme.h).
   kColorTabGroupBookmarkBarFirst,
   kColorTabGroupBookmarkBarLast = kColorTabGroupBookmarkBarFirst + 17,
   // The omnibox's and toolbar's ids that themes set, at the platform's

@@ -81,15 +81,17 @@ void SearchEngineTabHelper::PageHasOpenSearchDescriptionDocument(
     return;
   }
 
+  if (!OtherSearchEnginesAllowed()) {
+    return;
+  }
   // A page reached by a form stands for the page before it.
-  const bool allowed = OtherSearchEnginesAllowed();
   content::NavigationController& controller = contents.GetController();
   int index = controller.GetLastCommittedEntryIndex();
   const content::NavigationEntry* entry = controller.GetLastCommittedEntry();
-  while (index > 0 && (!allowed || IsFormSubmit(*entry))) {
+  while (index > 0 && IsFormSubmit(*entry)) {
     entry = controller.GetEntryAtIndex(--index);
   }
-  if (!entry || !allowed || IsFormSubmit(*entry)) {
+  if (!entry || IsFormSubmit(*entry)) {
     return;
   }
   const std::u16string keyword = GenerateKeywordFromNavigationEntry(*entry);

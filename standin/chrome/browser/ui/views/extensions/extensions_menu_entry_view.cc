@@ -44,12 +44,11 @@ void ExtensionsMenuEntryView::SetFactory(Factory factory) {
 }
 
 ExtensionsMenuEntryView::ExtensionsMenuEntryView(
-    Browser* browser,
+    Browser*,
     bool is_enterprise,
-    ToolbarActionViewController* controller,
+    ToolbarActionViewController*,
     SiteAccessToggledCallback site_access_toggle_callback,
-    views::Button::PressedCallback site_permissions_button_callback)
-    : browser_(browser), controller_(controller) {
+    views::Button::PressedCallback site_permissions_button_callback) {
   site_access_toggle_ = AddChildView(std::make_unique<views::ToggleButton>(
       base::BindRepeating(
           [](views::ToggleButton** toggle,

@@ -82,8 +82,6 @@ class ExtensionsMenuEntryView : public views::View {
   virtual void UpdateContextMenuButton(bool is_action_pinned);
 
  private:
-  Browser* const browser_;
-  ToolbarActionViewController* const controller_;
   views::ToggleButton* site_access_toggle_ = nullptr;
   HoverButton* site_permissions_button_ = nullptr;
   HoverButton* context_menu_button_ = nullptr;

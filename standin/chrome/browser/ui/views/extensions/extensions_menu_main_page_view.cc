@@ -36,12 +36,12 @@ void ExtensionsMenuMainPageView::SetOmitFootButtonForTesting(bool omit) {
   g_omit_foot_button = omit;
 }
 
-ExtensionsMenuMainPageView::ExtensionsMenuMainPageView(Browser* browser)
-    : browser_(browser) {
+ExtensionsMenuMainPageView::ExtensionsMenuMainPageView(Browser*) {
   views::View* header = AddChildView(std::make_unique<views::View>());
   site_settings_toggle_ =
       header->AddChildView(std::make_unique<views::ToggleButton>());
-  menu_items_ = AddChildView(std::make_unique<views::View>());
+  // Where the extensions' entries go.
+  AddChildView(std::make_unique<views::View>());
   if (!g_omit_foot_button) {
     AddChildView(std::make_unique<HoverButton>(
         views::Button::PressedCallback(),

@@ -44,15 +44,12 @@ class ExtensionsMenuMainPageView : public views::View {
   views::ToggleButton* site_settings_toggle() const {
     return site_settings_toggle_;
   }
-  views::View* menu_items() const { return menu_items_; }
 
   // Pages made from now on lack their foot button.
   static void SetOmitFootButtonForTesting(bool omit);
 
  private:
-  Browser* const browser_;
   views::ToggleButton* site_settings_toggle_ = nullptr;
-  views::View* menu_items_ = nullptr;
 };
 
 #endif  // STANDIN_CHROME_BROWSER_UI_VIEWS_EXTENSIONS_EXTENSIONS_MENU_MAIN_PAGE_VIEW_H_

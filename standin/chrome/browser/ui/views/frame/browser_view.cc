@@ -88,11 +88,6 @@ void BrowserView::FrameWatcher::OnWidgetDestroying(views::Widget* widget) {
   view_->LeaveFrameTree();
 }
 
-views::FocusManager* BrowserView::GetFocusManager() {
-  views::Widget* widget = GetWidget();
-  return widget ? widget->GetFocusManager() : nullptr;
-}
-
 int BrowserView::FindCommandIdForAccelerator(
     const ui::Accelerator& accelerator) const {
   auto it = accelerator_table_.find(accelerator);

@@ -76,8 +76,6 @@ class BrowserView : public BrowserWindow,
   BookmarkBarView* bookmark_bar() const { return bookmark_bar_view_; }
 
   using views::View::GetWidget;
-  // The frame's; null outside a frame.
-  views::FocusManager* GetFocusManager();
 
   // The command that `accelerator` runs; -1 for none.
   int FindCommandIdForAccelerator(const ui::Accelerator& accelerator) const;

@@ -51,11 +51,6 @@ gfx::Insets InfoBarView::GetControlMargins() {
   return gfx::Insets::TLBR(vertical, 0, vertical, 0);
 }
 
-views::FocusManager* InfoBarView::GetFocusManager() {
-  views::Widget* widget = GetWidget();
-  return widget ? widget->GetFocusManager() : nullptr;
-}
-
 int InfoBarView::OffsetY(const views::View* view) const {
   return (height() - view->height()) / 2;
 }

@@ -52,9 +52,6 @@ class InfoBarView : public infobars::InfoBar, public views::View {
   static gfx::Insets GetLabelMargins();
   static gfx::Insets GetControlMargins();
 
-  // The focus manager of the window the infobar is in; null outside one.
-  views::FocusManager* GetFocusManager();
-
  protected:
   // The y that centres `view` vertically in the current height.
   int OffsetY(const views::View* view) const;

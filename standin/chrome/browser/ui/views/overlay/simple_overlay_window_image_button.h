@@ -36,9 +36,6 @@ class SimpleOverlayWindowImageButton : public OverlayWindowImageButton {
 
   // Takes the place of the button's width in the icon's size; none clears.
   void SetIconSizeOverride(std::optional<int> size);
-  const std::optional<int>& icon_size_override() const {
-    return icon_size_override_;
-  }
   int GetIconSize() const;
 
   // views::ImageButton: the icon in the window's foreground colour at

@@ -81,9 +81,7 @@ void BrowserTabStripController::OnTabStripModelChanged(
       break;
     }
     case TabStripModelChange::kReplaced:
-      tabstrip_->SetTabData(change.GetReplace()->index,
-                            TabRendererData::FromTabInModel(
-                                model_, change.GetReplace()->index));
+      UpdateTab(change.GetReplace()->index);
       break;
     case TabStripModelChange::kSelectionOnly:
       break;
@@ -104,14 +102,14 @@ void BrowserTabStripController::OnTabStripModelChanged(
 void BrowserTabStripController::TabChangedAt(content::WebContents* contents,
                                              int index,
                                              TabChangeType change_type) {
-  tabstrip_->SetTabData(index, TabRendererData::FromTabInModel(model_, index));
+  UpdateTab(index);
 }
 
 void BrowserTabStripController::TabPinnedStateChanged(
     TabStripModel* tab_strip_model,
     content::WebContents* contents,
     int index) {
-  tabstrip_->SetTabData(index, TabRendererData::FromTabInModel(model_, index));
+  UpdateTab(index);
 }
 
 void BrowserTabStripController::TabGroupedStateChanged(
@@ -138,4 +136,8 @@ void BrowserTabStripController::OnTabGroupChanged(
     case TabGroupChange::kEditorOpened:
       break;
   }
+}
+
+void BrowserTabStripController::UpdateTab(int index) {
+  tabstrip_->SetTabData(index, TabRendererData::FromTabInModel(model_, index));
 }

@@ -63,6 +63,9 @@ class BrowserTabStripController : public TabStripController,
   void OnTabGroupChanged(const TabGroupChange& change) override;
 
  private:
+  // The strip's tab at `index` takes the model's data.
+  void UpdateTab(int index);
+
   TabStripModel* const model_;
   BrowserView* const browser_view_;
   TabStrip* tabstrip_ = nullptr;

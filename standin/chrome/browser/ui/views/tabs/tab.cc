@@ -61,8 +61,9 @@ Tab::~Tab() = default;
 
 void Tab::SetData(TabRendererData data) {
   data_ = std::move(data);
-  alert_indicator_button_->TransitionToAlertState(GetAlertStateToShow());
-  alert_indicator_button_->SetVisible(GetAlertStateToShow().has_value());
+  const std::optional<TabAlertState> alert_state = GetAlertStateToShow();
+  alert_indicator_button_->TransitionToAlertState(alert_state);
+  alert_indicator_button_->SetVisible(alert_state.has_value());
   UpdateAccessibleName();
 }
 

@@ -9,15 +9,13 @@
 #include "chrome/browser/ui/views/tabs/tab_drag_context.h"
 #include "chrome/browser/ui/views/tabs/tab_hover_card_controller.h"
 
-TabContainerImpl::TabContainerImpl(
-    TabContainerController& controller,
-    TabHoverCardController* hover_card_controller,
-    TabDragContext* drag_context,
-    TabSlotController& tab_slot_controller)
-    : controller_(controller),
-      hover_card_controller_(hover_card_controller),
-      drag_context_(drag_context),
-      tab_slot_controller_(tab_slot_controller) {}
+// The stand-in container asks neither controller anything.
+TabContainerImpl::TabContainerImpl(TabContainerController&,
+                                   TabHoverCardController* hover_card_controller,
+                                   TabDragContext* drag_context,
+                                   TabSlotController&)
+    : hover_card_controller_(hover_card_controller),
+      drag_context_(drag_context) {}
 
 TabContainerImpl::~TabContainerImpl() = default;
 

@@ -94,10 +94,8 @@ class TabContainerImpl : public views::View {
  private:
   void InsertIntoOrders(Tab* tab, int model_index);
 
-  [[maybe_unused]] TabContainerController& controller_;
   TabHoverCardController* const hover_card_controller_;
   TabDragContext* const drag_context_;
-  [[maybe_unused]] TabSlotController& tab_slot_controller_;
   std::vector<Tab*> tabs_view_model_;
   std::vector<Tab*> layout_list_;
   std::map<tab_groups::TabGroupId, std::unique_ptr<TabGroupViews>>

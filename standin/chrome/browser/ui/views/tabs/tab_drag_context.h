@@ -30,8 +30,6 @@ class TabDragContext : public views::View {
   // The drag under way; null when none.
   TabDragController* drag_controller() const { return drag_controller_.get(); }
   void SetDragController(std::unique_ptr<TabDragController> controller);
-  // Ends the drag (its controller goes).
-  void EndDrag();
 
  private:
   TabStrip* const tab_strip_;

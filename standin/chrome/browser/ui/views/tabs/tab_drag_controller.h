@@ -61,9 +61,6 @@ class TabDragController {
 
   DetachBehavior detach_behavior() const { return detach_behavior_; }
   TabDragContext* source_context() const { return source_context_; }
-  const std::vector<TabSlotView*>& dragged_views() const {
-    return dragged_views_;
-  }
   // The window the tabs were torn off into; null while they are in their
   // strip.
   Browser* torn_off_browser() const { return torn_off_browser_; }

@@ -14,27 +14,32 @@
 
 namespace {
 
-PrefService* LocalState() {
-  return g_browser_process ? g_browser_process->local_state() : nullptr;
+// Local state when it has the previews switch registered, else null.
+PrefService* LocalStateWithPreviewsSwitch() {
+  PrefService* local_state =
+      g_browser_process ? g_browser_process->local_state() : nullptr;
+  return local_state &&
+                 local_state->FindPreference(prefs::kHoverCardImagesEnabled)
+             ? local_state
+             : nullptr;
 }
 
 }  // namespace
 
 // static
 bool TabHoverCardController::AreHoverCardImagesEnabled() {
-  PrefService* local_state = LocalState();
-  return base::FeatureList::IsEnabled(features::kTabHoverCardImages) &&
-         local_state &&
-         local_state->FindPreference(prefs::kHoverCardImagesEnabled) &&
+  if (!base::FeatureList::IsEnabled(features::kTabHoverCardImages)) {
+    return false;
+  }
+  PrefService* local_state = LocalStateWithPreviewsSwitch();
+  return local_state &&
          local_state->GetBoolean(prefs::kHoverCardImagesEnabled);
 }
 
 TabHoverCardController::TabHoverCardController(Browser* browser)
     : hover_card_image_previews_enabled_(AreHoverCardImagesEnabled()),
       browser_(browser) {
-  PrefService* local_state = LocalState();
-  if (local_state &&
-      local_state->FindPreference(prefs::kHoverCardImagesEnabled)) {
+  if (PrefService* local_state = LocalStateWithPreviewsSwitch()) {
     local_state_registrar_.Init(local_state);
     local_state_registrar_.Add(
         prefs::kHoverCardImagesEnabled,
@@ -72,7 +77,7 @@ void TabHoverCardController::CreateHoverCard(Tab* tab) {
   hover_card_->target = tab;
   hover_card_->has_thumbnail_view = hover_card_image_previews_enabled_;
   if (hover_card_image_previews_enabled_) {
-    thumbnail_observer_ = std::make_unique<TabHoverCardThumbnailObserver>();
+    EnsureThumbnailObserver();
   }
 }
 
@@ -92,11 +97,15 @@ void TabHoverCardController::ObserveThumbnail(Tab* tab) {
   if (!thumbnail) {
     return;
   }
-  if (!thumbnail_observer_) {
-    thumbnail_observer_ = std::make_unique<TabHoverCardThumbnailObserver>();
-  }
+  EnsureThumbnailObserver();
   if (thumbnail_observer_->current_image() != thumbnail.get()) {
     thumbnail_subscription_ = thumbnail->Subscribe();
     thumbnail_observer_->Observe(std::move(thumbnail));
+  }
+}
+
+void TabHoverCardController::EnsureThumbnailObserver() {
+  if (!thumbnail_observer_) {
+    thumbnail_observer_ = std::make_unique<TabHoverCardThumbnailObserver>();
   }
 }

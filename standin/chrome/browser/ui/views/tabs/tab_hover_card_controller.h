@@ -92,6 +92,7 @@ class TabHoverCardController {
  private:
   // The hovered tab's thumbnail is watched while previews are enabled.
   void ObserveThumbnail(Tab* tab);
+  void EnsureThumbnailObserver();
 
   Browser* const browser_;
   TabStrip* tab_strip_ = nullptr;

@@ -21,10 +21,6 @@ void TabDragContext::SetDragController(
   drag_controller_ = std::move(controller);
 }
 
-void TabDragContext::EndDrag() {
-  drag_controller_.reset();
-}
-
 TabStrip::TabStrip(
     std::unique_ptr<TabStripController> controller,
     std::unique_ptr<TabHoverCardController> hover_card_controller,

@@ -71,9 +71,7 @@ void ToolbarView::Update(content::WebContents* contents) {
   }
 }
 
-void ToolbarView::LoadImages() {
-  ++load_images_count_;
-}
+void ToolbarView::LoadImages() {}
 
 void ToolbarView::ShowBookmarkBubble(const GURL& url, bool already_bookmarked) {
   BookmarkBubbleView::ShowBubble(

@@ -74,9 +74,8 @@ class ToolbarView : public views::View {
   // Brings the toolbar up to date for `contents` (null: the active tab):
   // the location bar's Update().
   virtual void Update(content::WebContents* contents);
-  // The buttons' images; counted here.
+  // The buttons' images; none here.
   virtual void LoadImages();
-  int load_images_count_for_testing() const { return load_images_count_; }
   // Shows the bookmark bubble for `url` anchored to the location bar.
   virtual void ShowBookmarkBubble(const GURL& url, bool already_bookmarked);
   // The divider between the extensions and the profile button; null
@@ -92,9 +91,6 @@ class ToolbarView : public views::View {
 
   // The embedder may remove and destroy the divider, clearing this.
   views::View* toolbar_divider_ = nullptr;
-
- private:
-  int load_images_count_ = 0;
 
  private:
   Browser* const browser_;

@@ -83,10 +83,15 @@ GURL LinkOf(const SettingsStringsEmbedder* embedder,
   return embedder ? embedder->GetHelpLink(key, platform_link) : platform_link;
 }
 
+// The link of `key`: the platform's under its own key, or the embedder's.
+GURL HelpLink(const SettingsStringsEmbedder* embedder, std::string_view key) {
+  return LinkOf(embedder, key, PlatformLink(key));
+}
+
 void AddLink(content::WebUIDataSource* source,
              const SettingsStringsEmbedder* embedder,
              std::string_view key) {
-  source->AddString(key, LinkOf(embedder, key, PlatformLink(key)).spec());
+  source->AddString(key, HelpLink(embedder, key).spec());
 }
 
 std::string ApplicationLocale() {
@@ -98,10 +103,6 @@ std::string ApplicationLocale() {
 
 std::span<const std::string_view> PlatformHelpLinkValueKeys() {
   return kLinkValueKeys;
-}
-
-std::span<const std::string_view> PlatformLocaleHelpLinkKeys() {
-  return kLocaleLinkKeys;
 }
 
 std::span<const LinkedMessage> PlatformLinkedMessages() {
@@ -120,20 +121,19 @@ void AddLocalizedStrings(content::WebUIDataSource* source,
   source->AddString("passwordChangeSettingsUrl",
                     "chrome://password-manager/settings/password-change");
 
-  const GURL account = LinkOf(embedder, "googleAccountUrl",
-                              PlatformLink("googleAccountUrl"));
+  const GURL account = HelpLink(embedder, "googleAccountUrl");
   source->AddString("googleAccountUrl",
                     net::AppendOrReplaceQueryParameter(account, "utm_source",
                                                        "chrome-settings")
                         .spec());
   const std::string locale = ApplicationLocale();
   for (std::string_view key : kLocaleLinkKeys) {
-    const GURL link = LinkOf(embedder, key, PlatformLink(key));
+    const GURL link = HelpLink(embedder, key);
     source->AddString(
         key, net::AppendOrReplaceQueryParameter(link, "hl", locale).spec());
   }
   for (const LinkedMessage& message : kLinkedMessages) {
-    const GURL link = LinkOf(embedder, message.key, PlatformLink(message.key));
+    const GURL link = HelpLink(embedder, message.key);
     source->AddString(message.key,
                       base::UTF16ToUTF8(l10n_util::GetStringFUTF16(
                           message.message_id,

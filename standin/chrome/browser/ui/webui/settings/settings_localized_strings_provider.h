@@ -35,8 +35,6 @@ inline constexpr char kPlatformHelpCenterURL[] =
 
 // The links given as values.
 std::span<const std::string_view> PlatformHelpLinkValueKeys();
-// The links that get "hl" set to the application locale.
-std::span<const std::string_view> PlatformLocaleHelpLinkKeys();
 // The messages whose "$1" the platform fills with a help link, by key.
 struct LinkedMessage {
   std::string_view key;

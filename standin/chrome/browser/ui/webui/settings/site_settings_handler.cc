@@ -1,6 +1,8 @@
 #include "chrome/browser/ui/webui/settings/site_settings_handler.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "base/functional/bind.h"
 #include "base/strings/utf_string_conversions.h"
@@ -75,6 +77,31 @@ const char* NameOfSource(content_settings::ProviderType source) {
 ContentSettingsPattern SecondaryFromText(const std::string& text) {
   return text.empty() ? ContentSettingsPattern::Wildcard()
                       : ContentSettingsPattern::FromString(text);
+}
+
+// The pattern pair and the content type that a page's call names in its
+// first three arguments; none unless all three are well formed.
+struct PatternsAndType {
+  ContentSettingsPattern primary;
+  ContentSettingsPattern secondary;
+  ContentSettingsType type;
+};
+
+std::optional<PatternsAndType> PatternsAndTypeFromArgs(
+    const base::Value::List& args) {
+  if (args.size() < 3 || !args[0].is_string() || !args[1].is_string() ||
+      !args[2].is_string()) {
+    return std::nullopt;
+  }
+  std::optional<ContentSettingsType> type =
+      site_settings::ContentSettingsTypeFromGroupName(args[2].GetString());
+  ContentSettingsPattern primary =
+      ContentSettingsPattern::FromString(args[0].GetString());
+  ContentSettingsPattern secondary = SecondaryFromText(args[1].GetString());
+  if (!type || !primary.IsValid() || !secondary.IsValid()) {
+    return std::nullopt;
+  }
+  return PatternsAndType{std::move(primary), std::move(secondary), *type};
 }
 
 }  // namespace
@@ -187,42 +214,27 @@ void SiteSettingsHandler::HandleGetExceptionList(
 
 void SiteSettingsHandler::HandleSetCategoryPermissionForPattern(
     const base::Value::List& args) {
-  if (args.size() < 4 || !args[0].is_string() || !args[1].is_string() ||
-      !args[2].is_string() || !args[3].is_string()) {
+  if (args.size() < 4 || !args[3].is_string()) {
     return;
   }
-  std::optional<ContentSettingsType> type =
-      site_settings::ContentSettingsTypeFromGroupName(args[2].GetString());
+  const std::optional<PatternsAndType> target = PatternsAndTypeFromArgs(args);
   std::optional<ContentSetting> setting = SettingFromName(args[3].GetString());
-  const ContentSettingsPattern primary =
-      ContentSettingsPattern::FromString(args[0].GetString());
-  const ContentSettingsPattern secondary =
-      SecondaryFromText(args[1].GetString());
   // The map refuses settings its type does not take.
-  if (!type || !setting || !primary.IsValid() || !secondary.IsValid() ||
-      !map()) {
+  if (!target || !setting || !map()) {
     return;
   }
-  map()->SetContentSettingCustomScope(primary, secondary, *type, *setting);
+  map()->SetContentSettingCustomScope(target->primary, target->secondary,
+                                      target->type, *setting);
 }
 
 void SiteSettingsHandler::HandleResetCategoryPermissionForPattern(
     const base::Value::List& args) {
-  if (args.size() < 3 || !args[0].is_string() || !args[1].is_string() ||
-      !args[2].is_string()) {
+  const std::optional<PatternsAndType> target = PatternsAndTypeFromArgs(args);
+  if (!target || !map()) {
     return;
   }
-  std::optional<ContentSettingsType> type =
-      site_settings::ContentSettingsTypeFromGroupName(args[2].GetString());
-  const ContentSettingsPattern primary =
-      ContentSettingsPattern::FromString(args[0].GetString());
-  const ContentSettingsPattern secondary =
-      SecondaryFromText(args[1].GetString());
-  if (!type || !primary.IsValid() || !secondary.IsValid() || !map()) {
-    return;
-  }
-  map()->SetContentSettingCustomScope(primary, secondary, *type,
-                                      CONTENT_SETTING_DEFAULT);
+  map()->SetContentSettingCustomScope(target->primary, target->secondary,
+                                      target->type, CONTENT_SETTING_DEFAULT);
 }
 
 }  // namespace settings
