@@ -69,9 +69,7 @@ void View::NotifyAddedToWidget() {
 }
 
 void View::ClearFocusWithin(View* leaving) {
-  Widget* widget = GetWidget();
-  FocusManager* focus = widget ? widget->GetFocusManager() : nullptr;
-  if (focus) {
+  if (FocusManager* focus = GetFocusManager()) {
     // While `leaving` is still in the tree, so listeners see where it was.
     focus->ViewRemoved(leaving);
   }
