@@ -8,15 +8,12 @@
 
 #include <string>
 
-#include "base/command_line.h"
 #include "base/test/task_environment.h"
 #include "browser/test/browser_process_fixture.h"
 #include "chrome/browser/history/history_service_factory.h"
-#include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/sync/sync_service_factory.h"
 #include "components/prefs/pref_service.h"
-#include "components/sync/base/command_line_switches.h"
 #include "components/sync/service/pelva_sync_service_impl.h"
 #include "components/sync/service/sync_user_settings.h"
 
@@ -25,10 +22,7 @@ namespace {
 class PelvaSyncServiceBuilderTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(browser_process_.SetUp()); }
-  void TearDown() override {
-    base::CommandLine::ForCurrentProcess()->RemoveSwitch(syncer::kDisableSync);
-    browser_process_.TearDown();
-  }
+  void TearDown() override { browser_process_.TearDown(); }
 
   Profile* GetProfile(const std::string& name) {
     return browser_process_.GetProfile(name);
@@ -40,11 +34,7 @@ class PelvaSyncServiceBuilderTest : public testing::Test {
 
 TEST_F(PelvaSyncServiceBuilderTest, FactoryFollowsTheSyncSwitch) {
   for (const bool disabled : {true, false}) {
-    base::CommandLine* command_line = base::CommandLine::ForCurrentProcess();
-    command_line->RemoveSwitch(syncer::kDisableSync);
-    if (disabled) {
-      command_line->AppendSwitch(syncer::kDisableSync);
-    }
+    browser_process_.SetSyncDisabled(disabled, /*by_policy=*/false);
     Profile* profile = GetProfile(disabled ? "Off" : "On");
     syncer::SyncServiceImpl* sync = SyncServiceFactory::GetForProfile(profile);
     if (disabled) {
@@ -83,17 +73,7 @@ TEST_F(PelvaSyncServiceBuilderTest, SyncAllowedNeedsAServiceAndNoPolicy) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    base::CommandLine* command_line = base::CommandLine::ForCurrentProcess();
-    command_line->RemoveSwitch(syncer::kDisableSync);
-    if (c.disable_switch) {
-      command_line->AppendSwitch(syncer::kDisableSync);
-    }
-    policy::PolicyMap policies;
-    if (c.policy) {
-      policies.Set(policy::key::kSyncDisabled, base::Value(true));
-    }
-    browser_process_.process()->browser_policy_connector()->SetPolicies(
-        std::move(policies));
+    browser_process_.SetSyncDisabled(c.disable_switch, c.policy);
     Profile* profile = GetProfile(c.name);
     if (c.off_the_record) {
       profile = profile->GetPrimaryOTRProfile(/*create_if_needed=*/true);

@@ -50,6 +50,9 @@ class BrowserProcessFixture {
   PelvaBrowserProcessImpl* process() { return process_.get(); }
   // The profile `name` of the user-data directory, made on first use.
   Profile* GetProfile(const std::string& name);
+  // Sync turned off by the command-line switch and by policy, each or both
+  // or neither; profiles made afterwards see it. TearDown() drops the switch.
+  void SetSyncDisabled(bool by_switch, bool by_policy);
 
  private:
   base::test::TaskEnvironment* const task_environment_;

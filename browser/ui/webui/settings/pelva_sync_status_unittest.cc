@@ -10,11 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/command_line.h"
 #include "base/run_loop.h"
 #include "base/test/task_environment.h"
 #include "browser/test/browser_process_fixture.h"
-#include "chrome/browser/policy/chrome_browser_policy_connector.h"
 #include "chrome/browser/profiles/profile.h"
 #include "chrome/browser/signin/identity_manager_factory.h"
 #include "chrome/browser/sync/sync_service_factory.h"
@@ -23,7 +21,6 @@
 #include "components/pelva_sync/pref_names.h"
 #include "components/prefs/pref_service.h"
 #include "components/signin/public/identity_manager/identity_manager.h"
-#include "components/sync/base/command_line_switches.h"
 #include "components/sync/service/pelva_sync_service_impl.h"
 #include "components/sync/service/sync_user_settings.h"
 #include "content/public/browser/web_ui.h"
@@ -33,10 +30,7 @@ namespace {
 class PelvaSyncStatusTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(browser_process_.SetUp()); }
-  void TearDown() override {
-    base::CommandLine::ForCurrentProcess()->RemoveSwitch(syncer::kDisableSync);
-    browser_process_.TearDown();
-  }
+  void TearDown() override { browser_process_.TearDown(); }
 
   Profile* GetProfile(const std::string& name) {
     return browser_process_.GetProfile(name);
@@ -78,17 +72,7 @@ TEST_F(PelvaSyncStatusTest, SetupAndPolicyDecideWhatThePageShows) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    base::CommandLine* command_line = base::CommandLine::ForCurrentProcess();
-    command_line->RemoveSwitch(syncer::kDisableSync);
-    if (c.disable_switch) {
-      command_line->AppendSwitch(syncer::kDisableSync);
-    }
-    policy::PolicyMap policies;
-    if (c.policy) {
-      policies.Set(policy::key::kSyncDisabled, base::Value(true));
-    }
-    browser_process_.process()->browser_policy_connector()->SetPolicies(
-        std::move(policies));
+    browser_process_.SetSyncDisabled(c.disable_switch, c.policy);
     Profile* profile = GetProfile(c.name);
     if (c.setup_completed) {
       profile->GetPrefs()->SetBoolean(
